@@ -1,0 +1,62 @@
+#include "Connection.h"
+
+#include <QDateTime>
+
+namespace db {
+
+void Connection::beginUnit()
+{
+    execute(QStringLiteral("SAVEPOINT unit%1").arg(m_unitDepth));
+    ++m_unitDepth;
+}
+
+void Connection::commitUnit()
+{
+    if (m_unitDepth == 0)
+        return;
+    --m_unitDepth;
+    execute(QStringLiteral("RELEASE SAVEPOINT unit%1").arg(m_unitDepth));
+}
+
+void Connection::rollbackUnit()
+{
+    if (m_unitDepth == 0)
+        return;
+    --m_unitDepth;
+    // ROLLBACK TO keeps the savepoint open; the RELEASE after it ends it (and the transaction,
+    // when it was the outermost) with nothing written.
+    execute(QStringLiteral("ROLLBACK TRANSACTION TO SAVEPOINT unit%1").arg(m_unitDepth));
+    execute(QStringLiteral("RELEASE SAVEPOINT unit%1").arg(m_unitDepth));
+}
+
+QVariant normalizeParam(const QVariant& v)
+{
+    if (!v.isValid())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return QVariant(qint64(v.toBool() ? -1 : 0));
+    case QMetaType::QString: {
+        const QString s = v.toString();
+        return QVariant(s.isNull() ? QString(QLatin1String("")) : s);
+    }
+    case QMetaType::Int: case QMetaType::Short: case QMetaType::LongLong: case QMetaType::UInt:
+    case QMetaType::UShort: case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
+    case QMetaType::Long: case QMetaType::ULong: case QMetaType::ULongLong:
+        return QVariant(v.toLongLong());
+    case QMetaType::Double: case QMetaType::Float:
+        return QVariant(v.toDouble());
+    case QMetaType::QByteArray:
+        return v;
+    case QMetaType::QDateTime:
+        return QVariant(v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    case QMetaType::QDate:
+        return QVariant(v.toDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00"));
+    default:
+        if (v.isNull())
+            return {};
+        return QVariant(v.toString());
+    }
+}
+
+} // namespace db

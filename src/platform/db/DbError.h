@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+#include <stdexcept>
+
+namespace db {
+
+// What the start-up distinguishes of a database failure. Every backend maps its own codes
+// onto these, so the windows never look at driver numbers.
+enum class FailureKind {
+    Other,          // anything not listed below
+    FileNotFound,   // the database file is missing or cannot be opened
+    WrongKey,       // the key does not open the file (or it is no database at all)
+    NoSuchTable,    // a statement names a table that does not exist
+};
+
+class DbError : public std::runtime_error {
+public:
+    DbError(QString description, QString source, qint32 code = 0, FailureKind kind = FailureKind::Other)
+        : std::runtime_error(description.toStdString()),
+          m_description(std::move(description)), m_source(std::move(source)), m_code(code), m_kind(kind) {}
+
+    const QString& description() const { return m_description; }
+    const QString& source() const { return m_source; }
+    qint32 code() const { return m_code; }
+    FailureKind kind() const { return m_kind; }
+
+private:
+    QString m_description;
+    QString m_source;
+    qint32 m_code;
+    FailureKind m_kind;
+};
+
+} // namespace db

@@ -1,0 +1,34 @@
+#pragma once
+#include "Connection.h"
+
+namespace db {
+
+// ODBC mode: unixODBC with the SQLite3 ODBC driver, through the program's file data source.
+// The driver binds to the SQLCipher library that the program links, so the connection hook
+// keys it; no key or password ever stands in the connection string.
+class OdbcConnection : public Connection {
+public:
+    // connectionString: "FILEDSN=<P>/Versalo.dsn;DRIVER={SQLite3};Database=<P>/Data/Versalo.mdb;NoCreat=1;UID=sa"
+    // databasePath: the file the pre-check looks for before connecting.
+    OdbcConnection(QString connectionString, QString databasePath);
+    ~OdbcConnection() override;
+
+    void open() override;
+    void close() override;
+    bool isOpen() const override;
+    ResultSet query(const QString& sql, const Params& params = {}) override;
+    qint64 execute(const QString& sql, const Params& params = {}) override;
+    qint64 lastInsertId() override;
+    QString sourceName() const override { return QStringLiteral("unixODBC/SQLite3 ODBC"); }
+
+private:
+    struct Handles;
+    QString m_connectionString;
+    QString m_databasePath;
+    Handles* m_h = nullptr;
+};
+
+// The connection string of ODBC mode for a program folder (no trailing slash).
+QString odbcConnectionString(const QString& programFolder);
+
+} // namespace db

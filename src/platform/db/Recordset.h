@@ -1,0 +1,95 @@
+#pragma once
+#include "Connection.h"
+
+#include <QDateTime>
+
+namespace db {
+
+// One field of the current row, with the typed reads the program uses.
+class Field {
+public:
+    Field(QString name, QVariant value, QString source) : m_name(std::move(name)), m_value(std::move(value)), m_source(std::move(source)) {}
+    const QString& name() const { return m_name; }
+    const QVariant& value() const { return m_value; }
+    bool isNull() const { return !m_value.isValid() || m_value.isNull(); }
+    // Integer reads fail on Null or a value out of range, as a 16-bit conversion would.
+    qint16 toInt16() const;
+    qint32 toInt32() const;
+    // Null reads as "".
+    QString toText() const;
+    // Non-zero is True; Null is False.
+    bool toBool() const;
+    // ISO text 'yyyy-MM-dd HH:mm:ss'; an invalid QDateTime for Null or unreadable text.
+    QDateTime toDateTime() const;
+
+private:
+    QString m_name;
+    QVariant m_value;
+    QString m_source;
+};
+
+// A recordset over one query. It reads the whole result when opened (a snapshot), so rows can be
+// changed or deleted while iterating. A query of the form "SELECT * FROM <table> ..." is
+// updatable: its rows can be added, changed and deleted through it (by row id, appended as a
+// hidden last column).
+class Recordset {
+public:
+    enum CursorType { Dynamic, Static };
+    Recordset(Connection& conn, const QString& sql, const Params& params = {}, CursorType = Dynamic);
+
+    bool eof() const { return m_pos >= m_rows.size() || m_rows.isEmpty(); }
+    bool bof() const { return m_pos < 0 || m_rows.isEmpty(); }
+    bool isEmpty() const { return liveCount() == 0; }
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+    int recordCount() const { return liveCount(); }
+
+    int fieldCount() const { return m_fieldCount; }
+    QString fieldName(int i) const { return m_columns.value(i); }
+    Field field(int i) const;
+    Field field(const QString& name) const;
+    QVariant value(int i) const { return field(i).value(); }
+    QVariant value(const QString& name) const { return field(name).value(); }
+
+    // Moves to the first row (from the current one on, when fromCurrent) whose column equals the
+    // value as the database compares (names without regard to case). Returns false and stands at
+    // the end when none does.
+    bool find(const QString& column, const QVariant& value, bool fromCurrent = false);
+
+    // Adding: addNew(), setValue() for the columns to assign, update(). Only the assigned
+    // columns are written, so column defaults apply to the rest.
+    void addNew();
+    void setValue(const QString& column, const QVariant& value);
+    // Writes the pending add or change. A change that finds no row is an error.
+    void update();
+    void cancelUpdate();
+    // Deletes the current row; moveNext() then goes on to the next one.
+    void deleteCurrent();
+    void requery();
+
+    const QString& table() const { return m_table; }
+
+private:
+    int liveCount() const;
+    int columnIndex(const QString& name) const;
+    void requireRow() const;
+    void requireUpdatable() const;
+    void skipDeleted(int step);
+
+    Connection& m_conn;
+    QString m_sql;
+    Params m_params;
+    QString m_table;
+    QStringList m_columns;
+    int m_fieldCount = 0;
+    int m_ridColumn = -1;
+    QVector<QVector<QVariant>> m_rows;
+    QVector<bool> m_deleted;
+    int m_pos = 0;
+    bool m_adding = false;
+    QVector<QPair<QString, QVariant>> m_pending;
+};
+
+} // namespace db

@@ -1,0 +1,176 @@
+#include "SqlCipherConnection.h"
+#include "KeyHook.h"
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlite3.h>
+
+#include <QFileInfo>
+
+namespace db {
+
+namespace {
+
+FailureKind kindOf(int rc, const QString& message)
+{
+    switch (rc & 0xff) {
+    case SQLITE_CANTOPEN: return FailureKind::FileNotFound;
+    case SQLITE_NOTADB: return FailureKind::WrongKey;
+    case SQLITE_ERROR:
+        if (message.startsWith(QLatin1String("no such table")))
+            return FailureKind::NoSuchTable;
+        return FailureKind::Other;
+    default: return FailureKind::Other;
+    }
+}
+
+QVariant columnValue(sqlite3_stmt* st, int i)
+{
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(st, i)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, i));
+    case SQLITE_TEXT: {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+        return QVariant(QString::fromUtf8(t, sqlite3_column_bytes(st, i)));
+    }
+    case SQLITE_BLOB: {
+        const auto* b = static_cast<const char*>(sqlite3_column_blob(st, i));
+        return QVariant(QByteArray(b, sqlite3_column_bytes(st, i)));
+    }
+    default: return QVariant();
+    }
+}
+
+} // namespace
+
+SqlCipherConnection::SqlCipherConnection(QString databasePath) : m_path(std::move(databasePath)) {}
+
+SqlCipherConnection::~SqlCipherConnection() { close(); }
+
+void SqlCipherConnection::fail(int rc, const QString& context) const
+{
+    QString msg = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    if (msg.isEmpty())
+        msg = QString::fromUtf8(sqlite3_errstr(rc));
+    Q_UNUSED(context);
+    throw DbError(msg, sourceName(), rc, kindOf(rc, msg));
+}
+
+void SqlCipherConnection::open()
+{
+    close();
+    installConnectionHook();
+    // A missing file is never created: the start-up reports it instead.
+    if (!QFileInfo(m_path).isFile())
+        throw DbError(QStringLiteral("unable to open database file"), sourceName(), SQLITE_CANTOPEN,
+                      FailureKind::FileNotFound);
+    sqlite3* db = nullptr;
+    const QByteArray path = m_path.toUtf8();
+    const int rc = sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        if (db)
+            sqlite3_close(db);
+        throw DbError(msg, sourceName(), rc, kindOf(rc, msg));
+    }
+    m_db = db;
+    sqlite3_busy_timeout(m_db, 2000);
+    try {
+        // SQLCipher accepts any key at open; the first read tells whether it was the right one.
+        query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        execute(QStringLiteral("PRAGMA synchronous = FULL"));
+    } catch (...) {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw;
+    }
+}
+
+void SqlCipherConnection::close()
+{
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+void* SqlCipherConnection::prepare(const QString& sql, const Params& params)
+{
+    if (!m_db)
+        throw DbError(QStringLiteral("Yhteys ei ole auki."), sourceName());
+    sqlite3_stmt* st = nullptr;
+    const QByteArray text = sql.toUtf8();
+    int rc = sqlite3_prepare_v2(m_db, text.constData(), text.size(), &st, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(st);
+        fail(rc);
+    }
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant v = normalizeParam(params[i]);
+        const int idx = i + 1;
+        if (!v.isValid())
+            rc = sqlite3_bind_null(st, idx);
+        else if (v.typeId() == QMetaType::LongLong)
+            rc = sqlite3_bind_int64(st, idx, v.toLongLong());
+        else if (v.typeId() == QMetaType::Double)
+            rc = sqlite3_bind_double(st, idx, v.toDouble());
+        else if (v.typeId() == QMetaType::QByteArray) {
+            const QByteArray b = v.toByteArray();
+            rc = sqlite3_bind_blob(st, idx, b.constData(), b.size(), SQLITE_TRANSIENT);
+        } else {
+            const QByteArray s = v.toString().toUtf8();
+            rc = sqlite3_bind_text(st, idx, s.constData(), s.size(), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(st);
+            fail(rc);
+        }
+    }
+    return st;
+}
+
+ResultSet SqlCipherConnection::query(const QString& sql, const Params& params)
+{
+    auto* st = static_cast<sqlite3_stmt*>(prepare(sql, params));
+    ResultSet rs;
+    const int n = sqlite3_column_count(st);
+    for (int i = 0; i < n; ++i)
+        rs.columns << QString::fromUtf8(sqlite3_column_name(st, i));
+    for (;;) {
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            QVector<QVariant> row(n);
+            for (int i = 0; i < n; ++i)
+                row[i] = columnValue(st, i);
+            rs.rows.push_back(std::move(row));
+        } else if (rc == SQLITE_DONE) {
+            break;
+        } else {
+            sqlite3_finalize(st);
+            fail(rc);
+        }
+    }
+    sqlite3_finalize(st);
+    return rs;
+}
+
+qint64 SqlCipherConnection::execute(const QString& sql, const Params& params)
+{
+    auto* st = static_cast<sqlite3_stmt*>(prepare(sql, params));
+    int rc;
+    do {
+        rc = sqlite3_step(st);
+    } while (rc == SQLITE_ROW);
+    if (rc != SQLITE_DONE) {
+        sqlite3_finalize(st);
+        fail(rc);
+    }
+    sqlite3_finalize(st);
+    return sqlite3_changes(m_db);
+}
+
+qint64 SqlCipherConnection::lastInsertId()
+{
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
+
+} // namespace db

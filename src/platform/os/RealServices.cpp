@@ -1,0 +1,118 @@
+#include "RealServices.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace platform {
+
+QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }
+
+namespace {
+class QtRunningProcess : public RunningProcess {
+public:
+    explicit QtRunningProcess(std::unique_ptr<QProcess> p) : m_p(std::move(p)) {}
+    ~QtRunningProcess() override
+    {
+        // Let a processor that still runs finish its file on its own.
+        if (m_p->state() != QProcess::NotRunning)
+            m_p->waitForFinished(30000);
+    }
+    bool waitForFinished(int msecs) override
+    {
+        if (m_p->state() == QProcess::NotRunning)
+            return true;
+        return m_p->waitForFinished(msecs);
+    }
+    bool isFinished() const override { return m_p->state() == QProcess::NotRunning; }
+    int exitCode() const override
+    {
+        return m_p->exitStatus() == QProcess::NormalExit ? m_p->exitCode() : -1;
+    }
+
+private:
+    std::unique_ptr<QProcess> m_p;
+};
+}
+
+std::unique_ptr<RunningProcess> QtProcessLauncher::start(const QString& program, const QStringList& arguments)
+{
+    auto p = std::make_unique<QProcess>();
+    p->setProgram(program);
+    p->setArguments(arguments);
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->setStandardOutputFile(QProcess::nullDevice());
+    p->start();
+    if (!p->waitForStarted(10000))
+        return nullptr;
+    return std::make_unique<QtRunningProcess>(std::move(p));
+}
+
+bool QtProcessLauncher::startDetached(const QString& program, const QStringList& arguments)
+{
+    return QProcess::startDetached(program, arguments);
+}
+
+bool XdgShell::openUrl(const QString& url)
+{
+    return m_launcher.startDetached(QStringLiteral("xdg-open"), {url});
+}
+
+bool XdgShell::openDocument(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return false;
+    return m_launcher.startDetached(QStringLiteral("xdg-open"), {QUrl::fromLocalFile(path).toString()});
+}
+
+QString XdgShell::programFor(const QString& mimeType)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+    if (!p.waitForFinished(5000) || p.exitCode() != 0)
+        return {};
+    const QString desktop = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+    if (desktop.isEmpty())
+        return {};
+    const QString file = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktop);
+    if (file.isEmpty())
+        return {};
+    QSettings entry(file, QSettings::IniFormat);
+    QString exec = entry.value(QStringLiteral("Desktop Entry/Exec")).toString().trimmed();
+    if (exec.isEmpty())
+        return {};
+    // The executable is the first word; field codes (%u, %f) and arguments stay behind.
+    const QString program = QProcess::splitCommand(exec).value(0);
+    if (program.isEmpty())
+        return {};
+    if (QFileInfo(program).isAbsolute())
+        return QFileInfo(program).isExecutable() ? program : QString();
+    return QStandardPaths::findExecutable(program);
+}
+
+std::optional<QVariant> IniRegistry::value(const QString& root, const QString& keyPath, const QString& name) const
+{
+    if (m_path.isEmpty() || !QFileInfo::exists(m_path))
+        return std::nullopt;
+    QSettings s(m_path, QSettings::IniFormat);
+    QString group = root + QLatin1Char('/') + keyPath;
+    group.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    s.beginGroup(group);
+    if (!s.contains(name))
+        return std::nullopt;
+    return s.value(name);
+}
+
+void QtEventPump::processEvents()
+{
+    if (m_since.isValid() && m_since.elapsed() < 30)
+        return;
+    QCoreApplication::processEvents();
+    m_since.restart();
+}
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+#include "../Seams.h"
+
+#include <QElapsedTimer>
+
+namespace platform {
+
+class SystemClock : public Clock {
+public:
+    QDateTime now() const override;
+};
+
+class QtProcessLauncher : public ProcessLauncher {
+public:
+    std::unique_ptr<RunningProcess> start(const QString& program, const QStringList& arguments) override;
+    bool startDetached(const QString& program, const QStringList& arguments) override;
+};
+
+// xdg-open for addresses and documents; xdg-mime for the program registered for a type.
+class XdgShell : public Shell {
+public:
+    explicit XdgShell(ProcessLauncher& launcher) : m_launcher(launcher) {}
+    bool openUrl(const QString& url) override;
+    bool openDocument(const QString& path) override;
+    QString programFor(const QString& mimeType) override;
+
+private:
+    ProcessLauncher& m_launcher;
+};
+
+// The registry stand-in: an INI file of groups "<root>/<key path>" with named values. It is only
+// ever read.
+class IniRegistry : public Registry {
+public:
+    explicit IniRegistry(QString path) : m_path(std::move(path)) {}
+    std::optional<QVariant> value(const QString& root, const QString& keyPath, const QString& name) const override;
+
+private:
+    QString m_path;
+};
+
+// Lets events run at most about every 30 ms, so a long loop stays responsive without spending
+// its time repainting.
+class QtEventPump : public EventPump {
+public:
+    void processEvents() override;
+
+private:
+    QElapsedTimer m_since;
+};
+
+} // namespace platform
