@@ -1,0 +1,31 @@
+#pragma once
+// Members of windows that other windows set or read before those windows themselves stand:
+// the played-matches list, the match window, the team statistics window and the standings.
+// Each keeps its values for the whole run, as the windows' own members do.
+#include <QtGlobal>
+
+class Sovellus;
+
+struct frmOttelut {
+    explicit frmOttelut(Sovellus&) {}
+    bool pbVirkistysTarvitaan = false; // read again at the next activation
+    qint32 piLuetutOttelut = 0;
+};
+
+struct frmOttelu {
+    explicit frmOttelu(Sovellus&) {}
+    qint32 piPeli_Id = 0;
+};
+
+struct frmJoukkueTilastot {
+    explicit frmJoukkueTilastot(Sovellus&) {}
+    qint16 piJoukkuelista_Id = 0;
+    qint16 piJoukkue_Id = 0;
+    bool pbOhitaOletusLiiga = false;
+};
+
+struct frmSarjataulukko {
+    explicit frmSarjataulukko(Sovellus&) {}
+    bool pbOhitaResize = false;
+    qint16 piLiiganId = 0;
+};

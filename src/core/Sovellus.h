@@ -1,0 +1,85 @@
+#pragma once
+// One run of the program's windows: the shared module, the window registry, the shared window
+// objects (made on first use and kept for the whole run) and navigation between the views.
+#include "basVersalo.h"
+#include "platform/ui/Lomake.h"
+
+#include <QList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+class Sovellus {
+public:
+    explicit Sovellus(basVersalo& bas);
+    ~Sovellus();
+    Sovellus(const Sovellus&) = delete;
+    Sovellus& operator=(const Sovellus&) = delete;
+
+    basVersalo& bas;
+    Ikkunarekisteri& ikkunat() { return *m_rekisteri; }
+    platform::MessageBoxes& viestit() { return *bas.palvelut.messages; }
+    const platform::Services& palvelut() const { return bas.palvelut; }
+
+    // The one shared instance of a window class (or of a neighbour's members), made on first use.
+    template<class T> T& lomake()
+    {
+        auto& slot = m_jaetut[std::type_index(typeid(T))];
+        if (!slot) {
+            T* p = new T(*this);
+            slot = std::shared_ptr<void>(p, [](void* q) { delete static_cast<T*>(q); });
+        }
+        return *static_cast<T*>(slot.get());
+    }
+    template<class T> T* onkoLomake() const
+    {
+        auto it = m_jaetut.find(std::type_index(typeid(T)));
+        return it == m_jaetut.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+    // A further instance of a window that can be open several times (the team window).
+    template<class T> T& uusiLomake()
+    {
+        T* p = new T(*this);
+        m_muut.push_back(std::shared_ptr<void>(p, [](void* q) { delete static_cast<T*>(q); }));
+        m_muutTyypit.push_back(std::type_index(typeid(T)));
+        return *p;
+    }
+    template<class T> QList<T*> lomakkeet() const
+    {
+        QList<T*> l;
+        for (size_t i = 0; i < m_muut.size(); ++i)
+            if (m_muutTyypit[i] == std::type_index(typeid(T)))
+                l.append(static_cast<T*>(m_muut[i].get()));
+        return l;
+    }
+
+    // Navigation. A view without an opener shows "Valittua näkymää ei löydy!".
+    using Avaaja = std::function<void(Sovellus&, Lomake* kutsuja)>;
+    void asetaNakyma(int nakyma, Avaaja avaaja) { m_nakymat[nakyma] = std::move(avaaja); }
+    bool onNakyma(int nakyma) const { return m_nakymat.count(nakyma) > 0; }
+    void SiirryNakymaan(int iNakyma, Lomake* frmLomake);
+
+    // The busy flag of match reading, and bringing the progress window forward.
+    bool lukuKesken();
+    void naytaEdistysikkuna();
+
+    // The main window hides while some messages of the other windows show.
+    void piilotaPaaikkuna();
+    void naytaPaaikkuna();
+    QWidget* paaikkunanWidget();
+
+    bool gbOhjelmaSulkeutuu = false;
+
+private:
+    std::unique_ptr<Ikkunarekisteri> m_rekisteri;
+    std::map<std::type_index, std::shared_ptr<void>> m_jaetut;
+    std::vector<std::shared_ptr<void>> m_muut;
+    std::vector<std::type_index> m_muutTyypit;
+    std::map<int, Avaaja> m_nakymat;
+};
+
+// Registers the openers of the views that stand (Nakymat.cpp).
+void rekisteroiNakymat(Sovellus& app);

@@ -1,0 +1,78 @@
+#include "frmOtteluLataus.h"
+
+#include "Naapurit.h"
+#include "Sovellus.h"
+#include "platform/Twips.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+
+frmOtteluLataus::frmOtteluLataus(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmOtteluLataus")), m_app(app) {}
+
+QWidget* frmOtteluLataus::createWidget()
+{
+    auto* d = new QDialog(m_app.paaikkunanWidget(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    d->setObjectName(QStringLiteral("frmOtteluLataus"));
+    d->setWindowTitle(QStringLiteral("Luetaan otteluita . . ."));
+    d->setWindowModality(Qt::ApplicationModal);
+    const double dpi = d->logicalDpiY();
+    d->setFixedSize(twips::toPx(3570, dpi), twips::toPx(1380, dpi));
+    auto* bar = new QProgressBar(d);
+    bar->setObjectName(QStringLiteral("progBar"));
+    bar->setGeometry(twips::rect(285, 240, 3000, 375, dpi));
+    bar->setTextVisible(false);
+    auto* b = new QPushButton(QStringLiteral("Keskeytä"), d);
+    b->setObjectName(QStringLiteral("cmdKeskeyta"));
+    b->setGeometry(twips::rect(1118, 840, 1335, 375, dpi));
+    QObject::connect(b, &QPushButton::clicked, this, &frmOtteluLataus::cmdKeskeyta_Click);
+    // Esc rejects the dialog: the same stop action.
+    QObject::connect(d, &QDialog::rejected, this, [this] {
+        if (!m_lopetus)
+            cmdKeskeyta_Click();
+    });
+    return d;
+}
+
+void frmOtteluLataus::onLoad()
+{
+    QWidget* w = widget();
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect g = s->geometry();
+        w->move((g.width() - w->width()) / 2, (g.height() - w->height()) / 4);
+    }
+    auto* bar = child<QProgressBar>(QStringLiteral("progBar"));
+    bar->setRange(0, m_app.bas.giLukuJaljella);
+    bar->setValue(0);
+    pbOtteluidenLukuKesken = true;
+}
+
+void frmOtteluLataus::NaytaEdistys()
+{
+    if (auto* bar = child<QProgressBar>(QStringLiteral("progBar"))) {
+        bar->setValue(m_app.bas.giLukuEdistys);
+        bar->repaint();
+        widget()->repaint();
+    }
+    if (m_app.bas.giLukuJaljella != 0)
+        m_app.bas.palvelut.pump->processEvents();
+    else
+        cmdKeskeyta_Click();
+}
+
+void frmOtteluLataus::cmdKeskeyta_Click()
+{
+    m_app.bas.gbLukuJatkuu = false;
+    m_app.lomake<frmOttelut>().pbVirkistysTarvitaan = false;
+    m_lopetus = true;
+    close();
+    m_lopetus = false;
+}
+
+bool frmOtteluLataus::onQueryUnload()
+{
+    // The window closes only through the stop action (or the reader's end).
+    return m_lopetus || m_app.gbOhjelmaSulkeutuu;
+}

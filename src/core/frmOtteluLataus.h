@@ -1,0 +1,29 @@
+#pragma once
+// The progress window of match reading, whose busy flag keeps the rest of the program still
+// while the played-match reader runs.
+#include "platform/ui/Lomake.h"
+
+class Sovellus;
+class QProgressBar;
+
+class frmOtteluLataus : public Lomake {
+    Q_OBJECT
+public:
+    explicit frmOtteluLataus(Sovellus& app);
+
+    // Matches are being read. Only the reader clears it, once its loop has ended, so nothing
+    // that runs among the events of the reading can close the connection or start a second read.
+    bool pbOtteluidenLukuKesken = false;
+
+    void NaytaEdistys();
+    void cmdKeskeyta_Click();
+
+protected:
+    QWidget* createWidget() override;
+    void onLoad() override;
+    bool onQueryUnload() override;
+
+private:
+    Sovellus& m_app;
+    bool m_lopetus = false;
+};

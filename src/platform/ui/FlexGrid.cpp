@@ -1,0 +1,176 @@
+#include "FlexGrid.h"
+
+#include "platform/Twips.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setRowCount(1);
+    setColumnCount(1);
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+        if (row >= 1)
+            m_row = row;
+    });
+}
+
+void FlexGrid::setRows(int n)
+{
+    setRowCount(qMax(1, n));
+    if (m_row >= rowCount())
+        m_row = 0;
+}
+
+void FlexGrid::setCols(int n) { setColumnCount(qMax(1, n)); }
+
+QTableWidgetItem* FlexGrid::itemAt_(int row, int col)
+{
+    QTableWidgetItem* it = item(row, col);
+    if (!it) {
+        it = new QTableWidgetItem;
+        if (row == 0 || col == 0) {
+            QFont f = it->font();
+            it->setBackground(palette().button());
+        }
+        setItem(row, col, it);
+    }
+    return it;
+}
+
+QString FlexGrid::textMatrix(int row, int col) const
+{
+    const QTableWidgetItem* it = item(row, col);
+    return it ? it->text() : QString();
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text) { itemAt_(row, col)->setText(text); }
+
+void FlexGrid::setCellBold(int row, int col, bool bold)
+{
+    auto* it = itemAt_(row, col);
+    QFont f = it->font();
+    f.setBold(bold);
+    it->setFont(f);
+}
+
+bool FlexGrid::cellBold(int row, int col) const
+{
+    const QTableWidgetItem* it = item(row, col);
+    return it && it->font().bold();
+}
+
+void FlexGrid::setCellFontSize(int row, int col, double points)
+{
+    auto* it = itemAt_(row, col);
+    QFont f = it->font();
+    f.setPointSizeF(points);
+    it->setFont(f);
+}
+
+void FlexGrid::setCellAlignment(int row, int col, Qt::Alignment a) { itemAt_(row, col)->setTextAlignment(int(a)); }
+
+Qt::Alignment FlexGrid::cellAlignment(int row, int col) const
+{
+    const QTableWidgetItem* it = item(row, col);
+    return it ? Qt::Alignment(it->textAlignment()) : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void FlexGrid::setCellBackground(int row, int col, const QColor& c) { itemAt_(row, col)->setBackground(c); }
+
+void FlexGrid::setColWidthTwips(int col, int tw)
+{
+    m_colTwips[col] = tw;
+    if (tw <= 0) {
+        setColumnHidden(col, true);
+    } else {
+        setColumnHidden(col, false);
+        setColumnWidth(col, twips::toPx(tw, logicalDpiX()));
+    }
+}
+
+int FlexGrid::colWidthTwips(int col) const
+{
+    return m_colTwips.contains(col) ? m_colTwips.value(col) : twips::fromPx(columnWidth(col), logicalDpiX());
+}
+
+void FlexGrid::setRowHeightTwips(int row, int tw)
+{
+    m_rowTwips[row] = tw;
+    setRowHeight(row, twips::toPx(tw, logicalDpiY()));
+}
+
+int FlexGrid::rowHeightTwips(int row) const
+{
+    return m_rowTwips.contains(row) ? m_rowTwips.value(row) : twips::fromPx(rowHeight(row), logicalDpiY());
+}
+
+void FlexGrid::setGridHeightTwips(int tw)
+{
+    m_heightTwips = tw;
+    setFixedHeight(twips::toPx(tw, logicalDpiY()));
+}
+
+int FlexGrid::gridHeightTwips() const
+{
+    return m_heightTwips ? m_heightTwips : twips::fromPx(height(), logicalDpiY());
+}
+
+void FlexGrid::setCurrentRowIndex(int row)
+{
+    m_row = (row >= 0 && row < rowCount()) ? row : 0;
+    if (m_row >= 1)
+        setCurrentCell(m_row, qMin(1, columnCount() - 1));
+    else
+        clearSelection();
+}
+
+void FlexGrid::setRedraw(bool on)
+{
+    m_redraw = on;
+    setUpdatesEnabled(on);
+}
+
+void FlexGrid::clearAll()
+{
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (auto* it = item(r, c))
+                it->setText(QString());
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && m_row >= 1) {
+        emit rowOpened(m_row);
+        return;
+    }
+    QTableWidget::keyPressEvent(e);
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    const int row = rowAt(int(e->position().y()));
+    if (row >= 1) {
+        setCurrentRowIndex(row);
+        emit rowOpened(row);
+        return;
+    }
+    QTableWidget::mouseDoubleClickEvent(e);
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent* e)
+{
+    QTableWidget::mousePressEvent(e);
+    const int row = rowAt(int(e->position().y()));
+    if (row >= 1)
+        m_row = row;
+    if (e->button() == Qt::RightButton)
+        emit rightClicked(row, e->globalPosition().toPoint());
+}

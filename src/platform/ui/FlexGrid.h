@@ -1,0 +1,60 @@
+#pragma once
+// The flexible grid's model on a QTableWidget: row 0 holds the headings and column 0 the row
+// numbers (both fixed), cells are addressed by (row, column), column widths are in twips, the
+// current row can be 0, and redraw can be switched off while filling.
+#include <QTableWidget>
+
+class FlexGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit FlexGrid(QWidget* parent = nullptr);
+
+    int rows() const { return rowCount(); }
+    int cols() const { return columnCount(); }
+    void setRows(int n);
+    void setCols(int n);
+    int fixedRows() const { return 1; }
+
+    QString textMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+    void setCellBold(int row, int col, bool bold);
+    bool cellBold(int row, int col) const;
+    void setCellFontSize(int row, int col, double points);
+    void setCellAlignment(int row, int col, Qt::Alignment a);
+    Qt::Alignment cellAlignment(int row, int col) const;
+    void setCellBackground(int row, int col, const QColor& c);
+
+    void setColWidthTwips(int col, int twips);
+    int colWidthTwips(int col) const;
+    void setRowHeightTwips(int row, int twips);
+    int rowHeightTwips(int row) const;
+    void setGridHeightTwips(int twips);
+    int gridHeightTwips() const;
+
+    // The current row; 0 is the heading row (nothing chosen).
+    int currentRowIndex() const { return m_row; }
+    void setCurrentRowIndex(int row);
+
+    void setRedraw(bool on);
+    bool redraw() const { return m_redraw; }
+    // Empties every cell, headings included; keeps the counts.
+    void clearAll();
+
+signals:
+    // A double click or Enter on a row.
+    void rowOpened(int row);
+    void rightClicked(int row, const QPoint& globalPos);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    QTableWidgetItem* itemAt_(int row, int col);
+    int m_row = 0;
+    bool m_redraw = true;
+    QMap<int, int> m_colTwips;
+    QMap<int, int> m_rowTwips;
+    int m_heightTwips = 0;
+};

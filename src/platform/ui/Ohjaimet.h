@@ -1,0 +1,46 @@
+#pragma once
+// Small controls that the windows share: the up-down spinner with its read-only buddy box, the
+// status bar with its three panels, and colour helpers.
+#include <QColor>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QWidget>
+
+class QLabel;
+
+// A read-only, centred box beside up and down arrows; the arrows step the value within its
+// bounds and write it into the box.
+class UpDownBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit UpDownBox(QWidget* parent = nullptr);
+    void setRange(int min, int max);
+    void setStep(int step) { m_step = step; }
+    int value() const { return m_value; }
+    void setValue(int v);
+    int minimum() const { return m_min; }
+    int maximum() const { return m_max; }
+    QLineEdit* buddy() const { return m_box; }
+    QToolButton* upButton() const { return m_up; }
+    QToolButton* downButton() const { return m_down; }
+    void stepUp() { setValue(m_value + m_step); }
+    void stepDown() { setValue(m_value - m_step); }
+
+signals:
+    void valueChanged(int);
+
+private:
+    QLineEdit* m_box;
+    QToolButton* m_up;
+    QToolButton* m_down;
+    int m_min = 0, m_max = 100, m_step = 1, m_value = 0;
+};
+
+// The status bar "stb": panel 1 (label "stb_panel1") for what is being done, then the date
+// and the time, kept current by a timer.
+QStatusBar* luoTilarivi(QWidget* parent);
+
+// The colour of a decimal BGR text ("12648447" is pale yellow).
+QColor bgrVari(const QString& decimalBgr);
+void asetaTaustavari(QWidget* w, const QString& decimalBgr);

@@ -1,0 +1,85 @@
+#include "QtDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform {
+
+namespace {
+QString titleOr(const QString& t) { return t.isEmpty() ? QStringLiteral("Tarvanti") : t; }
+QString lines(QString t) { return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QWidget* parentOr(QWidget* p) { return p ? p : QApplication::activeWindow(); }
+}
+
+Answer QtMessageBoxes::show(Icon icon, const QString& title, const QString& text, Buttons buttons,
+                            std::optional<Answer> defaultAnswer, QWidget* parent)
+{
+    QMessageBox box(parentOr(parent));
+    box.setWindowTitle(titleOr(title));
+    box.setText(lines(text));
+    switch (icon) {
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    QList<QPair<QPushButton*, Answer>> map;
+    auto add = [&](const QString& caption, QMessageBox::ButtonRole role, Answer a) {
+        QPushButton* b = box.addButton(caption, role);
+        map.append({b, a});
+        return b;
+    };
+    switch (buttons) {
+    case Buttons::Ok: add(QStringLiteral("OK"), QMessageBox::AcceptRole, Answer::Ok); break;
+    case Buttons::OkCancel:
+        add(QStringLiteral("OK"), QMessageBox::AcceptRole, Answer::Ok);
+        box.setEscapeButton(add(QStringLiteral("Peruuta"), QMessageBox::RejectRole, Answer::Cancel));
+        break;
+    case Buttons::YesNo:
+        add(QStringLiteral("Kyllä"), QMessageBox::YesRole, Answer::Yes);
+        add(QStringLiteral("Ei"), QMessageBox::NoRole, Answer::No);
+        break;
+    case Buttons::YesNoCancel:
+        add(QStringLiteral("Kyllä"), QMessageBox::YesRole, Answer::Yes);
+        add(QStringLiteral("Ei"), QMessageBox::NoRole, Answer::No);
+        box.setEscapeButton(add(QStringLiteral("Peruuta"), QMessageBox::RejectRole, Answer::Cancel));
+        break;
+    }
+    const Answer def = defaultAnswer.value_or(map.first().second);
+    for (const auto& m : map)
+        if (m.second == def)
+            box.setDefaultButton(m.first);
+    box.exec();
+    for (const auto& m : map)
+        if (box.clickedButton() == m.first)
+            return m.second;
+    // Closed without a button: the cancel answer where there is one, else the first.
+    for (const auto& m : map)
+        if (m.second == Answer::Cancel)
+            return Answer::Cancel;
+    return buttons == Buttons::YesNo ? Answer::No : map.first().second;
+}
+
+QString QtInputBoxes::ask(const QString& prompt, const QString& title, const QString& defaultText, QWidget* parent)
+{
+    QInputDialog d(parentOr(parent));
+    d.setWindowTitle(titleOr(title));
+    d.setLabelText(lines(prompt));
+    d.setTextValue(defaultText);
+    d.setOkButtonText(QStringLiteral("OK"));
+    d.setCancelButtonText(QStringLiteral("Peruuta"));
+    if (d.exec() != QDialog::Accepted)
+        return QString(QLatin1String(""));
+    return d.textValue();
+}
+
+QString QtFileDialogs::openFile(const QString& title, const QString& folder, const QString& filter, QWidget* parent)
+{
+    return QFileDialog::getOpenFileName(parentOr(parent), title, folder, filter);
+}
+
+} // namespace platform

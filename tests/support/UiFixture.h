@@ -1,0 +1,44 @@
+#pragma once
+// A program run of windows on a fresh database, with every seam scripted.
+#include "Fixture.h"
+
+#include "core/Sovellus.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+namespace fixture {
+
+class AppEnvironment : public Environment {
+public:
+    explicit AppEnvironment(bool loadSettings = true) : Environment(loadSettings), app(bas) {}
+    ~AppEnvironment() { app.gbOhjelmaSulkeutuu = true; }
+    Sovellus app;
+};
+
+// The widget of a window by object name; fails the test when it is missing.
+template<class T> T* find(QWidget* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    T* w = root->objectName() == name ? qobject_cast<T*>(root) : nullptr;
+    if (!w)
+        w = root->findChild<T*>(name);
+    if (!w)
+        QTest::qFail(qPrintable(QStringLiteral("no widget named %1").arg(name)), __FILE__, __LINE__);
+    return w;
+}
+
+template<class T> T* find(Lomake& l, const QString& name) { return find<T>(l.widget(), name); }
+
+// Lets queued events (deferred deletes, queued activations) run.
+inline void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace fixture
