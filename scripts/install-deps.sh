@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-charts-dev qt6-translations-l10n libqt6svg6
+  qt6-base-dev qt6-charts-dev qt6-translations-l10n
   libsqlcipher-dev sqlcipher
   unixodbc unixodbc-dev odbcinst libsqliteodbc
   xsltproc xdg-utils fonts-liberation2
