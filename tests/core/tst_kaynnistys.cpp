@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -82,6 +83,7 @@ private slots:
     void firstStartWritesSettingsAndShowsMain();
     void dataSourceFile();
     void editedDataSourceFileIsLeftAsItIs();
+    void dataSourceFileLines();
     void missingDatabaseFile();
     void keyFailures_data();
     void keyFailures();
@@ -164,6 +166,31 @@ void TestKaynnistys::editedDataSourceFileIsLeftAsItIs()
     QFile f(folder.path() + QStringLiteral("/Versalo.dsn"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), edited);
+}
+
+void TestKaynnistys::dataSourceFileLines()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/pro g");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(kaynnistys::kirjoitaDsnJosPuuttuu(folder));
+    QVERIFY(!kaynnistys::kirjoitaDsnJosPuuttuu(folder));
+    QFile f(folder + QStringLiteral("/Versalo.dsn"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray expected = QByteArray("[odbc]\r\n"
+                                           "DRIVER=Microsoft Access Driver (*.mdb)\r\n"
+                                           "UID = admin\r\n"
+                                           "UserCommitSync = Yes\r\n"
+                                           "Threads = 3\r\n"
+                                           "SafeTransactions = 0\r\n"
+                                           "PageTimeout = 5\r\n"
+                                           "MaxScanRows = 8\r\n"
+                                           "MaxBufferSize = 2048\r\n"
+                                           "FIL=MS Access\r\n"
+                                           "DriverId = 25\r\n"
+                                           "DefaultDir= ") + folder.toUtf8() + "/Data\r\n"
+                                "DBQ= " + folder.toUtf8() + "/Data/Versalo.mdb\r\n";
+    QCOMPARE(f.readAll(), expected);
 }
 
 void TestKaynnistys::missingDatabaseFile()
