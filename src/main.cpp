@@ -1,6 +1,58 @@
+// The program: the real platform under the start-up road, then the main window's event loop.
+#include "core/Kaynnistys.h"
+#include "core/Sovellus.h"
+#include "core/frmMain.h"
+#include "platform/os/KeyFile.h"
+#include "platform/os/RealServices.h"
+#include "platform/ui/QtDialogs.h"
+
+#include <sqlite3.h>
+
 #include <QApplication>
+#include <QFont>
+#include <QLocale>
+
+namespace {
+// The ODBC driver is loaded later and binds its sqlite3_* calls to whatever library the process
+// already holds; this reference keeps SQLCipher, with its key function, in the program.
+[[maybe_unused]] volatile auto kSqlCipherAvain = &sqlite3_key;
+}
+
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    return 0;
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(basVersalo::tuotenimi());
+    // The program ends only through the main window's close (a hidden main window behind a
+    // message box must not end it).
+    QApplication::setQuitOnLastWindowClosed(false);
+    QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+
+    const QString kansio = platform::programFolder();
+
+    platform::QtMessageBoxes messages;
+    platform::QtInputBoxes inputs;
+    platform::QtFileDialogs files;
+    platform::QtProcessLauncher processes;
+    platform::XdgShell shell(processes);
+    platform::IniRegistry registry(kansio + QStringLiteral("/rekisteri.ini"));
+    platform::SystemClock clock;
+    platform::QtEventPump pump;
+
+    basVersalo bas;
+    bas.palvelut.messages = &messages;
+    bas.palvelut.inputs = &inputs;
+    bas.palvelut.files = &files;
+    bas.palvelut.processes = &processes;
+    bas.palvelut.shell = &shell;
+    bas.palvelut.registry = &registry;
+    bas.palvelut.clock = &clock;
+    bas.palvelut.pump = &pump;
+
+    Sovellus app(bas);
+    if (!kaynnistys::Main(bas, kansio, platform::keyFilePath(), [&] { app.lomake<frmMain>().show(); }))
+        return 1;
+    const int rc = qapp.exec();
+    return rc == 0 && app.lomake<frmMain>().suljettuJarjestyksessa() ? 0 : 1;
 }

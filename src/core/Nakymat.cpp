@@ -1,8 +1,18 @@
 #include "Sovellus.h"
 
+#include "frmAsetus.h"
+
 // One line a view: the opener of each view that stands. Views without one answer
 // "Valittua näkymää ei löydy!".
 void rekisteroiNakymat(Sovellus& app)
 {
-    Q_UNUSED(app);
+    // The settings window is loaded anew at every opening and runs modal; the caller's status
+    // reads "Valmis." while it is open.
+    app.asetaNakyma(8, [](Sovellus& a, Lomake* kutsuja) {
+        auto& f = a.lomake<frmAsetus>();
+        f.load();
+        if (kutsuja)
+            kutsuja->asetaTila(QStringLiteral("Valmis."));
+        f.showModal();
+    });
 }
