@@ -1,0 +1,54 @@
+#pragma once
+// The import file ottelusiirto.txt: played matches under day headers, one match a line. Reading
+// the file and taking a line apart need no window; the import dialog shows what these give.
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+namespace match_entry {
+
+// The file's text: UTF-8 when the bytes are valid UTF-8 (a byte order mark dropped), else
+// Windows-1252, the code page the file was written in.
+QString puraSiirtoteksti(const QByteArray& tavut);
+
+// The list items of the file's match lines: the latest day header's date text, " :  " and the
+// line. Blank lines are skipped; CR LF, LF and CR all end a line.
+QStringList siirtorivit(const QString& teksti);
+
+// One list item taken apart, in the order the import checks it.
+struct Siirtorivi {
+    enum class Virhe {
+        Ei,              // read whole
+        Paivamaara,      // the date text is not a date
+        Kotijoukkue,     // the home team is not in the league
+        Vierasjoukkue,   // the away team is not in the league
+        EiLopputulosta,  // a "(" comes before any digit
+        Luku,            // a goal or period text is not a number
+        Vajaa,           // the line ends before all its fields are read
+    };
+    Virhe virhe = Virhe::Ei;
+    QString virheenKohde; // the team name or the text that failed
+
+    QDateTime aika; // the date, time of day 00:00
+    QString kotijoukkue, vierasjoukkue; // as the line names them
+    qint16 miKotiJoukkue = 0, miVierasJoukkue = 0;
+    // 0 final, 1..3 periods; the import gives no extra-time decider.
+    std::array<qint16, 4> kotiTulos{{-1, -1, -1, -1}};
+    std::array<qint16, 4> vierasTulos{{-1, -1, -1, -1}};
+    bool jatkoaika = false; // "ja." in the item
+    bool rankkari = false;  // "rl." in the item
+};
+
+// Reads one item. haeJoukkue gives a team's identifier in the chosen league, 0 when none; it is
+// asked for the home team before the away team is read, as the import's messages come in that
+// order.
+Siirtorivi lueSiirtorivi(const QString& sRivi, const std::function<qint16(const QString&)>& haeJoukkue);
+
+// The message of a failed line (the item is needed for an incomplete one).
+QString siirtovirheenTeksti(const Siirtorivi& r, const QString& sRivi);
+
+} // namespace match_entry
