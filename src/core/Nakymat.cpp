@@ -1,6 +1,7 @@
 #include "Sovellus.h"
 
 #include "frmAsetus.h"
+#include "leagues_teams/frmJoukkueTiedot.h"
 
 // One line a view: the opener of each view that stands. Views without one answer
 // "Valittua näkymää ei löydy!".
@@ -15,4 +16,5 @@ void rekisteroiNakymat(Sovellus& app)
             kutsuja->asetaTila(QStringLiteral("Valmis."));
         f.showModal();
     });
+    app.asetaNakyma(6, [](Sovellus& a, Lomake*) { a.lomake<frmJoukkueTiedot>().show(); });
 }

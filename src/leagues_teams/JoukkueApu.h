@@ -1,0 +1,79 @@
+#pragma once
+// What the team window, the rename dialog and the teams list share: a main window that reports
+// its resizes, an event filter for focus, keys and clicks, and the box of a database failure.
+#include "platform/Seams.h"
+#include "platform/Twips.h"
+#include "platform/db/DbError.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QObject>
+
+#include <functional>
+
+namespace joukkueet {
+
+class Ikkuna : public QMainWindow {
+public:
+    using QMainWindow::QMainWindow;
+    std::function<void()> koonMuutos;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QMainWindow::resizeEvent(e);
+        if (koonMuutos)
+            koonMuutos();
+    }
+};
+
+// Focus, key and click handlers of one control. A key handler returns true to swallow the key.
+class Tapahtumat : public QObject {
+public:
+    explicit Tapahtumat(QWidget* w) : QObject(w) { w->installEventFilter(this); }
+    std::function<void()> fokus;
+    std::function<bool(QKeyEvent*)> nappain;
+    std::function<void()> klikkaus;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn && fokus)
+            fokus();
+        else if (e->type() == QEvent::KeyPress && nappain && nappain(static_cast<QKeyEvent*>(e)))
+            return true;
+        else if (e->type() == QEvent::MouseButtonPress && klikkaus) {
+            klikkaus();
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+
+inline Tapahtumat* tapahtumat(QWidget* w)
+{
+    return new Tapahtumat(w);
+}
+
+// A failure reported by the database: its description, and no success text after it.
+inline void naytaTietokantavirhe(platform::MessageBoxes& m, const db::DbError& e, QWidget* parent)
+{
+    m.tell(platform::Icon::Critical, {}, QStringLiteral("Tietokantavirhe: ") + e.description(), parent);
+}
+
+// The menu bar's height in pixels, the same before and after the window is first shown.
+inline int valikonKorkeus(const QMainWindow* w)
+{
+    return w->menuWidget() ? w->menuWidget()->sizeHint().height() : 0;
+}
+
+// The inner height of a window in twips: its client area below the menu bar.
+inline int sisaKorkeus(const QMainWindow* w)
+{
+    return twips::fromPx(w->height() - valikonKorkeus(w), w->logicalDpiY());
+}
+inline int sisaLeveys(const QMainWindow* w) { return twips::fromPx(w->width(), w->logicalDpiX()); }
+
+} // namespace joukkueet
