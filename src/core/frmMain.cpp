@@ -19,6 +19,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
+#include <QThread>
 
 #include <functional>
 
@@ -206,8 +207,15 @@ bool frmMain::onQueryUnload()
         m_app.bas.goYhteys.reset();
     }
     m_suljettu = true;
-    // Queued, so the main window is gone before the application is asked to end; without a
-    // running event loop (tests) it does nothing.
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+    // Queued, so the main window has unloaded before the event loop ends. exit() rather than
+    // quit(): quit() would ask every window to close once more. Without a running loop (a test
+    // driving the window) there is nothing to end.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            if (QThread::currentThread()->loopLevel() > 0)
+                QCoreApplication::exit(0);
+        },
+        Qt::QueuedConnection);
     return true;
 }

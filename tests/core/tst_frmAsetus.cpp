@@ -1,0 +1,499 @@
+#include "support/UiFixture.h"
+
+#include "core/Naapurit.h"
+#include "core/frmAsetus.h"
+#include "core/frmMain.h"
+#include "core/frmOtteluLataus.h"
+#include "platform/ui/Ohjaimet.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+frmAsetus& avaa(fixture::AppEnvironment& env)
+{
+    auto& f = env.app.lomake<frmAsetus>();
+    f.load();
+    f.aktivoi();
+    return f;
+}
+
+UpDownBox* upd(frmAsetus& f, const QString& nimi) { return fixture::find<UpDownBox>(f, nimi); }
+
+QStringList kohdat(QComboBox* c)
+{
+    QStringList l;
+    for (int i = 0; i < c->count(); ++i)
+        l << c->itemText(i);
+    return l;
+}
+
+} // namespace
+
+class TestFrmAsetus : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland)); }
+    void windowAndToolbar();
+    void tabsShowTheirFrames_data();
+    void tabsShowTheirFrames();
+    void spinnersLoadFromVariables();
+    void spinnerRanges_data();
+    void spinnerRanges();
+    void goalkeeperlessLossIsDisabled();
+    void separatorAtLoad_data();
+    void separatorAtLoad();
+    void separatorAtApply_data();
+    void separatorAtApply();
+    void applyCopiesAndCancelDoesNot();
+    void closeMenuIsCancel();
+    void nothingIsWrittenToTheDatabase();
+    void loadedAnewAtEveryOpening();
+    void defaultLeagueListOffersLeaguesInUseWithTeams();
+    void defaultLeagueSelection_data();
+    void defaultLeagueSelection();
+    void ownSelectionIsNoPick();
+    void pickTakesEffectAtOnceEvenAfterCancel();
+    void pickOfNoLeagueClearsDefault();
+    void activationWhileBusyFillsNothing();
+    void connectionModeShown_data();
+    void connectionModeShown();
+    void openedModalThroughViewEight();
+};
+
+void TestFrmAsetus::windowAndToolbar()
+{
+    fixture::AppEnvironment env;
+    auto& f = avaa(env);
+    QWidget* w = f.widget();
+    QCOMPARE(w->windowTitle(), QStringLiteral("Asetukset"));
+    QCOMPARE(w->size(), QSize(441, 341));
+    QCOMPARE(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint), Qt::WindowFlags());
+    QCOMPARE(f.tbr().size(), 2);
+    QCOMPARE(f.tbr().at(0)->text(), QStringLiteral("Käytä     "));
+    QCOMPARE(f.tbr().at(0)->toolTip(), QStringLiteral("Sulkee ikkunan ja tallentaa muutokset"));
+    QCOMPARE(f.tbr().at(1)->text(), QStringLiteral("Peruuta "));
+    QCOMPARE(f.tbr().at(1)->toolTip(), QStringLiteral("Sulkee ikkunan tallentamatta muutoksia"));
+    QCOMPARE(f.tila(), QStringLiteral("Valmis."));
+    for (const char* nimi : {"txtVoitto", "txtTasapeli", "txtHavio", "txtJatkovoitto", "txtJatkoHavio", "txtIlmanMaalivahtia",
+                             "txtViimeksi", "txtOttelut_viiva", "txtLuettavatOttelut_lkm"}) {
+        auto* box = fixture::find<QLineEdit>(f, QString::fromLatin1(nimi));
+        QCOMPARE(box->palette().color(QPalette::Base), QColor(255, 255, 192));
+        QVERIFY(box->isReadOnly());
+    }
+}
+
+void TestFrmAsetus::tabsShowTheirFrames_data()
+{
+    // The frames in order fraPisteet, fraViimOttelut, fraOttelut_viiva, fraOttelut_AutoRead,
+    // fraVakioLiiga, fraYhteys: 1 shown, 0 hidden.
+    QTest::addColumn<int>("valilehti");
+    QTest::addColumn<QString>("teksti");
+    QTest::addColumn<QString>("vihje");
+    QTest::addColumn<QString>("nakyvat");
+    QTest::newRow("1") << 0 << QStringLiteral("Pisteet") << QStringLiteral("Ottelusta saadut pisteet (voitosta / tasapelistä / häviöstä)")
+                       << QStringLiteral("100000");
+    QTest::newRow("2") << 1 << QStringLiteral("Tilastot") << QStringLiteral("Joukkueiden tilastojen asetusarvoja") << QStringLiteral("010000");
+    QTest::newRow("3") << 2 << QStringLiteral("Ottelut") << QStringLiteral("Otteluiden listausnäkymän asetusarvot") << QStringLiteral("001100");
+    QTest::newRow("4") << 3 << QStringLiteral("Oletusliiga")
+                       << QStringLiteral("Oletusliiga on liiga, jota käytetään liigavalinnoissa oletusarvona") << QStringLiteral("000010");
+    QTest::newRow("5") << 4 << QStringLiteral("Lisäasetukset") << QStringLiteral("Ohjelman käyttämän tietokantayhteyden asetus")
+                       << QStringLiteral("000001");
+}
+
+void TestFrmAsetus::tabsShowTheirFrames()
+{
+    QFETCH(int, valilehti);
+    QFETCH(QString, teksti);
+    QFETCH(QString, vihje);
+    QFETCH(QString, nakyvat);
+    fixture::AppEnvironment env;
+    auto& f = avaa(env);
+    f.widget()->show();
+    auto* tbs = fixture::find<QTabBar>(f, QStringLiteral("tbs"));
+    QCOMPARE(tbs->count(), 5);
+    QCOMPARE(tbs->currentIndex(), 0);
+    QCOMPARE(tbs->tabText(valilehti), teksti);
+    QCOMPARE(tbs->tabToolTip(valilehti), vihje);
+    tbs->setCurrentIndex(valilehti);
+    QString maski;
+    for (const char* nimi : {"fraPisteet", "fraViimOttelut", "fraOttelut_viiva", "fraOttelut_AutoRead", "fraVakioLiiga", "fraYhteys"})
+        maski += QString::number(int(fixture::find<QGroupBox>(f, QString::fromLatin1(nimi))->isVisible()));
+    QCOMPARE(maski, nakyvat);
+    f.close();
+}
+
+void TestFrmAsetus::spinnersLoadFromVariables()
+{
+    fixture::AppEnvironment env;
+    env.bas.giVoittopisteet = 3;
+    env.bas.giTasapelipisteet = 2;
+    env.bas.giHaviopisteet = 1;
+    env.bas.giJatkoaikavoittopisteet = 4;
+    env.bas.giJatkoaikahaviopisteet = 5;
+    env.bas.giJatkoaikahavioilmanmaalivahtia = 6;
+    env.bas.giLuetutottelutlkm = 7;
+    env.bas.giLuettujenotteluidenlkm = 120;
+    env.bas.gbAutoread = false;
+    auto& f = avaa(env);
+    QCOMPARE(upd(f, QStringLiteral("updVoitto"))->value(), 3);
+    QCOMPARE(upd(f, QStringLiteral("updTasapeli"))->value(), 2);
+    QCOMPARE(upd(f, QStringLiteral("updHavio"))->value(), 1);
+    QCOMPARE(upd(f, QStringLiteral("updJatkoVoitto"))->value(), 4);
+    QCOMPARE(upd(f, QStringLiteral("updJatkoHavio"))->value(), 5);
+    QCOMPARE(upd(f, QStringLiteral("updIlmanMaalivahtia"))->value(), 6);
+    QCOMPARE(upd(f, QStringLiteral("updViimeiset"))->value(), 7);
+    QCOMPARE(upd(f, QStringLiteral("updLuetutOttelut_lkm"))->value(), 120);
+    QCOMPARE(fixture::find<QLineEdit>(f, QStringLiteral("txtLuettavatOttelut_lkm"))->text(), QStringLiteral("120"));
+    QCOMPARE(fixture::find<QCheckBox>(f, QStringLiteral("chkOttelut_AutoRead"))->isChecked(), false);
+}
+
+void TestFrmAsetus::spinnerRanges_data()
+{
+    QTest::addColumn<QString>("nimi");
+    QTest::addColumn<int>("pienin");
+    QTest::addColumn<int>("suurin");
+    QTest::addColumn<int>("askel");
+    QTest::newRow("voitto") << QStringLiteral("updVoitto") << 0 << 9 << 1;
+    QTest::newRow("tasapeli") << QStringLiteral("updTasapeli") << 0 << 9 << 1;
+    QTest::newRow("häviö") << QStringLiteral("updHavio") << 0 << 9 << 1;
+    QTest::newRow("ja/rl voitto") << QStringLiteral("updJatkoVoitto") << 0 << 9 << 1;
+    QTest::newRow("ja/rl häviö") << QStringLiteral("updJatkoHavio") << 0 << 9 << 1;
+    QTest::newRow("viimeiset") << QStringLiteral("updViimeiset") << 1 << 12 << 1;
+    QTest::newRow("väliviiva") << QStringLiteral("updOttelut_viiva") << 0 << 99 << 1;
+    QTest::newRow("luettavat") << QStringLiteral("updLuetutOttelut_lkm") << 0 << 990 << 10;
+}
+
+void TestFrmAsetus::spinnerRanges()
+{
+    QFETCH(QString, nimi);
+    QFETCH(int, pienin);
+    QFETCH(int, suurin);
+    QFETCH(int, askel);
+    fixture::AppEnvironment env;
+    auto& f = avaa(env);
+    UpDownBox* u = upd(f, nimi);
+    u->setValue(pienin);
+    QTest::mouseClick(u->downButton(), Qt::LeftButton);
+    QCOMPARE(u->value(), pienin);
+    QTest::mouseClick(u->upButton(), Qt::LeftButton);
+    QCOMPARE(u->value(), pienin + askel);
+    QCOMPARE(u->buddy()->text(), QString::number(pienin + askel));
+    u->setValue(suurin);
+    QTest::mouseClick(u->upButton(), Qt::LeftButton);
+    QCOMPARE(u->value(), suurin);
+}
+
+void TestFrmAsetus::goalkeeperlessLossIsDisabled()
+{
+    fixture::AppEnvironment env;
+    auto& f = avaa(env);
+    QCOMPARE(upd(f, QStringLiteral("updIlmanMaalivahtia"))->isEnabled(), false);
+    QCOMPARE(fixture::find<QLineEdit>(f, QStringLiteral("txtIlmanMaalivahtia"))->isEnabled(), false);
+    QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblIlmanMaalivahtia"))->isEnabled(), false);
+    QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblIlmanMaalivahtia"))->toolTip(), QStringLiteral("Häviö jatkoajalla ilman maalivahtia"));
+    QCOMPARE(upd(f, QStringLiteral("updIlmanMaalivahtia"))->minimum(), 0);
+    QCOMPARE(upd(f, QStringLiteral("updIlmanMaalivahtia"))->maximum(), 9);
+}
+
+void TestFrmAsetus::separatorAtLoad_data()
+{
+    QTest::addColumn<int>("tallennettu");
+    QTest::addColumn<int>("naytetty");
+    QTest::addColumn<int>("muistissa");
+    QTest::addColumn<bool>("viiva");
+    QTest::newRow("0 becomes 1") << 0 << 0 << 1 << false;
+    QTest::newRow("1") << 1 << 0 << 1 << false;
+    QTest::newRow("2") << 2 << 1 << 2 << true;
+    QTest::newRow("5") << 5 << 4 << 5 << true;
+}
+
+void TestFrmAsetus::separatorAtLoad()
+{
+    QFETCH(int, tallennettu);
+    QFETCH(int, naytetty);
+    QFETCH(int, muistissa);
+    QFETCH(bool, viiva);
+    fixture::AppEnvironment env;
+    env.bas.asetaOttelulistausvali(qint16(tallennettu));
+    auto& f = avaa(env);
+    QCOMPARE(upd(f, QStringLiteral("updOttelut_viiva"))->value(), naytetty);
+    f.tbr().at(1)->trigger();
+    QVERIFY(!f.isLoaded());
+    QCOMPARE(int(env.bas.giOttelulistausvali), muistissa);
+    QCOMPARE(env.bas.gbOttelulistausviiva, viiva);
+}
+
+void TestFrmAsetus::separatorAtApply_data()
+{
+    QTest::addColumn<int>("naytetty");
+    QTest::addColumn<int>("tallennettu");
+    QTest::addColumn<bool>("viiva");
+    QTest::newRow("0 stores 1") << 0 << 1 << false;
+    QTest::newRow("1 stores 2") << 1 << 2 << true;
+    QTest::newRow("4 stores 5") << 4 << 5 << true;
+    QTest::newRow("99 stores 100") << 99 << 100 << true;
+}
+
+void TestFrmAsetus::separatorAtApply()
+{
+    QFETCH(int, naytetty);
+    QFETCH(int, tallennettu);
+    QFETCH(bool, viiva);
+    fixture::AppEnvironment env;
+    auto& f = avaa(env);
+    upd(f, QStringLiteral("updOttelut_viiva"))->setValue(naytetty);
+    f.tbr().at(0)->trigger();
+    QCOMPARE(int(env.bas.giOttelulistausvali), tallennettu);
+    QCOMPARE(env.bas.gbOttelulistausviiva, viiva);
+}
+
+void TestFrmAsetus::applyCopiesAndCancelDoesNot()
+{
+    fixture::AppEnvironment env;
+    const auto muuta = [](frmAsetus& f) {
+        for (const char* nimi : {"updVoitto", "updTasapeli", "updHavio", "updJatkoVoitto", "updJatkoHavio", "updViimeiset",
+                                 "updLuetutOttelut_lkm"})
+            QTest::mouseClick(upd(f, QString::fromLatin1(nimi))->upButton(), Qt::LeftButton);
+        fixture::find<QCheckBox>(f, QStringLiteral("chkOttelut_AutoRead"))->setChecked(false);
+    };
+    auto& f = avaa(env);
+    muuta(f);
+    f.tbr().at(1)->trigger();
+    QVERIFY(!f.isLoaded());
+    QCOMPARE(env.bas.giVoittopisteet, qint16(2));
+    QCOMPARE(env.bas.giLuettujenotteluidenlkm, qint16(30));
+    QCOMPARE(env.bas.gbAutoread, true);
+
+    avaa(env);
+    muuta(f);
+    f.tbr().at(0)->trigger();
+    QVERIFY(!f.isLoaded());
+    QCOMPARE(env.bas.giVoittopisteet, qint16(3));
+    QCOMPARE(env.bas.giTasapelipisteet, qint16(2));
+    QCOMPARE(env.bas.giHaviopisteet, qint16(1));
+    QCOMPARE(env.bas.giJatkoaikavoittopisteet, qint16(3));
+    QCOMPARE(env.bas.giJatkoaikahaviopisteet, qint16(2));
+    QCOMPARE(env.bas.giJatkoaikahavioilmanmaalivahtia, qint16(0));
+    QCOMPARE(env.bas.giLuetutottelutlkm, qint16(5));
+    QCOMPARE(env.bas.giLuettujenotteluidenlkm, qint16(40));
+    QCOMPARE(env.bas.gbAutoread, false);
+}
+
+void TestFrmAsetus::closeMenuIsCancel()
+{
+    fixture::AppEnvironment env;
+    auto& f = avaa(env);
+    QTest::mouseClick(upd(f, QStringLiteral("updVoitto"))->upButton(), Qt::LeftButton);
+    fixture::find<QAction>(f, QStringLiteral("mnuTiedostoSulje"))->trigger();
+    QVERIFY(!f.isLoaded());
+    QCOMPARE(env.bas.giVoittopisteet, qint16(2));
+}
+
+void TestFrmAsetus::nothingIsWrittenToTheDatabase()
+{
+    fixture::AppEnvironment env;
+    const qint16 l = env.addLeague(QStringLiteral("SM-liiga"));
+    env.addTeam(l, QStringLiteral("Kärpät"));
+    auto& f = avaa(env);
+    QTest::mouseClick(upd(f, QStringLiteral("updVoitto"))->upButton(), Qt::LeftButton);
+    upd(f, QStringLiteral("updOttelut_viiva"))->setValue(4);
+    fixture::find<QComboBox>(f, QStringLiteral("cboOletusLiiga"))->setCurrentIndex(1);
+    f.tbr().at(0)->trigger();
+    QCOMPARE(env.count(QStringLiteral("SELECT Voittopisteet FROM Asetukset")), qint64(2));
+    QCOMPARE(env.count(QStringLiteral("SELECT Ottelulistausvali FROM Asetukset")), qint64(0));
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Asetukset WHERE Oletusliiga = ''")), qint64(1));
+}
+
+void TestFrmAsetus::loadedAnewAtEveryOpening()
+{
+    fixture::AppEnvironment env;
+    env.bas.gbKaytaODBC = true;
+    auto& f = avaa(env);
+    upd(f, QStringLiteral("updVoitto"))->setValue(7);
+    fixture::find<QTabBar>(f, QStringLiteral("tbs"))->setCurrentIndex(3);
+    f.tbr().at(1)->trigger();
+    fixture::settle();
+    avaa(env);
+    QCOMPARE(upd(f, QStringLiteral("updVoitto"))->value(), 2);
+    QCOMPARE(fixture::find<QTabBar>(f, QStringLiteral("tbs"))->currentIndex(), 0);
+    QCOMPARE(fixture::find<QRadioButton>(f, QStringLiteral("optODBC"))->toolTip(),
+             QStringLiteral("Oletusarvo, nopeampi kuin Jet (nyt käytössä)"));
+}
+
+void TestFrmAsetus::defaultLeagueListOffersLeaguesInUseWithTeams()
+{
+    fixture::AppEnvironment env;
+    const qint16 sm = env.addLeague(QStringLiteral("SM-liiga"));
+    const qint16 mestis = env.addLeague(QStringLiteral("mestis"));
+    const qint16 assat = env.addLeague(QStringLiteral("Ässäliiga"));
+    const qint16 b = env.addLeague(QStringLiteral("Bliiga"));
+    env.addLeague(QStringLiteral("Tyhjä liiga"));
+    const qint16 vanha = env.addLeague(QStringLiteral("Vanha liiga"), false);
+    for (qint16 l : {sm, mestis, assat, b, vanha})
+        env.addTeam(l, QStringLiteral("Joukkue %1").arg(l));
+    env.addTeam(sm, QStringLiteral("Toinen"));
+    auto& f = avaa(env);
+    auto* cbo = fixture::find<QComboBox>(f, QStringLiteral("cboOletusLiiga"));
+    const QStringList odotettu{QStringLiteral("Ei oletusliigaa"), QStringLiteral("Bliiga"), QStringLiteral("mestis"),
+                               QStringLiteral("SM-liiga"), QStringLiteral("Ässäliiga")};
+    QCOMPARE(kohdat(cbo), odotettu);
+    QCOMPARE(cbo->isEditable(), false);
+    QCOMPARE(cbo->palette().color(QPalette::Base), QColor(255, 255, 192));
+    // Activated again: filled anew, not twice.
+    f.aktivoi();
+    QCOMPARE(kohdat(cbo), odotettu);
+}
+
+void TestFrmAsetus::defaultLeagueSelection_data()
+{
+    QTest::addColumn<QString>("oletus");
+    QTest::addColumn<int>("valittu");
+    QTest::newRow("none") << QString() << 0;
+    QTest::newRow("as stored") << QStringLiteral("SM-liiga") << 2;
+    QTest::newRow("other case") << QStringLiteral("MESTIS") << 1;
+    QTest::newRow("not offered") << QStringLiteral("Vanha liiga") << -1;
+}
+
+void TestFrmAsetus::defaultLeagueSelection()
+{
+    QFETCH(QString, oletus);
+    QFETCH(int, valittu);
+    fixture::AppEnvironment env;
+    env.addTeam(env.addLeague(QStringLiteral("SM-liiga")), QStringLiteral("Kärpät"));
+    env.addTeam(env.addLeague(QStringLiteral("Mestis")), QStringLiteral("Jokipojat"));
+    env.addTeam(env.addLeague(QStringLiteral("Vanha liiga"), false), QStringLiteral("Hakki"));
+    env.bas.gsOletusliiga = oletus;
+    auto& f = avaa(env);
+    QCOMPARE(fixture::find<QComboBox>(f, QStringLiteral("cboOletusLiiga"))->currentIndex(), valittu);
+    QCOMPARE(env.bas.gsOletusliiga, oletus);
+}
+
+void TestFrmAsetus::ownSelectionIsNoPick()
+{
+    fixture::AppEnvironment env;
+    env.addTeam(env.addLeague(QStringLiteral("SM-liiga")), QStringLiteral("Kärpät"));
+    env.bas.gsOletusliiga = QStringLiteral("SM-liiga");
+    env.app.lomake<frmJoukkueTilastot>().piJoukkue_Id = 5;
+    env.app.lomake<frmJoukkueTilastot>().piJoukkuelista_Id = 6;
+    avaa(env);
+    QCOMPARE(env.app.lomake<frmJoukkueTilastot>().piJoukkue_Id, qint16(5));
+    QCOMPARE(env.app.lomake<frmJoukkueTilastot>().piJoukkuelista_Id, qint16(6));
+}
+
+void TestFrmAsetus::pickTakesEffectAtOnceEvenAfterCancel()
+{
+    fixture::AppEnvironment env;
+    env.addTeam(env.addLeague(QStringLiteral("SM-liiga")), QStringLiteral("Kärpät"));
+    env.addTeam(env.addLeague(QStringLiteral("Mestis")), QStringLiteral("Jokipojat"));
+    env.app.lomake<frmJoukkueTilastot>().piJoukkue_Id = 5;
+    env.app.lomake<frmJoukkueTilastot>().piJoukkuelista_Id = 6;
+    auto& f = avaa(env);
+    fixture::find<QComboBox>(f, QStringLiteral("cboOletusLiiga"))->setCurrentIndex(2);
+    QCOMPARE(env.bas.gsOletusliiga, QStringLiteral("SM-liiga"));
+    QCOMPARE(env.app.lomake<frmJoukkueTilastot>().piJoukkue_Id, qint16(0));
+    QCOMPARE(env.app.lomake<frmJoukkueTilastot>().piJoukkuelista_Id, qint16(0));
+    f.tbr().at(1)->trigger();
+    QCOMPARE(env.bas.gsOletusliiga, QStringLiteral("SM-liiga"));
+}
+
+void TestFrmAsetus::pickOfNoLeagueClearsDefault()
+{
+    fixture::AppEnvironment env;
+    env.addTeam(env.addLeague(QStringLiteral("SM-liiga")), QStringLiteral("Kärpät"));
+    env.bas.gsOletusliiga = QStringLiteral("SM-liiga");
+    auto& f = avaa(env);
+    fixture::find<QComboBox>(f, QStringLiteral("cboOletusLiiga"))->setCurrentIndex(0);
+    QCOMPARE(env.bas.gsOletusliiga, QString());
+    QVERIFY(!env.bas.gsOletusliiga.isNull());
+}
+
+void TestFrmAsetus::activationWhileBusyFillsNothing()
+{
+    fixture::AppEnvironment env;
+    env.addTeam(env.addLeague(QStringLiteral("SM-liiga")), QStringLiteral("Kärpät"));
+    env.app.lomake<frmOtteluLataus>().pbOtteluidenLukuKesken = true;
+    auto& f = avaa(env);
+    QCOMPARE(fixture::find<QComboBox>(f, QStringLiteral("cboOletusLiiga"))->count(), 0);
+    env.app.lomake<frmOtteluLataus>().pbOtteluidenLukuKesken = false;
+}
+
+void TestFrmAsetus::connectionModeShown_data()
+{
+    QTest::addColumn<bool>("odbc");
+    QTest::addColumn<QString>("valittu");
+    QTest::addColumn<QString>("muu");
+    QTest::addColumn<QString>("vihje");
+    QTest::addColumn<QString>("muunVihje");
+    QTest::newRow("ODBC") << true << QStringLiteral("optODBC") << QStringLiteral("optJet")
+                          << QStringLiteral("Oletusarvo, nopeampi kuin Jet (nyt käytössä)")
+                          << QStringLiteral("Jos et jostain syystä voi käyttää ODBC -yhteyttä, valitse tämä.");
+    QTest::newRow("Jet") << false << QStringLiteral("optJet") << QStringLiteral("optODBC")
+                         << QStringLiteral("Jos et jostain syystä voi käyttää ODBC -yhteyttä, valitse tämä. (nyt käytössä)")
+                         << QStringLiteral("Oletusarvo, nopeampi kuin Jet");
+}
+
+void TestFrmAsetus::connectionModeShown()
+{
+    QFETCH(bool, odbc);
+    QFETCH(QString, valittu);
+    QFETCH(QString, muu);
+    QFETCH(QString, vihje);
+    QFETCH(QString, muunVihje);
+    fixture::AppEnvironment env;
+    env.bas.gbKaytaODBC = odbc;
+    auto& f = avaa(env);
+    auto* a = fixture::find<QRadioButton>(f, valittu);
+    auto* b = fixture::find<QRadioButton>(f, muu);
+    QCOMPARE(a->isChecked(), true);
+    QCOMPARE(b->isChecked(), false);
+    QCOMPARE(a->toolTip(), vihje);
+    QCOMPARE(b->toolTip(), muunVihje);
+    QCOMPARE(a->isEnabled(), false);
+    QCOMPARE(b->isEnabled(), false);
+    QCOMPARE(fixture::find<QRadioButton>(f, QStringLiteral("optODBC"))->text(), QStringLiteral("Käytä ODBC -yhteyttä (oletus)"));
+    QCOMPARE(fixture::find<QRadioButton>(f, QStringLiteral("optJet"))->text(), QStringLiteral("Käytä Jet -yhteyttä"));
+}
+
+void TestFrmAsetus::openedModalThroughViewEight()
+{
+    fixture::AppEnvironment env;
+    env.addTeam(env.addLeague(QStringLiteral("SM-liiga")), QStringLiteral("Kärpät"));
+    env.bas.gbEkaKaynnistys = false;
+    auto& paa = env.app.lomake<frmMain>();
+    paa.show();
+    fixture::settle();
+    QString tilaAvoinna;
+    bool modaali = false;
+    QStringList lista;
+    bool suljettu = false;
+    // Runs inside the settings window's modal loop, behind its queued activation.
+    QTimer::singleShot(0, &paa, [&] {
+        QTimer::singleShot(0, &paa, [&] {
+            auto* f = env.app.onkoLomake<frmAsetus>();
+            tilaAvoinna = paa.tila();
+            modaali = f->widget()->isModal() && f->widget()->isVisible();
+            lista = kohdat(fixture::find<QComboBox>(*f, QStringLiteral("cboOletusLiiga")));
+            f->tbr().at(1)->trigger();
+            suljettu = true;
+        });
+    });
+    fixture::find<QAction>(paa, QStringLiteral("mnuSiirryAsetukset"))->trigger();
+    QVERIFY(suljettu);
+    QCOMPARE(tilaAvoinna, QStringLiteral("Valmis."));
+    QVERIFY(modaali);
+    QCOMPARE(lista, (QStringList{QStringLiteral("Ei oletusliigaa"), QStringLiteral("SM-liiga")}));
+    QVERIFY(!env.app.lomake<frmAsetus>().isLoaded());
+    QCOMPARE(paa.tila(), QStringLiteral("Valmis."));
+}
+
+QTEST_MAIN(TestFrmAsetus)
+#include "tst_frmAsetus.moc"
