@@ -1,6 +1,7 @@
 #include "Sovellus.h"
 
 #include "frmAsetus.h"
+#include "leagues_teams/frmLiigat.h"
 #include "leagues_teams/frmJoukkueTiedot.h"
 
 // One line a view: the opener of each view that stands. Views without one answer
@@ -17,4 +18,5 @@ void rekisteroiNakymat(Sovellus& app)
         f.showModal();
     });
     app.asetaNakyma(6, [](Sovellus& a, Lomake*) { a.lomake<frmJoukkueTiedot>().show(); });
+    app.asetaNakyma(7, [](Sovellus& a, Lomake*) { a.lomake<frmLiigat>().show(); });
 }

@@ -1,0 +1,247 @@
+#include "frmLiigat.h"
+
+#include "LiigaAsettelu.h"
+#include "LiigaIkkunaApu.h"
+#include "LiigaKanta.h"
+#include "frmLiigaYllapito.h"
+
+#include "core/SiirryValikko.h"
+#include "core/Sovellus.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Ohjaimet.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <limits>
+
+namespace {
+constexpr int kTbrKorkeus = 630, kStbKorkeus = 375;
+}
+
+frmLiigat::frmLiigat(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmLiigat")), m_app(app) {}
+
+QWidget* frmLiigat::createWidget()
+{
+    auto* mw = new QMainWindow(m_app.paaikkunanWidget(), Qt::Window);
+    m_ikkuna = mw;
+    mw->setObjectName(QStringLiteral("frmLiigat"));
+    mw->setWindowTitle(QStringLiteral("Liigat"));
+
+    QMenu* tiedosto = mw->menuBar()->addMenu(QStringLiteral("&Tiedosto"));
+    tiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
+    QAction* uusi = tiedosto->addAction(QStringLiteral("&Uusi"));
+    uusi->setObjectName(QStringLiteral("mnuTiedostoUusi"));
+    uusi->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    QAction* avaa = tiedosto->addAction(QStringLiteral("&Avaa"));
+    avaa->setObjectName(QStringLiteral("mnuTiedostoAvaa"));
+    avaa->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction* sulje = tiedosto->addAction(QStringLiteral("&Sulje"));
+    sulje->setObjectName(QStringLiteral("mnuTiedostoSulje"));
+    connect(uusi, &QAction::triggered, this, [this] { AvaaUusiLiiga(); });
+    connect(avaa, &QAction::triggered, this, [this] { avaaValittu(); });
+    connect(sulje, &QAction::triggered, this, [this] { close(); });
+
+    mnuHiirimenu = new QMenu(QStringLiteral("Hiirimenu"), mw);
+    mnuHiirimenu->setObjectName(QStringLiteral("mnuHiirimenu"));
+    QAction* hUusi = mnuHiirimenu->addAction(QStringLiteral("&Uusi"));
+    hUusi->setObjectName(QStringLiteral("mnuHiirimnuUusi"));
+    QAction* hAvaa = mnuHiirimenu->addAction(QStringLiteral("&Avaa"));
+    hAvaa->setObjectName(QStringLiteral("mnuHiirimenuAvaa"));
+    connect(hUusi, &QAction::triggered, this, [this] { AvaaUusiLiiga(); });
+    connect(hAvaa, &QAction::triggered, this, [this] { avaaValittu(); });
+    lisaaSiirryValikko(mw->menuBar(), this, m_app);
+
+    auto* keski = new QWidget(mw);
+    keski->setObjectName(QStringLiteral("keskiosa"));
+    mw->setCentralWidget(keski);
+    const double dpi = mw->logicalDpiY();
+
+    auto* tbr = new QToolBar(keski);
+    tbr->setObjectName(QStringLiteral("tbr"));
+    tbr->setMovable(false);
+    tbr->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tbr->setGeometry(twips::rect(0, 0, 8535, kTbrKorkeus, dpi));
+    const struct { const char* teksti; const char* vihje; } napit[] = {
+        {"Sulje    ", "Sulkee ikkunan"},
+        {"Uusi    ", "Luo uuden liigan"},
+        {" Avaa   ", "Avaa taulukosta valitun liigan"},
+    };
+    m_tbr.clear();
+    for (int i = 0; i < 3; ++i) {
+        auto* a = tbr->addAction(QString::fromUtf8(napit[i].teksti));
+        a->setObjectName(QStringLiteral("tbr_%1").arg(i + 1));
+        a->setIconText(QString::fromUtf8(napit[i].teksti));
+        a->setToolTip(QString::fromUtf8(napit[i].vihje));
+        m_tbr.append(a);
+    }
+    connect(m_tbr[0], &QAction::triggered, this, [this] { close(); });
+    connect(m_tbr[1], &QAction::triggered, this, [this] { AvaaUusiLiiga(); });
+    connect(m_tbr[2], &QAction::triggered, this, [this] { avaaValittu(); });
+
+    fraLiigat = new QGroupBox(QStringLiteral("Liigat"), keski);
+    fraLiigat->setObjectName(QStringLiteral("fraLiigat"));
+    fraLiigat->setGeometry(twips::rect(100, 840, 6840, 3855, dpi));
+
+    lblOtsikko = new QLabel(QStringLiteral("Liigat"), fraLiigat);
+    lblOtsikko->setObjectName(QStringLiteral("lblOtsikko"));
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPointSizeF(20.25);
+    f.setUnderline(true);
+    lblOtsikko->setFont(f);
+    lblOtsikko->adjustSize();
+    lblOtsikko->move(twips::toPx(3000, dpi), twips::toPx(360, dpi));
+
+    Taulu = new FlexGrid(fraLiigat);
+    Taulu->setObjectName(QStringLiteral("Taulu"));
+    Taulu->setGeometry(twips::rect(480, 1200, 5895, 2175, dpi));
+    Taulu->setGridHeightTwips(2175);
+    connect(Taulu, &FlexGrid::rowOpened, this, [this](int) { avaaValittu(); });
+    connect(Taulu, &FlexGrid::rightClicked, this, [this](int, const QPoint& p) { mnuHiirimenu->popup(p); });
+
+    QStatusBar* stb = luoTilarivi(mw);
+    stb->setFixedHeight(twips::toPx(kStbKorkeus, dpi));
+    mw->setStatusBar(stb);
+
+    mw->resize(twips::toPx(7200, dpi), twips::toPx(5400, dpi) + mw->menuBar()->sizeHint().height());
+    new liigat::KokoVahti(mw, [this] { asettele(); });
+    return mw;
+}
+
+void frmLiigat::onLoad()
+{
+    liigat::sijoitaYlas(m_ikkuna);
+    AlustaTaulukko(2);
+}
+
+void frmLiigat::onActivate()
+{
+    if (m_app.lukuKesken()) {
+        m_app.naytaEdistysikkuna();
+        return;
+    }
+    if (m_ikkuna->windowState() & Qt::WindowMinimized)
+        return;
+    LueLiigat();
+}
+
+void frmLiigat::onUnload()
+{
+    m_ikkuna = nullptr;
+    m_tbr.clear();
+}
+
+void frmLiigat::AlustaTaulukko(int iRivit)
+{
+    Taulu->clearAll();
+    Taulu->setCols(4);
+    Taulu->setRows(iRivit);
+    Taulu->setColWidthTwips(0, 400);
+    Taulu->setRowHeightTwips(0, 500);
+    Taulu->setColWidthTwips(1, 0);
+    Taulu->setTextMatrix(0, 2, QStringLiteral("Liigan nimi"));
+    Taulu->setCellBold(0, 2, true);
+    Taulu->setCellFontSize(0, 2, 16);
+    Taulu->setColWidthTwips(2, 2400);
+    Taulu->setTextMatrix(0, 3, QStringLiteral("Onko liiga käytössä"));
+    Taulu->setCellBold(0, 3, true);
+    Taulu->setCellFontSize(0, 3, 16);
+    Taulu->setColWidthTwips(3, 3000);
+}
+
+void frmLiigat::LueLiigat()
+{
+    if (!isLoaded() || m_luetaan)
+        return;
+    m_luetaan = true;
+    try {
+        AlustaTaulukko(2);
+        const qint64 n = liigat::liigojenMaara(m_app.bas.yhteys());
+        if (n > 0) {
+            asetaTila(QStringLiteral("Luetaan liigoja, odota . . ."));
+            AlustaTaulukko(int(qMin<qint64>(n + 1, std::numeric_limits<int>::max())));
+            const auto liigat = liigat::liigatNimenMukaan(m_app.bas.yhteys());
+            Taulu->setRedraw(false);
+            int r = 0;
+            for (const auto& l : liigat) {
+                if (++r >= Taulu->rows())
+                    Taulu->setRows(r + 1);
+                for (int c = 0; c < 4; ++c)
+                    Taulu->setCellFontSize(r, c, 12);
+                Taulu->setTextMatrix(r, 0, QString::number(r));
+                Taulu->setCellBold(r, 0, true);
+                Taulu->setCellAlignment(r, 0, Qt::AlignCenter);
+                Taulu->setTextMatrix(r, 1, QString::number(l.id));
+                Taulu->setTextMatrix(r, 2, l.nimi);
+                Taulu->setCellAlignment(r, 2, Qt::AlignLeft | Qt::AlignVCenter);
+                Taulu->setTextMatrix(r, 3, l.kaytossa ? QStringLiteral("X") : QString());
+                Taulu->setCellAlignment(r, 3, Qt::AlignCenter);
+            }
+            Taulu->setRedraw(true);
+            Taulu->setCurrentRowIndex(0);
+            if (!(m_ikkuna->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+                const auto k = liigat::liigalistanKorkeudet(r, kTbrKorkeus, kStbKorkeus);
+                const int ikkuna = int(qMin<qint64>(k.ikkuna, std::numeric_limits<int>::max() / 2));
+                Taulu->setGridHeightTwips(int(qMin<qint64>(k.taulu, ikkuna)));
+                fraLiigat->resize(fraLiigat->width(), liigat::px(m_ikkuna, int(qMin<qint64>(k.kehys, ikkuna))));
+                // The window's height is its outer height, frame and menu bar included.
+                const int reunat = m_ikkuna->frameGeometry().height() - m_ikkuna->height();
+                m_ikkuna->resize(m_ikkuna->width(), liigat::px(m_ikkuna, ikkuna) - reunat);
+            }
+            asetaTila(QStringLiteral("Valmis."));
+        }
+    } catch (const db::DbError& e) {
+        Taulu->setRedraw(true);
+        liigat::naytaTietokantavirhe(m_app.viestit(), e, m_ikkuna);
+    }
+    m_luetaan = false;
+}
+
+void frmLiigat::avaaValittu()
+{
+    if (!isLoaded())
+        return;
+    const int r = Taulu->currentRowIndex();
+    if (r <= 0)
+        return;
+    const QString id = Taulu->textMatrix(r, 1);
+    if (id.isEmpty())
+        return;
+    auto& liiga = m_app.lomake<frmLiigaYllapito>();
+    liiga.asetaPiLiiga_Id(qint16(id.toInt()));
+    liiga.show();
+    if (isLoaded())
+        Taulu->setCurrentRowIndex(0);
+}
+
+void frmLiigat::AvaaUusiLiiga()
+{
+    auto& liiga = m_app.lomake<frmLiigaYllapito>();
+    liiga.asetaPbUusi(true);
+    liiga.show();
+}
+
+void frmLiigat::asettele()
+{
+    if (!isLoaded() || !m_ikkuna || (m_ikkuna->windowState() & Qt::WindowMinimized))
+        return;
+    QWidget* w = m_ikkuna;
+    const int sisaLeveys = liigat::tw(w, w->width());
+    const int sisaKorkeus = liigat::tw(w, w->height() - m_ikkuna->menuBar()->sizeHint().height());
+    const int ulkoLeveys = liigat::tw(w, w->frameGeometry().width());
+    const auto a = liigat::liigalistanAsettelu(sisaLeveys, sisaKorkeus, ulkoLeveys, liigat::tw(w, lblOtsikko->width()),
+                                               liigat::tw(w, fraLiigat->height()), liigat::tw(w, Taulu->width()));
+    if (auto* tbr = w->findChild<QToolBar*>(QStringLiteral("tbr")))
+        tbr->resize(liigat::px(w, a.tbrLeveys), tbr->height());
+    lblOtsikko->move(liigat::px(w, a.otsikkoVasen), lblOtsikko->y());
+    fraLiigat->resize(liigat::px(w, a.kehysLeveys), a.kehysKorkeus ? liigat::px(w, *a.kehysKorkeus) : fraLiigat->height());
+    if (a.tauluKorkeus)
+        Taulu->setGridHeightTwips(*a.tauluKorkeus);
+    Taulu->move(liigat::px(w, a.tauluVasen), Taulu->y());
+}

@@ -1,0 +1,242 @@
+#include "support/UiFixture.h"
+
+#include "LiigaTestiApu.h"
+
+#include "core/frmOtteluLataus.h"
+#include "leagues_teams/frmLiigaYllapito.h"
+#include "leagues_teams/frmLiigat.h"
+#include "platform/Twips.h"
+#include "platform/ui/FlexGrid.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QTest>
+
+namespace {
+using liigatesti::toiminto;
+
+double kirjasinkoko(FlexGrid* g, int r, int c) { return g->item(r, c) ? g->item(r, c)->font().pointSizeF() : 0.0; }
+} // namespace
+
+class TestFrmLiigat : public QObject {
+    Q_OBJECT
+private slots:
+    void gridShowsEveryLeagueByName();
+    void windowHeightFollowsLeagueCount();
+    void emptyListHasOneEmptyRow();
+    void toolbarAndMenus();
+    void openingTakesTheChosenLeague_data();
+    void openingTakesTheChosenLeague();
+    void headingRowOpensNothing();
+    void newLeagueCommand();
+    void everyActivationReadsAgain();
+    void busyReadingBringsProgressForward();
+    void viewSevenOpensTheList();
+};
+
+void TestFrmLiigat::gridShowsEveryLeagueByName()
+{
+    fixture::AppEnvironment env;
+    env.addLeague(QStringLiteral("Ässät-liiga"), true);
+    env.addLeague(QStringLiteral("Mestis"), false);
+    env.addLeague(QStringLiteral("O'Leary cup"), true);
+    const qint16 hifk = env.addLeague(QStringLiteral("HIFK-sarja"), true);
+    auto& f = env.app.lomake<frmLiigat>();
+    f.show();
+    auto* g = fixture::find<FlexGrid>(f, QStringLiteral("Taulu"));
+
+    QCOMPARE(g->rows(), 5);
+    QCOMPARE(g->cols(), 4);
+    QCOMPARE(g->textMatrix(0, 2), QStringLiteral("Liigan nimi"));
+    QCOMPARE(g->textMatrix(0, 3), QStringLiteral("Onko liiga käytössä"));
+    QCOMPARE(g->textMatrix(0, 0), QString());
+    const QStringList nimet{QStringLiteral("HIFK-sarja"), QStringLiteral("Mestis"), QStringLiteral("O'Leary cup"),
+                            QStringLiteral("Ässät-liiga")};
+    const QStringList merkit{QStringLiteral("X"), QString(), QStringLiteral("X"), QStringLiteral("X")};
+    for (int r = 1; r <= 4; ++r) {
+        QCOMPARE(g->textMatrix(r, 0), QString::number(r));
+        QCOMPARE(g->textMatrix(r, 2), nimet[r - 1]);
+        QCOMPARE(g->textMatrix(r, 3), merkit[r - 1]);
+        QCOMPARE(g->cellBold(r, 0), true);
+        QCOMPARE(g->cellAlignment(r, 0), Qt::Alignment(Qt::AlignCenter));
+        QCOMPARE(g->cellAlignment(r, 2), Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+        QCOMPARE(g->cellAlignment(r, 3), Qt::Alignment(Qt::AlignCenter));
+        QCOMPARE(kirjasinkoko(g, r, 2), 12.0);
+    }
+    QCOMPARE(g->textMatrix(1, 1), QString::number(hifk));
+    QCOMPARE(g->cellBold(0, 2), true);
+    QCOMPARE(g->cellBold(0, 3), true);
+    QCOMPARE(kirjasinkoko(g, 0, 2), 16.0);
+    QCOMPARE(kirjasinkoko(g, 0, 3), 16.0);
+    QCOMPARE(g->colWidthTwips(0), 400);
+    QCOMPARE(g->colWidthTwips(1), 0);
+    QCOMPARE(g->isColumnHidden(1), true);
+    QCOMPARE(g->colWidthTwips(2), 2400);
+    QCOMPARE(g->colWidthTwips(3), 3000);
+    QCOMPARE(g->rowHeightTwips(0), 500);
+    QCOMPARE(g->currentRowIndex(), 0);
+    QCOMPARE(f.tila(), QStringLiteral("Valmis."));
+}
+
+void TestFrmLiigat::windowHeightFollowsLeagueCount()
+{
+    fixture::AppEnvironment env;
+    for (const char* n : {"A-liiga", "B-liiga", "C-liiga"})
+        env.addLeague(QString::fromUtf8(n));
+    auto& f = env.app.lomake<frmLiigat>();
+    f.show();
+    QWidget* w = f.widget();
+    // Toolbar 630 + status bar 375 + frame 3515 + 1200, as the window's outer height.
+    QCOMPARE(w->frameGeometry().height(), twips::toPx(5720, w->logicalDpiY()));
+    // The Resize that setting the height runs lays the grid out inside the frame.
+    auto* fra = fixture::find<QWidget>(f, QStringLiteral("fraLiigat"));
+    auto* g = fixture::find<FlexGrid>(f, QStringLiteral("Taulu"));
+    QVERIFY(qAbs(g->height() - (fra->height() - twips::toPx(1520, w->logicalDpiY()))) <= 1);
+}
+
+void TestFrmLiigat::emptyListHasOneEmptyRow()
+{
+    fixture::AppEnvironment env;
+    auto& f = env.app.lomake<frmLiigat>();
+    f.show();
+    auto* g = fixture::find<FlexGrid>(f, QStringLiteral("Taulu"));
+    QCOMPARE(g->rows(), 2);
+    QCOMPARE(g->textMatrix(0, 2), QStringLiteral("Liigan nimi"));
+    QCOMPARE(g->textMatrix(1, 1), QString());
+    QCOMPARE(f.tila(), QString());
+    g->setCurrentRowIndex(1);
+    toiminto(f, QStringLiteral("tbr_3"))->trigger();
+    QCOMPARE(env.app.lomake<frmLiigaYllapito>().isLoaded(), false);
+}
+
+void TestFrmLiigat::toolbarAndMenus()
+{
+    fixture::AppEnvironment env;
+    auto& f = env.app.lomake<frmLiigat>();
+    f.show();
+    QCOMPARE(f.widget()->windowTitle(), QStringLiteral("Liigat"));
+    QCOMPARE(toiminto(f, QStringLiteral("tbr_1"))->iconText(), QStringLiteral("Sulje    "));
+    QCOMPARE(toiminto(f, QStringLiteral("tbr_2"))->iconText(), QStringLiteral("Uusi    "));
+    QCOMPARE(toiminto(f, QStringLiteral("tbr_3"))->iconText(), QStringLiteral(" Avaa   "));
+    QCOMPARE(toiminto(f, QStringLiteral("tbr_3"))->toolTip(), QStringLiteral("Avaa taulukosta valitun liigan"));
+    auto* tiedosto = f.widget()->findChild<QMenu*>(QStringLiteral("mnuTiedosto"));
+    QVERIFY(tiedosto);
+    QStringList kohdat;
+    for (QAction* a : tiedosto->actions())
+        kohdat << a->objectName();
+    QCOMPARE(kohdat, (QStringList{QStringLiteral("mnuTiedostoUusi"), QStringLiteral("mnuTiedostoAvaa"), QStringLiteral("mnuTiedostoSulje")}));
+    QCOMPARE(toiminto(f, QStringLiteral("mnuTiedostoAvaa"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    QVERIFY(f.widget()->findChild<QAction*>(QStringLiteral("mnuHiirimnuUusi")));
+    toiminto(f, QStringLiteral("mnuTiedostoSulje"))->trigger();
+    QCOMPARE(f.isLoaded(), false);
+}
+
+void TestFrmLiigat::openingTakesTheChosenLeague_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("toolbar") << QStringLiteral("tbr_3");
+    QTest::newRow("menu") << QStringLiteral("mnuTiedostoAvaa");
+    QTest::newRow("pop-up") << QStringLiteral("mnuHiirimenuAvaa");
+    QTest::newRow("enter") << QStringLiteral("enter");
+    QTest::newRow("double click") << QStringLiteral("double");
+}
+
+void TestFrmLiigat::openingTakesTheChosenLeague()
+{
+    QFETCH(QString, way);
+    fixture::AppEnvironment env;
+    env.addLeague(QStringLiteral("Mestis"));
+    const qint16 sm = env.addLeague(QStringLiteral("SM-liiga"), false);
+    auto& f = env.app.lomake<frmLiigat>();
+    f.show();
+    auto* g = fixture::find<FlexGrid>(f, QStringLiteral("Taulu"));
+    g->setCurrentRowIndex(2);
+    if (way == QLatin1String("enter"))
+        QTest::keyClick(g, Qt::Key_Return);
+    else if (way == QLatin1String("double"))
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(2, 2)).center());
+    else
+        toiminto(f, way)->trigger();
+
+    auto& liiga = env.app.lomake<frmLiigaYllapito>();
+    QVERIFY(liiga.isLoaded());
+    QCOMPARE(liiga.piLiiga_Id(), sm);
+    QCOMPARE(liiga.widget()->windowTitle(), QStringLiteral("Tietojen muutos (SM-liiga)"));
+    QCOMPARE(g->currentRowIndex(), 0);
+}
+
+void TestFrmLiigat::headingRowOpensNothing()
+{
+    fixture::AppEnvironment env;
+    env.addLeague(QStringLiteral("Mestis"));
+    auto& f = env.app.lomake<frmLiigat>();
+    f.show();
+    toiminto(f, QStringLiteral("tbr_3"))->trigger();
+    QCOMPARE(env.app.lomake<frmLiigaYllapito>().isLoaded(), false);
+}
+
+void TestFrmLiigat::newLeagueCommand()
+{
+    fixture::AppEnvironment env;
+    const qint16 sm = env.addLeague(QStringLiteral("SM-liiga"));
+    auto& f = env.app.lomake<frmLiigat>();
+    f.show();
+    auto& liiga = env.app.lomake<frmLiigaYllapito>();
+    liiga.asetaPiLiiga_Id(sm);
+    liiga.show();
+    QCOMPARE(liiga.widget()->windowTitle(), QStringLiteral("Tietojen muutos (SM-liiga)"));
+
+    f.show();
+    toiminto(f, QStringLiteral("mnuHiirimnuUusi"))->trigger();
+    QCOMPARE(liiga.pbUusi(), true);
+    QCOMPARE(liiga.widget()->windowTitle(), QStringLiteral("[Uusi]"));
+    QCOMPARE(fixture::find<QLineEdit>(liiga, QStringLiteral("txtLiiga"))->text(), QString());
+}
+
+void TestFrmLiigat::everyActivationReadsAgain()
+{
+    fixture::AppEnvironment env;
+    env.addLeague(QStringLiteral("Mestis"));
+    auto& f = env.app.lomake<frmLiigat>();
+    f.show();
+    auto* g = fixture::find<FlexGrid>(f, QStringLiteral("Taulu"));
+    QCOMPARE(g->rows(), 2);
+
+    auto& liiga = env.app.lomake<frmLiigaYllapito>();
+    liiga.asetaPbUusi(true);
+    liiga.show();
+    liigatesti::kirjoita(fixture::find<QLineEdit>(liiga, QStringLiteral("txtLiiga")), QStringLiteral("Ässät-liiga"));
+    toiminto(liiga, QStringLiteral("tbr_3"))->trigger();
+
+    f.show();
+    QCOMPARE(g->rows(), 3);
+    QCOMPARE(g->textMatrix(2, 2), QStringLiteral("Ässät-liiga"));
+    QCOMPARE(g->textMatrix(2, 3), QStringLiteral("X"));
+}
+
+void TestFrmLiigat::busyReadingBringsProgressForward()
+{
+    fixture::AppEnvironment env;
+    env.addLeague(QStringLiteral("Mestis"));
+    env.app.lomake<frmOtteluLataus>().pbOtteluidenLukuKesken = true;
+    auto& f = env.app.lomake<frmLiigat>();
+    f.show();
+    auto* g = fixture::find<FlexGrid>(f, QStringLiteral("Taulu"));
+    QCOMPARE(g->textMatrix(1, 2), QString());
+    env.app.lomake<frmOtteluLataus>().pbOtteluidenLukuKesken = false;
+}
+
+void TestFrmLiigat::viewSevenOpensTheList()
+{
+    fixture::AppEnvironment env;
+    env.addLeague(QStringLiteral("Mestis"));
+    env.app.SiirryNakymaan(7, nullptr);
+    auto& f = env.app.lomake<frmLiigat>();
+    QVERIFY(f.isLoaded());
+    QCOMPARE(fixture::find<FlexGrid>(f, QStringLiteral("Taulu"))->textMatrix(1, 2), QStringLiteral("Mestis"));
+}
+
+QTEST_MAIN(TestFrmLiigat)
+#include "tst_frmliigat.moc"
