@@ -14,8 +14,10 @@ void Connection::commitUnit()
 {
     if (m_unitDepth == 0)
         return;
+    // A release that fails (a deferred constraint, a locked file) leaves the unit open: it must
+    // still count, so that the Transaction going out of scope rolls it back.
+    execute(QStringLiteral("RELEASE SAVEPOINT unit%1").arg(m_unitDepth - 1));
     --m_unitDepth;
-    execute(QStringLiteral("RELEASE SAVEPOINT unit%1").arg(m_unitDepth));
 }
 
 void Connection::rollbackUnit()

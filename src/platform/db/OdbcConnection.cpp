@@ -1,17 +1,452 @@
 #include "OdbcConnection.h"
-// Implemented by the ODBC backend work; placeholder so the tree builds.
+#include "KeyHook.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <limits>
+#include <memory>
+#include <vector>
+
 namespace db {
-struct OdbcConnection::Handles {};
-OdbcConnection::OdbcConnection(QString cs, QString p) : m_connectionString(std::move(cs)), m_databasePath(std::move(p)) {}
-OdbcConnection::~OdbcConnection() { close(); }
-void OdbcConnection::open() { throw DbError(QStringLiteral("ODBC not built"), sourceName()); }
-void OdbcConnection::close() {}
-bool OdbcConnection::isOpen() const { return false; }
-ResultSet OdbcConnection::query(const QString&, const Params&) { throw DbError(QStringLiteral("ODBC not built"), sourceName()); }
-qint64 OdbcConnection::execute(const QString&, const Params&) { throw DbError(QStringLiteral("ODBC not built"), sourceName()); }
-qint64 OdbcConnection::lastInsertId() { return 0; }
-QString odbcConnectionString(const QString& p)
+
+struct OdbcConnection::Handles {
+    SQLHENV env = SQL_NULL_HENV;
+    SQLHDBC dbc = SQL_NULL_HDBC;
+    bool connected = false;
+
+    ~Handles()
+    {
+        if (connected)
+            SQLDisconnect(dbc);
+        if (dbc != SQL_NULL_HDBC)
+            SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+        if (env != SQL_NULL_HENV)
+            SQLFreeHandle(SQL_HANDLE_ENV, env);
+    }
+};
+
+namespace {
+
+// SQLite's result codes as the SQLite3 ODBC driver passes them on as native errors.
+constexpr qint32 kCantOpen = 14;
+constexpr qint32 kNotADb = 26;
+
+struct Diagnostic {
+    QString state = QStringLiteral("HY000");
+    qint32 native = 0;
+    QString message;
+};
+
+Diagnostic diagnosticOf(SQLSMALLINT handleType, SQLHANDLE handle, SQLRETURN rc)
 {
-    return QStringLiteral("FILEDSN=%1/Versalo.dsn;DRIVER={SQLite3};Database=%1/Data/Versalo.mdb;NoCreat=1;UID=sa").arg(p);
+    Diagnostic d;
+    SQLCHAR state[6] = {};
+    SQLINTEGER native = 0;
+    SQLSMALLINT length = 0;
+    std::vector<SQLCHAR> text(SQL_MAX_MESSAGE_LENGTH + 1);
+    SQLRETURN r = SQLGetDiagRec(handleType, handle, 1, state, &native, text.data(), SQLSMALLINT(text.size()), &length);
+    if (r == SQL_SUCCESS_WITH_INFO && length >= SQLSMALLINT(text.size())) {
+        text.resize(size_t(length) + 1);
+        r = SQLGetDiagRec(handleType, handle, 1, state, &native, text.data(), SQLSMALLINT(text.size()), &length);
+    }
+    if (SQL_SUCCEEDED(r)) {
+        d.state = QString::fromLatin1(reinterpret_cast<const char*>(state));
+        d.native = qint32(native);
+        d.message = QString::fromUtf8(reinterpret_cast<const char*>(text.data()));
+    } else {
+        d.message = QStringLiteral("ODBC call failed (%1)").arg(rc);
+    }
+    return d;
 }
+
+FailureKind kindOf(const Diagnostic& d)
+{
+    switch (d.native & 0xff) {
+    case kCantOpen: return FailureKind::FileNotFound;
+    case kNotADb: return FailureKind::WrongKey;
+    default: break;
+    }
+    if (d.message.contains(QLatin1String("no such table"), Qt::CaseInsensitive))
+        return FailureKind::NoSuchTable;
+    return FailureKind::Other;
 }
+
+[[noreturn]] void raise(const QString& sourceName, SQLSMALLINT handleType, SQLHANDLE handle, SQLRETURN rc)
+{
+    const Diagnostic d = diagnosticOf(handleType, handle, rc);
+    throw DbError(d.message, QStringLiteral("%1 (%2)").arg(sourceName, d.state), d.native, kindOf(d));
+}
+
+// unixODBC creates the file named by FILEDSN (empty, and with ".dsn" added) when it is missing,
+// even when the connect then fails. An empty Versalo.dsn would also stop the start-up from ever
+// writing the proper one. Every value the driver needs stands in the string itself, so a missing
+// file data source is simply left out.
+QString withoutMissingFileDsn(const QString& connectionString)
+{
+    const QStringList parts = connectionString.split(QLatin1Char(';'));
+    QStringList kept;
+    for (const QString& part : parts) {
+        const int eq = part.indexOf(QLatin1Char('='));
+        if (eq > 0 && part.left(eq).trimmed().compare(QLatin1String("FILEDSN"), Qt::CaseInsensitive) == 0) {
+            QString file = part.mid(eq + 1).trimmed();
+            if (file.startsWith(QLatin1Char('{')) && file.endsWith(QLatin1Char('}')))
+                file = file.mid(1, file.size() - 2);
+            if (!file.endsWith(QLatin1String(".dsn"), Qt::CaseInsensitive))
+                file += QStringLiteral(".dsn");
+            if (!QFileInfo(file).isFile())
+                continue;
+        }
+        kept << part;
+    }
+    return kept.join(QLatin1Char(';'));
+}
+
+// How a result column's values become QVariants of the same types the direct backend gives.
+enum class ColumnKind {
+    Text,      // a table column of text affinity: always QString
+    Binary,    // QByteArray
+    Numeric,   // integer text → qint64, real text → double, anything else stays QString
+    Guessed,   // an expression the driver typed as text from its first row (see below)
+};
+
+struct Column {
+    QString name;
+    ColumnKind kind = ColumnKind::Text;
+};
+
+bool isTextType(SQLSMALLINT t)
+{
+    switch (t) {
+    case SQL_CHAR: case SQL_VARCHAR: case SQL_LONGVARCHAR:
+    case SQL_WCHAR: case SQL_WVARCHAR: case SQL_WLONGVARCHAR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isBinaryType(SQLSMALLINT t)
+{
+    return t == SQL_BINARY || t == SQL_VARBINARY || t == SQL_LONGVARBINARY;
+}
+
+// The driver keeps every value as SQLite's text rendering and converts on request. Asked for
+// SQL_C_SBIGINT it turns text that is no number into NULL, so values are read as text and typed
+// here the way SQLite stored them: SQLite writes integers as plain digits and reals always with
+// a point or an exponent ("5.0", "1e+300", "Inf").
+QVariant typedFromText(const QByteArray& text)
+{
+    static const QRegularExpression integer(QStringLiteral("^-?[0-9]+$"));
+    static const QRegularExpression real(QStringLiteral("^-?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?$|^-?Inf$"));
+    static const QRegularExpression realMark(QStringLiteral("[.eEI]"));
+    const QString s = QString::fromUtf8(text);
+    if (integer.match(s).hasMatch()) {
+        bool ok = false;
+        const qint64 v = s.toLongLong(&ok);
+        if (ok && QString::number(v) == s)
+            return QVariant(v);
+    }
+    if (real.match(s).hasMatch() && s.contains(realMark)) {
+        if (s.endsWith(QLatin1String("Inf")))
+            return QVariant(s.startsWith(QLatin1Char('-')) ? -std::numeric_limits<double>::infinity()
+                                                           : std::numeric_limits<double>::infinity());
+        bool ok = false;
+        const double v = s.toDouble(&ok);
+        if (ok)
+            return QVariant(v);
+    }
+    return QVariant(s);
+}
+
+QString textOf(const QByteArray& utf8)
+{
+    QString s = QString::fromUtf8(utf8);
+    if (s.isNull())
+        s = QString(QLatin1String(""));
+    return s;
+}
+
+class Statement {
+public:
+    Statement(const QString& sourceName, SQLHDBC dbc) : m_source(sourceName)
+    {
+        const SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_STMT, dbc, &m_h);
+        if (!SQL_SUCCEEDED(rc))
+            raise(m_source, SQL_HANDLE_DBC, dbc, rc);
+    }
+    ~Statement()
+    {
+        if (m_h != SQL_NULL_HSTMT)
+            SQLFreeHandle(SQL_HANDLE_STMT, m_h);
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    SQLHSTMT handle() const { return m_h; }
+    [[noreturn]] void fail(SQLRETURN rc) const { raise(m_source, SQL_HANDLE_STMT, m_h, rc); }
+    void check(SQLRETURN rc) const
+    {
+        if (!SQL_SUCCEEDED(rc))
+            fail(rc);
+    }
+
+    // Prepares, binds and runs. The bound buffers live in the statement until it is freed.
+    void run(const QString& sql, const Params& params)
+    {
+        QByteArray text = sql.toUtf8();
+        check(SQLPrepare(m_h, reinterpret_cast<SQLCHAR*>(text.data()), SQLINTEGER(text.size())));
+        m_bound.clear();
+        m_bound.reserve(size_t(params.size()));
+        for (int i = 0; i < params.size(); ++i) {
+            m_bound.push_back(std::make_unique<Bound>());
+            bind(SQLUSMALLINT(i + 1), normalizeParam(params[i]), *m_bound.back());
+        }
+        const SQLRETURN rc = SQLExecute(m_h);
+        // An UPDATE or DELETE that meets no row reports SQL_NO_DATA: no failure, nothing changed.
+        if (rc != SQL_NO_DATA)
+            check(rc);
+    }
+
+    qint64 rowCount() const
+    {
+        SQLLEN n = 0;
+        if (!SQL_SUCCEEDED(SQLRowCount(m_h, &n)) || n < 0)
+            return 0;
+        return qint64(n);
+    }
+
+    ResultSet fetchAll()
+    {
+        ResultSet rs;
+        SQLSMALLINT n = 0;
+        check(SQLNumResultCols(m_h, &n));
+        if (n <= 0)
+            return rs;
+        std::vector<Column> columns(static_cast<size_t>(n));
+        for (SQLUSMALLINT i = 1; i <= SQLUSMALLINT(n); ++i) {
+            columns[i - 1] = describe(i);
+            rs.columns << columns[i - 1].name;
+        }
+        for (;;) {
+            const SQLRETURN rc = SQLFetch(m_h);
+            if (rc == SQL_NO_DATA)
+                break;
+            check(rc);
+            QVector<QVariant> row(n);
+            for (SQLUSMALLINT i = 1; i <= SQLUSMALLINT(n); ++i)
+                row[i - 1] = value(i, columns[i - 1], rs.rows.isEmpty());
+            rs.rows.push_back(std::move(row));
+        }
+        return rs;
+    }
+
+private:
+    struct Bound {
+        qint64 integer = 0;
+        double real = 0;
+        QByteArray bytes;
+        SQLLEN indicator = 0;
+    };
+
+    void bind(SQLUSMALLINT index, const QVariant& v, Bound& b)
+    {
+        SQLRETURN rc;
+        if (!v.isValid()) {
+            b.indicator = SQL_NULL_DATA;
+            rc = SQLBindParameter(m_h, index, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 1, 0, b.bytes.data(), 0, &b.indicator);
+        } else if (v.typeId() == QMetaType::LongLong) {
+            b.integer = v.toLongLong();
+            rc = SQLBindParameter(m_h, index, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &b.integer, 0, &b.indicator);
+        } else if (v.typeId() == QMetaType::Double) {
+            b.real = v.toDouble();
+            rc = SQLBindParameter(m_h, index, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &b.real, 0, &b.indicator);
+        } else if (v.typeId() == QMetaType::QByteArray) {
+            b.bytes = v.toByteArray();
+            b.indicator = SQLLEN(b.bytes.size());
+            rc = SQLBindParameter(m_h, index, SQL_PARAM_INPUT, SQL_C_BINARY, SQL_LONGVARBINARY,
+                                  SQLULEN(qMax<qsizetype>(1, b.bytes.size())), 0, b.bytes.data(), b.indicator, &b.indicator);
+        } else {
+            b.bytes = v.toString().toUtf8();
+            b.indicator = SQLLEN(b.bytes.size());
+            rc = SQLBindParameter(m_h, index, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
+                                  SQLULEN(qMax<qsizetype>(1, b.bytes.size())), 0, b.bytes.data(), b.indicator, &b.indicator);
+        }
+        check(rc);
+    }
+
+    Column describe(SQLUSMALLINT i)
+    {
+        std::vector<SQLCHAR> name(256);
+        SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
+        SQLULEN size = 0;
+        check(SQLDescribeCol(m_h, i, name.data(), SQLSMALLINT(name.size()), &nameLength, &type, &size, &digits, &nullable));
+        if (nameLength >= SQLSMALLINT(name.size())) {
+            name.resize(size_t(nameLength) + 1);
+            check(SQLDescribeCol(m_h, i, name.data(), SQLSMALLINT(name.size()), &nameLength, &type, &size, &digits, &nullable));
+        }
+        SQLCHAR table[256] = {};
+        SQLSMALLINT tableLength = 0;
+        if (!SQL_SUCCEEDED(SQLColAttribute(m_h, i, SQL_DESC_TABLE_NAME, table, sizeof table, &tableLength, nullptr)))
+            table[0] = 0;
+        const bool expression = table[0] == 0;
+
+        Column c;
+        c.name = QString::fromUtf8(reinterpret_cast<const char*>(name.data()));
+        if (isBinaryType(type))
+            c.kind = ColumnKind::Binary;
+        else if (isTextType(type))
+            c.kind = expression ? ColumnKind::Guessed : ColumnKind::Text;
+        else
+            // Integers, reals, and whatever else a declared type names (dates included): SQLite
+            // stores what fits the affinity as a number and the rest as text.
+            c.kind = ColumnKind::Numeric;
+        return c;
+    }
+
+    QVariant value(SQLUSMALLINT i, Column& c, bool firstRow)
+    {
+        bool isNull = false;
+        const bool binary = c.kind == ColumnKind::Binary;
+        const QByteArray data = read(i, binary ? SQL_C_BINARY : SQL_C_CHAR, isNull);
+        if (c.kind == ColumnKind::Guessed && firstRow && !isNull)
+            // An expression has no declared type; the driver names the type of its first row's
+            // value. Text there means a text column. A NULL there says nothing, and the column's
+            // numbers are then told from their text.
+            c.kind = ColumnKind::Text;
+        if (isNull)
+            return {};
+        switch (c.kind) {
+        case ColumnKind::Binary: return QVariant(data);
+        case ColumnKind::Text: return QVariant(textOf(data));
+        case ColumnKind::Numeric:
+        case ColumnKind::Guessed: return typedFromText(data);
+        }
+        return {};
+    }
+
+    // Long values come in pieces: SQLGetData is called until the whole value is read.
+    QByteArray read(SQLUSMALLINT i, SQLSMALLINT cType, bool& isNull)
+    {
+        QByteArray out;
+        char buffer[4096];
+        const SQLLEN terminator = cType == SQL_C_CHAR ? 1 : 0;
+        const SQLLEN room = SQLLEN(sizeof buffer) - terminator;
+        for (;;) {
+            SQLLEN indicator = 0;
+            const SQLRETURN rc = SQLGetData(m_h, i, cType, buffer, SQLLEN(sizeof buffer), &indicator);
+            if (rc == SQL_NO_DATA)
+                break;
+            check(rc);
+            if (indicator == SQL_NULL_DATA) {
+                isNull = true;
+                return {};
+            }
+            const bool truncated = rc == SQL_SUCCESS_WITH_INFO && (indicator == SQL_NO_TOTAL || indicator > room);
+            out.append(buffer, truncated ? room : indicator);
+            if (!truncated)
+                break;
+        }
+        return out;
+    }
+
+    QString m_source;
+    SQLHSTMT m_h = SQL_NULL_HSTMT;
+    std::vector<std::unique_ptr<Bound>> m_bound;
+};
+
+} // namespace
+
+OdbcConnection::OdbcConnection(QString connectionString, QString databasePath)
+    : m_connectionString(std::move(connectionString)), m_databasePath(std::move(databasePath))
+{
+}
+
+OdbcConnection::~OdbcConnection() { close(); }
+
+void OdbcConnection::open()
+{
+    close();
+    installConnectionHook();
+    // The driver would happily create an empty database; the start-up reports a missing one.
+    if (!QFileInfo(m_databasePath).isFile())
+        throw DbError(QStringLiteral("unable to open database file"), sourceName(), kCantOpen, FailureKind::FileNotFound);
+
+    auto h = std::make_unique<Handles>();
+    SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h->env);
+    if (!SQL_SUCCEEDED(rc))
+        throw DbError(QStringLiteral("ODBC environment could not be allocated"), sourceName(), rc);
+    rc = SQLSetEnvAttr(h->env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    if (!SQL_SUCCEEDED(rc))
+        raise(sourceName(), SQL_HANDLE_ENV, h->env, rc);
+    rc = SQLAllocHandle(SQL_HANDLE_DBC, h->env, &h->dbc);
+    if (!SQL_SUCCEEDED(rc))
+        raise(sourceName(), SQL_HANDLE_ENV, h->env, rc);
+    // Units of work are savepoints, which SQLite runs itself. In manual-commit mode the driver
+    // sends a BEGIN TRANSACTION of its own before the first statement; the outermost savepoint
+    // would then nest inside it and its RELEASE would commit nothing. So autocommit stays on.
+    rc = SQLSetConnectAttr(h->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+    if (!SQL_SUCCEEDED(rc))
+        raise(sourceName(), SQL_HANDLE_DBC, h->dbc, rc);
+
+    QByteArray cs = withoutMissingFileDsn(m_connectionString).toUtf8();
+    rc = SQLDriverConnect(h->dbc, nullptr, reinterpret_cast<SQLCHAR*>(cs.data()), SQLSMALLINT(cs.size()), nullptr, 0,
+                          nullptr, SQL_DRIVER_NOPROMPT);
+    if (!SQL_SUCCEEDED(rc))
+        raise(sourceName(), SQL_HANDLE_DBC, h->dbc, rc);
+    h->connected = true;
+    m_h = h.release();
+
+    try {
+        // A wrong key passes the connect; the first read tells.
+        query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        execute(QStringLiteral("PRAGMA synchronous = FULL"));
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void OdbcConnection::close()
+{
+    delete m_h;
+    m_h = nullptr;
+}
+
+bool OdbcConnection::isOpen() const { return m_h && m_h->connected; }
+
+ResultSet OdbcConnection::query(const QString& sql, const Params& params)
+{
+    if (!isOpen())
+        throw DbError(QStringLiteral("Yhteys ei ole auki."), sourceName());
+    Statement st(sourceName(), m_h->dbc);
+    st.run(sql, params);
+    return st.fetchAll();
+}
+
+qint64 OdbcConnection::execute(const QString& sql, const Params& params)
+{
+    if (!isOpen())
+        throw DbError(QStringLiteral("Yhteys ei ole auki."), sourceName());
+    Statement st(sourceName(), m_h->dbc);
+    st.run(sql, params);
+    return st.rowCount();
+}
+
+qint64 OdbcConnection::lastInsertId()
+{
+    if (!isOpen())
+        return 0;
+    const ResultSet rs = query(QStringLiteral("SELECT last_insert_rowid()"));
+    return rs.rows.isEmpty() ? 0 : rs.rows.first().value(0).toLongLong();
+}
+
+QString odbcConnectionString(const QString& programFolder)
+{
+    return QStringLiteral("FILEDSN=%1/Versalo.dsn;DRIVER={SQLite3};Database=%1/Data/Versalo.mdb;NoCreat=1;UID=sa").arg(programFolder);
+}
+
+} // namespace db

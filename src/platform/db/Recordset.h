@@ -47,7 +47,7 @@ public:
     int recordCount() const { return liveCount(); }
 
     int fieldCount() const { return m_fieldCount; }
-    QString fieldName(int i) const { return m_columns.value(i); }
+    QString fieldName(int i) const { return i >= 0 && i < m_fieldCount ? m_columns[i] : QString(); }
     Field field(int i) const;
     Field field(const QString& name) const;
     QVariant value(int i) const { return field(i).value(); }

@@ -1,0 +1,59 @@
+#pragma once
+// frmNumeronSyotto, "Anna tulos": the number pad of the guided result entry. It stands beside the
+// add-match window without being modal and writes each number it takes into that window (the
+// goal boxes, lblEraTulokset, the score arrays, the outcome flags). The walk itself is the state
+// machine match_entry::Numerosyotto; this window only reads the add-match window into it, passes
+// the key presses and shows what comes out.
+//
+// The add-match window uses two operations:
+// - Avaa(): at the start of the entry, after its own start steps, opens the pad (loading it when
+//   needed) with every key enabled at its low height; "Anna kotijoukkueen maalit." in its status.
+// - close() (inherited): the save and the add-match window's unload close the pad.
+#include "Numerosyotto.h"
+
+#include "platform/ui/Lomake.h"
+
+#include <QMap>
+#include <QPointer>
+
+class QGroupBox;
+class QPushButton;
+class Sovellus;
+class frmLisaaOttelu;
+
+class frmNumeronSyotto : public Lomake {
+    Q_OBJECT
+public:
+    explicit frmNumeronSyotto(Sovellus& app);
+    ~frmNumeronSyotto() override;
+
+    void Avaa();
+
+    // A key by its index: 0..21, 100 "10+", 200 "21+".
+    void cmdNumero_Click(int indeksi);
+    void cmdSulje_Click();
+
+protected:
+    QWidget* createWidget() override;
+    void onLoad() override;
+    void onActivate() override;
+
+private:
+    friend class NumeronSyotonNappaimet;
+
+    frmLisaaOttelu& lisaa() const;
+    void lueTila();
+    void kirjoitaTila();
+    void sovella();
+    void paivitaNappaimet();
+    void sijoita();
+    qint16 isoMaali(qint16 maalejaJaljella);
+    match_entry::Kysyjat kysyjat();
+    void kirjoitettu(QChar c);
+
+    Sovellus& m_app;
+    match_entry::Numerosyotto m_syotto;
+    QPointer<QGroupBox> fraNumerot;
+    QPointer<QPushButton> cmdSulje;
+    QMap<int, QPointer<QPushButton>> cmdNumero;
+};

@@ -1,0 +1,539 @@
+// The number pad and the large-goal dialog as the user meets them: the add-match window's
+// "Syötä ottelun lopputulos", the pad's real keys found by name, typed digits, the questions and
+// input boxes through the scripted seams, and what lands in the add-match window.
+#include "match_entry/frmIsoMaali.h"
+#include "match_entry/frmLisaaOttelu.h"
+#include "match_entry/frmNumeronSyotto.h"
+
+#include "core/frmOtteluLataus.h"
+#include "platform/Twips.h"
+#include "support/UiFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+using platform::Answer;
+
+namespace {
+
+// The add-match window with a home and an away team picked, and the pad opened by its button.
+struct Ajo {
+    Ajo()
+    {
+        liiga = env.addLeague(QStringLiteral("SM-liiga"));
+        env.addTeam(liiga, QStringLiteral("Kärpät"));
+        env.addTeam(liiga, QStringLiteral("Ässät"));
+        env.bas.gsOletusliiga = QStringLiteral("SM-liiga");
+        lisaa.show();
+        valitse(QStringLiteral("cboKotiJoukkue"), QStringLiteral("Kärpät"));
+        valitse(QStringLiteral("cboVierasJoukkue"), QStringLiteral("Ässät"));
+    }
+
+    void valitse(const QString& nimi, const QString& teksti)
+    {
+        auto* c = fixture::find<QComboBox>(lisaa, nimi);
+        const int i = c->findText(teksti);
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+
+    void aloita() { QTest::mouseClick(fixture::find<QPushButton>(lisaa, QStringLiteral("cmdAnnaLopputulos")), Qt::LeftButton); }
+
+    QPushButton* nappain(int indeksi) { return fixture::find<QPushButton>(pad, QStringLiteral("cmdNumero_%1").arg(indeksi)); }
+
+    // Clicks the pad's keys: "3,2,100,12" (100 is "10+", 200 "21+"), while the pad is open.
+    void paina(const QString& nappaimet)
+    {
+        for (const QString& n : nappaimet.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            QVERIFY2(pad.isLoaded(), qPrintable(n));
+            QTest::mouseClick(nappain(n.toInt()), Qt::LeftButton);
+        }
+    }
+
+    // The large-goal dialog, acted on while it is open: what to type, then OK or Peruuta.
+    void isoMaaliSeuraavaksi(const QString& kirjoita, const QString& nappi)
+    {
+        QTimer::singleShot(0, [this, kirjoita, nappi] {
+            auto& d = env.app.lomake<frmIsoMaali>();
+            QVERIFY(d.isLoaded());
+            QTest::keyClicks(fixture::find<QLineEdit>(d, QStringLiteral("txtMaaliMaara")), kirjoita);
+            isoMaaliRuutu = fixture::find<QLineEdit>(d, QStringLiteral("txtMaaliMaara"))->text();
+            QTest::mouseClick(fixture::find<QPushButton>(d, nappi), Qt::LeftButton);
+        });
+    }
+
+    QString enabledKeys()
+    {
+        QStringList osat;
+        int alku = -1;
+        for (int i = 0; i <= 22; ++i) {
+            const bool k = i <= 21 && nappain(i)->isEnabled();
+            if (k && alku < 0)
+                alku = i;
+            if (!k && alku >= 0) {
+                osat << (alku == i - 1 ? QString::number(alku) : QStringLiteral("%1-%2").arg(alku).arg(i - 1));
+                alku = -1;
+            }
+        }
+        return osat.join(QLatin1Char(','));
+    }
+
+    bool valitsimet()
+    {
+        return fixture::find<QComboBox>(lisaa, QStringLiteral("cboKotiJoukkue"))->isEnabled();
+    }
+    bool lisaaKaytossa() { return fixture::find<QPushButton>(lisaa, QStringLiteral("cmdLisaa"))->isEnabled(); }
+    QString eraTulokset() { return fixture::find<QLabel>(lisaa, QStringLiteral("lblEraTulokset"))->text(); }
+    QString ruutu(int i) { return fixture::find<QLineEdit>(lisaa, QStringLiteral("txtTulos_%1").arg(i))->text(); }
+    bool jatkoaikaruutu()
+    {
+        return fixture::find<QCheckBox>(lisaa, QStringLiteral("chkJatkoaikavoitto"))->isVisibleTo(lisaa.widget());
+    }
+    int px(int tw) { return twips::toPx(tw, pad.widget()->logicalDpiY()); }
+
+    fixture::AppEnvironment env;
+    frmLisaaOttelu& lisaa = env.app.lomake<frmLisaaOttelu>();
+    frmNumeronSyotto& pad = env.app.lomake<frmNumeronSyotto>();
+    qint16 liiga = 0;
+    QString isoMaaliRuutu;
+};
+
+QString tulokset(const std::array<qint16, 5>& a)
+{
+    QStringList l;
+    for (qint16 v : a)
+        l << QString::number(v);
+    return l.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class TestFrmNumeronSyotto : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { fixture::settle(); }
+    void startOpensThePad();
+    void startNeedsTeams();
+    void keysByPosition_data();
+    void keysByPosition();
+    void tenPlusGrowsThePad();
+    void walks_data();
+    void walks();
+    void finalsOnlyLeavesEntryOpen();
+    void largeCountDialog();
+    void largeCountCancelAndEmptyOk();
+    void largeCountCloseBox();
+    void typedKeys_data();
+    void typedKeys();
+    void spaceAndEnterDropped();
+    void suljeAtEachPosition_data();
+    void suljeAtEachPosition();
+    void closeBoxSkipsSuljeSteps();
+    void restartWhileGrownPadOpen();
+    void closingAddMatchWindowClosesPad();
+    void activationWhileReadingShowsProgress();
+};
+
+void TestFrmNumeronSyotto::startOpensThePad()
+{
+    Ajo a;
+    a.aloita();
+    QVERIFY(a.pad.isLoaded());
+    QWidget* w = a.pad.widget();
+    QCOMPARE(w->windowTitle(), QStringLiteral("Anna tulos"));
+    QVERIFY(w->windowFlags() & Qt::Tool);
+    QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(w->size(), QSize(a.px(4935), a.px(3100)));
+    QCOMPARE(fixture::find<QGroupBox>(a.pad, QStringLiteral("fraNumerot"))->geometry(),
+             twips::rect(120, 120, 4695, 2450, w->logicalDpiY()));
+    auto* sulje = fixture::find<QPushButton>(a.pad, QStringLiteral("cmdSulje"));
+    QCOMPARE(sulje->text(), QStringLiteral("Sulje"));
+    QCOMPARE(sulje->geometry(), twips::rect(1740, 1800, 1215, 375, w->logicalDpiY()));
+    for (int i = 0; i <= 21; ++i)
+        QCOMPARE(a.nappain(i)->text(), QString::number(i));
+    QCOMPARE(a.nappain(100)->text(), QStringLiteral("10+"));
+    QCOMPARE(a.nappain(200)->text(), QStringLiteral("21+"));
+    QCOMPARE(a.nappain(100)->geometry(), twips::rect(3840, 960, 615, 495, w->logicalDpiY()));
+    QCOMPARE(a.nappain(11)->geometry(), twips::rect(240, 2640, 615, 495, w->logicalDpiY()));
+    QCOMPARE(a.nappain(200)->geometry(), twips::rect(3840, 3240, 615, 495, w->logicalDpiY()));
+    QCOMPARE(a.enabledKeys(), QStringLiteral("0-21"));
+    QCOMPARE(w->y(), a.px(400));
+    QCOMPARE(a.lisaa.tila(), QStringLiteral("Anna kotijoukkueen maalit."));
+    QCOMPARE(a.valitsimet(), false);
+    QCOMPARE(a.lisaaKaytossa(), false);
+    QCOMPARE(a.lisaa.piSijainti, qint16(0));
+    QCOMPARE(a.env.fakes.messages.shown.size(), 0);
+}
+
+void TestFrmNumeronSyotto::startNeedsTeams()
+{
+    fixture::AppEnvironment env;
+    const qint16 liiga = env.addLeague(QStringLiteral("SM-liiga"));
+    env.addTeam(liiga, QStringLiteral("Kärpät"));
+    env.bas.gsOletusliiga = QStringLiteral("SM-liiga");
+    auto& lisaa = env.app.lomake<frmLisaaOttelu>();
+    lisaa.show();
+    QTest::mouseClick(fixture::find<QPushButton>(lisaa, QStringLiteral("cmdAnnaLopputulos")), Qt::LeftButton);
+    QVERIFY(!env.app.lomake<frmNumeronSyotto>().isLoaded());
+    QVERIFY(fixture::find<QComboBox>(lisaa, QStringLiteral("cboKotiJoukkue"))->isEnabled());
+}
+
+void TestFrmNumeronSyotto::keysByPosition_data()
+{
+    QTest::addColumn<QString>("nappaimet");
+    QTest::addColumn<QString>("numerot");
+    QTest::addColumn<bool>("kymmenenPlus");
+    QTest::addColumn<bool>("kaksikymmentaYksiPlus");
+    QTest::addColumn<QString>("jalkeen21"); // the result text after a click on key 21
+    QTest::newRow("final totals") << "3" << "0-21" << true << true << "3 - 21";
+    QTest::newRow("first home period of 3") << "3,2" << "0-3" << false << false << "3 - 2";
+    QTest::newRow("first away period of 2") << "3,2,2" << "0-2" << false << false << "3 - 2  (2 - ";
+    QTest::newRow("second home period after 2 of 3") << "3,2,2,0" << "0-1" << false << false << "3 - 2  (2 - 0, ";
+    QTest::newRow("third home period, none left") << "3,2,2,0,1,1" << "0" << false << false
+                                                  << "3 - 2  (2 - 0, 1 - 1, ";
+}
+
+void TestFrmNumeronSyotto::keysByPosition()
+{
+    QFETCH(QString, nappaimet);
+    QFETCH(QString, numerot);
+    QFETCH(bool, kymmenenPlus);
+    QFETCH(bool, kaksikymmentaYksiPlus);
+    QFETCH(QString, jalkeen21);
+    Ajo a;
+    a.aloita();
+    a.paina(nappaimet);
+    QCOMPARE(a.enabledKeys(), numerot);
+    QCOMPARE(a.nappain(100)->isEnabled(), kymmenenPlus);
+    QCOMPARE(a.nappain(200)->isEnabled(), kaksikymmentaYksiPlus);
+    // A disabled key does nothing when clicked.
+    QTest::mouseClick(a.nappain(21), Qt::LeftButton);
+    QCOMPARE(a.eraTulokset(), jalkeen21);
+}
+
+void TestFrmNumeronSyotto::tenPlusGrowsThePad()
+{
+    Ajo a;
+    a.aloita();
+    a.paina(QStringLiteral("100"));
+    QWidget* w = a.pad.widget();
+    QCOMPARE(w->size(), QSize(a.px(4935), a.px(4600)));
+    QCOMPARE(fixture::find<QGroupBox>(a.pad, QStringLiteral("fraNumerot"))->height(), a.px(3950));
+    QCOMPARE(a.nappain(100)->isEnabled(), false);
+    QCOMPARE(w->focusWidget(), a.nappain(11));
+    a.paina(QStringLiteral("12,100"));
+    QCOMPARE(a.eraTulokset(), QStringLiteral("12 - "));
+    QCOMPARE(a.ruutu(0), QStringLiteral("12"));
+    QCOMPARE(a.lisaaKaytossa(), false);
+}
+
+void TestFrmNumeronSyotto::walks_data()
+{
+    QTest::addColumn<QString>("nappaimet");
+    QTest::addColumn<QList<int>>("vastaukset"); // 1 Yes, 0 No
+    QTest::addColumn<QStringList>("syotteet");
+    QTest::addColumn<QStringList>("laatikot");
+    QTest::addColumn<QString>("teksti");
+    QTest::addColumn<QString>("koti");
+    QTest::addColumn<QString>("vieras");
+    QTest::addColumn<QString>("liput");
+    QTest::addColumn<bool>("lisaa");
+    QTest::addColumn<QString>("kohdistus");
+
+    const QString mismatch = QStringLiteral("Ottelun lopputulos ja erien tulokset eivät täsmää.\r\n"
+                                            "Syötä ottelun lopputulos uudelleen.");
+    QTest::newRow("periods add up") << "3,2,1,0,0,1,2,1" << QList<int>() << QStringList() << QStringList()
+                                    << "3 - 2  (1 - 0, 0 - 1, 2 - 1)" << "3 1 0 2 -1" << "2 0 1 1 -1" << "000" << true << "cmdLisaa";
+    QTest::newRow("home overtime") << "3,2,1,0,0,1,1,1" << QList<int>{1} << QStringList()
+                                   << QStringList{QStringLiteral("Voittiko kotijoukkue jatkoajalla?")}
+                                   << "3 - 2  (1 - 0, 0 - 1, 1 - 1) ja." << "3 1 0 1 1" << "2 0 1 1 0" << "100" << true << "cmdLisaa";
+    QTest::newRow("away shootout, 4 and letters")
+        << "2,3,1,1,0,0,1,1" << QList<int>{0, 1, 1} << QStringList{QStringLiteral("4"), QStringLiteral("abc")}
+        << QStringList{QStringLiteral("Voittiko vierasjoukkue jatkoajalla?"),
+                       QStringLiteral("Voittiko vierasjoukkue rangaistuslaukauskilpailun?"),
+                       QStringLiteral("Haluatko antaa rangaistuslaukauskilpailun tulokset?")}
+        << "2 - 3  (1 - 1, 0 - 0, 1 - 1) rl. 4-0" << "2 1 0 1 4" << "3 1 0 1 0" << "001" << true << "cmdLisaa";
+    QTest::newRow("away shootout without counts")
+        << "2,3,1,1,0,0,1,1" << QList<int>{0, 1, 0} << QStringList()
+        << QStringList{QStringLiteral("Voittiko vierasjoukkue jatkoajalla?"),
+                       QStringLiteral("Voittiko vierasjoukkue rangaistuslaukauskilpailun?"),
+                       QStringLiteral("Haluatko antaa rangaistuslaukauskilpailun tulokset?")}
+        << "2 - 3  (1 - 1, 0 - 0, 1 - 1) rl. " << "2 1 0 1 -1" << "3 1 0 1 -1" << "001" << true << "cmdLisaa";
+    QTest::newRow("no to both") << "3,2,1,0,0,1,1,1" << QList<int>{0, 0} << QStringList()
+                                << QStringList{QStringLiteral("Voittiko kotijoukkue jatkoajalla?"),
+                                               QStringLiteral("Voittiko kotijoukkue rangaistuslaukauskilpailun?"), mismatch}
+                                << "3 - 2  (1 - 0, 0 - 1, 1 - 1)" << "3 1 0 1 -1" << "2 0 1 1 -1" << "000" << false << "cmdAnnaLopputulos";
+    QTest::newRow("not tied after the periods")
+        << "4,2,1,0,1,1,1,1" << QList<int>() << QStringList() << QStringList{mismatch} << "4 - 2  (1 - 0, 1 - 1, 1 - 1)"
+        << "4 1 1 1 -1" << "2 0 1 1 -1" << "000" << false << "cmdAnnaLopputulos";
+}
+
+void TestFrmNumeronSyotto::walks()
+{
+    QFETCH(QString, nappaimet);
+    QFETCH(QList<int>, vastaukset);
+    QFETCH(QStringList, syotteet);
+    QFETCH(QStringList, laatikot);
+    QFETCH(QString, teksti);
+    QFETCH(QString, koti);
+    QFETCH(QString, vieras);
+    QFETCH(QString, liput);
+    QFETCH(bool, lisaa);
+    QFETCH(QString, kohdistus);
+    Ajo a;
+    for (int v : vastaukset)
+        a.env.fakes.messages.answer(v ? Answer::Yes : Answer::No);
+    for (const QString& s : syotteet)
+        a.env.fakes.inputs.answer(s);
+    a.aloita();
+    a.paina(nappaimet);
+    QCOMPARE(a.env.fakes.messages.texts(), laatikot);
+    QCOMPARE(a.env.fakes.messages.pending(), 0);
+    QCOMPARE(a.env.fakes.inputs.pending(), 0);
+    QCOMPARE(a.eraTulokset(), teksti);
+    QCOMPARE(a.ruutu(0), koti.section(QLatin1Char(' '), 0, 0));
+    QCOMPARE(a.ruutu(1), vieras.section(QLatin1Char(' '), 0, 0));
+    QCOMPARE(tulokset(a.env.bas.giKotiTulos), koti);
+    QCOMPARE(tulokset(a.env.bas.giVierasTulos), vieras);
+    QCOMPARE(QStringLiteral("%1%2%3")
+                 .arg(int(a.lisaa.pbKotiJatkovoitto))
+                 .arg(int(a.lisaa.pbVierasJatkovoitto))
+                 .arg(int(a.lisaa.pbRankkarikisa)),
+             liput);
+    QCOMPARE(a.lisaaKaytossa(), lisaa);
+    QCOMPARE(a.lisaa.widget()->focusWidget(), fixture::find<QWidget>(a.lisaa, kohdistus));
+    QCOMPARE(a.lisaa.tila(), QStringLiteral("Valmis."));
+    // The pad closes after the check, a mismatch included; the pickers stay locked.
+    QVERIFY(!a.pad.isLoaded());
+    QCOMPARE(a.lisaa.piSijainti, qint16(0));
+    QCOMPARE(a.valitsimet(), false);
+    QCOMPARE(fixture::find<QTextEdit>(a.lisaa, QStringLiteral("txtKommentti"))->isReadOnly(), false);
+}
+
+void TestFrmNumeronSyotto::finalsOnlyLeavesEntryOpen()
+{
+    Ajo a;
+    a.aloita();
+    a.paina(QStringLiteral("3"));
+    QCOMPARE(a.lisaa.tila(), QStringLiteral("Anna vierasjoukkueen maalit."));
+    QCOMPARE(fixture::find<QTextEdit>(a.lisaa, QStringLiteral("txtKommentti"))->isReadOnly(), true);
+    a.paina(QStringLiteral("2"));
+    QCOMPARE(a.lisaa.tila(), QStringLiteral("Anna 1. Erän tulokset (koti)."));
+    QCOMPARE(a.eraTulokset(), QStringLiteral("3 - 2"));
+    QCOMPARE(a.lisaaKaytossa(), true);
+    QCOMPARE(a.jatkoaikaruutu(), true);
+    QCOMPARE(fixture::find<QTextEdit>(a.lisaa, QStringLiteral("txtKommentti"))->isReadOnly(), false);
+    QCOMPARE(a.lisaa.piSijainti, qint16(2));
+    a.paina(QStringLiteral("1"));
+    QCOMPARE(a.lisaaKaytossa(), false);
+    QCOMPARE(a.jatkoaikaruutu(), false);
+    QCOMPARE(a.lisaa.tila(), QStringLiteral("Anna 1. Erän tulokset (vieras)."));
+}
+
+void TestFrmNumeronSyotto::largeCountDialog()
+{
+    Ajo a;
+    a.aloita();
+    a.paina(QStringLiteral("100"));
+    a.isoMaaliSeuraavaksi(QStringLiteral("25"), QStringLiteral("cmdOK"));
+    a.paina(QStringLiteral("200"));
+    QCOMPARE(a.ruutu(0), QStringLiteral("25"));
+    QCOMPARE(a.eraTulokset(), QStringLiteral("25 - "));
+    QVERIFY(!a.env.app.lomake<frmIsoMaali>().isLoaded());
+    a.paina(QStringLiteral("3"));
+    QCOMPARE(a.enabledKeys(), QStringLiteral("0-21"));
+    QCOMPARE(a.nappain(200)->isEnabled(), true);
+    // A count above the goals that remain becomes the limit in the box at once.
+    a.isoMaaliSeuraavaksi(QStringLiteral("30"), QStringLiteral("cmdOK"));
+    a.paina(QStringLiteral("200"));
+    QCOMPARE(a.isoMaaliRuutu, QStringLiteral("25"));
+    QCOMPARE(a.eraTulokset(), QStringLiteral("25 - 3  (25 - "));
+    QCOMPARE(a.env.bas.giKotiTulos[1], qint16(25));
+    QCOMPARE(a.env.app.lomake<frmIsoMaali>().piMaalejaJaljella, qint16(0));
+    QCOMPARE(a.enabledKeys(), QStringLiteral("0-3"));
+    QCOMPARE(a.env.fakes.messages.shown.size(), 0);
+}
+
+void TestFrmNumeronSyotto::largeCountCancelAndEmptyOk()
+{
+    Ajo a;
+    a.aloita();
+    a.paina(QStringLiteral("100"));
+    a.isoMaaliSeuraavaksi(QStringLiteral("25"), QStringLiteral("cmdOK"));
+    a.paina(QStringLiteral("200,3"));
+    QCOMPARE(a.lisaaKaytossa(), true);
+    // OK on an emptied box asks for a count and keeps the dialog open; Peruuta then gives none.
+    QTimer::singleShot(0, [&a] {
+        auto& d = a.env.app.lomake<frmIsoMaali>();
+        auto* box = fixture::find<QLineEdit>(d, QStringLiteral("txtMaaliMaara"));
+        QTest::keyClicks(box, QStringLiteral("4"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::mouseClick(fixture::find<QPushButton>(d, QStringLiteral("cmdOK")), Qt::LeftButton);
+        QVERIFY(d.isLoaded());
+        QTest::mouseClick(fixture::find<QPushButton>(d, QStringLiteral("cmdPeruuta")), Qt::LeftButton);
+    });
+    a.paina(QStringLiteral("200"));
+    QCOMPARE(a.env.fakes.messages.texts(), QStringList{QStringLiteral("Anna maalimäärä tai sulje ikkuna painamalla 'Peruuta'")});
+    QCOMPARE(a.env.fakes.messages.shown[0].icon, platform::Icon::Information);
+    QCOMPARE(a.lisaa.piSijainti, qint16(2));
+    QCOMPARE(a.eraTulokset(), QStringLiteral("25 - 3"));
+    // The cancelled count takes back a result that was complete with its finals.
+    QCOMPARE(a.lisaaKaytossa(), false);
+    QVERIFY(a.pad.isLoaded());
+}
+
+void TestFrmNumeronSyotto::largeCountCloseBox()
+{
+    Ajo a;
+    a.aloita();
+    a.paina(QStringLiteral("100"));
+    QTimer::singleShot(0, [&a] {
+        auto& d = a.env.app.lomake<frmIsoMaali>();
+        QCOMPARE(d.widget()->windowTitle(), QStringLiteral("Ottelun tulos"));
+        QCOMPARE(fixture::find<QLabel>(d, QStringLiteral("lblOtsikko"))->text(), QStringLiteral("Anna maalimäärä"));
+        QTest::keyClicks(fixture::find<QLineEdit>(d, QStringLiteral("txtMaaliMaara")), QStringLiteral("4x2"));
+        QCOMPARE(fixture::find<QLineEdit>(d, QStringLiteral("txtMaaliMaara"))->text(), QStringLiteral("42"));
+        d.widget()->close();
+    });
+    a.paina(QStringLiteral("200"));
+    QVERIFY(!a.env.app.lomake<frmIsoMaali>().isLoaded());
+    QCOMPARE(a.env.app.lomake<frmIsoMaali>().piMaalienLkm, qint16(0));
+    QCOMPARE(a.lisaa.piSijainti, qint16(0));
+    QCOMPARE(a.eraTulokset(), QString());
+}
+
+void TestFrmNumeronSyotto::typedKeys_data()
+{
+    QTest::addColumn<QString>("nappaimet");
+    QTest::addColumn<QString>("kirjoita");
+    QTest::addColumn<QString>("teksti");
+    QTest::newRow("7 presses key 7") << "" << "7" << "7 - ";
+    QTest::newRow("letters dropped") << "" << "ab7" << "7 - ";
+    QTest::newRow("1 then 0 are two numbers") << "" << "10" << "1 - 0";
+    QTest::newRow("a disabled key is not pressed") << "3,2" << "92" << "3 - 2  (2 - ";
+}
+
+void TestFrmNumeronSyotto::typedKeys()
+{
+    QFETCH(QString, nappaimet);
+    QFETCH(QString, kirjoita);
+    QFETCH(QString, teksti);
+    Ajo a;
+    a.aloita();
+    a.paina(nappaimet);
+    QTest::keyClicks(a.nappain(0), kirjoita);
+    QCOMPARE(a.eraTulokset(), teksti);
+}
+
+void TestFrmNumeronSyotto::spaceAndEnterDropped()
+{
+    Ajo a;
+    a.aloita();
+    a.nappain(4)->setFocus();
+    QTest::keyClick(a.nappain(4), Qt::Key_Space);
+    QTest::keyClick(a.nappain(4), Qt::Key_Return);
+    QTest::keyClick(a.nappain(4), Qt::Key_Enter);
+    QCOMPARE(a.eraTulokset(), QString());
+    QCOMPARE(a.lisaa.piSijainti, qint16(0));
+}
+
+void TestFrmNumeronSyotto::suljeAtEachPosition_data()
+{
+    QTest::addColumn<QString>("nappaimet");
+    QTest::addColumn<bool>("valitsimet");
+    QTest::addColumn<bool>("lisaa");
+    QTest::newRow("nothing entered") << "" << true << false;
+    QTest::newRow("home total") << "3" << true << false;
+    QTest::newRow("two-digit home total") << "100,12" << true << false;
+    QTest::newRow("both totals") << "3,2" << false << true;
+    QTest::newRow("a period under way") << "3,2,1,0" << false << false;
+}
+
+void TestFrmNumeronSyotto::suljeAtEachPosition()
+{
+    QFETCH(QString, nappaimet);
+    QFETCH(bool, valitsimet);
+    QFETCH(bool, lisaa);
+    Ajo a;
+    a.aloita();
+    a.paina(nappaimet);
+    QTest::mouseClick(fixture::find<QPushButton>(a.pad, QStringLiteral("cmdSulje")), Qt::LeftButton);
+    QVERIFY(!a.pad.isLoaded());
+    QCOMPARE(a.valitsimet(), valitsimet);
+    QCOMPARE(a.lisaaKaytossa(), lisaa);
+    QCOMPARE(a.lisaa.tila(), QStringLiteral("Valmis."));
+    QCOMPARE(a.lisaa.widget()->focusWidget(), fixture::find<QWidget>(a.lisaa, QStringLiteral("cmdAnnaLopputulos")));
+}
+
+void TestFrmNumeronSyotto::closeBoxSkipsSuljeSteps()
+{
+    Ajo a;
+    a.aloita();
+    a.paina(QStringLiteral("3"));
+    a.pad.widget()->close();
+    QVERIFY(!a.pad.isLoaded());
+    QCOMPARE(a.valitsimet(), false);
+    QCOMPARE(a.lisaa.tila(), QStringLiteral("Anna vierasjoukkueen maalit."));
+}
+
+void TestFrmNumeronSyotto::restartWhileGrownPadOpen()
+{
+    Ajo a;
+    a.env.fakes.messages.answerAll({Answer::No, Answer::Yes, Answer::No});
+    a.aloita();
+    a.paina(QStringLiteral("3,2,1,0,0,1,1,1"));
+    QCOMPARE(a.lisaa.pbRankkarikisa, true);
+    a.aloita();
+    a.paina(QStringLiteral("3,2,100"));
+    QCOMPARE(a.pad.widget()->height(), a.px(3100));
+    a.aloita();
+    a.paina(QStringLiteral("100"));
+    QCOMPARE(a.pad.widget()->height(), a.px(4600));
+    a.aloita();
+    QCOMPARE(a.pad.widget()->height(), a.px(3100));
+    QCOMPARE(a.enabledKeys(), QStringLiteral("0-21"));
+    QCOMPARE(a.nappain(100)->isEnabled(), true);
+    QCOMPARE(a.eraTulokset(), QString());
+    QCOMPARE(a.ruutu(0), QString());
+    QCOMPARE(tulokset(a.env.bas.giKotiTulos), QStringLiteral("-1 -1 -1 -1 -1"));
+    QCOMPARE(a.lisaa.pbRankkarikisa, false);
+    a.paina(QStringLiteral("2,1,1,0,0,0,1,1"));
+    QCOMPARE(a.lisaaKaytossa(), true);
+    QCOMPARE(a.lisaa.pbRankkarikisa, false);
+    QCOMPARE(a.env.fakes.messages.shown.size(), 3);
+}
+
+void TestFrmNumeronSyotto::closingAddMatchWindowClosesPad()
+{
+    Ajo a;
+    a.aloita();
+    a.paina(QStringLiteral("3"));
+    QVERIFY(a.lisaa.close());
+    QVERIFY(!a.pad.isLoaded());
+}
+
+void TestFrmNumeronSyotto::activationWhileReadingShowsProgress()
+{
+    Ajo a;
+    a.aloita();
+    auto& lataus = a.env.app.lomake<frmOtteluLataus>();
+    lataus.load();
+    QVERIFY(a.env.app.lukuKesken());
+    a.lisaa.show();
+    a.pad.show();
+    QCOMPARE(a.env.app.ikkunat().aktiivinen(), &lataus);
+    lataus.pbOtteluidenLukuKesken = false;
+    a.env.app.gbOhjelmaSulkeutuu = true;
+    lataus.close();
+}
+
+QTEST_MAIN(TestFrmNumeronSyotto)
+#include "tst_frmNumeronSyotto.moc"
