@@ -235,7 +235,12 @@ void frmAsetus::onLoad()
     for (const char* nimi : {"txtVoitto", "txtTasapeli", "txtHavio", "txtJatkovoitto", "txtJatkoHavio", "txtIlmanMaalivahtia",
                              "txtViimeksi", "txtOttelut_viiva", "txtLuettavatOttelut_lkm"})
         asetaTaustavari(child<QWidget>(QString::fromLatin1(nimi)), bas.gsTaustaKeltainen);
-    asetaTaustavari(child<QWidget>(QStringLiteral("cboOletusLiiga")), bas.gsTaustaKeltainen);
+    auto* cbo = child<QComboBox>(QStringLiteral("cboOletusLiiga"));
+    asetaTaustavari(cbo, bas.gsTaustaKeltainen);
+    // A drop-down list that takes no typing paints its face with the button colour.
+    QPalette p = cbo->palette();
+    p.setColor(QPalette::Button, bgrVari(bas.gsTaustaKeltainen));
+    cbo->setPalette(p);
 
     spinneri("updVoitto")->setValue(bas.giVoittopisteet);
     spinneri("updTasapeli")->setValue(bas.giTasapelipisteet);

@@ -348,6 +348,7 @@ void TestFrmAsetus::defaultLeagueListOffersLeaguesInUseWithTeams()
     QCOMPARE(kohdat(cbo), odotettu);
     QCOMPARE(cbo->isEditable(), false);
     QCOMPARE(cbo->palette().color(QPalette::Base), QColor(255, 255, 192));
+    QCOMPARE(cbo->palette().color(QPalette::Button), QColor(255, 255, 192));
     // Activated again: filled anew, not twice.
     f.aktivoi();
     QCOMPARE(kohdat(cbo), odotettu);
