@@ -234,6 +234,7 @@ void frmJoukkueTiedot::LueLiigalista()
         return;
     }
     cboLiigaValinta->addItems(liigat);
+    cboLiigaValinta->setCurrentIndex(-1);
 }
 
 void frmJoukkueTiedot::liigaValittu(const QString& nimi)
