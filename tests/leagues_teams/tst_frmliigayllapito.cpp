@@ -82,6 +82,7 @@ private slots:
     void deleteCancelled();
     void failedSaveShowsDatabaseText();
     void failedDeleteDeletesNothing();
+    void vanishedLeagueIsNotSaved();
     void closeWithChanges_data();
     void closeWithChanges();
     void programClosingAsksNothing();
@@ -575,6 +576,22 @@ void TestFrmLiigaYllapito::failedDeleteDeletesNothing()
     QCOMPARE(env.bas.gsOletusliiga, QStringLiteral("SM-liiga"));
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Joukkueet")), 1);
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Tiedot")), 1);
+}
+
+void TestFrmLiigaYllapito::vanishedLeagueIsNotSaved()
+{
+    fixture::AppEnvironment env;
+    const qint16 sm = env.addLeague(QStringLiteral("SM-liiga"));
+    auto& f = avaa(env, sm);
+    env.db().execute(QStringLiteral("DELETE FROM Liigat WHERE Joukkuelista_Id = ?"), {sm});
+    kirjoita(nimi(f), QStringLiteral("Liiga"));
+    QCOMPARE(f.TallennaLiiga(), false);
+    QCOMPARE(env.fakes.messages.shown.size(), 1);
+    QCOMPARE(env.fakes.messages.shown[0].icon, Icon::Critical);
+    QCOMPARE(env.fakes.messages.shown[0].title, QStringLiteral("Virhe!"));
+    QCOMPARE(env.fakes.messages.shown[0].text, QStringLiteral("Ohjelmistovirhe, joukkuetta ei löytynyt tunnuksensa perusteella."));
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Liigat")), 0);
+    QCOMPARE(otsikko(f), QStringLiteral("*Tietojen muutos (Liiga)"));
 }
 
 void TestFrmLiigaYllapito::closeWithChanges_data()
