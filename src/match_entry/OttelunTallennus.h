@@ -1,0 +1,68 @@
+#pragma once
+// Storing one played match: its Ottelut row and, unless it is a practice match, Tilastokirjaus on
+// the Tiedot rows of both teams, all in one transaction. The add-match window and the import call
+// this once per match; the window asks the practice question itself before it calls.
+#include "Tilastokirjaus.h"
+
+#include "platform/db/Connection.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+
+namespace match_entry {
+
+// The entry state the save reads, as the add-match window (or the import) holds it.
+struct OttelunTiedot {
+    qint16 miKotiLiiga = 0;
+    qint16 miVierasLiiga = 0;
+    qint16 miKotiJoukkue = 0;
+    qint16 miVierasJoukkue = 0;
+    // 0 final, 1..3 periods, 4 extra-time decider; -1 not given.
+    std::array<qint16, 5> giKotiTulos{{-1, -1, -1, -1, -1}};
+    std::array<qint16, 5> giVierasTulos{{-1, -1, -1, -1, -1}};
+    bool pbKotiJatkovoitto = false;
+    bool pbVierasJatkovoitto = false;
+    bool pbRankkarikisa = false;
+    bool chkJatkoaikavoitto = false;           // ticked
+    bool chkRangaistuslaukauskilpailu = false; // ticked
+    bool harjoitusottelu = false;              // toolbar button 3 down
+    QDateTime dtAika;
+    QString txtKommentti;
+};
+
+enum class SaveOutcome {
+    Written,
+    DeclinedPractice, // the practice question answered No; the window decides this, never the save
+    Failed,
+};
+
+struct SaveResult {
+    SaveOutcome outcome = SaveOutcome::Failed;
+    qint32 peliId = 0;   // the new Peli_Id when written
+    QString description; // what went wrong, for "Virhe: "
+    QString source;      // where it went wrong, for "Mistä johtui: "
+    qint32 code = 0;
+
+    static SaveResult written(qint32 id) { return {SaveOutcome::Written, id, {}, {}, 0}; }
+    static SaveResult declinedPractice() { return {SaveOutcome::DeclinedPractice, 0, {}, {}, 0}; }
+    static SaveResult failed(const QString& description, const QString& source, qint32 code = 0)
+    {
+        return {SaveOutcome::Failed, 0, description, source, code};
+    }
+};
+
+// Stores the match with the points in force now. Nothing is left written unless the result is
+// Written: a league or team identifier 0 is refused before anything is written, and a missing
+// Tiedot row or any database failure rolls the whole match back. Inside a unit the caller has
+// opened, the match is a savepoint of it and becomes durable with the caller's commit.
+SaveResult TallennaOttelu(db::Connection& db, const OttelunTiedot& t, const Pisteet& p);
+
+enum class Direction { Add, Subtract };
+
+// Tilastokirjaus on one side's Tiedot row: one UPDATE of all thirty counters by SQL arithmetic, so
+// a counter without a value stays without one. Throws DbError unless exactly one row was changed.
+void PaivitaTiedot(db::Connection& db, qint32 liiga, qint32 joukkue, const RowDeltas& d, Direction suunta);
+
+} // namespace match_entry

@@ -1,0 +1,88 @@
+#pragma once
+// Tilastokirjaus: how one match moves the Tiedot rows of its two teams. The save adds the deltas,
+// the match deletion subtracts them; both go through the one function below, so the two can never
+// count a match differently.
+#include "core/basVersalo.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace match_entry {
+
+// The thirty counters of a Tiedot row, in the order of its columns 2..31 (0 and 1 are the keys).
+// Ten totals, then their home twins, then their away twins, each group in the same order.
+enum class Counter : int {
+    Ottelut, Pisteet, Voitot, Tasapelit, Haviot, Maalit, Paastot, Nollapelit, Jatkoaikavoitot, Jatkoaikahaviot,
+    Kotiottelut, Kotipisteet, Kotivoitot, Kotitasapelit, Kotihaviot, Kotimaalit, Kotipaastot, Kotinollapelit,
+    Kotijatkoaikavoitot, Kotijatkoaikahaviot,
+    Vierasottelut, Vieraspisteet, Vierasvoitot, Vierastasapelit, Vierashaviot, Vierasmaalit, Vieraspaastot,
+    Vierasnollapelit, Vierasjatkoaikavoitot, Vierasjatkoaikahaviot,
+};
+inline constexpr int kCounterCount = 30;
+inline constexpr int kTwinOffsetHome = 10;
+inline constexpr int kTwinOffsetAway = 20;
+
+// The Tiedot column name of a counter.
+QString counterColumn(Counter c);
+QString counterColumn(int index);
+
+// What one match does to one Tiedot row.
+struct RowDeltas {
+    std::array<qint32, kCounterCount> values{};
+    qint32 operator[](Counter c) const { return values[std::size_t(c)]; }
+    qint32& operator[](Counter c) { return values[std::size_t(c)]; }
+    bool operator==(const RowDeltas&) const = default;
+};
+
+struct MatchDeltas {
+    RowDeltas koti;   // the home team's row
+    RowDeltas vieras; // the away team's row
+};
+
+// How one side came out of the match. The save always gives exactly one of win, draw and loss;
+// the deletion tests each on its own against the stored flags, as the original did, so a row
+// written by some other tool may carry more than one (or none).
+struct SideClass {
+    bool voitto = false;
+    bool voittoJatkoajalla = false; // within a win: decided in overtime or by a shootout
+    bool tasapeli = false;
+    bool havio = false;
+    bool havioJatkoajalla = false;  // within a loss: decided in overtime or by a shootout
+};
+
+struct Classification {
+    bool harjoitusottelu = false; // a practice match counts nothing
+    SideClass koti;
+    SideClass vieras;
+};
+
+// The derived outcome of a save, after the shootout override.
+struct DerivedOutcome {
+    bool bKotivoitto = false;
+    bool bTasapeli = false;
+    bool bJatkoaika = false;
+    bool bRankkarikisa = false;
+};
+
+// H and A are the final goals. The winner follows from the goals alone; the overtime and shootout
+// markings only tell how it was decided, and a shootout wins over an overtime marking.
+DerivedOutcome deriveOutcome(qint32 H, qint32 A, bool pbKotiJatkovoitto, bool pbVierasJatkovoitto, bool pbRankkarikisa,
+                             bool chkJatkoaikavoitto, bool chkRangaistuslaukauskilpailu);
+
+Classification classifyEntry(const DerivedOutcome& o, bool harjoitusottelu);
+
+// The outcome flags of a stored Ottelut row; nullopt is a flag without a value, which makes every
+// test on it false. Kotihavio is not read.
+struct StoredFlags {
+    std::optional<bool> Kotivoitto, Vierasvoitto, Tasapeli, Vierashavio, Jatkoaika, Rankkarikisa;
+};
+
+Classification classifyStored(const StoredFlags& f, bool harjoitusottelu);
+
+// The rule itself: the deltas of both rows for a match with final goals H (home) and A (away), with
+// the points in force now. A practice match gives all zeros.
+MatchDeltas Tilastokirjaus(const Classification& c, qint32 H, qint32 A, const Pisteet& p);
+
+} // namespace match_entry

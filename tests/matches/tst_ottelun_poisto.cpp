@@ -1,0 +1,330 @@
+#include "support/Fixture.h"
+#include "support/StatsRows.h"
+
+#include "match_entry/OttelunTallennus.h"
+#include "matches/OttelunPoisto.h"
+
+#include <QTest>
+
+#include <functional>
+
+using match_entry::OttelunTiedot;
+using match_entry::SaveOutcome;
+using match_entry::TallennaOttelu;
+using matches::PoistaOttelu;
+
+Q_DECLARE_METATYPE(match_entry::SaveOutcome)
+
+namespace {
+
+const Pisteet kPisteet{7, 3, 1, 5, 2};
+
+// Every counter of every row at 100, so that a subtraction shows as a difference.
+void setBaseline(db::Connection& c)
+{
+    QStringList sets;
+    for (int i = 0; i < match_entry::kCounterCount; ++i)
+        sets << match_entry::counterColumn(i) + QStringLiteral(" = 100");
+    c.execute(QStringLiteral("UPDATE Tiedot SET ") + sets.join(QStringLiteral(", ")));
+}
+
+qint32 insertStoredMatch(db::Connection& c, qint16 league, qint16 home, qint16 away, int H, int A, const QVariantList& flags,
+                         bool practice)
+{
+    db::Params p{league, league, home, away, H, A};
+    p << flags << QVariant(practice);
+    c.execute(QStringLiteral("INSERT INTO Ottelut (Kotijoukkuelista_Id, Vierasjoukkuelista_Id, Kotijoukkue_Id, Vierasjoukkue_Id, "
+                             "Kotimaalit, Vierasmaalit, Kotivoitto, Vierasvoitto, Tasapeli, Kotihavio, Vierashavio, Jatkoaika, "
+                             "Rankkarikisa, Harjoitusottelu, EkaEraKoti, TokaEraKoti, KolmasEraKoti, EkaEraVieras, "
+                             "TokaEraVieras, KolmasEraVieras, RankkariKoti, RankkariVieras, TapahtumaAika, Kommentit) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, -1, -1, -1, -1, -1, -1, -1, -1, "
+                             "'2026-03-01 18:30:00', '-')"),
+              p);
+    return qint32(c.lastInsertId());
+}
+
+QString failureOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const db::DbError& e) {
+        return e.description();
+    }
+    return QStringLiteral("no failure");
+}
+
+} // namespace
+
+class TestOttelunPoisto : public QObject {
+    Q_OBJECT
+private slots:
+    void reversalByStoredFlags_data();
+    void reversalByStoredFlags();
+    void saveThenDeleteRestores_data();
+    void saveThenDeleteRestores();
+    void pointsInForceAtDeletion();
+    void eachSideUsesTheMatchsLeague();
+    void sameTeamOnBothSides();
+    void missingMatchThrows();
+    void missingStatisticsRowRollsBack_data();
+    void missingStatisticsRowRollsBack();
+    void practiceMatchNeedsNoStatisticsRow();
+};
+
+void TestOttelunPoisto::reversalByStoredFlags_data()
+{
+    QTest::addColumn<int>("H");
+    QTest::addColumn<int>("A");
+    // Kotivoitto Vierasvoitto Tasapeli Kotihavio Vierashavio Jatkoaika Rankkarikisa; QVariant() is no value
+    QTest::addColumn<QVariantList>("flags");
+    QTest::addColumn<bool>("harjoitusottelu");
+    // what the deletion takes off each row: totals | home twins | away twins
+    QTest::addColumn<QString>("homeChange");
+    QTest::addColumn<QString>("awayChange");
+    QTest::newRow("home regulation win") << 4 << 2 << QVariantList{QVariant(-1), QVariant(0), QVariant(0), QVariant(0), QVariant(-1), QVariant(0), QVariant(0)} << false
+        << QStringLiteral("-1 -7 -1 0 0 -4 -2 0 0 0 | -1 -7 -1 0 0 -4 -2 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
+        << QStringLiteral("-1 -1 0 0 -1 -2 -4 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | -1 -1 0 0 -1 -2 -4 0 0 0");
+    QTest::newRow("away regulation win") << 1 << 3 << QVariantList{QVariant(0), QVariant(-1), QVariant(0), QVariant(-1), QVariant(0), QVariant(0), QVariant(0)} << false
+        << QStringLiteral("-1 -1 0 0 -1 -1 -3 0 0 0 | -1 -1 0 0 -1 -1 -3 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
+        << QStringLiteral("-1 -7 -1 0 0 -3 -1 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | -1 -7 -1 0 0 -3 -1 0 0 0");
+    QTest::newRow("home overtime win") << 3 << 2 << QVariantList{QVariant(-1), QVariant(0), QVariant(0), QVariant(0), QVariant(-1), QVariant(-1), QVariant(0)} << false
+        << QStringLiteral("-1 -5 0 -1 0 -3 -2 0 -1 0 | -1 -5 0 -1 0 -3 -2 0 -1 0 | 0 0 0 0 0 0 0 0 0 0")
+        << QStringLiteral("-1 -2 0 -1 0 -2 -3 0 0 -1 | 0 0 0 0 0 0 0 0 0 0 | -1 -2 0 -1 0 -2 -3 0 0 -1");
+    QTest::newRow("away overtime win") << 2 << 3 << QVariantList{QVariant(0), QVariant(-1), QVariant(0), QVariant(-1), QVariant(0), QVariant(-1), QVariant(0)} << false
+        << QStringLiteral("-1 -2 0 -1 0 -2 -3 0 0 -1 | -1 -2 0 -1 0 -2 -3 0 0 -1 | 0 0 0 0 0 0 0 0 0 0")
+        << QStringLiteral("-1 -5 0 -1 0 -3 -2 0 -1 0 | 0 0 0 0 0 0 0 0 0 0 | -1 -5 0 -1 0 -3 -2 0 -1 0");
+    QTest::newRow("home shootout win") << 4 << 3 << QVariantList{QVariant(-1), QVariant(0), QVariant(0), QVariant(0), QVariant(-1), QVariant(0), QVariant(-1)} << false
+        << QStringLiteral("-1 -5 0 -1 0 -4 -3 0 -1 0 | -1 -5 0 -1 0 -4 -3 0 -1 0 | 0 0 0 0 0 0 0 0 0 0")
+        << QStringLiteral("-1 -2 0 -1 0 -3 -4 0 0 -1 | 0 0 0 0 0 0 0 0 0 0 | -1 -2 0 -1 0 -3 -4 0 0 -1");
+    QTest::newRow("away shootout win") << 2 << 3 << QVariantList{QVariant(0), QVariant(-1), QVariant(0), QVariant(-1), QVariant(0), QVariant(0), QVariant(-1)} << false
+        << QStringLiteral("-1 -2 0 -1 0 -2 -3 0 0 -1 | -1 -2 0 -1 0 -2 -3 0 0 -1 | 0 0 0 0 0 0 0 0 0 0")
+        << QStringLiteral("-1 -5 0 -1 0 -3 -2 0 -1 0 | 0 0 0 0 0 0 0 0 0 0 | -1 -5 0 -1 0 -3 -2 0 -1 0");
+    QTest::newRow("1-0 overtime win takes a shut-out") << 1 << 0 << QVariantList{QVariant(-1), QVariant(0), QVariant(0), QVariant(0), QVariant(-1), QVariant(-1), QVariant(0)} << false
+        << QStringLiteral("-1 -5 0 -1 0 -1 0 -1 -1 0 | -1 -5 0 -1 0 -1 0 -1 -1 0 | 0 0 0 0 0 0 0 0 0 0")
+        << QStringLiteral("-1 -2 0 -1 0 0 -1 0 0 -1 | 0 0 0 0 0 0 0 0 0 0 | -1 -2 0 -1 0 0 -1 0 0 -1");
+    QTest::newRow("0-1 shootout win takes a shut-out") << 0 << 1 << QVariantList{QVariant(0), QVariant(-1), QVariant(0), QVariant(-1), QVariant(0), QVariant(0), QVariant(-1)} << false
+        << QStringLiteral("-1 -2 0 -1 0 0 -1 0 0 -1 | -1 -2 0 -1 0 0 -1 0 0 -1 | 0 0 0 0 0 0 0 0 0 0")
+        << QStringLiteral("-1 -5 0 -1 0 -1 0 -1 -1 0 | 0 0 0 0 0 0 0 0 0 0 | -1 -5 0 -1 0 -1 0 -1 -1 0");
+    QTest::newRow("draw") << 2 << 2 << QVariantList{QVariant(0), QVariant(0), QVariant(-1), QVariant(0), QVariant(0), QVariant(0), QVariant(0)} << false
+        << QStringLiteral("-1 -3 0 -1 0 -2 -2 0 0 0 | -1 -3 0 -1 0 -2 -2 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
+        << QStringLiteral("-1 -3 0 -1 0 -2 -2 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | -1 -3 0 -1 0 -2 -2 0 0 0");
+    QTest::newRow("goalless draw") << 0 << 0 << QVariantList{QVariant(0), QVariant(0), QVariant(-1), QVariant(0), QVariant(0), QVariant(0), QVariant(0)} << false
+        << QStringLiteral("-1 -3 0 -1 0 0 0 -1 0 0 | -1 -3 0 -1 0 0 0 -1 0 0 | 0 0 0 0 0 0 0 0 0 0")
+        << QStringLiteral("-1 -3 0 -1 0 0 0 -1 0 0 | 0 0 0 0 0 0 0 0 0 0 | -1 -3 0 -1 0 0 0 -1 0 0");
+    QTest::newRow("draw marked as overtime is a plain draw") << 2 << 2 << QVariantList{QVariant(0), QVariant(0), QVariant(-1), QVariant(0), QVariant(0), QVariant(-1), QVariant(0)} << false
+        << QStringLiteral("-1 -3 0 -1 0 -2 -2 0 0 0 | -1 -3 0 -1 0 -2 -2 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
+        << QStringLiteral("-1 -3 0 -1 0 -2 -2 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | -1 -3 0 -1 0 -2 -2 0 0 0");
+    QTest::newRow("home shut-out") << 2 << 0 << QVariantList{QVariant(-1), QVariant(0), QVariant(0), QVariant(0), QVariant(-1), QVariant(0), QVariant(0)} << false
+        << QStringLiteral("-1 -7 -1 0 0 -2 0 -1 0 0 | -1 -7 -1 0 0 -2 0 -1 0 0 | 0 0 0 0 0 0 0 0 0 0")
+        << QStringLiteral("-1 -1 0 0 -1 0 -2 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | -1 -1 0 0 -1 0 -2 0 0 0");
+    QTest::newRow("away shut-out") << 0 << 3 << QVariantList{QVariant(0), QVariant(-1), QVariant(0), QVariant(-1), QVariant(0), QVariant(0), QVariant(0)} << false
+        << QStringLiteral("-1 -1 0 0 -1 0 -3 0 0 0 | -1 -1 0 0 -1 0 -3 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
+        << QStringLiteral("-1 -7 -1 0 0 -3 0 -1 0 0 | 0 0 0 0 0 0 0 0 0 0 | -1 -7 -1 0 0 -3 0 -1 0 0");
+    QTest::newRow("practice match") << 5 << 1 << QVariantList{QVariant(-1), QVariant(0), QVariant(0), QVariant(0), QVariant(-1), QVariant(0), QVariant(0)} << true
+        << QStringLiteral("0 0 0 0 0 0 0 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
+        << QStringLiteral("0 0 0 0 0 0 0 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | 0 0 0 0 0 0 0 0 0 0");
+    QTest::newRow("every flag without a value") << 3 << 1 << QVariantList{QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()} << false
+        << QStringLiteral("-1 0 0 0 0 -3 -1 0 0 0 | -1 0 0 0 0 -3 -1 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
+        << QStringLiteral("-1 0 0 0 0 -1 -3 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | -1 0 0 0 0 -1 -3 0 0 0");
+    QTest::newRow("home win with Tasapeli without a value") << 4 << 2 << QVariantList{QVariant(-1), QVariant(0), QVariant(), QVariant(0), QVariant(-1), QVariant(0), QVariant(0)} << false
+        << QStringLiteral("-1 0 0 0 0 -4 -2 0 0 0 | -1 0 0 0 0 -4 -2 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
+        << QStringLiteral("-1 -1 0 0 -1 -2 -4 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | -1 -1 0 0 -1 -2 -4 0 0 0");
+    QTest::newRow("overtime win with Jatkoaika without a value") << 3 << 2 << QVariantList{QVariant(-1), QVariant(0), QVariant(0), QVariant(0), QVariant(-1), QVariant(), QVariant(-1)} << false
+        << QStringLiteral("-1 -5 0 -1 0 -3 -2 0 -1 0 | -1 -5 0 -1 0 -3 -2 0 -1 0 | 0 0 0 0 0 0 0 0 0 0")
+        << QStringLiteral("-1 -2 0 -1 0 -2 -3 0 0 -1 | 0 0 0 0 0 0 0 0 0 0 | -1 -2 0 -1 0 -2 -3 0 0 -1");
+}
+
+void TestOttelunPoisto::reversalByStoredFlags()
+{
+    QFETCH(int, H);
+    QFETCH(int, A);
+    QFETCH(QVariantList, flags);
+    QFETCH(bool, harjoitusottelu);
+    QFETCH(QString, homeChange);
+    QFETCH(QString, awayChange);
+    fixture::Environment env;
+    const qint16 l = env.addLeague(QStringLiteral("SM-liiga"));
+    const qint16 koti = env.addTeam(l, QStringLiteral("Kärpät"));
+    const qint16 vieras = env.addTeam(l, QStringLiteral("Ässät"));
+    setBaseline(env.db());
+    const qint32 id = insertStoredMatch(env.db(), l, koti, vieras, H, A, flags, harjoitusottelu);
+    const qint32 other = insertStoredMatch(env.db(), l, vieras, koti, 1, 0, {-1, 0, 0, 0, -1, 0, 0}, false);
+    const auto kotiBefore = statsrows::counters(env.db(), l, koti);
+    const auto vierasBefore = statsrows::counters(env.db(), l, vieras);
+
+    PoistaOttelu(env.db(), id, kPisteet);
+
+    QCOMPARE(statsrows::deltaText(kotiBefore, statsrows::counters(env.db(), l, koti)), homeChange);
+    QCOMPARE(statsrows::deltaText(vierasBefore, statsrows::counters(env.db(), l, vieras)), awayChange);
+    QCOMPARE(env.count(QStringLiteral("SELECT count(*) FROM Ottelut WHERE Peli_Id = ?"), {id}), 0);
+    QCOMPARE(env.count(QStringLiteral("SELECT count(*) FROM Ottelut WHERE Peli_Id = ?"), {other}), 1);
+    QCOMPARE(env.db().unitDepth(), 0);
+}
+
+void TestOttelunPoisto::saveThenDeleteRestores_data()
+{
+    QTest::addColumn<int>("H");
+    QTest::addColumn<int>("A");
+    QTest::addColumn<bool>("pbKotiJatkovoitto");
+    QTest::addColumn<bool>("pbRankkarikisa");
+    QTest::addColumn<bool>("harjoitusottelu");
+    QTest::newRow("home regulation win") << 5 << 2 << false << false << false;
+    QTest::newRow("away regulation shut-out") << 0 << 2 << false << false << false;
+    QTest::newRow("home overtime shut-out") << 1 << 0 << true << false << false;
+    QTest::newRow("away shootout win") << 3 << 4 << false << true << false;
+    QTest::newRow("goalless draw") << 0 << 0 << false << false << false;
+    QTest::newRow("draw marked as shootout") << 3 << 3 << false << true << false;
+    QTest::newRow("practice match") << 2 << 1 << false << false << true;
+}
+
+void TestOttelunPoisto::saveThenDeleteRestores()
+{
+    QFETCH(int, H);
+    QFETCH(int, A);
+    QFETCH(bool, pbKotiJatkovoitto);
+    QFETCH(bool, pbRankkarikisa);
+    QFETCH(bool, harjoitusottelu);
+    fixture::Environment env;
+    const qint16 l = env.addLeague(QStringLiteral("Mestis"));
+    const qint16 koti = env.addTeam(l, QStringLiteral("Hermes"));
+    const qint16 vieras = env.addTeam(l, QStringLiteral("Kiekko-Espoo"));
+    setBaseline(env.db());
+    const QStringList tiedotBefore = statsrows::tableDump(env.db(), QStringLiteral("Tiedot"));
+    OttelunTiedot t = statsrows::entry(l, koti, vieras, qint16(H), qint16(A));
+    t.pbKotiJatkovoitto = pbKotiJatkovoitto;
+    t.pbRankkarikisa = pbRankkarikisa;
+    t.harjoitusottelu = harjoitusottelu;
+
+    const auto r = TallennaOttelu(env.db(), t, kPisteet);
+    QCOMPARE(r.outcome, SaveOutcome::Written);
+    PoistaOttelu(env.db(), r.peliId, kPisteet);
+
+    QCOMPARE(statsrows::tableDump(env.db(), QStringLiteral("Tiedot")), tiedotBefore);
+    QCOMPARE(env.count(QStringLiteral("SELECT count(*) FROM Ottelut")), 0);
+}
+
+void TestOttelunPoisto::pointsInForceAtDeletion()
+{
+    fixture::Environment env;
+    const qint16 l = env.addLeague(QStringLiteral("SM-liiga"));
+    const qint16 koti = env.addTeam(l, QStringLiteral("Tappara"));
+    const qint16 vieras = env.addTeam(l, QStringLiteral("Ilves"));
+    const auto r = TallennaOttelu(env.db(), statsrows::entry(l, koti, vieras, 3, 1), env.bas.pisteet());
+    QCOMPARE(r.outcome, SaveOutcome::Written);
+    env.bas.giVoittopisteet = 3;
+
+    PoistaOttelu(env.db(), r.peliId, env.bas.pisteet());
+
+    QCOMPARE(statsrows::rowText(env.db(), l, koti),
+             QStringLiteral("0 -1 0 0 0 0 0 0 0 0 | 0 -1 0 0 0 0 0 0 0 0 | 0 0 0 0 0 0 0 0 0 0"));
+    QCOMPARE(statsrows::rowText(env.db(), l, vieras),
+             QStringLiteral("0 0 0 0 0 0 0 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | 0 0 0 0 0 0 0 0 0 0"));
+}
+
+void TestOttelunPoisto::eachSideUsesTheMatchsLeague()
+{
+    fixture::Environment env;
+    const qint16 liiga = env.addLeague(QStringLiteral("SM-liiga"));
+    const qint16 mestis = env.addLeague(QStringLiteral("Mestis"));
+    const qint16 jukurit = env.addTeam(liiga, QStringLiteral("Jukurit"));
+    const qint16 imatra = env.addTeam(mestis, QStringLiteral("Imatran Ketterä"));
+    env.db().execute(QStringLiteral("INSERT INTO Tiedot (Joukkuelista_Id, Joukkue_Id) VALUES (?, ?), (?, ?)"),
+                     {mestis, jukurit, liiga, imatra});
+    OttelunTiedot t = statsrows::entry(liiga, jukurit, imatra, 1, 2);
+    t.miVierasLiiga = mestis;
+    const auto r = TallennaOttelu(env.db(), t, kPisteet);
+    QCOMPARE(r.outcome, SaveOutcome::Written);
+    setBaseline(env.db());
+    // Where the teams play now plays no part: the match row names the rows to take it from.
+    env.db().execute(QStringLiteral("UPDATE Joukkueet SET Joukkuelista_Id = ?"), {mestis});
+
+    PoistaOttelu(env.db(), r.peliId, kPisteet);
+
+    QCOMPARE(statsrows::rowText(env.db(), liiga, jukurit),
+             QStringLiteral("99 99 100 100 99 99 98 100 100 100 | 99 99 100 100 99 99 98 100 100 100 | 100 100 100 100 100 100 100 100 100 100"));
+    QCOMPARE(statsrows::rowText(env.db(), mestis, imatra),
+             QStringLiteral("99 93 99 100 100 98 99 100 100 100 | 100 100 100 100 100 100 100 100 100 100 | 99 93 99 100 100 98 99 100 100 100"));
+    QCOMPARE(statsrows::rowText(env.db(), mestis, jukurit),
+             QStringLiteral("100 100 100 100 100 100 100 100 100 100 | 100 100 100 100 100 100 100 100 100 100 | 100 100 100 100 100 100 100 100 100 100"));
+    QCOMPARE(statsrows::rowText(env.db(), liiga, imatra),
+             QStringLiteral("100 100 100 100 100 100 100 100 100 100 | 100 100 100 100 100 100 100 100 100 100 | 100 100 100 100 100 100 100 100 100 100"));
+}
+
+void TestOttelunPoisto::sameTeamOnBothSides()
+{
+    fixture::Environment env;
+    const qint16 l = env.addLeague(QStringLiteral("Harjoitussarja"));
+    const qint16 j = env.addTeam(l, QStringLiteral("HIFK"));
+    const auto r = TallennaOttelu(env.db(), statsrows::entry(l, j, j, 4, 4), kPisteet);
+    QCOMPARE(r.outcome, SaveOutcome::Written);
+    QCOMPARE(statsrows::rowText(env.db(), l, j),
+             QStringLiteral("2 6 0 2 0 8 8 0 0 0 | 1 3 0 1 0 4 4 0 0 0 | 1 3 0 1 0 4 4 0 0 0"));
+
+    PoistaOttelu(env.db(), r.peliId, kPisteet);
+
+    QCOMPARE(statsrows::rowText(env.db(), l, j),
+             QStringLiteral("0 0 0 0 0 0 0 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | 0 0 0 0 0 0 0 0 0 0"));
+}
+
+void TestOttelunPoisto::missingMatchThrows()
+{
+    fixture::Environment env;
+    const qint16 l = env.addLeague(QStringLiteral("SM-liiga"));
+    const qint16 koti = env.addTeam(l, QStringLiteral("Sport"));
+    const qint16 vieras = env.addTeam(l, QStringLiteral("KooKoo"));
+    QCOMPARE(TallennaOttelu(env.db(), statsrows::entry(l, koti, vieras, 2, 3), kPisteet).outcome, SaveOutcome::Written);
+    const QStringList before = statsrows::databaseDump(env.db());
+
+    QCOMPARE(failureOf([&] { PoistaOttelu(env.db(), 999, kPisteet); }), QStringLiteral("Ottelua ei löytynyt (Peli_Id 999)."));
+
+    QCOMPARE(statsrows::databaseDump(env.db()), before);
+    QCOMPARE(env.db().unitDepth(), 0);
+}
+
+void TestOttelunPoisto::missingStatisticsRowRollsBack_data()
+{
+    QTest::addColumn<bool>("awayMissing");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("away team's row missing") << true << QStringLiteral("Joukkueen tilastoriviä ei löytynyt (liiga 1, joukkue 2).");
+    QTest::newRow("home team's row missing") << false << QStringLiteral("Joukkueen tilastoriviä ei löytynyt (liiga 1, joukkue 1).");
+}
+
+void TestOttelunPoisto::missingStatisticsRowRollsBack()
+{
+    QFETCH(bool, awayMissing);
+    QFETCH(QString, description);
+    fixture::Environment env;
+    const qint16 l = env.addLeague(QStringLiteral("SM-liiga"));
+    const qint16 koti = env.addTeam(l, QStringLiteral("Pelicans"));
+    const qint16 vieras = env.addTeam(l, QStringLiteral("Lukko"));
+    const auto r = TallennaOttelu(env.db(), statsrows::entry(l, koti, vieras, 2, 0), kPisteet);
+    QCOMPARE(r.outcome, SaveOutcome::Written);
+    env.db().execute(QStringLiteral("DELETE FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"),
+                     {l, awayMissing ? vieras : koti});
+    const QStringList before = statsrows::databaseDump(env.db());
+
+    QCOMPARE(failureOf([&] { PoistaOttelu(env.db(), r.peliId, kPisteet); }), description);
+
+    QCOMPARE(statsrows::databaseDump(env.db()), before);
+    QCOMPARE(env.db().unitDepth(), 0);
+}
+
+void TestOttelunPoisto::practiceMatchNeedsNoStatisticsRow()
+{
+    fixture::Environment env;
+    const qint16 l = env.addLeague(QStringLiteral("SM-liiga"));
+    const qint16 koti = env.addTeam(l, QStringLiteral("JYP"));
+    const qint16 vieras = env.addTeam(l, QStringLiteral("HPK"));
+    OttelunTiedot t = statsrows::entry(l, koti, vieras, 6, 1);
+    t.harjoitusottelu = true;
+    const auto r = TallennaOttelu(env.db(), t, kPisteet);
+    QCOMPARE(r.outcome, SaveOutcome::Written);
+    env.db().execute(QStringLiteral("DELETE FROM Tiedot"));
+
+    PoistaOttelu(env.db(), r.peliId, kPisteet);
+
+    QCOMPARE(env.count(QStringLiteral("SELECT count(*) FROM Ottelut")), 0);
+}
+
+QTEST_GUILESS_MAIN(TestOttelunPoisto)
+#include "tst_ottelun_poisto.moc"
