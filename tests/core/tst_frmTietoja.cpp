@@ -1,6 +1,7 @@
 #include "support/UiFixture.h"
 
 #include "core/frmTietoja.h"
+#include "platform/os/RealServices.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,7 @@ private slots:
     void secondValueWithoutToolIsUnavailable();
     void noValuesIsUnavailable();
     void toolThatCannotStartIsUnavailable();
+    void programFolderRegistryFile();
     void getKeyValueKinds_data();
     void getKeyValueKinds();
 };
@@ -134,6 +136,27 @@ void TestFrmTietoja::toolThatCannotStartIsUnavailable()
     f.StartSysInfo();
     QCOMPARE(env.fakes.processes.started.size(), 1);
     QCOMPARE(env.fakes.messages.texts(), QStringList{kEiSaatavilla});
+}
+
+void TestFrmTietoja::programFolderRegistryFile()
+{
+    fixture::AppEnvironment env;
+    const QString tiedosto = env.folder.path() + QStringLiteral("/rekisteri.ini");
+    platform::IniRegistry rekisteri(tiedosto);
+    env.bas.palvelut.registry = &rekisteri;
+    auto& f = env.app.lomake<frmTietoja>();
+    f.show();
+    f.StartSysInfo();
+    QCOMPARE(env.fakes.messages.texts(), QStringList{kEiSaatavilla});
+
+    QFile ini(tiedosto);
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[HKEY_LOCAL_MACHINE/SOFTWARE/Microsoft/Shared Tools/MSINFO]\nPATH=/usr/bin/jarjestelmatiedot\n");
+    ini.close();
+    f.StartSysInfo();
+    QCOMPARE(env.fakes.processes.started.size(), 1);
+    QCOMPARE(env.fakes.processes.started.first().program, QStringLiteral("/usr/bin/jarjestelmatiedot"));
+    QCOMPARE(env.fakes.messages.shown.size(), 1);
 }
 
 void TestFrmTietoja::getKeyValueKinds_data()
