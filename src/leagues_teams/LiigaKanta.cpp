@@ -1,11 +1,7 @@
 #include "LiigaKanta.h"
 
-#include "platform/db/Recordset.h"
-
-#if __has_include("matches/OttelunPoisto.h")
 #include "matches/OttelunPoisto.h"
-#define TARVANTI_OTTELUN_POISTO 1
-#endif
+#include "platform/db/Recordset.h"
 
 namespace liigat {
 
@@ -32,20 +28,6 @@ QVector<LiigaRivi> lueLiigat(db::Connection& c, const QString& sql, const db::Pa
 const QString kLahdeliigat = QStringLiteral(" SELECT * FROM Liigat WHERE Liigat.Joukkuelista_Id  IN"
                                             " (SELECT Joukkuelista_Id FROM Joukkueet) "
                                             " AND Joukkuelista_Id <> ?");
-
-void poistaOttelu(db::Connection& c, qint32 peliId, const Pisteet& pisteet)
-{
-#ifdef TARVANTI_OTTELUN_POISTO
-    matches::PoistaOttelu(c, peliId, pisteet);
-#else
-    Q_UNUSED(c);
-    Q_UNUSED(peliId);
-    Q_UNUSED(pisteet);
-    // Without the match removal a match cannot be taken out of the statistics; deleting it
-    // anyway would leave the opponents' rows counting it.
-    throw db::DbError(QStringLiteral("Ottelun poisto tilastoista ei ole käytettävissä."), basVersalo::tuotenimi());
-#endif
-}
 
 } // namespace
 
@@ -160,7 +142,7 @@ void poistaLiiga(db::Connection& c, qint16 id, const Pisteet& pisteet)
                                                 " ORDER BY Peli_Id"),
                                  {id, id});
     for (const auto& r : ottelut.rows)
-        poistaOttelu(c, qint32(r.value(0).toLongLong()), pisteet);
+        matches::PoistaOttelu(c, qint32(r.value(0).toLongLong()), pisteet);
     c.execute(QStringLiteral("DELETE FROM Tiedot WHERE Joukkuelista_Id = ?"), {id});
     c.execute(QStringLiteral("DELETE FROM Joukkueet WHERE Joukkuelista_Id = ?"), {id});
     if (c.execute(QStringLiteral("DELETE FROM Liigat WHERE Joukkuelista_Id = ?"), {id}) != 1)
