@@ -1,6 +1,7 @@
 #include "Sovellus.h"
 
 #include "frmAsetus.h"
+#include "match_entry/frmLisaaOttelu.h"
 #include "leagues_teams/frmLiigat.h"
 #include "leagues_teams/frmJoukkueTiedot.h"
 
@@ -19,4 +20,5 @@ void rekisteroiNakymat(Sovellus& app)
     });
     app.asetaNakyma(6, [](Sovellus& a, Lomake*) { a.lomake<frmJoukkueTiedot>().show(); });
     app.asetaNakyma(7, [](Sovellus& a, Lomake*) { a.lomake<frmLiigat>().show(); });
+    app.asetaNakyma(2, [](Sovellus& a, Lomake*) { a.lomake<frmLisaaOttelu>().show(); });
 }

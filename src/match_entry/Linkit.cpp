@@ -39,7 +39,7 @@ std::optional<QString> selainosoite(const QString& osoite)
     QString s = osoite.trimmed();
     if (s.startsWith(QStringLiteral("www."), Qt::CaseInsensitive))
         s.prepend(QStringLiteral("http://"));
-    const QUrl url(s, QUrl::StrictMode);
+    const QUrl url(s, QUrl::TolerantMode);
     if (!url.isValid())
         return std::nullopt;
     const QString skeema = url.scheme().toLower();

@@ -99,7 +99,6 @@ protected:
     QWidget* createWidget() override;
     void onLoad() override;
     void onUnload() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     friend class frmLataa;
@@ -111,6 +110,7 @@ private:
     void valitseLiiga(bool koti);
     void valitseJoukkue(bool koti);
     void laskeAsettelu();
+    void avaaNumeronSyotto();
     void suljeNumeronSyotto();
 
     // The result links.

@@ -1,0 +1,37 @@
+#pragma once
+// frmLataa, "Otteluiden lataus": the check list of the import file's match lines and the league
+// in which their teams are sought. The add-match window loads it, fills it and shows it modally.
+#include "core/Sovellus.h"
+#include "platform/ui/Lomake.h"
+
+#include <QPointer>
+#include <QStringList>
+
+class QComboBox;
+class QListWidget;
+class QPushButton;
+
+class frmLataa : public Lomake {
+    Q_OBJECT
+public:
+    explicit frmLataa(Sovellus& app);
+
+    QPointer<QComboBox> cboLiigat;
+    QPointer<QListWidget> lstOttelut;
+    QPointer<QPushButton> cmdTallenna;
+
+    // The items of the file, all checked, none selected.
+    void lisaaRivit(const QStringList& rivit);
+    void cmdTallenna_Click();
+
+protected:
+    QWidget* createWidget() override;
+    void onLoad() override;
+    void onUnload() override;
+
+private:
+    // False when the line failed; kirjoitti tells whether the save wrote it.
+    bool TallennaSiirtorivi(const QString& sRivi, bool& kirjoitti);
+
+    Sovellus& m_app;
+};

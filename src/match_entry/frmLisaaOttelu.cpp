@@ -1,0 +1,821 @@
+#include "frmLisaaOttelu.h"
+
+#include "Linkit.h"
+#include "OttelunTallennus.h"
+#include "Ottelusiirto.h"
+#include "frmLataa.h"
+#include "frmNumeronSyotto.h"
+
+#include "core/Naapurit.h"
+#include "core/SiirryValikko.h"
+#include "leagues_teams/JoukkueenLogo.h"
+#include "platform/Twips.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Ohjaimet.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QToolBar>
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+
+namespace {
+
+QFont tnr(double pt, bool lihava = false, bool alleviivattu = false)
+{
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPointSizeF(pt);
+    f.setBold(lihava);
+    f.setUnderline(alleviivattu);
+    return f;
+}
+
+// The goal boxes are never typed into: the focus goes on to "Syötä ottelun lopputulos".
+class FocusForward : public QObject {
+public:
+    FocusForward(QObject* parent, std::function<QWidget*()> kohde) : QObject(parent), m_kohde(std::move(kohde)) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            if (QWidget* w = m_kohde())
+                w->setFocus();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<QWidget*()> m_kohde;
+};
+
+// Runs the window's layout whenever its client area changes size.
+class ResizeWatch : public QObject {
+public:
+    ResizeWatch(QObject* parent, std::function<void()> f) : QObject(parent), m_f(std::move(f)) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize)
+            m_f();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_f;
+};
+
+} // namespace
+
+frmLisaaOttelu::frmLisaaOttelu(Sovellus& app)
+    : Lomake(app.ikkunat(), QStringLiteral("frmLisaaOttelu")), m_app(app), bas(app.bas)
+{
+}
+
+frmLisaaOttelu::~frmLisaaOttelu() = default;
+
+QWidget* frmLisaaOttelu::createWidget()
+{
+    auto* w = new QMainWindow(nullptr);
+    w->setObjectName(QStringLiteral("frmLisaaOttelu"));
+    w->setWindowTitle(QStringLiteral("Ottelun lisääminen"));
+    const double dpi = w->logicalDpiY();
+    w->resize(twips::toPx(7920, dpi), twips::toPx(8700, dpi));
+
+    // Menus.
+    QMenuBar* mb = w->menuBar();
+    QMenu* tiedosto = mb->addMenu(QStringLiteral("&Tiedosto"));
+    tiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
+    QAction* lataa = tiedosto->addAction(QStringLiteral("&Lataa tiedosto"));
+    lataa->setObjectName(QStringLiteral("mnuTiedostoLataa"));
+    connect(lataa, &QAction::triggered, this, [this] { LueSiirtotiedosto(); });
+    QAction* sulje = tiedosto->addAction(QStringLiteral("&Sulje"));
+    sulje->setObjectName(QStringLiteral("mnuTiedostoSulje"));
+    connect(sulje, &QAction::triggered, this, [this] { close(); });
+
+    lisaaSiirryValikko(mb, this, m_app);
+
+    QMenu* hae = mb->addMenu(QStringLiteral("&Hae tuloksia"));
+    hae->setObjectName(QStringLiteral("mnuHaeTuloksia"));
+    QMenu* muokkaa = hae->addMenu(QStringLiteral("&Muokkaa linkkejä"));
+    muokkaa->setObjectName(QStringLiteral("mnuMuokkaaLinkkeja"));
+    for (qint16 k = 1; k <= 6; ++k) {
+        QAction* a = muokkaa->addAction(QStringLiteral("Linkki &%1").arg(k));
+        a->setObjectName(QStringLiteral("mnuMuokkaaLinkki%1").arg(k));
+        connect(a, &QAction::triggered, this, [this, k] { MuokkaaLinkkia(k); });
+    }
+    QAction* vali = hae->addSeparator();
+    vali->setObjectName(QStringLiteral("mnuHaeTuloksiaVali1"));
+    mnuHaeTuloksiaLinkki.clear();
+    for (qint16 k = 1; k <= 6; ++k) {
+        QAction* a = hae->addAction(QString());
+        a->setObjectName(QStringLiteral("mnuHaeTuloksiaLinkki%1").arg(k));
+        a->setVisible(false);
+        connect(a, &QAction::triggered, this, [this, k] { AvaaLinkki(k); });
+        mnuHaeTuloksiaLinkki << a;
+    }
+
+    // Toolbar: close, unlock the pickers, practice match.
+    m_tbr = new QToolBar(w);
+    m_tbr->setObjectName(QStringLiteral("tbr"));
+    m_tbr->setMovable(false);
+    m_tbr->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    w->addToolBar(Qt::TopToolBarArea, m_tbr);
+    tbr.clear();
+    QAction* t1 = m_tbr->addAction(QStringLiteral("Sulje            "));
+    t1->setToolTip(QStringLiteral("Sulkee ikkunan"));
+    QAction* t2 = m_tbr->addAction(QStringLiteral("Poista lukitus   "));
+    t2->setToolTip(QStringLiteral("Vapauttaa joukkueiden lukituksen"));
+    QAction* t3 = m_tbr->addAction(QStringLiteral("Harjoitusottelu "));
+    t3->setToolTip(QStringLiteral("Ottelun tietoja ei lisätä tilastoihin"));
+    t3->setCheckable(true);
+    tbr << t1 << t2 << t3;
+    for (int i = 0; i < tbr.size(); ++i)
+        tbr[i]->setObjectName(QStringLiteral("tbr_%1").arg(i + 1));
+    connect(t1, &QAction::triggered, this, [this] { close(); });
+    connect(t2, &QAction::triggered, this, [this] { asetaValitsimetKaytossa(true); });
+
+    w->setStatusBar(luoTilarivi(w));
+
+    auto* keski = new QWidget(w);
+    keski->setObjectName(QStringLiteral("keski"));
+    w->setCentralWidget(keski);
+    const int ylaosa = 630; // the toolbar's height in the original's coordinates
+
+    fraUusiOttelu = new QGroupBox(QStringLiteral("Uuden ottelun lisäys"), keski);
+    fraUusiOttelu->setObjectName(QStringLiteral("fraUusiOttelu"));
+    fraUusiOttelu->setFont(tnr(9.75));
+    fraUusiOttelu->setGeometry(twips::rect(120, 840 - ylaosa, 7680, 7215, dpi));
+    QWidget* f = fraUusiOttelu;
+
+    auto label = [&](const char* nimi, const QString& teksti, int x, int y, const QFont& fontti) {
+        auto* l = new QLabel(teksti, f);
+        l->setObjectName(QString::fromLatin1(nimi));
+        l->setFont(fontti);
+        l->adjustSize();
+        l->move(twips::toPx(x, dpi), twips::toPx(y, dpi));
+        return l;
+    };
+    auto combo = [&](const char* nimi, int x, int y) {
+        auto* c = new QComboBox(f);
+        c->setObjectName(QString::fromLatin1(nimi));
+        c->setGeometry(twips::toPx(x, dpi), twips::toPx(y, dpi), twips::toPx(1815, dpi), twips::toPx(315, dpi));
+        return c;
+    };
+
+    lblOtsikko = label("lblOtsikko", QStringLiteral("Lisää ottelu"), 2880, 240, tnr(20.25, false, true));
+    lblKotiLiiga = label("lblKotiLiiga", QStringLiteral("Kotiliiga:"), 780, 960, tnr(9.75));
+    cboKotiLiiga = combo("cboKotiLiiga", 1680, 960);
+    lblKotiJoukkue = label("lblKotiJoukkue", QStringLiteral("Kotijoukkue:"), 480, 1440, tnr(9.75));
+    cboKotiJoukkue = combo("cboKotiJoukkue", 1680, 1440);
+    lblVierasLiiga = label("lblVierasLiiga", QStringLiteral("Vierasliiga:"), 5880, 960, tnr(9.75));
+    cboVierasLiiga = combo("cboVierasLiiga", 3840, 960);
+    lblVierasJoukkue = label("lblVierasJoukkue", QStringLiteral("Vierasjoukkue:"), 5880, 1440, tnr(9.75));
+    cboVierasJoukkue = combo("cboVierasJoukkue", 3840, 1440);
+
+    lblValittuKotiJoukkue = label("lblValittuKotiJoukkue", QStringLiteral("Koti"), 2000, 2040, tnr(15.75));
+    lblJoukkueValiViiva = label("lblJoukkueValiViiva", QStringLiteral("-"), 3800, 2040, tnr(15.75));
+    lblValittuVierasJoukkue = label("lblValittuVierasJoukkue", QStringLiteral("Vieras"), 4200, 2040, tnr(15.75));
+
+    auto kuva = [&](const char* nimi, int x) {
+        auto* l = new QLabel(f);
+        l->setObjectName(QString::fromLatin1(nimi));
+        l->setGeometry(twips::rect(x, 2400, 735, 735, dpi));
+        l->setAlignment(Qt::AlignCenter);
+        return l;
+    };
+    imgKoti = kuva("imgKoti", 2000);
+    imgVieras = kuva("imgVieras", 4680);
+
+    auto* ohjaus = new FocusForward(this, [this]() -> QWidget* { return cmdAnnaLopputulos.data(); });
+    for (int i = 0; i < 2; ++i) {
+        auto* t = new QLineEdit(f);
+        t->setObjectName(QStringLiteral("txtTulos_%1").arg(i));
+        t->setProperty("Tag", QStringLiteral("MAALIT"));
+        t->setAlignment(Qt::AlignCenter);
+        t->setMaxLength(2);
+        t->setReadOnly(true);
+        t->setFont(tnr(18, true));
+        t->setGeometry(twips::rect(i == 0 ? 3200 : 4000, 2520, 495, 495, dpi));
+        t->installEventFilter(ohjaus);
+        txtTulos[std::size_t(i)] = t;
+    }
+    lblLoppuTulosValiviiva = label("lblLoppuTulosValiviiva", QStringLiteral("-"), 3800, 2595, tnr(15.75));
+    lblErat = label("lblErat", QStringLiteral("Erätulokset:"), 2250, 3195, tnr(12, true));
+    lblEraTulokset = label("lblEraTulokset", QString(), 3650, 3195, tnr(12, true));
+
+    chkJatkoaikavoitto = new QCheckBox(QStringLiteral("Jatkoaikavoitto"), f);
+    chkJatkoaikavoitto->setObjectName(QStringLiteral("chkJatkoaikavoitto"));
+    chkJatkoaikavoitto->setToolTip(QStringLiteral("Jos joukkue voitti jatkoajalla, laita tähän rasti"));
+    chkJatkoaikavoitto->setGeometry(twips::rect(4275, 3195, 1455, 255, dpi));
+    chkRangaistuslaukauskilpailu = new QCheckBox(QStringLiteral("Rangaistuslaukaus kilpailu"), f);
+    chkRangaistuslaukauskilpailu->setObjectName(QStringLiteral("chkRangaistuslaukauskilpailu"));
+    chkRangaistuslaukauskilpailu->setGeometry(twips::rect(5880, 2880, 1695, 855, dpi));
+    // The shootout box belongs to an overtime win: it comes and goes with the overtime tick,
+    // whether the user or the program changes that.
+    connect(chkJatkoaikavoitto.data(), &QCheckBox::toggled, this, [this](bool rasti) {
+        if (!chkRangaistuslaukauskilpailu)
+            return;
+        if (rasti) {
+            chkRangaistuslaukauskilpailu->setVisible(true);
+            chkRangaistuslaukauskilpailu->setEnabled(true);
+        } else {
+            chkRangaistuslaukauskilpailu->setVisible(false);
+            chkRangaistuslaukauskilpailu->setChecked(false);
+            chkRangaistuslaukauskilpailu->setEnabled(false);
+        }
+    });
+
+    cmdAnnaLopputulos = new QPushButton(QStringLiteral("Syötä ottelun lopputulos"), f);
+    cmdAnnaLopputulos->setObjectName(QStringLiteral("cmdAnnaLopputulos"));
+    cmdAnnaLopputulos->setToolTip(QStringLiteral("Pelin lopputuloksen syöttö (erätulosten syöttö ei ole pakollista)"));
+    cmdAnnaLopputulos->setGeometry(twips::rect(2760, 3720, 1935, 405, dpi));
+    connect(cmdAnnaLopputulos.data(), &QPushButton::clicked, this, [this] { cmdAnnaLopputulos_Click(); });
+
+    lblAika = label("lblAika", QStringLiteral("Pvm.:"), 3000, 4320, tnr(9.75));
+    dtAika = new QDateTimeEdit(f);
+    dtAika->setObjectName(QStringLiteral("dtAika"));
+    dtAika->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    dtAika->setCalendarPopup(true);
+    dtAika->setGeometry(twips::rect(3000, 4560, 1455, 375, dpi));
+
+    lblKommentit = label("lblKommentit", QStringLiteral("Kommentteja pelistä:"), 840, 5040, tnr(9.75));
+    txtKommentti = new QTextEdit(f);
+    txtKommentti->setObjectName(QStringLiteral("txtKommentti"));
+    txtKommentti->setAcceptRichText(false);
+    txtKommentti->setGeometry(twips::rect(840, 5280, 6135, 975, dpi));
+
+    cmdLisaa = new QPushButton(QStringLiteral("Lisää ottelu"), f);
+    cmdLisaa->setObjectName(QStringLiteral("cmdLisaa"));
+    cmdLisaa->setGeometry(twips::rect(2640, 6480, 2295, 495, dpi));
+    connect(cmdLisaa.data(), &QPushButton::clicked, this, [this] { cmdLisaa_Click(); });
+
+    connect(cboKotiLiiga.data(), &QComboBox::activated, this, [this] { valitseLiiga(true); });
+    connect(cboVierasLiiga.data(), &QComboBox::activated, this, [this] { valitseLiiga(false); });
+    connect(cboKotiJoukkue.data(), &QComboBox::activated, this, [this] { valitseJoukkue(true); });
+    connect(cboVierasJoukkue.data(), &QComboBox::activated, this, [this] { valitseJoukkue(false); });
+
+    keski->installEventFilter(new ResizeWatch(this, [this] { laskeAsettelu(); }));
+    return w;
+}
+
+void frmLisaaOttelu::onLoad()
+{
+    AlustaLomake();
+    TaytaLiigat(false);
+    if (!bas.gsOletusliiga.isEmpty() && !mbEiLiigoja) {
+        const int i = cboKotiLiiga->findText(bas.gsOletusliiga, Qt::MatchExactly);
+        if (i >= 0) {
+            cboKotiLiiga->setCurrentIndex(i);
+            valitseLiiga(true);
+            if (cboVierasLiiga) {
+                cboVierasLiiga->setCurrentIndex(i);
+                valitseLiiga(false);
+            }
+        }
+    }
+    piSijainti = 0;
+    laskeAsettelu();
+}
+
+void frmLisaaOttelu::onUnload()
+{
+    suljeNumeronSyotto();
+}
+
+void frmLisaaOttelu::AlustaLomake()
+{
+    QWidget* w = widget();
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        w->move((s->geometry().width() - w->width()) / 2, twips::toPx(400, w->logicalDpiY()));
+
+    msKotiLiiga.clear();
+    msVierasLiiga.clear();
+    msKotiJoukkue.clear();
+    msVierasJoukkue.clear();
+    miKotiLiiga = miVierasLiiga = miKotiJoukkue = miVierasJoukkue = 0;
+
+    for (auto& t : txtTulos)
+        asetaTaustavari(t, bas.gsTaustaKeltainen);
+    txtKommentti->setReadOnly(true);
+    asetaTaustavari(txtKommentti, bas.gsTaustaKeltainen);
+
+    asetaValitsimetKaytossa(true);
+    dtAika->setDateTime(bas.palvelut.clock->now());
+    cmdLisaa->setEnabled(false);
+    piilotaRastit();
+    bas.giKotiTulos.fill(-1);
+    bas.giVierasTulos.fill(-1);
+    pbLataaTiedostosta = false;
+    PaivitaLinkit();
+}
+
+void frmLisaaOttelu::TaytaLiigat(bool tuonti)
+{
+    db::Connection& db = bas.yhteys();
+    const qint64 lkm = db.query(QStringLiteral("SELECT COUNT(*) FROM Liigat WHERE Kaytossa <> 0")).rows.value(0).value(0).toLongLong();
+    if (lkm == 0) {
+        bas.viestit().tell(Icon::Information, {}, QStringLiteral("Yhtään käytössä olevaa liigaa ei löytynyt!\r\nLuo uusi liiga."), widget());
+        mbEiLiigoja = true;
+        return;
+    }
+    mbEiLiigoja = false;
+    QStringList nimet;
+    db::Recordset rs(db, QStringLiteral(" SELECT * FROM Liigat  WHERE Kaytossa <> 0 ORDER BY LiiganNimi ASC"));
+    for (; !rs.eof(); rs.moveNext())
+        nimet << rs.field(QStringLiteral("LiiganNimi")).toText();
+
+    // A filled list shows no choice until one is made, as a fresh drop-down list did.
+    auto tayta = [&nimet](QComboBox* c) {
+        if (!c)
+            return;
+        const QSignalBlocker esto(c);
+        c->addItems(nimet);
+        c->setCurrentIndex(-1);
+    };
+    if (tuonti) {
+        tayta(m_app.lomake<frmLataa>().cboLiigat);
+    } else {
+        tayta(cboKotiLiiga);
+        tayta(cboVierasLiiga);
+    }
+    asetaTila(QStringLiteral("Valmis."));
+}
+
+bool frmLisaaOttelu::TaytaJoukkueet(qint16 iLiiga, bool koti)
+{
+    db::Connection& db = bas.yhteys();
+    const qint64 lkm = db.query(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = ?"), {iLiiga})
+                           .rows.value(0).value(0).toLongLong();
+    if (lkm == 0) {
+        bas.viestit().tell(Icon::Information, {}, QStringLiteral("Yhtään joukkuetta ei löytynyt!\r\nLuo uusi joukkue."), widget());
+        return false;
+    }
+    QComboBox* c = koti ? cboKotiJoukkue : cboVierasJoukkue;
+    if (!c)
+        return false;
+    const QSignalBlocker esto(c);
+    c->clear();
+    db::Recordset rs(db, QStringLiteral(" SELECT * FROM Joukkueet  WHERE Joukkuelista_Id = ? ORDER BY Joukkue ASC"), {iLiiga});
+    for (; !rs.eof(); rs.moveNext())
+        c->addItem(rs.field(QStringLiteral("Joukkue")).toText());
+    c->setCurrentIndex(-1);
+    return true;
+}
+
+void frmLisaaOttelu::valitseLiiga(bool koti)
+{
+    QComboBox* c = koti ? cboKotiLiiga : cboVierasLiiga;
+    if (!c)
+        return;
+    const QString nimi = c->currentText();
+    QString& msLiiga = koti ? msKotiLiiga : msVierasLiiga;
+    if (nimi == msLiiga)
+        return;
+    msLiiga = nimi;
+    qint16& miLiiga = koti ? miKotiLiiga : miVierasLiiga;
+    miLiiga = bas.HaeLiigaId(nimi);
+    if (!TaytaJoukkueet(miLiiga, koti)) {
+        if (QComboBox* j = koti ? cboKotiJoukkue : cboVierasJoukkue)
+            j->clear();
+    }
+    QLabel* valittu = koti ? lblValittuKotiJoukkue : lblValittuVierasJoukkue;
+    valittu->setText(koti ? QStringLiteral("Koti") : QStringLiteral("Vieras"));
+    valittu->adjustSize();
+    (koti ? miKotiJoukkue : miVierasJoukkue) = 0;
+    (koti ? msKotiJoukkue : msVierasJoukkue).clear();
+    (koti ? imgKoti : imgVieras)->clear();
+    // Without a team on this side the entry cannot be stored any more.
+    asetaLisaaKaytossa(false);
+    laskeAsettelu();
+    widget()->update();
+}
+
+void frmLisaaOttelu::valitseJoukkue(bool koti)
+{
+    QComboBox* c = koti ? cboKotiJoukkue : cboVierasJoukkue;
+    if (!c)
+        return;
+    QString& msJoukkue = koti ? msKotiJoukkue : msVierasJoukkue;
+    msJoukkue = c->currentText();
+    QLabel* valittu = koti ? lblValittuKotiJoukkue : lblValittuVierasJoukkue;
+    valittu->setText(msJoukkue);
+    valittu->adjustSize();
+    qint16& miJoukkue = koti ? miKotiJoukkue : miVierasJoukkue;
+    miJoukkue = bas.HaeJoukkueId(msJoukkue, koti ? miKotiLiiga : miVierasLiiga);
+    if (miJoukkue == 0) {
+        // A team that is gone cannot be stored.
+        asetaLisaaKaytossa(false);
+        return;
+    }
+    laskeAsettelu();
+    NaytaLogo(koti);
+    if (lisaaKaytossa()) {
+        avaaKommentti();
+        txtKommentti->clear();
+    }
+    widget()->update();
+}
+
+void frmLisaaOttelu::NaytaLogo(bool koti)
+{
+    const qint16 liiga = koti ? miKotiLiiga : miVierasLiiga;
+    const qint16 joukkue = koti ? miKotiJoukkue : miVierasJoukkue;
+    db::Recordset rs(bas.yhteys(), QStringLiteral(" SELECT * FROM Joukkueet WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"),
+                     {liiga, joukkue});
+    if (rs.eof()) {
+        bas.viestit().tell(Icon::Critical, {}, QStringLiteral("Ohjelmassa tapahtui virhe. Logoa haettiin ilman joukkuetta."), widget());
+        return;
+    }
+    QLabel* img = koti ? imgKoti : imgVieras;
+    const auto logo = joukkueet::HaeJoukkueenLogo(bas.HaeJoukkueenNimi(joukkue, liiga), rs.field(QStringLiteral("Logo")).toText(),
+                                                  bas.gsOhjelmanKansio);
+    switch (logo.tila) {
+    case joukkueet::LogonTila::Kielletty:
+        img->clear();
+        asetaTila(QStringLiteral("Joukkue on kieltänyt logonsa käytön."));
+        return;
+    case joukkueet::LogonTila::Olemassa: {
+        const QPixmap kuva(logo.naytettava());
+        if (!kuva.isNull()) {
+            img->setPixmap(kuva.scaled(img->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            asetaTila(QStringLiteral("Valmis."));
+            return;
+        }
+        break;
+    }
+    case joukkueet::LogonTila::Puuttuu:
+        break;
+    }
+    img->clear();
+    asetaTila(QStringLiteral("Joukkueen logoa ei löytynyt."));
+}
+
+void frmLisaaOttelu::laskeAsettelu()
+{
+    QWidget* w = widget();
+    if (!w || w->isMinimized() || !fraUusiOttelu)
+        return;
+    const double dpi = w->logicalDpiY();
+    auto tw = [dpi](int px) { return twips::fromPx(px, dpi); };
+    auto px = [dpi](int t) { return twips::toPx(t, dpi); };
+    auto vasen = [&](QWidget* c, int t) { c->move(px(t), c->y()); };
+    auto leveys = [&](QWidget* c) { return tw(c->width()); };
+    auto vasenT = [&](QWidget* c) { return tw(c->x()); };
+
+    QWidget* keski = static_cast<QMainWindow*>(w)->centralWidget();
+    const int W = tw(keski->width());
+    const int korkeus = tw(keski->height());
+
+    vasen(lblOtsikko, (W - leveys(lblOtsikko)) / 2);
+    vasen(lblKotiLiiga, vasenT(lblOtsikko) - 2000);
+    vasen(cboKotiLiiga, vasenT(lblKotiLiiga) + 850);
+    vasen(cboVierasLiiga, vasenT(cboKotiLiiga) + 2000);
+    vasen(lblVierasLiiga, vasenT(cboVierasLiiga) + 2000);
+    vasen(lblKotiJoukkue, vasenT(lblKotiLiiga) - 320);
+    vasen(cboKotiJoukkue, vasenT(cboKotiLiiga));
+    vasen(cboVierasJoukkue, vasenT(cboVierasLiiga));
+    vasen(lblVierasJoukkue, vasenT(lblVierasLiiga));
+    fraUusiOttelu->resize(px(tw(w->width()) - 400), fraUusiOttelu->height());
+    vasen(cmdLisaa, (W - leveys(cmdLisaa)) / 2 - 100);
+    if (korkeus > 1400)
+        fraUusiOttelu->resize(fraUusiOttelu->width(), px(korkeus + 630 - 1400));
+    const int D = (W - leveys(lblJoukkueValiViiva)) / 2 - 200;
+    vasen(lblJoukkueValiViiva, D);
+    vasen(lblValittuKotiJoukkue, D - leveys(lblValittuKotiJoukkue) - 100);
+    vasen(lblValittuVierasJoukkue, D + 200);
+    vasen(lblLoppuTulosValiviiva, D);
+    vasen(txtTulos[0], D - 600);
+    vasen(txtTulos[1], D + 200);
+    vasen(cmdAnnaLopputulos, vasenT(txtTulos[0]) - 200);
+    vasen(lblErat, D - 1550);
+    vasen(lblEraTulokset, vasenT(lblErat) + 1400);
+    vasen(txtKommentti, (W - leveys(txtKommentti)) / 2);
+    vasen(lblKommentit, vasenT(txtKommentti));
+    vasen(lblAika, (W - leveys(lblAika)) / 2 - 550);
+    vasen(dtAika, vasenT(lblAika));
+}
+
+// --- operations the pad uses ---
+
+void frmLisaaOttelu::asetaTulosruutu(int i, const QString& teksti)
+{
+    if (i >= 0 && i < 2 && txtTulos[std::size_t(i)])
+        txtTulos[std::size_t(i)]->setText(teksti);
+}
+
+QString frmLisaaOttelu::tulosruutu(int i) const
+{
+    return i >= 0 && i < 2 && txtTulos[std::size_t(i)] ? txtTulos[std::size_t(i)]->text() : QString();
+}
+
+void frmLisaaOttelu::asetaEraTulokset(const QString& teksti)
+{
+    if (lblEraTulokset) {
+        lblEraTulokset->setText(teksti);
+        lblEraTulokset->adjustSize();
+    }
+}
+
+QString frmLisaaOttelu::eraTulokset() const
+{
+    return lblEraTulokset ? lblEraTulokset->text() : QString();
+}
+
+void frmLisaaOttelu::naytaJatkoaikavoitto()
+{
+    if (chkJatkoaikavoitto)
+        chkJatkoaikavoitto->setVisible(true);
+}
+
+void frmLisaaOttelu::piilotaRastit()
+{
+    if (chkJatkoaikavoitto) {
+        chkJatkoaikavoitto->setChecked(false);
+        chkJatkoaikavoitto->setVisible(false);
+    }
+    if (chkRangaistuslaukauskilpailu) {
+        chkRangaistuslaukauskilpailu->setChecked(false);
+        chkRangaistuslaukauskilpailu->setVisible(false);
+    }
+}
+
+void frmLisaaOttelu::asetaLisaaKaytossa(bool kaytossa)
+{
+    if (cmdLisaa)
+        cmdLisaa->setEnabled(kaytossa);
+}
+
+bool frmLisaaOttelu::lisaaKaytossa() const
+{
+    return cmdLisaa && cmdLisaa->isEnabled();
+}
+
+void frmLisaaOttelu::asetaValitsimetKaytossa(bool kaytossa)
+{
+    for (QComboBox* c : {cboKotiLiiga.data(), cboKotiJoukkue.data(), cboVierasLiiga.data(), cboVierasJoukkue.data()})
+        if (c)
+            c->setEnabled(kaytossa);
+}
+
+void frmLisaaOttelu::avaaKommentti()
+{
+    if (txtKommentti) {
+        txtKommentti->setReadOnly(false);
+        asetaTaustavari(txtKommentti, bas.gsTaustaValkoinen);
+    }
+}
+
+void frmLisaaOttelu::kohdistaLisaa()
+{
+    if (cmdLisaa)
+        cmdLisaa->setFocus();
+}
+
+void frmLisaaOttelu::kohdistaAnnaLopputulos()
+{
+    if (cmdAnnaLopputulos)
+        cmdAnnaLopputulos->setFocus();
+}
+
+void frmLisaaOttelu::kohdistaKotiJoukkue()
+{
+    if (cboKotiJoukkue)
+        cboKotiJoukkue->setFocus();
+}
+
+void frmLisaaOttelu::kohdistaVierasJoukkue()
+{
+    if (cboVierasJoukkue)
+        cboVierasJoukkue->setFocus();
+}
+
+bool frmLisaaOttelu::harjoitusottelu() const
+{
+    return tbr.size() >= 3 && tbr[2] && tbr[2]->isChecked();
+}
+
+// --- the guided entry's start ---
+
+void frmLisaaOttelu::cmdAnnaLopputulos_Click()
+{
+    if (miKotiJoukkue == 0) {
+        kohdistaKotiJoukkue();
+        return;
+    }
+    if (miVierasJoukkue == 0) {
+        kohdistaVierasJoukkue();
+        return;
+    }
+    bas.giKotiTulos.fill(-1);
+    bas.giVierasTulos.fill(-1);
+    pbKotiJatkovoitto = pbVierasJatkovoitto = pbRankkarikisa = false;
+    asetaValitsimetKaytossa(false);
+    piilotaRastit();
+    piSijainti = 0;
+    asetaTulosruutu(0, QString());
+    asetaTulosruutu(1, QString());
+    asetaEraTulokset(QString());
+    avaaNumeronSyotto();
+    asetaLisaaKaytossa(false);
+}
+
+// --- the save ---
+
+frmLisaaOttelu::Lisays frmLisaaOttelu::cmdLisaa_Click()
+{
+    m_viimeisinVirhe.clear();
+    suljeNumeronSyotto();
+    asetaTila(QStringLiteral("Tallennetaan ottelu . . ."));
+
+    // A match without both leagues and teams is never stored; the missing picker takes the focus.
+    const std::pair<qint16, QComboBox*> tarkistus[] = {
+        {miKotiLiiga, cboKotiLiiga}, {miKotiJoukkue, cboKotiJoukkue},
+        {miVierasLiiga, cboVierasLiiga}, {miVierasJoukkue, cboVierasJoukkue},
+    };
+    for (const auto& [id, valitsin] : tarkistus) {
+        if (id == 0) {
+            asetaTila(QStringLiteral("Ottelun lisääminen keskeytetty!"));
+            asetaLisaaKaytossa(false);
+            if (valitsin) {
+                valitsin->setEnabled(true);
+                valitsin->setFocus();
+            }
+            m_viimeisinVirhe = QStringLiteral("Ottelun lisääminen keskeytetty!");
+            return Lisays::Epaonnistui;
+        }
+    }
+
+    const bool harjoitus = harjoitusottelu();
+    if (harjoitus) {
+        const Answer a = bas.viestit().show(Icon::Question, QStringLiteral("Harjoitusottelun tallennus"),
+                                            QStringLiteral("Olet tallentamassa harjoitusottelua.\r\n\r\nHaluatko jatkaa?"),
+                                            Buttons::YesNo, std::nullopt, widget());
+        if (a != Answer::Yes) {
+            asetaTila(QStringLiteral("Ottelun lisääminen keskeytetty!"));
+            return Lisays::Keskeytetty;
+        }
+    }
+
+    match_entry::OttelunTiedot t;
+    t.miKotiLiiga = miKotiLiiga;
+    t.miVierasLiiga = miVierasLiiga;
+    t.miKotiJoukkue = miKotiJoukkue;
+    t.miVierasJoukkue = miVierasJoukkue;
+    t.giKotiTulos = bas.giKotiTulos;
+    t.giVierasTulos = bas.giVierasTulos;
+    t.pbKotiJatkovoitto = pbKotiJatkovoitto;
+    t.pbVierasJatkovoitto = pbVierasJatkovoitto;
+    t.pbRankkarikisa = pbRankkarikisa;
+    t.chkJatkoaikavoitto = chkJatkoaikavoitto && chkJatkoaikavoitto->isChecked();
+    t.chkRangaistuslaukauskilpailu = chkRangaistuslaukauskilpailu && chkRangaistuslaukauskilpailu->isChecked();
+    t.harjoitusottelu = harjoitus;
+    t.dtAika = dtAika ? dtAika->dateTime() : bas.palvelut.clock->now();
+    t.txtKommentti = txtKommentti ? txtKommentti->toPlainText() : QString();
+
+    match_entry::SaveResult tulos;
+    try {
+        tulos = match_entry::TallennaOttelu(bas.yhteys(), t, bas.pisteet());
+    } catch (const db::DbError& e) {
+        tulos = match_entry::SaveResult::failed(e.description(), e.source(), e.code());
+    }
+    if (tulos.outcome != match_entry::SaveOutcome::Written) {
+        // Nothing was stored; the entry stays for another try.
+        m_viimeisinVirhe = tulos.description;
+        asetaTila(QStringLiteral("Ottelun tallennus epäonnistui."));
+        if (!pbLataaTiedostosta)
+            bas.viestit().tell(Icon::Critical, {}, QStringLiteral("Ottelun tallennus epäonnistui.\r\n") + tulos.description, widget());
+        return Lisays::Epaonnistui;
+    }
+
+    m_app.lomake<frmOttelut>().pbVirkistysTarvitaan = true;
+    asetaTila(QStringLiteral("Valmis."));
+    if (!pbLataaTiedostosta) {
+        m_app.piilotaPaaikkuna();
+        bas.viestit().tell(Icon::None, {}, QStringLiteral("Ottelu tallennettu!"), widget());
+        m_app.naytaPaaikkuna();
+    }
+    asetaTila(QStringLiteral("Viimeksi tallennettu ottelu: ") + msKotiJoukkue + QStringLiteral(" - ") + msVierasJoukkue);
+
+    if (txtKommentti) {
+        txtKommentti->setReadOnly(true);
+        asetaTaustavari(txtKommentti, bas.gsTaustaKeltainen);
+    }
+    asetaValitsimetKaytossa(true);
+    asetaLisaaKaytossa(false);
+    if (!pbLataaTiedostosta)
+        kohdistaKotiJoukkue();
+    piilotaRastit();
+    pbKotiJatkovoitto = pbVierasJatkovoitto = pbRankkarikisa = false;
+    if (txtKommentti)
+        txtKommentti->clear();
+    return Lisays::Tallennettu;
+}
+
+// --- result links ---
+
+void frmLisaaOttelu::PaivitaLinkit()
+{
+    for (QAction* a : mnuHaeTuloksiaLinkki)
+        a->setVisible(false);
+    const QStringList linkit = match_entry::lueLinkit(bas.yhteys());
+    for (int k = 0; k < linkit.size() && k < mnuHaeTuloksiaLinkki.size(); ++k) {
+        if (linkit[k].isEmpty())
+            continue;
+        QAction* a = mnuHaeTuloksiaLinkki[k];
+        // The address is kept apart from the caption, where "&" would be read as a mnemonic.
+        QString teksti = linkit[k];
+        teksti.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        a->setText(QStringLiteral("%1.)  ").arg(k + 1) + teksti);
+        a->setData(linkit[k]);
+        a->setVisible(true);
+    }
+}
+
+void frmLisaaOttelu::MuokkaaLinkkia(qint16 n)
+{
+    db::Connection& db = bas.yhteys();
+    const QString nykyinen = match_entry::lueLinkki(db, n);
+    const QString vastaus = bas.palvelut.inputs->ask(QStringLiteral("Kirjoita linkki numero %1.").arg(n), {}, nykyinen, widget());
+    if (!vastaus.trimmed().isEmpty()) {
+        match_entry::tallennaLinkki(db, n, vastaus);
+    } else if (bas.viestit().show(Icon::Information, {}, QStringLiteral("Poistetaanko linkki?"), Buttons::OkCancel,
+                                  std::nullopt, widget()) == Answer::Ok) {
+        match_entry::tallennaLinkki(db, n, QString());
+    }
+    PaivitaLinkit();
+}
+
+void frmLisaaOttelu::AvaaLinkki(qint16 n)
+{
+    if (n < 1 || n > mnuHaeTuloksiaLinkki.size())
+        return;
+    const QString osoite = mnuHaeTuloksiaLinkki[n - 1]->data().toString();
+    switch (match_entry::avaaLinkki(osoite, bas.gsOhjelmanKansio, *bas.palvelut.shell, *bas.palvelut.processes)) {
+    case match_entry::LinkinAvaus::Avattu:
+        break;
+    case match_entry::LinkinAvaus::EiSelainta:
+        bas.viestit().tell(Icon::Warning, QStringLiteral("Selainta ei löytynyt"),
+                           QStringLiteral("Ohjelma ei löytänyt html tiedostoon liitettyä selainta."), widget());
+        break;
+    case match_entry::LinkinAvaus::EiAvautunut:
+        bas.viestit().tell(Icon::Warning, {}, QStringLiteral("Sivua ei saatu auki."), widget());
+        break;
+    }
+}
+
+// --- the import ---
+
+void frmLisaaOttelu::LueSiirtotiedosto()
+{
+    frmLataa& dlg = m_app.lomake<frmLataa>();
+    dlg.load();
+    TaytaLiigat(true);
+    const QString polku = bas.gsOhjelmanKansio + QStringLiteral("/ottelusiirto.txt");
+    QFile f(polku);
+    if (!f.exists()) {
+        bas.viestit().tell(Icon::None, {}, QStringLiteral("Ladattavan tiedoston nimen on oltava ") + QDir::toNativeSeparators(polku),
+                           widget());
+        dlg.close();
+        close();
+        return;
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
+        dlg.close();
+        close();
+        return;
+    }
+    const QStringList rivit = match_entry::siirtorivit(match_entry::puraSiirtoteksti(f.readAll()));
+    f.close();
+    dlg.lisaaRivit(rivit);
+    dlg.showModal();
+    close();
+}
+
+// --- the number pad ---
+
+void frmLisaaOttelu::avaaNumeronSyotto()
+{
+    m_app.lomake<frmNumeronSyotto>().Avaa();
+}
+
+void frmLisaaOttelu::suljeNumeronSyotto()
+{
+    if (auto* pad = m_app.onkoLomake<frmNumeronSyotto>(); pad && pad->isLoaded())
+        pad->close();
+}

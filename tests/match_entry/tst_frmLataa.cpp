@@ -1,0 +1,256 @@
+#include "match_entry/frmLataa.h"
+#include "match_entry/frmLisaaOttelu.h"
+
+#include "support/UiFixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using platform::Answer;
+using platform::Icon;
+
+namespace {
+
+struct Liigat {
+    explicit Liigat(fixture::AppEnvironment& env)
+    {
+        sm = env.addLeague(QStringLiteral("SM-liiga"));
+        mestis = env.addLeague(QStringLiteral("Mestis"));
+        karpat = env.addTeam(sm, QStringLiteral("Kärpät"));
+        assat = env.addTeam(sm, QStringLiteral("Ässät"));
+        hpk = env.addTeam(sm, QStringLiteral("HPK"));
+        mKarpat = env.addTeam(mestis, QStringLiteral("Kärpät"));
+        mAssat = env.addTeam(mestis, QStringLiteral("Ässät"));
+    }
+    qint16 sm, mestis, karpat, assat, hpk, mKarpat, mAssat;
+};
+
+void kirjoita(fixture::AppEnvironment& env, const QByteArray& sisalto)
+{
+    QFile f(env.folder.path() + QStringLiteral("/ottelusiirto.txt"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(sisalto);
+}
+
+// Opens the import from the add-match window's menu; while the dialog is up, `kun` acts on it.
+void tuo(fixture::AppEnvironment& env, std::function<void(frmLataa&)> kun)
+{
+    auto& f = env.app.lomake<frmLisaaOttelu>();
+    f.show();
+    QTimer::singleShot(0, [&env, kun] {
+        auto& d = env.app.lomake<frmLataa>();
+        if (d.isLoaded())
+            kun(d);
+    });
+    fixture::find<QAction>(f, QStringLiteral("mnuTiedostoLataa"))->trigger();
+    fixture::settle();
+}
+
+void valitseJaTallenna(frmLataa& d, const QString& liiga)
+{
+    auto* c = fixture::find<QComboBox>(d, QStringLiteral("cboLiigat"));
+    const int i = c->findText(liiga);
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+    QTest::mouseClick(fixture::find<QPushButton>(d, QStringLiteral("cmdTallenna")), Qt::LeftButton);
+}
+
+} // namespace
+
+class TestFrmLataa : public QObject {
+    Q_OBJECT
+private slots:
+    void linesAndTheirBoxes_data();
+    void linesAndTheirBoxes();
+    void exampleLineIsAnOvertimeWin();
+    void savesInChosenLeagueAndSkipsUnchecked();
+    void listAndSaveButton();
+    void practiceQuestionPerLine();
+    void statusNamesImportedTeams();
+    void missingFileClosesWindow();
+};
+
+void TestFrmLataa::linesAndTheirBoxes_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("written");
+    QTest::addColumn<Icon>("firstIcon");
+    const QByteArray kaksi = "ma 12.1.\r\nK\xc3\xa4rp\xc3\xa4t - \xc3\x84ss\xc3\xa4t 3-2 (1-0, 0-1, 2-1)\r\n";
+    QTest::newRow("all good") << kaksi + "HPK - k\xc3\xa4rp\xc3\xa4t 1-0 (1-0, 0-0, 0-0)\r\n"
+                              << QStringList{QStringLiteral("Otteluita tallennettiin 2 kpl.")} << 2 << Icon::None;
+    QTest::newRow("second away team missing stops the import")
+        << kaksi + "HPK - Lukko 1-0 (1-0, 0-0, 0-0)\r\nHPK - \xc3\x84ss\xc3\xa4t 1-0 (1-0, 0-0, 0-0)\r\n"
+        << QStringList{QStringLiteral("Liigasta ei löytynyt vierasjoukkuetta : Lukko"), QStringLiteral("Otteluiden tallennus keskeytyi."),
+                       QStringLiteral("Otteluita tallennettiin 1 kpl.")}
+        << 1 << Icon::None;
+    QTest::newRow("date checked before the teams")
+        << QByteArray("Lukko - Ilves 1-0 (1-0, 0-0, 0-0)\n")
+        << QStringList{QStringLiteral("Virheellinen päivämäärä: '.2004'"), QStringLiteral("Otteluiden tallennus keskeytyi."),
+                       QStringLiteral("Otteluita tallennettiin 0 kpl.")}
+        << 0 << Icon::None;
+    QTest::newRow("home team missing") << QByteArray("ti 13.1.\nLukko - HPK 1-0 (1-0, 0-0, 0-0)\n")
+                                       << QStringList{QStringLiteral("Liigasta ei löytynyt kotijoukkuetta : Lukko"),
+                                                      QStringLiteral("Otteluiden tallennus keskeytyi."),
+                                                      QStringLiteral("Otteluita tallennettiin 0 kpl.")}
+                                       << 0 << Icon::None;
+    QTest::newRow("no final score") << QByteArray("ti 13.1.\nHPK - K\xe4rp\xe4t (1-0, 0-0, 0-0)\n")
+                                    << QStringList{QStringLiteral("Ei lopputulosta?\r\nLisääminen keskeytetty."),
+                                                   QStringLiteral("Otteluiden tallennus keskeytyi."),
+                                                   QStringLiteral("Otteluita tallennettiin 0 kpl.")}
+                                    << 0 << Icon::Question;
+    QTest::newRow("bad number") << QByteArray("ti 13.1.\nHPK - K\xe4rp\xe4t 3 - 2 (1-0, 0-0, 0-0)\n")
+                                << QStringList{QStringLiteral("Virheellinen luku: ''"), QStringLiteral("Otteluiden tallennus keskeytyi."),
+                                               QStringLiteral("Otteluita tallennettiin 0 kpl.")}
+                                << 0 << Icon::None;
+    QTest::newRow("incomplete line") << QByteArray("ti 13.1.\nHPK - K\xe4rp\xe4t 3-2\n")
+                                     << QStringList{QStringLiteral("Ottelurivi on vajaa:\r\n13.1. :  HPK - Kärpät 3-2"),
+                                                    QStringLiteral("Otteluiden tallennus keskeytyi."),
+                                                    QStringLiteral("Otteluita tallennettiin 0 kpl.")}
+                                     << 0 << Icon::None;
+    QTest::newRow("no match lines") << QByteArray("ma 12.1.\n\n") << QStringList{QStringLiteral("Otteluita tallennettiin 0 kpl.")}
+                                    << 0 << Icon::None;
+}
+
+void TestFrmLataa::linesAndTheirBoxes()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, boxes);
+    QFETCH(int, written);
+    QFETCH(Icon, firstIcon);
+    fixture::AppEnvironment env;
+    Liigat l(env);
+    kirjoita(env, file);
+    tuo(env, [](frmLataa& d) { valitseJaTallenna(d, QStringLiteral("SM-liiga")); });
+    QCOMPARE(env.fakes.messages.texts(), boxes);
+    QCOMPARE(env.fakes.messages.shown[0].icon, firstIcon);
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), qint64(written));
+    QCOMPARE(env.count(QStringLiteral("SELECT SUM(Ottelut) FROM Tiedot")), qint64(2 * written));
+    QVERIFY(!env.app.lomake<frmLataa>().isLoaded());
+    QVERIFY(!env.app.lomake<frmLisaaOttelu>().isLoaded());
+    QVERIFY(!env.app.lomake<frmLisaaOttelu>().pbLataaTiedostosta);
+}
+
+void TestFrmLataa::exampleLineIsAnOvertimeWin()
+{
+    fixture::AppEnvironment env;
+    Liigat l(env);
+    kirjoita(env, "ma 12.1.\nK\xc3\xa4rp\xc3\xa4t - \xc3\x84ss\xc3\xa4t 3-2 ja. (1-0, 0-1, 1-1)\n");
+    tuo(env, [](frmLataa& d) { valitseJaTallenna(d, QStringLiteral("SM-liiga")); });
+    const auto r = env.db()
+                       .query(QStringLiteral("SELECT TapahtumaAika, Kotimaalit, Vierasmaalit, EkaEraKoti, EkaEraVieras, KolmasEraVieras, "
+                                             "RankkariKoti, RankkariVieras, Jatkoaika, Kotivoitto, Kommentit FROM Ottelut"))
+                       .rows.value(0);
+    QStringList saatu;
+    for (const QVariant& v : r)
+        saatu << v.toString();
+    QCOMPARE(saatu.join(QLatin1Char('|')), QStringLiteral("2004-01-12 00:00:00|3|2|1|0|1|-1|-1|-1|-1|-"));
+    QCOMPARE(env.count(QStringLiteral("SELECT Jatkoaikavoitot FROM Tiedot WHERE Joukkue_Id = ?"), {l.karpat}), 1);
+    QCOMPARE(env.count(QStringLiteral("SELECT Jatkoaikahaviot FROM Tiedot WHERE Joukkue_Id = ?"), {l.assat}), 1);
+}
+
+void TestFrmLataa::savesInChosenLeagueAndSkipsUnchecked()
+{
+    fixture::AppEnvironment env;
+    Liigat l(env);
+    kirjoita(env, "ma 12.1.\nK\xc3\xa4rp\xc3\xa4t - \xc3\x84ss\xc3\xa4t 3-2 (1-0, 0-1, 2-1)\n"
+                  "\xc3\xa4ss\xc3\xa4t - K\xc3\x84RP\xc3\x84T 1-0 (1-0, 0-0, 0-0)\n");
+    tuo(env, [](frmLataa& d) {
+        fixture::find<QListWidget>(d, QStringLiteral("lstOttelut"))->item(0)->setCheckState(Qt::Unchecked);
+        valitseJaTallenna(d, QStringLiteral("Mestis"));
+    });
+    QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Otteluita tallennettiin 1 kpl.")});
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut WHERE Kotijoukkuelista_Id = ? AND Vierasjoukkuelista_Id = ? "
+                                      "AND Kotijoukkue_Id = ? AND Vierasjoukkue_Id = ? AND Kotimaalit = 1"),
+                       {l.mestis, l.mestis, l.mAssat, l.mKarpat}),
+             1);
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), 1);
+    QCOMPARE(env.count(QStringLiteral("SELECT Voitot FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"), {l.mestis, l.mAssat}), 1);
+    QCOMPARE(env.count(QStringLiteral("SELECT Ottelut FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"), {l.sm, l.assat}), 0);
+}
+
+void TestFrmLataa::listAndSaveButton()
+{
+    fixture::AppEnvironment env;
+    Liigat l(env);
+    env.addLeague(QStringLiteral("Vanha"), false);
+    kirjoita(env, "A - B 1-0 (1-0, 0-0, 0-0)\nla 7.2.\nC - D 2-2 (1-1, 0-0, 1-1)\n");
+    QStringList rivit, liigat;
+    bool tallennaAlussa = true, tallennaValinnanJalkeen = false;
+    int valittuRivi = 0;
+    tuo(env, [&](frmLataa& d) {
+        auto* lst = fixture::find<QListWidget>(d, QStringLiteral("lstOttelut"));
+        for (int i = 0; i < lst->count(); ++i)
+            rivit << lst->item(i)->text() + (lst->item(i)->checkState() == Qt::Checked ? QStringLiteral(" [x]") : QString());
+        valittuRivi = lst->currentRow();
+        auto* c = fixture::find<QComboBox>(d, QStringLiteral("cboLiigat"));
+        for (int i = 0; i < c->count(); ++i)
+            liigat << c->itemText(i);
+        auto* b = fixture::find<QPushButton>(d, QStringLiteral("cmdTallenna"));
+        tallennaAlussa = b->isEnabled();
+        c->setCurrentIndex(0);
+        emit c->activated(0);
+        tallennaValinnanJalkeen = b->isEnabled();
+        d.close();
+    });
+    QCOMPARE(rivit, (QStringList{QStringLiteral(" :  A - B 1-0 (1-0, 0-0, 0-0) [x]"), QStringLiteral("7.2. :  C - D 2-2 (1-1, 0-0, 1-1) [x]")}));
+    QCOMPARE(valittuRivi, -1);
+    QCOMPARE(liigat, (QStringList{QStringLiteral("Mestis"), QStringLiteral("SM-liiga")}));
+    QVERIFY(!tallennaAlussa);
+    QVERIFY(tallennaValinnanJalkeen);
+    // Closing the dialog saves nothing and closes the add-match window.
+    QCOMPARE(env.fakes.messages.shown.size(), 0);
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), 0);
+    QVERIFY(!env.app.lomake<frmLisaaOttelu>().isLoaded());
+}
+
+void TestFrmLataa::practiceQuestionPerLine()
+{
+    fixture::AppEnvironment env;
+    Liigat l(env);
+    kirjoita(env, "ma 12.1.\nK\xc3\xa4rp\xc3\xa4t - \xc3\x84ss\xc3\xa4t 3-2 (1-0, 0-1, 2-1)\nHPK - \xc3\x84ss\xc3\xa4t 2-1 (1-0, 0-1, 1-0)\n");
+    env.fakes.messages.answerAll({Answer::No, Answer::Yes});
+    auto& f = env.app.lomake<frmLisaaOttelu>();
+    f.show();
+    fixture::find<QAction>(f, QStringLiteral("tbr_3"))->trigger();
+    tuo(env, [](frmLataa& d) { valitseJaTallenna(d, QStringLiteral("SM-liiga")); });
+    QCOMPARE(env.fakes.messages.texts(),
+             (QStringList{QStringLiteral("Olet tallentamassa harjoitusottelua.\r\n\r\nHaluatko jatkaa?"),
+                          QStringLiteral("Olet tallentamassa harjoitusottelua.\r\n\r\nHaluatko jatkaa?"),
+                          QStringLiteral("Otteluita tallennettiin 1 kpl.")}));
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut WHERE Harjoitusottelu <> 0 AND Kotijoukkue_Id = ?"), {l.hpk}), 1);
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), 1);
+    QCOMPARE(env.count(QStringLiteral("SELECT SUM(Ottelut) FROM Tiedot")), 0);
+}
+
+void TestFrmLataa::statusNamesImportedTeams()
+{
+    fixture::AppEnvironment env;
+    Liigat l(env);
+    kirjoita(env, "ma 12.1.\nhpk - k\xc3\xa4rp\xc3\xa4t 3-2 (1-0, 0-1, 2-1)\n");
+    QString tila;
+    env.fakes.messages.onNextBox([&env, &tila] { tila = env.app.lomake<frmLisaaOttelu>().tila(); });
+    tuo(env, [](frmLataa& d) { valitseJaTallenna(d, QStringLiteral("SM-liiga")); });
+    QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Otteluita tallennettiin 1 kpl.")});
+    QCOMPARE(tila, QStringLiteral("Viimeksi tallennettu ottelu: HPK - Kärpät"));
+}
+
+void TestFrmLataa::missingFileClosesWindow()
+{
+    fixture::AppEnvironment env;
+    Liigat l(env);
+    tuo(env, [](frmLataa&) { QFAIL("the dialog must not show"); });
+    QCOMPARE(env.fakes.messages.texts(),
+             QStringList{QStringLiteral("Ladattavan tiedoston nimen on oltava ") + env.folder.path() + QStringLiteral("/ottelusiirto.txt")});
+    QVERIFY(!env.app.lomake<frmLisaaOttelu>().isLoaded());
+    QVERIFY(!env.app.lomake<frmLataa>().isLoaded());
+    QVERIFY(!env.app.lomake<frmLisaaOttelu>().pbLataaTiedostosta);
+}
+
+QTEST_MAIN(TestFrmLataa)
+#include "tst_frmLataa.moc"

@@ -1,0 +1,381 @@
+#include "match_entry/frmLisaaOttelu.h"
+
+#include "core/Naapurit.h"
+#include "support/UiFixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+
+namespace {
+
+// A league in use with three teams, the default league of the settings.
+struct Liiga {
+    explicit Liiga(fixture::AppEnvironment& env)
+    {
+        id = env.addLeague(QStringLiteral("SM-liiga"));
+        karpat = env.addTeam(id, QStringLiteral("Kärpät"));
+        assat = env.addTeam(id, QStringLiteral("Ässät"));
+        hpk = env.addTeam(id, QStringLiteral("HPK"));
+        env.bas.gsOletusliiga = QStringLiteral("SM-liiga");
+    }
+    qint16 id, karpat, assat, hpk;
+};
+
+void valitse(QComboBox* c, const QString& teksti)
+{
+    const int i = c->findText(teksti);
+    QVERIFY2(i >= 0, qPrintable(teksti));
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+// What the pad leaves behind after a complete entry.
+void syota(fixture::AppEnvironment& env, frmLisaaOttelu& f, std::array<qint16, 5> koti, std::array<qint16, 5> vieras)
+{
+    env.bas.giKotiTulos = koti;
+    env.bas.giVierasTulos = vieras;
+    f.asetaTulosruutu(0, QString::number(koti[0]));
+    f.asetaTulosruutu(1, QString::number(vieras[0]));
+    f.avaaKommentti();
+    f.asetaLisaaKaytossa(true);
+}
+
+qint64 tiedot(fixture::AppEnvironment& env, const QString& sarake, qint16 liiga, qint16 joukkue)
+{
+    return env.db()
+        .query(QStringLiteral("SELECT %1 FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?").arg(sarake), {liiga, joukkue})
+        .rows.value(0).value(0).toLongLong();
+}
+
+} // namespace
+
+class TestFrmLisaaOttelu : public QObject {
+    Q_OBJECT
+private slots:
+    void opensWithDefaultLeague();
+    void leagueChangeEmptiesTeamAndLocksSave();
+    void shootoutBoxFollowsOvertimeBox();
+    void saveWritesRowAndCounters_data();
+    void saveWritesRowAndCounters();
+    void saveResetsWindowAndKeepsPicks();
+    void practiceQuestionNoWritesNothing();
+    void practiceMatchWritesRowOnly();
+    void failedSaveStoresNothingAndKeepsEntry();
+    void saveRefusesMissingTeam();
+};
+
+void TestFrmLisaaOttelu::opensWithDefaultLeague()
+{
+    fixture::AppEnvironment env;
+    Liiga l(env);
+    env.addLeague(QStringLiteral("Mestis"));
+    env.addLeague(QStringLiteral("Vanha"), false);
+    env.app.SiirryNakymaan(2, nullptr);
+    auto& f = env.app.lomake<frmLisaaOttelu>();
+    QVERIFY(f.isLoaded());
+    QCOMPARE(f.widget()->windowTitle(), QStringLiteral("Ottelun lisääminen"));
+    auto* koti = fixture::find<QComboBox>(f, QStringLiteral("cboKotiLiiga"));
+    QCOMPARE(koti->count(), 2);
+    QCOMPARE(koti->currentText(), QStringLiteral("SM-liiga"));
+    QCOMPARE(fixture::find<QComboBox>(f, QStringLiteral("cboVierasLiiga"))->currentText(), QStringLiteral("SM-liiga"));
+    auto* joukkueet = fixture::find<QComboBox>(f, QStringLiteral("cboKotiJoukkue"));
+    QCOMPARE(joukkueet->count(), 3);
+    QCOMPARE(joukkueet->itemText(0), QStringLiteral("HPK"));
+    QCOMPARE(joukkueet->itemText(2), QStringLiteral("Ässät"));
+    QCOMPARE(joukkueet->currentIndex(), -1);
+    QCOMPARE(f.miKotiLiiga, l.id);
+    QCOMPARE(f.vierasLiiga(), l.id);
+    QVERIFY(!fixture::find<QPushButton>(f, QStringLiteral("cmdLisaa"))->isEnabled());
+    QVERIFY(!fixture::find<QCheckBox>(f, QStringLiteral("chkJatkoaikavoitto"))->isVisibleTo(f.widget()));
+    QCOMPARE(fixture::find<QDateTimeEdit>(f, QStringLiteral("dtAika"))->dateTime(), env.fakes.clock.current);
+    QVERIFY(!fixture::find<QAction>(f, QStringLiteral("tbr_3"))->isChecked());
+    QCOMPARE(env.bas.giKotiTulos, (std::array<qint16, 5>{{-1, -1, -1, -1, -1}}));
+    QCOMPARE(env.fakes.messages.shown.size(), 0);
+}
+
+void TestFrmLisaaOttelu::leagueChangeEmptiesTeamAndLocksSave()
+{
+    fixture::AppEnvironment env;
+    Liiga l(env);
+    const qint16 mestis = env.addLeague(QStringLiteral("Mestis"));
+    env.addTeam(mestis, QStringLiteral("Jokipojat"));
+    auto& f = env.app.lomake<frmLisaaOttelu>();
+    f.show();
+    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboKotiJoukkue")), QStringLiteral("Kärpät"));
+    QCOMPARE(f.miKotiJoukkue, l.karpat);
+    QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblValittuKotiJoukkue"))->text(), QStringLiteral("Kärpät"));
+    QCOMPARE(f.tila(), QStringLiteral("Joukkueen logoa ei löytynyt."));
+    f.asetaLisaaKaytossa(true);
+
+    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboKotiLiiga")), QStringLiteral("Mestis"));
+    QCOMPARE(f.miKotiLiiga, mestis);
+    QCOMPARE(f.miKotiJoukkue, qint16(0));
+    QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblValittuKotiJoukkue"))->text(), QStringLiteral("Koti"));
+    QCOMPARE(fixture::find<QComboBox>(f, QStringLiteral("cboKotiJoukkue"))->count(), 1);
+    QVERIFY(!fixture::find<QPushButton>(f, QStringLiteral("cmdLisaa"))->isEnabled());
+}
+
+void TestFrmLisaaOttelu::shootoutBoxFollowsOvertimeBox()
+{
+    fixture::AppEnvironment env;
+    Liiga l(env);
+    auto& f = env.app.lomake<frmLisaaOttelu>();
+    f.show();
+    auto* ja = fixture::find<QCheckBox>(f, QStringLiteral("chkJatkoaikavoitto"));
+    auto* rl = fixture::find<QCheckBox>(f, QStringLiteral("chkRangaistuslaukauskilpailu"));
+    f.naytaJatkoaikavoitto();
+    QVERIFY(ja->isVisibleTo(f.widget()));
+    QVERIFY(!rl->isVisibleTo(f.widget()));
+    ja->setChecked(true);
+    QVERIFY(rl->isVisibleTo(f.widget()));
+    rl->setChecked(true);
+    ja->setChecked(false);
+    QVERIFY(!rl->isVisibleTo(f.widget()));
+    QVERIFY(!rl->isChecked());
+    QVERIFY(!rl->isEnabled());
+}
+
+void TestFrmLisaaOttelu::saveWritesRowAndCounters_data()
+{
+    QTest::addColumn<QString>("koti");   // H h1 h2 h3 [4]
+    QTest::addColumn<QString>("vieras"); // A a1 a2 a3 [4]
+    QTest::addColumn<bool>("kotiJatko");
+    QTest::addColumn<bool>("rankkari");
+    QTest::addColumn<bool>("chkJa");
+    QTest::addColumn<bool>("chkRl");
+    QTest::addColumn<QString>("flags");      // Kotivoitto Vierasvoitto Tasapeli Kotihavio Vierashavio Jatkoaika Rankkarikisa
+    QTest::addColumn<QString>("kotiRivi");   // Ottelut Pisteet Voitot Tasapelit Haviot Nollapelit Jatkoaikavoitot Kotipisteet
+    QTest::addColumn<QString>("vierasRivi"); // Ottelut Pisteet Haviot Tasapelit Jatkoaikahaviot Vieraspisteet Vierasmaalit Kotiottelut
+    QTest::newRow("overtime from the pad") << "3 1 0 1 1" << "2 0 1 1 0" << true << false << false << false
+                                           << "-1 0 0 0 -1 -1 0" << "1 2 0 1 0 0 1 2" << "1 1 0 1 1 1 2 0";
+    QTest::newRow("shootout beats overtime") << "3 1 0 1 4" << "2 0 1 1 2" << true << true << false << false
+                                             << "-1 0 0 0 -1 0 -1" << "1 2 0 1 0 0 1 2" << "1 1 0 1 1 1 2 0";
+    QTest::newRow("home shut-out, finals only") << "2 -1 -1 -1 -1" << "0 -1 -1 -1 -1" << false << false << false << false
+                                                << "-1 0 0 0 -1 0 0" << "1 2 1 0 0 1 0 2" << "1 0 1 0 0 0 0 0";
+    QTest::newRow("shootout ticked in the window") << "1 -1 -1 -1 -1" << "2 -1 -1 -1 -1" << false << false << true << true
+                                                   << "0 -1 0 -1 0 0 -1" << "1 1 0 1 0 0 0 1" << "1 2 0 1 0 2 2 0";
+    QTest::newRow("goalless draw") << "0 0 0 0 -1" << "0 0 0 0 -1" << false << false << false << false
+                                   << "0 0 -1 0 0 0 0" << "1 1 0 1 0 1 0 1" << "1 1 0 1 0 1 0 0";
+}
+
+void TestFrmLisaaOttelu::saveWritesRowAndCounters()
+{
+    QFETCH(QString, koti);
+    QFETCH(QString, vieras);
+    QFETCH(bool, kotiJatko);
+    QFETCH(bool, rankkari);
+    QFETCH(bool, chkJa);
+    QFETCH(bool, chkRl);
+    QFETCH(QString, flags);
+    QFETCH(QString, kotiRivi);
+    QFETCH(QString, vierasRivi);
+    fixture::AppEnvironment env;
+    Liiga l(env);
+    auto& f = env.app.lomake<frmLisaaOttelu>();
+    f.show();
+    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboKotiJoukkue")), QStringLiteral("Kärpät"));
+    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboVierasJoukkue")), QStringLiteral("Ässät"));
+    const auto luvut = [](const QString& s) {
+        std::array<qint16, 5> a{};
+        const QStringList o = s.split(QLatin1Char(' '));
+        a[0] = qint16(o[0].toInt());
+        for (int i = 1; i <= 4; ++i)
+            a[std::size_t(i)] = qint16(o[i].toInt());
+        return a;
+    };
+    syota(env, f, luvut(koti), luvut(vieras));
+    f.pbKotiJatkovoitto = kotiJatko;
+    f.pbRankkarikisa = rankkari;
+    auto* ja = fixture::find<QCheckBox>(f, QStringLiteral("chkJatkoaikavoitto"));
+    f.naytaJatkoaikavoitto();
+    ja->setChecked(chkJa);
+    fixture::find<QCheckBox>(f, QStringLiteral("chkRangaistuslaukauskilpailu"))->setChecked(chkRl);
+
+    QTest::mouseClick(fixture::find<QPushButton>(f, QStringLiteral("cmdLisaa")), Qt::LeftButton);
+
+    const db::ResultSet rs = env.db().query(QStringLiteral(
+        "SELECT Kotivoitto, Vierasvoitto, Tasapeli, Kotihavio, Vierashavio, Jatkoaika, Rankkarikisa, Kotijoukkuelista_Id, "
+        "Vierasjoukkuelista_Id, Kotijoukkue_Id, Vierasjoukkue_Id, Kotimaalit, Vierasmaalit, EkaEraKoti, KolmasEraVieras, "
+        "RankkariKoti, RankkariVieras, Kommentit, Harjoitusottelu, TapahtumaAika FROM Ottelut"));
+    QCOMPARE(rs.rows.size(), 1);
+    const auto& r = rs.rows[0];
+    QStringList saatu;
+    for (int i = 0; i < 7; ++i)
+        saatu << r[i].toString();
+    QCOMPARE(saatu.join(QLatin1Char(' ')), flags);
+    QCOMPARE(r[7].toInt(), int(l.id));
+    QCOMPARE(r[8].toInt(), int(l.id));
+    QCOMPARE(r[9].toInt(), int(l.karpat));
+    QCOMPARE(r[10].toInt(), int(l.assat));
+    const auto k = luvut(koti), v = luvut(vieras);
+    QCOMPARE(r[11].toInt(), int(k[0]));
+    QCOMPARE(r[12].toInt(), int(v[0]));
+    QCOMPARE(r[13].toInt(), int(k[1]));
+    QCOMPARE(r[14].toInt(), int(v[3]));
+    QCOMPARE(r[15].toInt(), int(k[4]));
+    QCOMPARE(r[16].toInt(), int(v[4]));
+    QCOMPARE(r[17].toString(), QStringLiteral("-"));
+    QCOMPARE(r[18].toInt(), 0);
+    QCOMPARE(r[19].toString(), QStringLiteral("2026-12-14 15:30:05"));
+
+    QStringList kotiSaatu, vierasSaatu;
+    for (const char* c : {"Ottelut", "Pisteet", "Voitot", "Tasapelit", "Haviot", "Nollapelit", "Jatkoaikavoitot", "Kotipisteet"})
+        kotiSaatu << QString::number(tiedot(env, QString::fromLatin1(c), l.id, l.karpat));
+    for (const char* c : {"Ottelut", "Pisteet", "Haviot", "Tasapelit", "Jatkoaikahaviot", "Vieraspisteet", "Vierasmaalit", "Kotiottelut"})
+        vierasSaatu << QString::number(tiedot(env, QString::fromLatin1(c), l.id, l.assat));
+    QCOMPARE(kotiSaatu.join(QLatin1Char(' ')), kotiRivi);
+    QCOMPARE(vierasSaatu.join(QLatin1Char(' ')), vierasRivi);
+
+    QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Ottelu tallennettu!")});
+    QCOMPARE(env.fakes.messages.shown[0].icon, Icon::None);
+    QCOMPARE(env.fakes.messages.shown[0].title, QString());
+    QVERIFY(env.app.lomake<frmOttelut>().pbVirkistysTarvitaan);
+}
+
+void TestFrmLisaaOttelu::saveResetsWindowAndKeepsPicks()
+{
+    fixture::AppEnvironment env;
+    Liiga l(env);
+    auto& f = env.app.lomake<frmLisaaOttelu>();
+    f.show();
+    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboKotiJoukkue")), QStringLiteral("HPK"));
+    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboVierasJoukkue")), QStringLiteral("Kärpät"));
+    f.asetaValitsimetKaytossa(false);
+    syota(env, f, {{4, -1, -1, -1, -1}}, {{3, -1, -1, -1, -1}});
+    f.asetaEraTulokset(QStringLiteral("4 - 3"));
+    f.naytaJatkoaikavoitto();
+    fixture::find<QCheckBox>(f, QStringLiteral("chkJatkoaikavoitto"))->setChecked(true);
+    auto* kommentti = fixture::find<QTextEdit>(f, QStringLiteral("txtKommentti"));
+    QTest::keyClicks(kommentti, QStringLiteral("Kova peli"));
+    fixture::find<QAction>(f, QStringLiteral("tbr_3"))->trigger();
+    fixture::find<QAction>(f, QStringLiteral("tbr_3"))->trigger();
+
+    QCOMPARE(f.cmdLisaa_Click(), frmLisaaOttelu::Lisays::Tallennettu);
+
+    const auto rivi = env.db().query(QStringLiteral("SELECT Kommentit, Jatkoaika FROM Ottelut")).rows.value(0);
+    QCOMPARE(rivi.value(0).toString(), QStringLiteral("Kova peli"));
+    QCOMPARE(rivi.value(1).toInt(), -1);
+    QCOMPARE(f.tila(), QStringLiteral("Viimeksi tallennettu ottelu: HPK - Kärpät"));
+    QVERIFY(kommentti->isReadOnly());
+    QCOMPARE(kommentti->toPlainText(), QString());
+    QVERIFY(!fixture::find<QPushButton>(f, QStringLiteral("cmdLisaa"))->isEnabled());
+    QVERIFY(fixture::find<QComboBox>(f, QStringLiteral("cboKotiLiiga"))->isEnabled());
+    QVERIFY(!fixture::find<QCheckBox>(f, QStringLiteral("chkJatkoaikavoitto"))->isChecked());
+    QVERIFY(!fixture::find<QCheckBox>(f, QStringLiteral("chkJatkoaikavoitto"))->isVisibleTo(f.widget()));
+    QVERIFY(!f.pbKotiJatkovoitto);
+    // What stays for the next match of the same day or pairing.
+    QCOMPARE(f.miKotiJoukkue, l.hpk);
+    QCOMPARE(f.miVierasJoukkue, l.karpat);
+    QCOMPARE(f.tulosruutu(0), QStringLiteral("4"));
+    QCOMPARE(f.eraTulokset(), QStringLiteral("4 - 3"));
+    QCOMPARE(env.bas.giKotiTulos[0], qint16(4));
+}
+
+void TestFrmLisaaOttelu::practiceQuestionNoWritesNothing()
+{
+    fixture::AppEnvironment env;
+    Liiga l(env);
+    auto& f = env.app.lomake<frmLisaaOttelu>();
+    f.show();
+    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboKotiJoukkue")), QStringLiteral("HPK"));
+    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboVierasJoukkue")), QStringLiteral("Kärpät"));
+    syota(env, f, {{1, -1, -1, -1, -1}}, {{0, -1, -1, -1, -1}});
+    f.pbRankkarikisa = true;
+    fixture::find<QAction>(f, QStringLiteral("tbr_3"))->trigger();
+    env.fakes.messages.answer(Answer::No);
+
+    QTest::mouseClick(fixture::find<QPushButton>(f, QStringLiteral("cmdLisaa")), Qt::LeftButton);
+
+    QCOMPARE(env.fakes.messages.shown.size(), 1);
+    const auto& box = env.fakes.messages.shown[0];
+    QCOMPARE(box.icon, Icon::Question);
+    QCOMPARE(box.title, QStringLiteral("Harjoitusottelun tallennus"));
+    QCOMPARE(box.text, QStringLiteral("Olet tallentamassa harjoitusottelua.\r\n\r\nHaluatko jatkaa?"));
+    QCOMPARE(box.buttons, Buttons::YesNo);
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), 0);
+    QCOMPARE(tiedot(env, QStringLiteral("Ottelut"), l.id, l.hpk), 0);
+    QCOMPARE(f.tila(), QStringLiteral("Ottelun lisääminen keskeytetty!"));
+    QVERIFY(fixture::find<QPushButton>(f, QStringLiteral("cmdLisaa"))->isEnabled());
+    QVERIFY(f.pbRankkarikisa);
+    QVERIFY(fixture::find<QAction>(f, QStringLiteral("tbr_3"))->isChecked());
+    QVERIFY(!env.app.lomake<frmOttelut>().pbVirkistysTarvitaan);
+}
+
+void TestFrmLisaaOttelu::practiceMatchWritesRowOnly()
+{
+    fixture::AppEnvironment env;
+    Liiga l(env);
+    auto& f = env.app.lomake<frmLisaaOttelu>();
+    f.show();
+    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboKotiJoukkue")), QStringLiteral("HPK"));
+    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboVierasJoukkue")), QStringLiteral("Kärpät"));
+    syota(env, f, {{5, -1, -1, -1, -1}}, {{1, -1, -1, -1, -1}});
+    fixture::find<QAction>(f, QStringLiteral("tbr_3"))->trigger();
+    env.fakes.messages.answer(Answer::Yes);
+
+    QCOMPARE(f.cmdLisaa_Click(), frmLisaaOttelu::Lisays::Tallennettu);
+
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut WHERE Harjoitusottelu <> 0 AND Kotivoitto <> 0")), 1);
+    QCOMPARE(tiedot(env, QStringLiteral("Ottelut"), l.id, l.hpk), 0);
+    QCOMPARE(tiedot(env, QStringLiteral("Ottelut"), l.id, l.karpat), 0);
+    QVERIFY(env.app.lomake<frmOttelut>().pbVirkistysTarvitaan);
+    QVERIFY(fixture::find<QAction>(f, QStringLiteral("tbr_3"))->isChecked());
+}
+
+void TestFrmLisaaOttelu::failedSaveStoresNothingAndKeepsEntry()
+{
+    fixture::AppEnvironment env;
+    Liiga l(env);
+    auto& f = env.app.lomake<frmLisaaOttelu>();
+    f.show();
+    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboKotiJoukkue")), QStringLiteral("HPK"));
+    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboVierasJoukkue")), QStringLiteral("Kärpät"));
+    syota(env, f, {{2, -1, -1, -1, -1}}, {{1, -1, -1, -1, -1}});
+    // The away team's statistics row has gone missing.
+    env.db().execute(QStringLiteral("DELETE FROM Tiedot WHERE Joukkue_Id = ?"), {l.karpat});
+
+    QTest::mouseClick(fixture::find<QPushButton>(f, QStringLiteral("cmdLisaa")), Qt::LeftButton);
+
+    QCOMPARE(env.fakes.messages.shown.size(), 1);
+    const auto& box = env.fakes.messages.shown[0];
+    QCOMPARE(box.icon, Icon::Critical);
+    QVERIFY2(box.text.startsWith(QStringLiteral("Ottelun tallennus epäonnistui.\r\n")), qPrintable(box.text));
+    QVERIFY(box.text.size() > QStringLiteral("Ottelun tallennus epäonnistui.\r\n").size());
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), 0);
+    QCOMPARE(tiedot(env, QStringLiteral("Ottelut"), l.id, l.hpk), 0);
+    QVERIFY(fixture::find<QPushButton>(f, QStringLiteral("cmdLisaa"))->isEnabled());
+    QCOMPARE(f.tulosruutu(0), QStringLiteral("2"));
+    QCOMPARE(env.bas.giVierasTulos[0], qint16(1));
+    QCOMPARE(f.tila(), QStringLiteral("Ottelun tallennus epäonnistui."));
+}
+
+void TestFrmLisaaOttelu::saveRefusesMissingTeam()
+{
+    fixture::AppEnvironment env;
+    Liiga l(env);
+    auto& f = env.app.lomake<frmLisaaOttelu>();
+    f.show();
+    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboKotiJoukkue")), QStringLiteral("HPK"));
+    syota(env, f, {{2, -1, -1, -1, -1}}, {{1, -1, -1, -1, -1}});
+    fixture::find<QAction>(f, QStringLiteral("tbr_3"))->trigger();
+
+    QCOMPARE(f.cmdLisaa_Click(), frmLisaaOttelu::Lisays::Epaonnistui);
+
+    QCOMPARE(env.fakes.messages.shown.size(), 0);
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), 0);
+    QVERIFY(!fixture::find<QPushButton>(f, QStringLiteral("cmdLisaa"))->isEnabled());
+}
+
+QTEST_MAIN(TestFrmLisaaOttelu)
+#include "tst_frmLisaaOttelu.moc"
