@@ -346,7 +346,6 @@ bool frmLiigaYllapito::TallennaLiiga()
         return false;
     }
     AsetaMuutettu(false);
-    asetaTila(QStringLiteral("Tallennettu."));
     return true;
 }
 

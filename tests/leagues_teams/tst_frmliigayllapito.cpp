@@ -115,7 +115,6 @@ void TestFrmLiigaYllapito::newLeagueIsStoredTrimmedAndInUse()
     QCOMPARE(f.pbUusi(), false);
     QCOMPARE(otsikko(f), QStringLiteral("Tietojen muutos (Mestis)"));
     QCOMPARE(nimi(f)->text(), QStringLiteral("Mestis"));
-    QCOMPARE(f.tila(), QStringLiteral("Tallennettu."));
     QCOMPARE(toiminto(f, QStringLiteral("tbr_3"))->isEnabled(), false);
     QCOMPARE(toiminto(f, QStringLiteral("tbr_6"))->isEnabled(), true);
     QCOMPARE(env.fakes.messages.shown.size(), 0);
@@ -550,7 +549,6 @@ void TestFrmLiigaYllapito::failedSaveShowsDatabaseText()
     QCOMPARE(env.fakes.messages.shown[0].icon, Icon::Critical);
     QVERIFY(env.fakes.messages.shown[0].text.startsWith(QStringLiteral("Virhe: ")));
     QVERIFY(env.fakes.messages.shown[0].text.contains(QStringLiteral("liigat lukittu")));
-    QVERIFY(f.tila() != QStringLiteral("Tallennettu."));
     QCOMPARE(otsikko(f), QStringLiteral("*Tietojen muutos (Liiga)"));
     QCOMPARE(nimi(f)->text(), QStringLiteral("Liiga"));
     QCOMPARE(tallennettuNimi(env, sm), QStringLiteral("SM-liiga"));

@@ -44,6 +44,8 @@ void Lomake::show()
     m_widget->raise();
     m_widget->activateWindow();
     m_rekisteri.aktivoitui(this);
+    m_rekisteri.m_odotettu = this;
+    m_rekisteri.m_odotettuAlkaen.start();
 }
 
 void Lomake::showModal()
@@ -141,6 +143,8 @@ void Ikkunarekisteri::poista(Lomake* l)
     m_ladatut.removeAll(l);
     if (m_aktiivinen == l)
         m_aktiivinen = nullptr;
+    if (m_odotettu == l)
+        m_odotettu = nullptr;
 }
 
 Lomake* Ikkunarekisteri::omistaja(QObject* widget) const
@@ -170,8 +174,15 @@ void Ikkunarekisteri::suljeMuut(Lomake* paitsi)
 bool Ikkunarekisteri::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
-        if (Lomake* l = omistaja(o))
+        if (Lomake* l = omistaja(o)) {
+            if (m_odotettu && m_odotettuAlkaen.elapsed() > 1000)
+                m_odotettu = nullptr;
+            if (m_odotettu == l)
+                m_odotettu = nullptr;
+            else if (m_odotettu)
+                return QObject::eventFilter(o, e); // late, from before the opener's show
             aktivoitui(l);
+        }
     }
     return QObject::eventFilter(o, e);
 }

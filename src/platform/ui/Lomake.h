@@ -1,6 +1,7 @@
 #pragma once
 // A window of the program as a long-lived object: it holds its members (they keep their values
 // while the window is closed) and owns a widget that is built at load and destroyed at unload.
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -72,7 +73,7 @@ public:
 
     const QList<Lomake*>& ladatut() const { return m_ladatut; }
     Lomake* aktiivinen() const { return m_aktiivinen; }
-    // Raises the activation of the window unless it is the active one already.
+    // Raises the activation of the window unless it is the active one already (an opener showed it).
     void aktivoitui(Lomake* l);
     // Closes every loaded window but the given one, the most recently loaded first.
     void suljeMuut(Lomake* paitsi);
@@ -86,4 +87,8 @@ private:
 
     QList<Lomake*> m_ladatut;
     Lomake* m_aktiivinen = nullptr;
+    // A window that an opener has just shown: the window system's activation of it is still on
+    // its way, and late activations of windows shown before it must not run their handlers again.
+    Lomake* m_odotettu = nullptr;
+    QElapsedTimer m_odotettuAlkaen;
 };
