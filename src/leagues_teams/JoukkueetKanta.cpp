@@ -1,12 +1,8 @@
 #include "JoukkueetKanta.h"
 
+#include "matches/OttelunPoisto.h"
 #include "platform/db/KeyHook.h"
 #include "platform/db/Recordset.h"
-
-#if __has_include("matches/OttelunPoisto.h")
-#include "matches/OttelunPoisto.h"
-#define TARVANTI_OTTELUN_POISTO 1
-#endif
 
 #include <QUrl>
 
@@ -159,14 +155,8 @@ void PoistaJoukkue(db::Connection& c, qint16 joukkueId, qint16 liigaId, const Pi
     const auto ottelut = c.query(
         QStringLiteral("SELECT Peli_Id FROM Ottelut WHERE Kotijoukkue_Id = ? OR Vierasjoukkue_Id = ? ORDER BY Peli_Id"),
         {joukkueId, joukkueId});
-#ifdef TARVANTI_OTTELUN_POISTO
     for (const auto& r : ottelut.rows)
         matches::PoistaOttelu(c, r.value(0).toInt(), pisteet);
-#else
-    Q_UNUSED(pisteet);
-    if (!ottelut.rows.isEmpty())
-        throw db::DbError(QStringLiteral("Ottelujen poisto ei ole käytettävissä."), lahde(c));
-#endif
     c.execute(QStringLiteral("DELETE FROM Tiedot WHERE Joukkue_Id = ? AND Joukkuelista_Id = ?"), {joukkueId, liigaId});
     if (c.execute(QStringLiteral("DELETE FROM Joukkueet WHERE Joukkue_Id = ? AND Joukkuelista_Id = ?"), {joukkueId, liigaId}) != 1)
         throw db::DbError(QStringLiteral("Joukkuetta ei löytynyt tunnuksensa perusteella."), lahde(c));
