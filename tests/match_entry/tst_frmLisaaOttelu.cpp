@@ -1,4 +1,5 @@
 #include "match_entry/frmLisaaOttelu.h"
+#include "match_entry/frmNumeronSyotto.h"
 
 #include "core/Naapurit.h"
 #include "support/UiFixture.h"
@@ -73,6 +74,7 @@ private slots:
     void practiceMatchWritesRowOnly();
     void failedSaveStoresNothingAndKeepsEntry();
     void saveRefusesMissingTeam();
+    void entryOnThePadIsSavedAndClosesIt();
 };
 
 void TestFrmLisaaOttelu::opensWithDefaultLeague()
@@ -375,6 +377,42 @@ void TestFrmLisaaOttelu::saveRefusesMissingTeam()
     QCOMPARE(env.fakes.messages.shown.size(), 0);
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), 0);
     QVERIFY(!fixture::find<QPushButton>(f, QStringLiteral("cmdLisaa"))->isEnabled());
+}
+
+void TestFrmLisaaOttelu::entryOnThePadIsSavedAndClosesIt()
+{
+    fixture::AppEnvironment env;
+    Liiga l(env);
+    auto& f = env.app.lomake<frmLisaaOttelu>();
+    f.show();
+    auto* aloita = fixture::find<QPushButton>(f, QStringLiteral("cmdAnnaLopputulos"));
+    // Without a home team the start only moves the focus.
+    QTest::mouseClick(aloita, Qt::LeftButton);
+    QVERIFY(!env.app.lomake<frmNumeronSyotto>().isLoaded());
+
+    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboKotiJoukkue")), QStringLiteral("Kärpät"));
+    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboVierasJoukkue")), QStringLiteral("HPK"));
+    QTest::mouseClick(aloita, Qt::LeftButton);
+    auto& pad = env.app.lomake<frmNumeronSyotto>();
+    QVERIFY(pad.isLoaded());
+    QVERIFY(!fixture::find<QComboBox>(f, QStringLiteral("cboKotiJoukkue"))->isEnabled());
+    QTest::mouseClick(fixture::find<QPushButton>(pad, QStringLiteral("cmdNumero_4")), Qt::LeftButton);
+    QTest::mouseClick(fixture::find<QPushButton>(pad, QStringLiteral("cmdNumero_3")), Qt::LeftButton);
+    QCOMPARE(f.tulosruutu(0), QStringLiteral("4"));
+    QCOMPARE(f.tulosruutu(1), QStringLiteral("3"));
+    QVERIFY(fixture::find<QCheckBox>(f, QStringLiteral("chkJatkoaikavoitto"))->isVisibleTo(f.widget()));
+    fixture::find<QCheckBox>(f, QStringLiteral("chkJatkoaikavoitto"))->setChecked(true);
+
+    QTest::mouseClick(fixture::find<QPushButton>(f, QStringLiteral("cmdLisaa")), Qt::LeftButton);
+    fixture::settle();
+
+    QVERIFY(!pad.isLoaded());
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut WHERE Kotimaalit = 4 AND Vierasmaalit = 3 AND Jatkoaika <> 0 "
+                                      "AND EkaEraKoti = -1 AND RankkariVieras = -1")),
+             1);
+    QCOMPARE(tiedot(env, QStringLiteral("Jatkoaikavoitot"), l.id, l.karpat), 1);
+    QCOMPARE(tiedot(env, QStringLiteral("Jatkoaikahaviot"), l.id, l.hpk), 1);
+    QVERIFY(fixture::find<QComboBox>(f, QStringLiteral("cboKotiJoukkue"))->isEnabled());
 }
 
 QTEST_MAIN(TestFrmLisaaOttelu)
