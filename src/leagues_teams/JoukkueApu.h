@@ -57,10 +57,11 @@ inline Tapahtumat* tapahtumat(QWidget* w)
     return new Tapahtumat(w);
 }
 
-// A failure reported by the database: its description, and no success text after it.
+// A failure reported by the database: its description in the start-up's wording, under the
+// program's title, and no success text after it.
 inline void naytaTietokantavirhe(platform::MessageBoxes& m, const db::DbError& e, QWidget* parent)
 {
-    m.tell(platform::Icon::Critical, {}, QStringLiteral("Tietokantavirhe: ") + e.description(), parent);
+    m.tell(platform::Icon::Critical, QString(), QStringLiteral("Virhe: ") + e.description(), parent);
 }
 
 // The menu bar's height in pixels, the same before and after the window is first shown.

@@ -467,7 +467,8 @@ void TestFrmJoukkueTietojenMuutos::failedWriteShowsTheDatabaseText()
 
     QCOMPARE(env.fakes.messages.shown.size(), 1);
     QCOMPARE(env.fakes.messages.shown[0].icon, Icon::Critical);
-    QCOMPARE(env.fakes.messages.shown[0].text, QStringLiteral("Tietokantavirhe: Joukkuetta ei löytynyt tunnuksensa perusteella."));
+    QCOMPARE(env.fakes.messages.shown[0].text, QStringLiteral("Virhe: Joukkuetta ei löytynyt tunnuksensa perusteella."));
+    QCOMPARE(env.fakes.messages.shown[0].title, QString());
     QVERIFY(f.tila() != QStringLiteral("Tallennettu."));
     QCOMPARE(otsikko(f), QStringLiteral("*Tietojen muutos (HPK)"));
     QCOMPARE(laatikko(f, 1)->text(), QStringLiteral("Lahti"));
