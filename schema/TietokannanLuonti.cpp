@@ -36,6 +36,16 @@ LuontiTulos luoTietokantaAvaimella(const QString& databasePath, const QByteArray
         if (rc != SQLITE_OK)
             error = QString::fromUtf8(msg ? msg : sqlite3_errstr(rc));
         sqlite3_free(msg);
+        // Write-ahead logging stays with the file, so both connection modes use it. With the full
+        // sync that every connection sets, a commit is one sync of the log instead of the
+        // rollback journal's several, and a stored match still survives a power cut.
+        if (error.isEmpty()) {
+            msg = nullptr;
+            rc = sqlite3_exec(h, "PRAGMA journal_mode = WAL", nullptr, nullptr, &msg);
+            if (rc != SQLITE_OK)
+                error = QString::fromUtf8(msg ? msg : sqlite3_errstr(rc));
+            sqlite3_free(msg);
+        }
     } else if (error.isEmpty()) {
         error = QString::fromUtf8(h ? sqlite3_errmsg(h) : sqlite3_errstr(rc));
     }

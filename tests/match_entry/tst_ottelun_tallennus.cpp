@@ -56,6 +56,7 @@ private slots:
     void missingStatisticsRowRollsBack_data();
     void missingStatisticsRowRollsBack();
     void insideCallersUnitGoesWithIt();
+    void storedMatchSurvivesPowerCut();
 };
 
 void TestOttelunTallennus::outcomeClasses_data()
@@ -394,6 +395,15 @@ void TestOttelunTallennus::insideCallersUnitGoesWithIt()
     env.db().rollbackUnit();
 
     QCOMPARE(statsrows::databaseDump(env.db()), before);
+}
+
+void TestOttelunTallennus::storedMatchSurvivesPowerCut()
+{
+    fixture::Environment env;
+    // Full sync: a commit waits for the log to reach the disk. The log is the write-ahead one, which
+    // needs a single sync per commit.
+    QCOMPARE(env.db().query(QStringLiteral("PRAGMA synchronous")).rows.value(0).value(0).toInt(), 2);
+    QCOMPARE(env.db().query(QStringLiteral("PRAGMA journal_mode")).rows.value(0).value(0).toString(), QStringLiteral("wal"));
 }
 
 QTEST_GUILESS_MAIN(TestOttelunTallennus)

@@ -85,8 +85,28 @@ void SqlCipherConnection::open()
     }
 }
 
+void SqlCipherConnection::failAfterReset(void* statement, int rc) const
+{
+    // The failure's text is taken before the reset, which a kept statement needs before its
+    // next use.
+    try {
+        fail(rc);
+    } catch (...) {
+        sqlite3_reset(static_cast<sqlite3_stmt*>(statement));
+        throw;
+    }
+}
+
+void SqlCipherConnection::finalizeStatements()
+{
+    for (sqlite3_stmt* st : std::as_const(m_statements))
+        sqlite3_finalize(st);
+    m_statements.clear();
+}
+
 void SqlCipherConnection::close()
 {
+    finalizeStatements();
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -97,12 +117,22 @@ void* SqlCipherConnection::prepare(const QString& sql, const Params& params)
 {
     if (!m_db)
         throw DbError(QStringLiteral("Yhteys ei ole auki."), sourceName());
-    sqlite3_stmt* st = nullptr;
-    const QByteArray text = sql.toUtf8();
-    int rc = sqlite3_prepare_v2(m_db, text.constData(), text.size(), &st, nullptr);
-    if (rc != SQLITE_OK) {
-        sqlite3_finalize(st);
-        fail(rc);
+    sqlite3_stmt* st = m_statements.value(sql);
+    int rc = SQLITE_OK;
+    if (st) {
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+    } else {
+        const QByteArray text = sql.toUtf8();
+        rc = sqlite3_prepare_v2(m_db, text.constData(), text.size(), &st, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(st);
+            fail(rc);
+        }
+        // Texts that carry their values would fill the cache without end; a full one starts over.
+        if (m_statements.size() >= 64)
+            finalizeStatements();
+        m_statements.insert(sql, st);
     }
     for (int i = 0; i < params.size(); ++i) {
         const QVariant v = normalizeParam(params[i]);
@@ -120,10 +150,8 @@ void* SqlCipherConnection::prepare(const QString& sql, const Params& params)
             const QByteArray s = v.toString().toUtf8();
             rc = sqlite3_bind_text(st, idx, s.constData(), s.size(), SQLITE_TRANSIENT);
         }
-        if (rc != SQLITE_OK) {
-            sqlite3_finalize(st);
-            fail(rc);
-        }
+        if (rc != SQLITE_OK)
+            failAfterReset(st, rc);
     }
     return st;
 }
@@ -145,11 +173,10 @@ ResultSet SqlCipherConnection::query(const QString& sql, const Params& params)
         } else if (rc == SQLITE_DONE) {
             break;
         } else {
-            sqlite3_finalize(st);
-            fail(rc);
+            failAfterReset(st, rc);
         }
     }
-    sqlite3_finalize(st);
+    sqlite3_reset(st);
     return rs;
 }
 
@@ -160,11 +187,9 @@ qint64 SqlCipherConnection::execute(const QString& sql, const Params& params)
     do {
         rc = sqlite3_step(st);
     } while (rc == SQLITE_ROW);
-    if (rc != SQLITE_DONE) {
-        sqlite3_finalize(st);
-        fail(rc);
-    }
-    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE)
+        failAfterReset(st, rc);
+    sqlite3_reset(st);
     return sqlite3_changes(m_db);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 #include "Connection.h"
 
+#include <QHash>
+
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace db {
 
@@ -24,9 +27,14 @@ public:
 private:
     [[noreturn]] void fail(int rc, const QString& context = {}) const;
     void* prepare(const QString& sql, const Params& params);
+    [[noreturn]] void failAfterReset(void* statement, int rc) const;
+    void finalizeStatements();
 
     QString m_path;
     sqlite3* m_db = nullptr;
+    // Prepared statements kept by their text: a match save runs the same few statements over and
+    // over, and preparing them anew each time cost it a fifth of its rate.
+    QHash<QString, sqlite3_stmt*> m_statements;
 };
 
 } // namespace db
