@@ -6,6 +6,7 @@
 #include "core/Kaynnistys.h"
 #include "core/basVersalo.h"
 #include "match_entry/OttelunTallennus.h"
+#include "match_entry/Ottelusiirto.h"
 #include "matches/OttelunPoisto.h"
 #include "platform/os/KeyFile.h"
 
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -349,6 +351,94 @@ void benchMatches(const ProgramFolder& f, bool odbc, const QString& mode)
     c->close();
 }
 
+// The import of a file of 2,000 played matches: the file read and decoded, its lines made into the
+// check list's items, each item taken apart with its two team lookups and saved in a transaction
+// of its own, as the import dialog does; beside it the raw rate of 2,000 raw saves on the same file.
+void benchImport(const ProgramFolder& f, bool odbc, const QString& mode)
+{
+    auto c = connect(f, odbc);
+    c->execute(QStringLiteral("INSERT INTO Liigat (LiiganNimi, Kaytossa) VALUES (?, -1)"), {QStringLiteral("Siirtosarja")});
+    const qint16 liiga = qint16(c->lastInsertId());
+    QList<qint16> teams;
+    c->beginUnit();
+    for (int i = 1; i <= 16; ++i) {
+        c->execute(QStringLiteral("INSERT INTO Joukkueet (Joukkuelista_Id, Joukkue) VALUES (?, ?)"), {liiga, QStringLiteral("Siirto%1").arg(i)});
+        teams << qint16(c->lastInsertId());
+        c->execute(QStringLiteral("INSERT INTO Tiedot (Joukkuelista_Id, Joukkue_Id) VALUES (?, ?)"), {liiga, teams.last()});
+    }
+    c->commitUnit();
+
+    const int kLines = 2000;
+    QRandomGenerator rng(23);
+    QByteArray file;
+    for (int i = 0; i < kLines; ++i) {
+        if (i % 8 == 0)
+            file += QStringLiteral("ma %1.%2.\r\n").arg(1 + (i / 8) % 28).arg(1 + (i / 224) % 12).toUtf8();
+        int h[3], a[3];
+        for (int e = 0; e < 3; ++e) {
+            h[e] = int(rng.bounded(0, 3));
+            a[e] = int(rng.bounded(0, 3));
+        }
+        const int koti = int(rng.bounded(1, 17)), vieras = int(rng.bounded(1, 17));
+        file += QStringLiteral("Siirto%1 - Siirto%2 %3-%4 (%5-%6, %7-%8, %9-%10)\r\n")
+                    .arg(koti).arg(vieras).arg(h[0] + h[1] + h[2]).arg(a[0] + a[1] + a[2])
+                    .arg(h[0]).arg(a[0]).arg(h[1]).arg(a[1]).arg(h[2]).arg(a[2])
+                    .toUtf8();
+    }
+    const QString path = f.path + QStringLiteral("/ottelusiirto.txt");
+    {
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size())
+            throw db::DbError(QStringLiteral("cannot write the import file"), QStringLiteral("bench"));
+    }
+
+    const Pisteet p;
+    QElapsedTimer t;
+    t.start();
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        throw db::DbError(QStringLiteral("cannot read the import file"), QStringLiteral("bench"));
+    const QStringList items = match_entry::siirtorivit(match_entry::puraSiirtoteksti(in.readAll()));
+    const auto hae = [&](const QString& nimi) {
+        const auto rs = c->query(QStringLiteral("SELECT Joukkue_Id FROM Joukkueet WHERE Joukkue = ? AND Joukkuelista_Id = ?"), {nimi, liiga});
+        return rs.rows.isEmpty() ? qint16(0) : qint16(rs.rows[0][0].toInt());
+    };
+    qint64 saved = 0;
+    for (const QString& item : items) {
+        const match_entry::Siirtorivi r = match_entry::lueSiirtorivi(item, hae);
+        if (r.virhe != match_entry::Siirtorivi::Virhe::Ei)
+            throw db::DbError(match_entry::siirtovirheenTeksti(r, item), QStringLiteral("bench"));
+        match_entry::OttelunTiedot m;
+        m.miKotiLiiga = m.miVierasLiiga = liiga;
+        m.miKotiJoukkue = r.miKotiJoukkue;
+        m.miVierasJoukkue = r.miVierasJoukkue;
+        for (int i = 0; i < 4; ++i) {
+            m.giKotiTulos[std::size_t(i)] = r.kotiTulos[std::size_t(i)];
+            m.giVierasTulos[std::size_t(i)] = r.vierasTulos[std::size_t(i)];
+        }
+        m.pbKotiJatkovoitto = r.jatkoaika;
+        m.pbRankkarikisa = r.rankkari;
+        m.dtAika = r.aika;
+        const auto res = match_entry::TallennaOttelu(*c, m, p);
+        if (res.outcome != match_entry::SaveOutcome::Written)
+            throw db::DbError(res.description, res.source);
+        ++saved;
+    }
+    const double importSeconds = double(t.nsecsElapsed()) / 1e9;
+
+    RawSaver raw(f.databasePath());
+    t.restart();
+    for (int i = 0; i < kLines; ++i)
+        raw.save(liiga, teams[int(rng.bounded(teams.size()))], teams[int(rng.bounded(teams.size()))], int(rng.bounded(0, 7)),
+                 int(rng.bounded(0, 7)));
+    const double rawSeconds = double(t.nsecsElapsed()) / 1e9;
+
+    printRate(QStringLiteral("import of 2,000 lines (parse + save)"), mode, saved, importSeconds);
+    printRate(QStringLiteral("raw SQLite: insert + 2 updates"), mode, kLines, rawSeconds);
+    printRatio(QStringLiteral("import / raw"), mode, (double(saved) / importSeconds) / (double(kLines) / rawSeconds));
+    c->close();
+}
+
 void guarded(const QString& name, const QString& mode, const std::function<void()>& f)
 {
     try {
@@ -372,6 +462,7 @@ int main(int argc, char** argv)
         guarded(QStringLiteral("start-up"), mode, [&] { benchStartup(f, odbc, mode); });
         guarded(QStringLiteral("lookups"), mode, [&] { benchLookups(f, odbc, mode); });
         guarded(QStringLiteral("matches"), mode, [&] { benchMatches(f, odbc, mode); });
+        guarded(QStringLiteral("import"), mode, [&] { benchImport(f, odbc, mode); });
     }
     std::printf("total %.1f s\n", double(whole.nsecsElapsed()) / 1e9);
     return 0;
