@@ -74,7 +74,6 @@ QWidget* frmAsetus::createWidget()
     d->setObjectName(QStringLiteral("frmAsetus"));
     d->setWindowTitle(QStringLiteral("Asetukset"));
     const double dpi = d->logicalDpiY();
-    d->setFixedSize(twips::toPx(6615, dpi), twips::toPx(5115, dpi));
 
     auto* lay = new QVBoxLayout(d);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -87,6 +86,8 @@ QWidget* frmAsetus::createWidget()
     sulje->setObjectName(QStringLiteral("mnuTiedostoSulje"));
     connect(sulje, &QAction::triggered, this, [this] { close(); });
     lay->setMenuBar(mb);
+    // 6615 x 5115 twips is the area below the menu bar, as in the main window.
+    d->setFixedSize(twips::toPx(6615, dpi), twips::toPx(5115, dpi) + mb->sizeHint().height());
 
     auto* tbr = new QToolBar(d);
     tbr->setObjectName(QStringLiteral("tbr"));
@@ -143,6 +144,8 @@ QWidget* frmAsetus::createWidget()
     for (int i = 0; i < 6; ++i) {
         const auto& r = pisteRivit[i];
         QLabel* l = seloste(pisteet, r.lbl, QString::fromUtf8(r.teksti), QString::fromUtf8(r.vihje));
+        // The short captions stay on one line ("Jatkoajalla häviö im." would break in two).
+        l->setWordWrap(false);
         UpDownBox* u = luoSpinneri(pisteet, r.upd, r.txt, 0, 9, 1);
         const int rivi = 1 + i % 3, sarake = (i / 3) * 2;
         pg->addWidget(l, rivi, sarake);

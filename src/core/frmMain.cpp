@@ -10,10 +10,12 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -52,6 +54,45 @@ QPushButton* painike(QWidget* parent, const char* nimi, const QString& teksti, c
     return b;
 }
 
+// The banner drawn by the program itself, for an installation without a picture of its own:
+// the product name on a dark ice-blue face with a rink line under it.
+QPixmap piirraBanneri(const QSize& koko, qreal dpr)
+{
+    QPixmap p(koko * dpr);
+    p.setDevicePixelRatio(dpr);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF ala(QPointF(0, 0), QSizeF(koko));
+
+    QLinearGradient tausta(ala.topLeft(), ala.bottomLeft());
+    tausta.setColorAt(0.0, QColor(0x1d, 0x4e, 0x7e));
+    tausta.setColorAt(1.0, QColor(0x0b, 0x21, 0x3b));
+    g.setPen(QPen(QColor(0x08, 0x18, 0x2c), 1));
+    g.setBrush(tausta);
+    g.drawRoundedRect(ala.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+
+    const qreal viiva = ala.height() * 0.8;
+    g.setPen(QPen(QColor(0xc8, 0x1e, 0x2d), 3, Qt::SolidLine, Qt::RoundCap));
+    g.drawLine(QPointF(ala.width() * 0.14, viiva), QPointF(ala.width() * 0.86, viiva));
+
+    const QString nimi = basVersalo::tuotenimi();
+    QFont f(QStringLiteral("Arial"));
+    f.setBold(true);
+    int kokoPx = int(ala.height() * 0.52);
+    f.setPixelSize(kokoPx);
+    while (kokoPx > 8 && QFontMetricsF(f).horizontalAdvance(nimi) > ala.width() * 0.84)
+        f.setPixelSize(--kokoPx);
+    g.setFont(f);
+    const QRectF tekstiala(0, 0, ala.width(), viiva);
+    g.setPen(QColor(0, 0, 0, 120));
+    g.drawText(tekstiala.translated(2, 2), Qt::AlignCenter, nimi);
+    g.setPen(QColor(0xf2, 0xf8, 0xff));
+    g.drawText(tekstiala, Qt::AlignCenter, nimi);
+    return p;
+}
+
 } // namespace
 
 frmMain::frmMain(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmMain")), m_app(app) {}
@@ -64,7 +105,6 @@ QWidget* frmMain::createWidget()
     w->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     const double dpi = w->logicalDpiY();
-    w->setFixedSize(twips::toPx(6480, dpi), twips::toPx(5505, dpi));
 
     QMenuBar* mb = w->menuBar();
     QMenu* tiedosto = mb->addMenu(QStringLiteral("&Tiedosto"));
@@ -86,6 +126,10 @@ QWidget* frmMain::createWidget()
     tietoja->setObjectName(QStringLiteral("mnuOhjeTietoja"));
     connect(tietoja, &QAction::triggered, this, [this] { m_app.lomake<frmTietoja>().show(); });
 
+    // 6480 x 5505 twips is the window's area below its menu bar, where the controls' places count
+    // from: the button pairs stand centred in that width, and the quit button clears the status bar.
+    w->setFixedSize(twips::toPx(6480, dpi), twips::toPx(5505, dpi) + mb->sizeHint().height());
+
     auto* keski = new QWidget(w);
     keski->setObjectName(QStringLiteral("keskiosa"));
     w->setCentralWidget(keski);
@@ -95,11 +139,11 @@ QWidget* frmMain::createWidget()
     kuva->setGeometry(twips::rect(1159, 120, 4230, 1365, dpi));
     kuva->setAlignment(Qt::AlignCenter);
     const QString banneri = m_app.bas.gsOhjelmanKansio + QStringLiteral("/kuvat/banneri.png");
-    if (QFileInfo::exists(banneri)) {
-        const QPixmap p(banneri);
-        if (!p.isNull())
-            kuva->setPixmap(p.scaled(kuva->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    }
+    const QPixmap kuvatiedosto = QFileInfo::exists(banneri) ? QPixmap(banneri) : QPixmap();
+    if (!kuvatiedosto.isNull())
+        kuva->setPixmap(kuvatiedosto.scaled(kuva->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    else
+        kuva->setPixmap(piirraBanneri(kuva->size(), w->devicePixelRatioF()));
 
     QFont napit(QStringLiteral("Arial"));
     napit.setPointSizeF(9.75);

@@ -41,7 +41,7 @@ void frmOtteluLataus::onLoad()
     QWidget* w = widget();
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         const QRect g = s->geometry();
-        w->move((g.width() - w->width()) / 2, (g.height() - w->height()) / 4);
+        w->move(g.x() + (g.width() - w->width()) / 2, g.y() + (g.height() - w->height()) / 4);
     }
     auto* bar = child<QProgressBar>(QStringLiteral("progBar"));
     bar->setRange(0, m_app.bas.giLukuJaljella);

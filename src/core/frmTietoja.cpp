@@ -70,8 +70,8 @@ QWidget* frmTietoja::createWidget()
                                            "otteluita. Esim. SM-Liigaan, Elitserieniin, NHL:ään ym."));
     QLabel* saxon = teksti(d, "lblSaxon",
                            QStringLiteral("Ohjelman käyttämä XML + XSL --> HTML muunnin: The SAXON XSLT Processor") +
-                               QStringLiteral(" – tässä asennuksessa muunnoksen tekee sen sijaan libxslt-kirjaston "
-                                              "xsltproc (Daniel Veillard), http://xmlsoft.org/libxslt/"));
+                               QStringLiteral("; tässä asennuksessa muuntaa libxslt:n xsltproc (Daniel Veillard),\n"
+                                              "http://xmlsoft.org/libxslt/"));
     auto* viiva = new QFrame(d);
     viiva->setObjectName(QStringLiteral("Line1"));
     viiva->setFrameShape(QFrame::HLine);
@@ -95,7 +95,9 @@ QWidget* frmTietoja::createWidget()
 
     auto* ylaosa = new QHBoxLayout;
     ylaosa->addWidget(ikoni, 0, Qt::AlignTop);
+    // The texts fill the box's fixed height: close rows keep every wrapped line whole.
     auto* tekstit = new QVBoxLayout;
+    tekstit->setSpacing(3);
     tekstit->addWidget(otsikko);
     tekstit->addWidget(versio);
     tekstit->addWidget(kantaversio);
@@ -113,6 +115,8 @@ QWidget* frmTietoja::createWidget()
     alaosa->addLayout(napit);
 
     auto* lay = new QVBoxLayout(d);
+    lay->setContentsMargins(9, 6, 9, 9);
+    lay->setSpacing(5);
     lay->addLayout(ylaosa, 1);
     lay->addWidget(viiva);
     lay->addLayout(alaosa);

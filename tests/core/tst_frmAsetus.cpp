@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTimer>
@@ -75,7 +76,8 @@ void TestFrmAsetus::windowAndToolbar()
     auto& f = avaa(env);
     QWidget* w = f.widget();
     QCOMPARE(w->windowTitle(), QStringLiteral("Asetukset"));
-    QCOMPARE(w->size(), QSize(441, 341));
+    // 6615 x 5115 twips below the menu bar.
+    QCOMPARE(w->size(), QSize(441, 341 + w->findChild<QMenuBar*>()->sizeHint().height()));
     QCOMPARE(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint), Qt::WindowFlags());
     QCOMPARE(f.tbr().size(), 2);
     QCOMPARE(f.tbr().at(0)->text(), QStringLiteral("Käytä     "));

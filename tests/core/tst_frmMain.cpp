@@ -8,9 +8,13 @@
 #include "platform/db/Recordset.h"
 
 #include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -107,6 +111,8 @@ private slots:
     void failedSettingsSaveIsToldAndCloseGoesOn();
     void quitAndCloseIgnoredWhileBusy();
     void aboutBoxOpensNotModal();
+    void bannerDrawnWithoutPicture();
+    void bannerPictureFromProgramFolder();
 };
 
 void TestFrmMain::loadsCentredWithWelcomeText()
@@ -115,7 +121,8 @@ void TestFrmMain::loadsCentredWithWelcomeText()
     auto& f = avaaPaaikkuna(env);
     QWidget* w = f.widget();
     QCOMPARE(w->windowTitle(), QStringLiteral("Tarvanti"));
-    QCOMPARE(w->size(), QSize(432, 367));
+    // 6480 x 5505 twips below the menu bar.
+    QCOMPARE(w->size(), QSize(432, 367 + qobject_cast<QMainWindow*>(w)->menuBar()->height()));
     QCOMPARE(w->minimumSize(), w->maximumSize());
     QCOMPARE(w->windowFlags() & Qt::WindowMaximizeButtonHint, Qt::WindowFlags());
     QCOMPARE(w->pos(), QPoint((QGuiApplication::primaryScreen()->geometry().width() - 432) / 2, 27));
@@ -447,6 +454,32 @@ void TestFrmMain::aboutBoxOpensNotModal()
     QVERIFY(t.widget()->isVisible());
     QCOMPARE(t.widget()->isModal(), false);
     QCOMPARE(t.widget()->parentWidget(), f.widget());
+}
+
+void TestFrmMain::bannerDrawnWithoutPicture()
+{
+    fixture::AppEnvironment env;
+    auto& f = avaaPaaikkuna(env);
+    auto* kuva = fixture::find<QLabel>(f, QStringLiteral("Image1"));
+    QCOMPARE(kuva->geometry(), QRect(77, 8, 282, 91));
+    const QPixmap p = kuva->pixmap();
+    QCOMPARE(p.deviceIndependentSize().toSize(), kuva->size());
+    // Painted through: the face behind the name is not the window's own background.
+    const QImage img = p.toImage();
+    QCOMPARE(img.pixelColor(img.width() / 8, img.height() / 2).alpha(), 255);
+    QVERIFY(img.pixelColor(img.width() / 8, img.height() / 2) != kuva->palette().color(QPalette::Window));
+}
+
+void TestFrmMain::bannerPictureFromProgramFolder()
+{
+    fixture::AppEnvironment env;
+    QImage kuvatiedosto(423, 136, QImage::Format_RGB32);
+    kuvatiedosto.fill(QColor(0, 128, 0));
+    QVERIFY(QDir().mkpath(env.folder.path() + QStringLiteral("/kuvat")));
+    QVERIFY(kuvatiedosto.save(env.folder.path() + QStringLiteral("/kuvat/banneri.png")));
+    auto& f = avaaPaaikkuna(env);
+    const QImage img = fixture::find<QLabel>(f, QStringLiteral("Image1"))->pixmap().toImage();
+    QCOMPARE(img.pixelColor(img.width() / 2, img.height() / 2), QColor(0, 128, 0));
 }
 
 QTEST_MAIN(TestFrmMain)

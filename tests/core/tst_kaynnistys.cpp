@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -83,6 +84,7 @@ private slots:
     void firstStartWritesSettingsAndShowsMain();
     void dataSourceFile();
     void editedDataSourceFileIsLeftAsItIs();
+    void unwritableDataSourceFileGivesNoMessage();
     void dataSourceFileLines();
     void missingDatabaseFile();
     void keyFailures_data();
@@ -166,6 +168,25 @@ void TestKaynnistys::editedDataSourceFileIsLeftAsItIs()
     QFile f(folder.path() + QStringLiteral("/Versalo.dsn"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), edited);
+}
+
+void TestKaynnistys::unwritableDataSourceFileGivesNoMessage()
+{
+    // A read-only folder does not stop root, who runs these tests; a data source file whose place
+    // cannot be written (a link into a folder that does not exist) fails the write the same way.
+    StartFolder folder;
+    const QString dsn = folder.path() + QStringLiteral("/Versalo.dsn");
+    QVERIFY(QFile::link(folder.path() + QStringLiteral("/puuttuva/Versalo.dsn"), dsn));
+    fakes::FakeServices fk;
+    basVersalo bas;
+    const Run r = start(bas, fk, folder);
+    QVERIFY(r.result);
+    QVERIFY(r.shown);
+    QCOMPARE(bas.gsKannanVersio, QStringLiteral("1.04"));
+    QCOMPARE(fk.messages.shown.size(), 1);
+    QCOMPARE(fk.messages.shown[0].text, QStringLiteral("Ohjelma ei löytänyt asetusarvoja. Oletusarvot ovat käytössä."));
+    QVERIFY(!QFileInfo::exists(dsn));
+    QVERIFY(!QFileInfo::exists(folder.path() + QStringLiteral("/puuttuva")));
 }
 
 void TestKaynnistys::dataSourceFileLines()
