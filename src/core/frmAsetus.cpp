@@ -198,7 +198,9 @@ QWidget* frmAsetus::createWidget()
     cbo->setObjectName(QStringLiteral("cboOletusLiiga"));
     cbo->setEditable(false);
     lg->addWidget(cbo);
-    connect(cbo, &QComboBox::currentIndexChanged, this, &frmAsetus::cboOletusLiiga_Click);
+    // A pick by the user, also of the item already chosen (it still clears the statistics
+    // window's team); the window's own selection is no pick.
+    connect(cbo, &QComboBox::activated, this, &frmAsetus::cboOletusLiiga_Click);
     sivuLay->addWidget(liiga);
 
     // The connection mode, shown only.

@@ -6,6 +6,7 @@
 #include "core/frmOtteluLataus.h"
 #include "platform/ui/Ohjaimet.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,6 +65,7 @@ private slots:
     void ownSelectionIsNoPick();
     void pickTakesEffectAtOnceEvenAfterCancel();
     void pickOfNoLeagueClearsDefault();
+    void pickOfTheChosenLeagueClearsTeam();
     void activationWhileBusyFillsNothing();
     void connectionModeShown_data();
     void connectionModeShown();
@@ -308,7 +310,7 @@ void TestFrmAsetus::nothingIsWrittenToTheDatabase()
     auto& f = avaa(env);
     QTest::mouseClick(upd(f, QStringLiteral("updVoitto"))->upButton(), Qt::LeftButton);
     upd(f, QStringLiteral("updOttelut_viiva"))->setValue(4);
-    fixture::find<QComboBox>(f, QStringLiteral("cboOletusLiiga"))->setCurrentIndex(1);
+    QTest::keyClick(fixture::find<QComboBox>(f, QStringLiteral("cboOletusLiiga")), Qt::Key_Down);
     f.tbr().at(0)->trigger();
     QCOMPARE(env.count(QStringLiteral("SELECT Voittopisteet FROM Asetukset")), qint64(2));
     QCOMPARE(env.count(QStringLiteral("SELECT Ottelulistausvali FROM Asetukset")), qint64(0));
@@ -400,7 +402,7 @@ void TestFrmAsetus::pickTakesEffectAtOnceEvenAfterCancel()
     env.app.lomake<frmJoukkueTilastot>().piJoukkue_Id = 5;
     env.app.lomake<frmJoukkueTilastot>().piJoukkuelista_Id = 6;
     auto& f = avaa(env);
-    fixture::find<QComboBox>(f, QStringLiteral("cboOletusLiiga"))->setCurrentIndex(2);
+    QTest::keyClick(fixture::find<QComboBox>(f, QStringLiteral("cboOletusLiiga")), Qt::Key_End);
     QCOMPARE(env.bas.gsOletusliiga, QStringLiteral("SM-liiga"));
     QCOMPARE(env.app.lomake<frmJoukkueTilastot>().piJoukkue_Id, qint16(0));
     QCOMPARE(env.app.lomake<frmJoukkueTilastot>().piJoukkuelista_Id, qint16(0));
@@ -414,9 +416,27 @@ void TestFrmAsetus::pickOfNoLeagueClearsDefault()
     env.addTeam(env.addLeague(QStringLiteral("SM-liiga")), QStringLiteral("Kärpät"));
     env.bas.gsOletusliiga = QStringLiteral("SM-liiga");
     auto& f = avaa(env);
-    fixture::find<QComboBox>(f, QStringLiteral("cboOletusLiiga"))->setCurrentIndex(0);
+    QTest::keyClick(fixture::find<QComboBox>(f, QStringLiteral("cboOletusLiiga")), Qt::Key_Home);
     QCOMPARE(env.bas.gsOletusliiga, QString());
     QVERIFY(!env.bas.gsOletusliiga.isNull());
+}
+
+void TestFrmAsetus::pickOfTheChosenLeagueClearsTeam()
+{
+    fixture::AppEnvironment env;
+    env.addTeam(env.addLeague(QStringLiteral("SM-liiga")), QStringLiteral("Kärpät"));
+    env.bas.gsOletusliiga = QStringLiteral("SM-liiga");
+    env.app.lomake<frmJoukkueTilastot>().piJoukkue_Id = 5;
+    env.app.lomake<frmJoukkueTilastot>().piJoukkuelista_Id = 6;
+    auto& f = avaa(env);
+    auto* cbo = fixture::find<QComboBox>(f, QStringLiteral("cboOletusLiiga"));
+    QCOMPARE(cbo->currentIndex(), 1);
+    cbo->showPopup();
+    QAbstractItemView* lista = cbo->view();
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(1, 0)).center());
+    QCOMPARE(env.bas.gsOletusliiga, QStringLiteral("SM-liiga"));
+    QCOMPARE(env.app.lomake<frmJoukkueTilastot>().piJoukkue_Id, qint16(0));
+    QCOMPARE(env.app.lomake<frmJoukkueTilastot>().piJoukkuelista_Id, qint16(0));
 }
 
 void TestFrmAsetus::activationWhileBusyFillsNothing()
