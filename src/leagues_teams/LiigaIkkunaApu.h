@@ -1,6 +1,7 @@
 #pragma once
 // Small pieces that the league windows share: a Resize hook, placing a window as the program's
-// main windows open, and the box that reports a refused database statement.
+// main windows open, a command button whose caption wraps, toolbar buttons that keep their
+// width, and the box that reports a refused database statement.
 #include "platform/Seams.h"
 #include "platform/Twips.h"
 #include "platform/db/DbError.h"
@@ -8,7 +9,12 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWidget>
 
 #include <functional>
@@ -42,6 +48,35 @@ inline void sijoitaYlas(QWidget* w)
         const QRect g = s->availableGeometry();
         w->move(g.left() + twips::centredLeft(g.width(), w->frameGeometry().width()), g.top() + px(w, 400));
     }
+}
+
+// A command button whose caption runs onto further lines when it is wider than the button, as the
+// program's command buttons show theirs; text() keeps the whole caption.
+class WrappingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton o;
+        initStyleOption(&o);
+        const QString caption = o.text;
+        o.text.clear();
+        p.drawControl(QStyle::CE_PushButton, o);
+        const QRect r = style()->subElementRect(QStyle::SE_PushButtonContents, &o, this);
+        p.drawItemText(r, Qt::AlignCenter | Qt::TextWordWrap, o.palette, isEnabled(), caption, QPalette::ButtonText);
+    }
+};
+
+// Each toolbar button keeps at least the width of its designed caption, so a neighbour button
+// whose caption is emptied stays in its place instead of letting the next button slide into it.
+inline void keepDesignedWidths(QToolBar* tbr)
+{
+    for (QAction* a : tbr->actions())
+        if (auto* b = qobject_cast<QToolButton*>(tbr->widgetForAction(a)))
+            b->setMinimumWidth(b->sizeHint().width());
 }
 
 // A statement the database refused: its own description, and nothing is reported as done.

@@ -25,6 +25,11 @@ QWidget* frmKopioiJoukkue::createWidget()
     d->setWindowTitle(QStringLiteral("Kopioi joukkueet"));
     const double dpi = d->logicalDpiY();
     d->setFixedSize(twips::toPx(4935, dpi), twips::toPx(4665, dpi));
+    // The controls keep the 8.25 pt of the program's forms: at the larger default size the league
+    // label runs past the frame's edge.
+    QFont fontti = d->font();
+    fontti.setPointSizeF(8.25);
+    d->setFont(fontti);
 
     auto* fra = new QGroupBox(d);
     fra->setObjectName(QStringLiteral("fraNumerot"));
@@ -84,7 +89,10 @@ void frmKopioiJoukkue::onActivate()
     try {
         on = LueLahdeliigat();
     } catch (const db::DbError& e) {
+        // The leagues could not be read: that is no proof that there is none to copy from.
         liigat::naytaTietokantavirhe(m_app.viestit(), e, m_ikkuna);
+        close();
+        return;
     }
     if (!on) {
         m_app.viestit().tell(Icon::None, QString(), QStringLiteral("Ei ole toista liigaa, josta voisit kopioida."), m_ikkuna);

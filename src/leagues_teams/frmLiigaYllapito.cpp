@@ -90,6 +90,7 @@ QWidget* frmLiigaYllapito::createWidget()
         a->setToolTip(QString::fromUtf8(napit[i].vihje));
         m_tbr.append(a);
     }
+    liigat::keepDesignedWidths(tbr);
     connect(m_tbr[0], &QAction::triggered, this, [this] { close(); });
     connect(m_tbr[1], &QAction::triggered, this, [this] { UusiLiiga(); });
     connect(m_tbr[2], &QAction::triggered, this, [this] { TallennaLiiga(); });
@@ -130,7 +131,7 @@ QWidget* frmLiigaYllapito::createWidget()
     chkKaytossa->setGeometry(twips::rect(1920, 1920, 255, 255, mw->logicalDpiY()));
     connect(chkKaytossa, &QCheckBox::toggled, this, [this](bool v) { chkKaytossa_Click(v); });
 
-    cmdKopioi = new QPushButton(QStringLiteral("Kopioi joukkueet toiselta liigalta"), fraLiiga);
+    cmdKopioi = new liigat::WrappingButton(QStringLiteral("Kopioi joukkueet toiselta liigalta"), fraLiiga);
     cmdKopioi->setObjectName(QStringLiteral("cmdKopioi"));
     cmdKopioi->setGeometry(twips::rect(3840, 1920, 1575, 495, mw->logicalDpiY()));
     cmdKopioi->hide();

@@ -32,6 +32,8 @@ private slots:
     void headingRowOpensNothing();
     void newLeagueCommand();
     void everyActivationReadsAgain();
+    void maximizedOrMinimizedWindow_data();
+    void maximizedOrMinimizedWindow();
     void busyReadingBringsProgressForward();
     void viewSevenOpensTheList();
 };
@@ -214,6 +216,35 @@ void TestFrmLiigat::everyActivationReadsAgain()
     QCOMPARE(g->rows(), 3);
     QCOMPARE(g->textMatrix(2, 2), QStringLiteral("Ässät-liiga"));
     QCOMPARE(g->textMatrix(2, 3), QStringLiteral("X"));
+}
+
+void TestFrmLiigat::maximizedOrMinimizedWindow_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("rowsAfter");
+    QTest::newRow("maximized reads and keeps its size") << int(Qt::WindowMaximized) << 3;
+    QTest::newRow("minimized reads nothing") << int(Qt::WindowMinimized) << 2;
+}
+
+void TestFrmLiigat::maximizedOrMinimizedWindow()
+{
+    QFETCH(int, state);
+    QFETCH(int, rowsAfter);
+    fixture::AppEnvironment env;
+    env.addLeague(QStringLiteral("Mestis"));
+    auto& f = env.app.lomake<frmLiigat>();
+    f.show();
+    f.widget()->setWindowState(Qt::WindowState(state));
+    fixture::settle();
+    const QSize koko = f.widget()->size();
+
+    env.addLeague(QStringLiteral("SM-liiga"));
+    auto& liiga = env.app.lomake<frmLiigaYllapito>();
+    liiga.asetaPbUusi(true);
+    liiga.show();
+    f.show();
+    QCOMPARE(fixture::find<FlexGrid>(f, QStringLiteral("Taulu"))->rows(), rowsAfter);
+    QCOMPARE(f.widget()->size(), koko);
 }
 
 void TestFrmLiigat::busyReadingBringsProgressForward()
