@@ -102,8 +102,9 @@ QWidget* frmLiigat::createWidget()
     Taulu->setObjectName(QStringLiteral("Taulu"));
     Taulu->setGeometry(twips::rect(480, 1200, 5895, 2175, dpi));
     Taulu->setGridHeightTwips(2175);
-    // A heading wider than its column is cut at the cell's edge, as the flexible grid cuts it,
-    // rather than ending in dots.
+    // A heading wider than its column stays on one line and is cut at the cell's edge, as the
+    // flexible grid shows it, rather than broken after its first words and ended with dots.
+    Taulu->setWordWrap(false);
     Taulu->setTextElideMode(Qt::ElideNone);
     connect(Taulu, &FlexGrid::rowOpened, this, [this](int) { avaaValittu(); });
     connect(Taulu, &FlexGrid::rightClicked, this, [this](int, const QPoint& p) { mnuHiirimenu->popup(p); });
