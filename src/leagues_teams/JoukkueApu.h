@@ -6,6 +6,7 @@
 #include "platform/db/DbError.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -62,6 +63,18 @@ inline Tapahtumat* tapahtumat(QWidget* w)
 inline void naytaTietokantavirhe(platform::MessageBoxes& m, const db::DbError& e, QWidget* parent)
 {
     m.tell(platform::Icon::Critical, QString(), QStringLiteral("Virhe: ") + e.description(), parent);
+}
+
+// MS Sans Serif, the design font of the grid and the rename dialog's labels. Where it is not
+// installed the metric-near Liberation Sans stands in: the wider default face would run the
+// texts past the widths the layout gives them.
+inline QFont msSansSerif(double pisteet, bool lihavoitu = false)
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    f.setPointSizeF(pisteet);
+    f.setBold(lihavoitu);
+    return f;
 }
 
 // The menu bar's height in pixels, the same before and after the window is first shown.

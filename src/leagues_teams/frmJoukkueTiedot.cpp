@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -43,6 +44,16 @@ Qt::Alignment tasaus(int sarake)
         return {};
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
+
+// Cell texts one pixel from the grid lines, as the flexible grid draws them: the widths of
+// 94 twips a character leave no room for the wider margin of the item views.
+class KapeaSolu : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override
+    {
+        return m == PM_FocusFrameHMargin ? 0 : QProxyStyle::pixelMetric(m, o, w);
+    }
+};
 
 } // namespace
 
@@ -143,6 +154,13 @@ QWidget* frmJoukkueTiedot::createWidget()
     Taulu = new FlexGrid(keski);
     Taulu->setObjectName(QStringLiteral("Taulu"));
     Taulu->setGeometry(twips::rect(300, 2520 - kTyokalurivi, 9375, 3735, dpi));
+    // The column widths (120 twips a heading character, 94 a cell character) are made for the
+    // grid's own font.
+    Taulu->setFont(joukkueet::msSansSerif(8.25));
+    auto* tyyli = new KapeaSolu;
+    tyyli->setParent(Taulu);
+    Taulu->setStyle(tyyli);
+    Taulu->setWordWrap(false);
     connect(Taulu, &FlexGrid::rowOpened, this, [this](int) { avaaValittu(); });
     connect(Taulu, &FlexGrid::rightClicked, this, [this](int, const QPoint& p) { mnuHiirimenu->popup(p); });
 

@@ -25,7 +25,9 @@ QWidget* frmVaihdaNimi::createWidget()
     d->setObjectName(QStringLiteral("frmVaihdaNimi"));
     d->setWindowTitle(QStringLiteral("Joukkueen nimen vaihtaminen"));
     const double dpi = d->logicalDpiY();
-    d->setFixedSize(twips::toPx(6300 - 120, dpi), twips::toPx(3645 - 450, dpi));
+    // 6300 x 3645 less the borders: the caption bar comes on top here, or the buttons (their
+    // bottom at 3375) would be cut off.
+    d->setFixedSize(twips::toPx(6300 - 120, dpi), twips::toPx(3645 - 120, dpi));
 
     auto* otsikko = new QLabel(QStringLiteral("Vaihda joukkueen nimi"), d);
     otsikko->setObjectName(QStringLiteral("lblOtsikko"));
@@ -35,9 +37,7 @@ QWidget* frmVaihdaNimi::createWidget()
     otsikko->setFont(f);
     otsikko->setGeometry(twips::rect(1523, 360, 3255, 495, dpi));
 
-    QFont pieni(QStringLiteral("MS Sans Serif"));
-    pieni.setPointSizeF(8.25);
-    pieni.setBold(true);
+    const QFont pieni = joukkueet::msSansSerif(8.25, true);
     auto* lblVanha = new QLabel(QStringLiteral("Joukkueen vanha nimi:"), d);
     lblVanha->setObjectName(QStringLiteral("lblVanha"));
     lblVanha->setFont(pieni);
