@@ -47,6 +47,7 @@ QWidget* frmIsoMaali::createWidget()
 
     txtMaaliMaara = new QLineEdit(frame);
     txtMaaliMaara->setObjectName(QStringLiteral("txtMaaliMaara"));
+    txtMaaliMaara->setProperty("Tag", QStringLiteral("KOKONAISLUKU"));
     txtMaaliMaara->setGeometry(twips::rect(1200, 840, 615, 495, dpi));
     txtMaaliMaara->setAlignment(Qt::AlignCenter);
     txtMaaliMaara->setMaxLength(2);

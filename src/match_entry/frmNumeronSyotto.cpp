@@ -59,6 +59,13 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        // Qt lets a tool window's keys reach the shortcuts of the window under it, so that the
+        // add-match window's menu keys (F1..F8, its mnemonics) would act from the pad. Claiming
+        // every key here turns it into a plain key press, which the pad then takes or drops.
+        if (e->type() == QEvent::ShortcutOverride) {
+            e->accept();
+            return true;
+        }
         if (e->type() != QEvent::KeyPress)
             return QObject::eventFilter(o, e);
         auto* k = static_cast<QKeyEvent*>(e);

@@ -133,6 +133,7 @@ private slots:
     void typedKeys_data();
     void typedKeys();
     void spaceAndEnterDropped();
+    void menuKeysOfTheAddMatchWindowDropped();
     void suljeAtEachPosition_data();
     void suljeAtEachPosition();
     void closeBoxSkipsSuljeSteps();
@@ -443,6 +444,26 @@ void TestFrmNumeronSyotto::spaceAndEnterDropped()
     QTest::keyClick(a.nappain(4), Qt::Key_Enter);
     QCOMPARE(a.eraTulokset(), QString());
     QCOMPARE(a.lisaa.piSijainti, qint16(0));
+}
+
+void TestFrmNumeronSyotto::menuKeysOfTheAddMatchWindowDropped()
+{
+    Ajo a;
+    a.aloita();
+    a.paina(QStringLiteral("3"));
+    a.pad.widget()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(a.pad.widget()));
+    a.nappain(4)->setFocus();
+    // F6 is the add-match window's "Joukkueet"; from the pad it is a key like any other.
+    QTest::keyClick(a.nappain(4), Qt::Key_F6);
+    QTest::keyClick(a.nappain(4), Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(a.nappain(4), Qt::Key_2);
+    fixture::settle();
+    QStringList ladatut;
+    for (const Lomake* l : a.env.app.ikkunat().ladatut())
+        ladatut << l->luokka();
+    QCOMPARE(ladatut, (QStringList{QStringLiteral("frmLisaaOttelu"), QStringLiteral("frmNumeronSyotto")}));
+    QCOMPARE(a.eraTulokset(), QStringLiteral("3 - 2"));
 }
 
 void TestFrmNumeronSyotto::suljeAtEachPosition_data()
