@@ -28,6 +28,11 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    // The windows are laid out in twips for the classic 8.25-point sans serif form font; the
+    // desktop's default font is wider and would cut captions short.
+    QFont lomakefontti(QStringLiteral("Liberation Sans"));
+    lomakefontti.setPointSizeF(8.25);
+    QApplication::setFont(lomakefontti);
 
     const QString kansio = platform::programFolder();
 
