@@ -13,6 +13,9 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // As the flexible grid draws: one line a cell, cut at the cell's edge without an ellipsis.
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
     setRowCount(1);
     setColumnCount(1);
     connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
