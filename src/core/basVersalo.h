@@ -1,6 +1,6 @@
 #pragma once
 // The program's shared module: its variables, the lookups and the settings record. One object
-// holds what the original kept in module variables, so each test can start from a fresh one.
+// holds what the rest of the program shares, so each test can start from a fresh one.
 #include "../platform/Seams.h"
 #include "../platform/db/Connection.h"
 

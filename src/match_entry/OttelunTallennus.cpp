@@ -19,7 +19,7 @@ QString updateSql(Direction suunta)
 const QString& insertSql(bool harjoitusottelu)
 {
     // Harjoitusottelu is named only for a practice match; every other match takes the column's
-    // default, as the original row did.
+    // default.
     static const QString common = QStringLiteral(
         "INSERT INTO Ottelut (Kotijoukkuelista_Id, Vierasjoukkuelista_Id, Kotijoukkue_Id, Vierasjoukkue_Id, "
         "Kotimaalit, Vierasmaalit, EkaEraKoti, TokaEraKoti, KolmasEraKoti, EkaEraVieras, TokaEraVieras, "
@@ -34,7 +34,7 @@ qint32 insertMatchRow(db::Connection& db, const OttelunTiedot& t, const DerivedO
 {
     const auto& k = t.giKotiTulos;
     const auto& v = t.giVierasTulos;
-    // The stored flags are the end state of the original's override blocks: win, then draw.
+    // The stored flags follow the outcome in order: a win, then a draw overriding it.
     const bool kotivoitto = o.bKotivoitto && !o.bTasapeli;
     const bool vierasvoitto = !o.bKotivoitto && !o.bTasapeli;
     db::Params p{

@@ -26,7 +26,7 @@ QString cp1252(const QByteArray& b)
 
 bool onNumero(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-// The original trimmed blanks only, never tabs.
+// Only blanks are trimmed, never tabs.
 QString ilmanTyhjia(const QString& s)
 {
     qsizetype a = 0, e = s.size();

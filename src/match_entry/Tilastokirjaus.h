@@ -42,7 +42,7 @@ struct MatchDeltas {
 };
 
 // How one side came out of the match. The save always gives exactly one of win, draw and loss;
-// the deletion tests each on its own against the stored flags, as the original did, so a row
+// the deletion tests each on its own against the stored flags, so a row
 // written by some other tool may carry more than one (or none).
 struct SideClass {
     bool voitto = false;

@@ -21,7 +21,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QGroupBox>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -31,8 +31,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTextEdit>
 #include <QToolBar>
+
+#include <algorithm>
 
 using platform::Answer;
 using platform::Buttons;
@@ -65,6 +69,42 @@ private:
     std::function<QWidget*()> m_kohde;
 };
 
+// A check box whose caption wraps at its blanks within the box, as the shootout box's two-line
+// caption did; the caption text itself stays as it is. The design box was measured for a
+// narrower font: when its longest word does not fit in the part of the box the frame shows, the
+// caption is drawn just small enough to fit rather than cut.
+class RivittyvaRasti : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        const QString teksti = opt.text;
+        opt.text.clear();
+        p.drawControl(QStyle::CE_CheckBox, opt);
+        opt.text = teksti;
+        QRect alue = style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, this);
+        if (QWidget* kehys = parentWidget())
+            alue.setRight(std::min(alue.right(), kehys->width() - 3 - x()));
+        QFont fontti = font();
+        int pisin = 0;
+        for (const QString& sana : teksti.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            pisin = std::max(pisin, QFontMetrics(fontti).horizontalAdvance(sana));
+        if (pisin > alue.width() && pisin > 0 && alue.width() > 0) {
+            fontti.setPointSizeF(fontti.pointSizeF() * alue.width() / pisin);
+            p.setFont(fontti);
+        }
+        p.drawItemText(alue, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
+                       isEnabled(), teksti, QPalette::WindowText);
+    }
+    // The wrapped caption lies outside the one-line click area of the style.
+    bool hitButton(const QPoint& kohta) const override { return rect().contains(kohta); }
+};
+
 // Runs the window's layout whenever its client area changes size.
 class ResizeWatch : public QObject {
 public:
@@ -95,7 +135,6 @@ QWidget* frmLisaaOttelu::createWidget()
     w->setObjectName(QStringLiteral("frmLisaaOttelu"));
     w->setWindowTitle(QStringLiteral("Ottelun lisääminen"));
     const double dpi = w->logicalDpiY();
-    w->resize(twips::toPx(7920, dpi), twips::toPx(8700, dpi));
 
     // Menus.
     QMenuBar* mb = w->menuBar();
@@ -119,6 +158,8 @@ QWidget* frmLisaaOttelu::createWidget()
         a->setObjectName(QStringLiteral("mnuMuokkaaLinkki%1").arg(k));
         connect(a, &QAction::triggered, this, [this, k] { MuokkaaLinkkia(k); });
     }
+    // The separator shows even when no link is set and it would end the menu.
+    hae->setSeparatorsCollapsible(false);
     QAction* vali = hae->addSeparator();
     vali->setObjectName(QStringLiteral("mnuHaeTuloksiaVali1"));
     mnuHaeTuloksiaLinkki.clear();
@@ -151,11 +192,13 @@ QWidget* frmLisaaOttelu::createWidget()
     connect(t2, &QAction::triggered, this, [this] { asetaValitsimetKaytossa(true); });
 
     w->setStatusBar(luoTilarivi(w));
+    // 7920 x 8700 is the client area below the menu bar, toolbar and status bar included.
+    w->resize(twips::toPx(7920, dpi), twips::toPx(8700, dpi) + mb->sizeHint().height());
 
     auto* keski = new QWidget(w);
     keski->setObjectName(QStringLiteral("keski"));
     w->setCentralWidget(keski);
-    const int ylaosa = 630; // the toolbar's height in the original's coordinates
+    const int ylaosa = 630; // the toolbar's height in the window's twips layout
 
     fraUusiOttelu = new QGroupBox(QStringLiteral("Uuden ottelun lisäys"), keski);
     fraUusiOttelu->setObjectName(QStringLiteral("fraUusiOttelu"));
@@ -223,7 +266,7 @@ QWidget* frmLisaaOttelu::createWidget()
     chkJatkoaikavoitto->setObjectName(QStringLiteral("chkJatkoaikavoitto"));
     chkJatkoaikavoitto->setToolTip(QStringLiteral("Jos joukkue voitti jatkoajalla, laita tähän rasti"));
     chkJatkoaikavoitto->setGeometry(twips::rect(4275, 3195, 1455, 255, dpi));
-    chkRangaistuslaukauskilpailu = new QCheckBox(QStringLiteral("Rangaistuslaukaus kilpailu"), f);
+    chkRangaistuslaukauskilpailu = new RivittyvaRasti(QStringLiteral("Rangaistuslaukaus kilpailu"), f);
     chkRangaistuslaukauskilpailu->setObjectName(QStringLiteral("chkRangaistuslaukauskilpailu"));
     chkRangaistuslaukauskilpailu->setGeometry(twips::rect(5880, 2880, 1695, 855, dpi));
     // The shootout box belongs to an overtime win: it comes and goes with the overtime tick,
@@ -269,6 +312,22 @@ QWidget* frmLisaaOttelu::createWidget()
     connect(cboVierasLiiga.data(), &QComboBox::activated, this, [this] { valitseLiiga(false); });
     connect(cboKotiJoukkue.data(), &QComboBox::activated, this, [this] { valitseJoukkue(true); });
     connect(cboVierasJoukkue.data(), &QComboBox::activated, this, [this] { valitseJoukkue(false); });
+
+    // Only the labels and the frame are in Times New Roman; the frame's font must not pass on to
+    // the pickers, boxes and buttons inside it, which keep the form font.
+    const QFont lomake = QApplication::font();
+    QFont oma(lomake.family());
+    oma.setPointSizeF(lomake.pointSizeF());
+    oma.setWeight(lomake.weight());
+    oma.setItalic(lomake.italic());
+    oma.setUnderline(false);
+    for (QWidget* c : std::initializer_list<QWidget*>{cboKotiLiiga, cboKotiJoukkue, cboVierasLiiga, cboVierasJoukkue,
+                                                      chkJatkoaikavoitto, chkRangaistuslaukauskilpailu, cmdAnnaLopputulos,
+                                                      dtAika, txtKommentti, cmdLisaa})
+        c->setFont(oma);
+    // The overtime box is never narrower than its caption, which its design width cuts here.
+    chkJatkoaikavoitto->resize(std::max(twips::toPx(1455, dpi), chkJatkoaikavoitto->sizeHint().width()),
+                               chkJatkoaikavoitto->height());
 
     keski->installEventFilter(new ResizeWatch(this, [this] { laskeAsettelu(); }));
     return w;
@@ -478,9 +537,11 @@ void frmLisaaOttelu::laskeAsettelu()
     auto leveys = [&](QWidget* c) { return tw(c->width()); };
     auto vasenT = [&](QWidget* c) { return tw(c->x()); };
 
-    QWidget* keski = static_cast<QMainWindow*>(w)->centralWidget();
-    const int W = tw(keski->width());
-    const int korkeus = tw(keski->height());
+    auto* mw = static_cast<QMainWindow*>(w);
+    const int W = tw(mw->centralWidget()->width());
+    // The inner height, as the layout's figures count it: the toolbar and the status bar are
+    // inside it, the menu bar is not.
+    const int korkeus = tw(w->height() - mw->menuBar()->height());
 
     vasen(lblOtsikko, (W - leveys(lblOtsikko)) / 2);
     vasen(lblKotiLiiga, vasenT(lblOtsikko) - 2000);
@@ -491,10 +552,10 @@ void frmLisaaOttelu::laskeAsettelu()
     vasen(cboKotiJoukkue, vasenT(cboKotiLiiga));
     vasen(cboVierasJoukkue, vasenT(cboVierasLiiga));
     vasen(lblVierasJoukkue, vasenT(lblVierasLiiga));
-    fraUusiOttelu->resize(px(tw(w->width()) - 400), fraUusiOttelu->height());
+    fraUusiOttelu->resize(px(tw(w->frameGeometry().width()) - 400), fraUusiOttelu->height());
     vasen(cmdLisaa, (W - leveys(cmdLisaa)) / 2 - 100);
     if (korkeus > 1400)
-        fraUusiOttelu->resize(fraUusiOttelu->width(), px(korkeus + 630 - 1400));
+        fraUusiOttelu->resize(fraUusiOttelu->width(), px(korkeus - 1400));
     const int D = (W - leveys(lblJoukkueValiViiva)) / 2 - 200;
     vasen(lblJoukkueValiViiva, D);
     vasen(lblValittuKotiJoukkue, D - leveys(lblValittuKotiJoukkue) - 100);

@@ -23,7 +23,7 @@ void PoistaOttelu(db::Connection& db, qint32 peliId, const Pisteet& p)
 
     if (!field(0).toBool()) {
         const StoredFlags f{flag(7), flag(8), flag(9), flag(10), flag(11), flag(12)};
-        // Goals without a value cannot be taken off a counter; the read fails as the original's did.
+        // Goals without a value cannot be taken off a counter: the read fails and nothing changes.
         const qint32 H = field(5).toInt16();
         const qint32 A = field(6).toInt16();
         const MatchDeltas d = Tilastokirjaus(classifyStored(f, false), H, A, p);
