@@ -125,7 +125,9 @@ bool frmLataa::TallennaSiirtorivi(const QString& sRivi, bool& kirjoitti)
 
     // The line's overtime and shootout marks come from its own markers alone.
     f.pbKotiJatkovoitto = f.pbVierasJatkovoitto = f.pbRankkarikisa = false;
-    f.piilotaRastit();
+    for (QCheckBox* rasti : {f.chkJatkoaikavoitto.data(), f.chkRangaistuslaukauskilpailu.data()})
+        if (rasti)
+            rasti->setChecked(false);
 
     const match_entry::Siirtorivi r = match_entry::lueSiirtorivi(sRivi, [&](const QString& nimi) { return bas.HaeJoukkueId(nimi, lid); });
     f.pbKotiJatkovoitto = r.jatkoaika;

@@ -73,6 +73,8 @@ private slots:
     void practiceQuestionPerLine();
     void statusNamesImportedTeams();
     void missingFileClosesWindow();
+    void failedSaveStopsAndKeepsEarlierLines();
+    void noLeagueInUse();
 };
 
 void TestFrmLataa::linesAndTheirBoxes_data()
@@ -250,6 +252,53 @@ void TestFrmLataa::missingFileClosesWindow()
     QVERIFY(!env.app.lomake<frmLisaaOttelu>().isLoaded());
     QVERIFY(!env.app.lomake<frmLataa>().isLoaded());
     QVERIFY(!env.app.lomake<frmLisaaOttelu>().pbLataaTiedostosta);
+}
+
+void TestFrmLataa::failedSaveStopsAndKeepsEarlierLines()
+{
+    fixture::AppEnvironment env;
+    Liigat l(env);
+    kirjoita(env, "ma 12.1.\n\xc3\x84ss\xc3\xa4t - HPK 3-2 (1-0, 0-1, 2-1)\n"
+                  "HPK - K\xc3\xa4rp\xc3\xa4t 2-1 (1-0, 0-1, 1-0)\nHPK - \xc3\x84ss\xc3\xa4t 1-0 (1-0, 0-0, 0-0)\n");
+    // The second line's away team has lost its statistics row: that line's save fails whole.
+    env.db().execute(QStringLiteral("DELETE FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"), {l.sm, l.karpat});
+    tuo(env, [](frmLataa& d) { valitseJaTallenna(d, QStringLiteral("SM-liiga")); });
+    const QStringList laatikot = env.fakes.messages.texts();
+    QCOMPARE(laatikot.size(), 3);
+    QVERIFY(!laatikot[0].isEmpty());
+    QCOMPARE(env.fakes.messages.shown[0].buttons, platform::Buttons::Ok);
+    QCOMPARE(laatikot[1], QStringLiteral("Otteluiden tallennus keskeytyi."));
+    QCOMPARE(laatikot[2], QStringLiteral("Otteluita tallennettiin 1 kpl."));
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), 1);
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut WHERE Kotijoukkue_Id = ?"), {l.assat}), 1);
+    // The failed line's home row was moved back with it; the first line's rows stay moved.
+    QCOMPARE(env.count(QStringLiteral("SELECT Ottelut FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"), {l.sm, l.hpk}), 1);
+    QCOMPARE(env.count(QStringLiteral("SELECT Ottelut FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"), {l.sm, l.assat}), 1);
+}
+
+void TestFrmLataa::noLeagueInUse()
+{
+    fixture::AppEnvironment env;
+    const qint16 vanha = env.addLeague(QStringLiteral("Vanha"), false);
+    env.addTeam(vanha, QStringLiteral("HPK"));
+    kirjoita(env, "ma 12.1.\nHPK - HPK 1-0 (1-0, 0-0, 0-0)\n");
+    int liigoja = -1, riveja = -1;
+    bool tallennaKaytossa = true;
+    tuo(env, [&](frmLataa& d) {
+        liigoja = fixture::find<QComboBox>(d, QStringLiteral("cboLiigat"))->count();
+        riveja = fixture::find<QListWidget>(d, QStringLiteral("lstOttelut"))->count();
+        tallennaKaytossa = fixture::find<QPushButton>(d, QStringLiteral("cmdTallenna"))->isEnabled();
+        d.close();
+    });
+    // Once as the add-match window loads, once as the import fills its own list.
+    const QString viesti = QStringLiteral("Yhtään käytössä olevaa liigaa ei löytynyt!\r\nLuo uusi liiga.");
+    QCOMPARE(env.fakes.messages.texts(), (QStringList{viesti, viesti}));
+    QCOMPARE(env.fakes.messages.shown[1].icon, Icon::Information);
+    QCOMPARE(liigoja, 0);
+    QCOMPARE(riveja, 1);
+    QVERIFY(!tallennaKaytossa);
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), 0);
+    QVERIFY(!env.app.lomake<frmLisaaOttelu>().isLoaded());
 }
 
 QTEST_MAIN(TestFrmLataa)

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,6 +76,7 @@ private slots:
     void failedSaveStoresNothingAndKeepsEntry();
     void saveRefusesMissingTeam();
     void entryOnThePadIsSavedAndClosesIt();
+    void frameHoldsItsControls();
 };
 
 void TestFrmLisaaOttelu::opensWithDefaultLeague()
@@ -413,6 +415,24 @@ void TestFrmLisaaOttelu::entryOnThePadIsSavedAndClosesIt()
     QCOMPARE(tiedot(env, QStringLiteral("Jatkoaikavoitot"), l.id, l.karpat), 1);
     QCOMPARE(tiedot(env, QStringLiteral("Jatkoaikahaviot"), l.id, l.hpk), 1);
     QVERIFY(fixture::find<QComboBox>(f, QStringLiteral("cboKotiJoukkue"))->isEnabled());
+}
+
+void TestFrmLisaaOttelu::frameHoldsItsControls()
+{
+    fixture::AppEnvironment env;
+    Liiga l(env);
+    auto& f = env.app.lomake<frmLisaaOttelu>();
+    f.show();
+    fixture::settle();
+    auto* kehys = fixture::find<QGroupBox>(f, QStringLiteral("fraUusiOttelu"));
+    QVERIFY(kehys->parentWidget()->rect().contains(kehys->geometry()));
+    for (const char* nimi : {"cmdLisaa", "txtKommentti", "dtAika", "cmdAnnaLopputulos", "cboVierasJoukkue", "chkJatkoaikavoitto"}) {
+        auto* c = fixture::find<QWidget>(f, QString::fromLatin1(nimi));
+        QVERIFY2(kehys->rect().contains(c->geometry()), nimi);
+    }
+    // The overtime box shows its whole caption.
+    auto* ja = fixture::find<QCheckBox>(f, QStringLiteral("chkJatkoaikavoitto"));
+    QVERIFY(ja->width() >= ja->sizeHint().width());
 }
 
 QTEST_MAIN(TestFrmLisaaOttelu)

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QTest>
 
 using platform::Answer;
@@ -59,6 +60,11 @@ void TestTuloslinkit::unusedLinksShowNoEntries()
         QVERIFY(!toiminto(f, QStringLiteral("mnuHaeTuloksiaLinkki%1").arg(k))->isVisible());
     QVERIFY(toiminto(f, QStringLiteral("mnuHaeTuloksiaVali1"))->isSeparator());
     QCOMPARE(toiminto(f, QStringLiteral("mnuMuokkaaLinkki6"))->text(), QStringLiteral("Linkki &6"));
+    // The separator is drawn although nothing follows it.
+    auto* hae = fixture::find<QMenu>(f, QStringLiteral("mnuHaeTuloksia"));
+    hae->popup(QPoint(0, 0));
+    QVERIFY(!hae->actionGeometry(toiminto(f, QStringLiteral("mnuHaeTuloksiaVali1"))).isEmpty());
+    hae->hide();
 }
 
 void TestTuloslinkit::editShowsEntryWithRawAddress()
