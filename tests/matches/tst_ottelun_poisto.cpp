@@ -1,3 +1,4 @@
+#include "support/Failure.h"
 #include "support/Fixture.h"
 #include "support/StatsRows.h"
 
@@ -6,8 +7,7 @@
 
 #include <QTest>
 
-#include <functional>
-
+using fixture::failureOf;
 using match_entry::OttelunTiedot;
 using match_entry::SaveOutcome;
 using match_entry::TallennaOttelu;
@@ -41,16 +41,6 @@ qint32 insertStoredMatch(db::Connection& c, qint16 league, qint16 home, qint16 a
                              "'2026-03-01 18:30:00', '-')"),
               p);
     return qint32(c.lastInsertId());
-}
-
-QString failureOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const db::DbError& e) {
-        return e.description();
-    }
-    return QStringLiteral("no failure");
 }
 
 } // namespace

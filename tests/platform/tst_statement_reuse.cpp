@@ -1,22 +1,9 @@
+#include "support/Failure.h"
 #include "support/Fixture.h"
 
 #include <QTest>
 
-#include <functional>
-
-namespace {
-
-QString failureOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const db::DbError& e) {
-        return e.description();
-    }
-    return QStringLiteral("no failure");
-}
-
-} // namespace
+using fixture::failureOf;
 
 // A connection may keep its prepared statements for the next run of the same text; a statement
 // that failed, or one pushed out by many others, must run as well as a fresh one.
