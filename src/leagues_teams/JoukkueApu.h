@@ -1,9 +1,9 @@
 #pragma once
 // What the team window, the rename dialog and the teams list share: a main window that reports
 // its resizes, an event filter for focus, keys and clicks, and the box of a database failure.
-#include "platform/Seams.h"
+#include "IkkunaOsat.h"
+
 #include "platform/Twips.h"
-#include "platform/db/DbError.h"
 
 #include <QEvent>
 #include <QFont>
@@ -58,12 +58,7 @@ inline Tapahtumat* tapahtumat(QWidget* w)
     return new Tapahtumat(w);
 }
 
-// A failure reported by the database: its description in the start-up's wording, under the
-// program's title, and no success text after it.
-inline void naytaTietokantavirhe(platform::MessageBoxes& m, const db::DbError& e, QWidget* parent)
-{
-    m.tell(platform::Icon::Critical, QString(), QStringLiteral("Virhe: ") + e.description(), parent);
-}
+using ikkunaosat::naytaTietokantavirhe;
 
 // MS Sans Serif, the design font of the grid and the rename dialog's labels. Where it is not
 // installed the metric-near Liberation Sans stands in: the wider default face would run the

@@ -2,9 +2,9 @@
 // Small pieces that the league windows share: a Resize hook, placing a window as the program's
 // main windows open, a command button whose caption wraps, toolbar buttons that keep their
 // width, and the box that reports a refused database statement.
-#include "platform/Seams.h"
+#include "IkkunaOsat.h"
+
 #include "platform/Twips.h"
-#include "platform/db/DbError.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -79,10 +79,6 @@ inline void keepDesignedWidths(QToolBar* tbr)
             b->setMinimumWidth(b->sizeHint().width());
 }
 
-// A statement the database refused: its own description, and nothing is reported as done.
-inline void naytaTietokantavirhe(platform::MessageBoxes& viestit, const db::DbError& e, QWidget* parent)
-{
-    viestit.tell(platform::Icon::Critical, QString(), QStringLiteral("Virhe: ") + e.description(), parent);
-}
+using ikkunaosat::naytaTietokantavirhe;
 
 } // namespace liigat

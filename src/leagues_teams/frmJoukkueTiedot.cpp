@@ -68,26 +68,17 @@ QWidget* frmJoukkueTiedot::createWidget()
 
     QMenu* mnuTiedosto = w->menuBar()->addMenu(QStringLiteral("&Tiedosto"));
     mnuTiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
-    QAction* mnuTiedostoAvaa = mnuTiedosto->addAction(QStringLiteral("&Avaa"));
-    mnuTiedostoAvaa->setObjectName(QStringLiteral("mnuTiedostoAvaa"));
-    mnuTiedostoAvaa->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuTiedostoAvaa->setShortcutContext(Qt::WindowShortcut);
-    QAction* mnuTiedostoUusi = mnuTiedosto->addAction(QStringLiteral("&Uusi"));
-    mnuTiedostoUusi->setObjectName(QStringLiteral("mnuTiedostoUusi"));
-    mnuTiedostoUusi->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuTiedostoUusi->setShortcutContext(Qt::WindowShortcut);
-    QAction* mnuTiedostoSulje = mnuTiedosto->addAction(QStringLiteral("&Sulje"));
-    mnuTiedostoSulje->setObjectName(QStringLiteral("mnuTiedostoSulje"));
+    QAction* mnuTiedostoAvaa = ikkunaosat::lisaaValinta(mnuTiedosto, "mnuTiedostoAvaa", "&Avaa", QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction* mnuTiedostoUusi = ikkunaosat::lisaaValinta(mnuTiedosto, "mnuTiedostoUusi", "&Uusi", QKeySequence(Qt::CTRL | Qt::Key_N));
+    QAction* mnuTiedostoSulje = ikkunaosat::lisaaValinta(mnuTiedosto, "mnuTiedostoSulje", "&Sulje");
     connect(mnuTiedostoAvaa, &QAction::triggered, this, [this] { avaaValittu(); });
     connect(mnuTiedostoUusi, &QAction::triggered, this, [this] { AvaaUusiJoukkue(m_app); });
     connect(mnuTiedostoSulje, &QAction::triggered, this, [this] { close(); });
 
     mnuHiirimenu = new QMenu(QStringLiteral("Hiirimenu"), w);
     mnuHiirimenu->setObjectName(QStringLiteral("mnuHiirimenu"));
-    mnuHiirimenuUusi = mnuHiirimenu->addAction(QStringLiteral("&Uusi"));
-    mnuHiirimenuUusi->setObjectName(QStringLiteral("mnuHiirimenuUusi"));
-    mnuHiirimenuAvaa = mnuHiirimenu->addAction(QStringLiteral("&Avaa"));
-    mnuHiirimenuAvaa->setObjectName(QStringLiteral("mnuHiirimenuAvaa"));
+    mnuHiirimenuUusi = ikkunaosat::lisaaValinta(mnuHiirimenu, "mnuHiirimenuUusi", "&Uusi");
+    mnuHiirimenuAvaa = ikkunaosat::lisaaValinta(mnuHiirimenu, "mnuHiirimenuAvaa", "&Avaa");
     connect(mnuHiirimenuUusi, &QAction::triggered, this, [this] { AvaaUusiJoukkue(m_app); });
     connect(mnuHiirimenuAvaa, &QAction::triggered, this, [this] { avaaValittu(); });
 
@@ -99,18 +90,9 @@ QWidget* frmJoukkueTiedot::createWidget()
     tb->setFloatable(false);
     tb->setToolButtonStyle(Qt::ToolButtonTextOnly);
     tb->setFixedHeight(twips::toPx(kTyokalurivi, dpi));
-    const char* const napit[3][2] = {{"Sulje   ", "Sulkee ikkunan"},
-                                     {"Uusi   ", "Luo uuden joukkueen"},
-                                     {"Avaa ", "Avaa taulukosta valitun joukkueen tiedot"}};
-    m_tbr.clear();
-    for (int i = 0; i < 3; ++i) {
-        const QString t = QString::fromUtf8(napit[i][0]);
-        QAction* a = tb->addAction(t);
-        a->setIconText(t);
-        a->setToolTip(QString::fromUtf8(napit[i][1]));
-        a->setObjectName(QStringLiteral("tbr_%1").arg(i + 1));
-        m_tbr << a;
-    }
+    m_tbr = ikkunaosat::lisaaNapit(tb, {{"Sulje   ", "Sulkee ikkunan"},
+                                        {"Uusi   ", "Luo uuden joukkueen"},
+                                        {"Avaa ", "Avaa taulukosta valitun joukkueen tiedot"}});
     connect(m_tbr[0], &QAction::triggered, this, [this] { close(); });
     connect(m_tbr[1], &QAction::triggered, this, [this] { AvaaUusiJoukkue(m_app); });
     connect(m_tbr[2], &QAction::triggered, this, [this] { avaaValittu(); });

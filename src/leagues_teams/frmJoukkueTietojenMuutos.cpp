@@ -92,14 +92,8 @@ QWidget* frmJoukkueTietojenMuutos::createWidget()
 
     QMenu* mnuTiedosto = w->menuBar()->addMenu(QStringLiteral("&Tiedosto"));
     mnuTiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
-    auto lisaa = [&](const char* nimi, const char* teksti, QKeySequence pika = {}) {
-        QAction* a = mnuTiedosto->addAction(QString::fromUtf8(teksti));
-        a->setObjectName(QString::fromLatin1(nimi));
-        if (!pika.isEmpty()) {
-            a->setShortcut(pika);
-            a->setShortcutContext(Qt::WindowShortcut);
-        }
-        return a;
+    auto lisaa = [&](const char* nimi, const char* teksti, const QKeySequence& pika = {}) {
+        return ikkunaosat::lisaaValinta(mnuTiedosto, nimi, teksti, pika);
     };
     mnuTiedostoUusi = lisaa("mnuTiedostoUusi", "&Uusi", QKeySequence(Qt::CTRL | Qt::Key_N));
     mnuTiedostoTallenna = lisaa("mnuTiedostoTallenna", "&Tallenna", QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -121,27 +115,14 @@ QWidget* frmJoukkueTietojenMuutos::createWidget()
     tb->setFloatable(false);
     tb->setToolButtonStyle(Qt::ToolButtonTextOnly);
     tb->setFixedHeight(twips::toPx(kTyokalurivi, dpi));
-    struct Nappi {
-        const char* teksti;
-        const char* vihje;
-    };
-    const Nappi napit[] = {
+    m_tbr = ikkunaosat::lisaaNapit(tb, {
         {"  Sulje          ", "Sulkee ikkunan"},
         {"Uusi      ", "Luo uuden joukkueen"},
         {"Tallenna ", "Tallentaa tekemäsi muutokset"},
         {"Edellinen ", "Avaa edellisen joukkueen tiedot"},
         {"Seuraava ", "Avaa seuraavan joukkueen tiedot"},
         {"Poista     ", "Poistaa ruudulla olevan joukkueen"},
-    };
-    m_tbr.clear();
-    for (int i = 0; i < 6; ++i) {
-        const QString t = QString::fromUtf8(napit[i].teksti);
-        QAction* a = tb->addAction(t);
-        a->setIconText(t);
-        a->setToolTip(QString::fromUtf8(napit[i].vihje));
-        a->setObjectName(QStringLiteral("tbr_%1").arg(i + 1));
-        m_tbr << a;
-    }
+    });
     connect(m_tbr[0], &QAction::triggered, this, [this] { close(); });
     connect(m_tbr[1], &QAction::triggered, this, [this] { AvaaUusiJoukkue(m_app); });
     connect(m_tbr[2], &QAction::triggered, this, [this] { TallennaJoukkue(); });

@@ -49,16 +49,10 @@ QWidget* frmLiigaYllapito::createWidget()
 
     QMenu* tiedosto = mw->menuBar()->addMenu(QStringLiteral("&Tiedosto"));
     tiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
-    mnuTiedostoUusi = tiedosto->addAction(QStringLiteral("&Uusi"));
-    mnuTiedostoUusi->setObjectName(QStringLiteral("mnuTiedostoUusi"));
-    mnuTiedostoUusi->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuTiedostoTallenna = tiedosto->addAction(QStringLiteral("&Tallenna"));
-    mnuTiedostoTallenna->setObjectName(QStringLiteral("mnuTiedostoTallenna"));
-    mnuTiedostoTallenna->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuTiedostoPoista = tiedosto->addAction(QStringLiteral("&Poista"));
-    mnuTiedostoPoista->setObjectName(QStringLiteral("mnuTiedostoPoista"));
-    QAction* sulje = tiedosto->addAction(QStringLiteral("&Sulje"));
-    sulje->setObjectName(QStringLiteral("mnuTiedostoSulje"));
+    mnuTiedostoUusi = ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoUusi", "&Uusi", QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuTiedostoTallenna = ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoTallenna", "&Tallenna", QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuTiedostoPoista = ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoPoista", "&Poista");
+    QAction* sulje = ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoSulje", "&Sulje");
     connect(mnuTiedostoUusi, &QAction::triggered, this, [this] { UusiLiiga(); });
     connect(mnuTiedostoTallenna, &QAction::triggered, this, [this] { TallennaLiiga(); });
     connect(mnuTiedostoPoista, &QAction::triggered, this, [this] { PoistaLiiga(); });
@@ -74,22 +68,14 @@ QWidget* frmLiigaYllapito::createWidget()
     tbr->setMovable(false);
     tbr->setToolButtonStyle(Qt::ToolButtonTextOnly);
     tbr->setGeometry(0, 0, liigat::px(mw, kAsiakasLeveys), liigat::px(mw, kTbrKorkeus));
-    const struct { const char* teksti; const char* vihje; } napit[] = {
+    m_tbr = ikkunaosat::lisaaNapit(tbr, {
         {"Sulje", "Sulkee ikkunan"},
         {"Uusi", "Luo uuden liigan"},
         {"Tallenna", "Tallentaa muutokset"},
         {"Edellinen", "Siirtyy edelliseen liigaan"},
         {"Seuraava", "Siirtyy seuraavaan liigaan"},
         {"           Poista         ", "Poistaa liigan"},
-    };
-    m_tbr.clear();
-    for (int i = 0; i < 6; ++i) {
-        auto* a = tbr->addAction(QString::fromUtf8(napit[i].teksti));
-        a->setObjectName(QStringLiteral("tbr_%1").arg(i + 1));
-        a->setIconText(QString::fromUtf8(napit[i].teksti));
-        a->setToolTip(QString::fromUtf8(napit[i].vihje));
-        m_tbr.append(a);
-    }
+    });
     liigat::keepDesignedWidths(tbr);
     connect(m_tbr[0], &QAction::triggered, this, [this] { close(); });
     connect(m_tbr[1], &QAction::triggered, this, [this] { UusiLiiga(); });

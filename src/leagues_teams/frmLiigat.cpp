@@ -36,24 +36,17 @@ QWidget* frmLiigat::createWidget()
 
     QMenu* tiedosto = mw->menuBar()->addMenu(QStringLiteral("&Tiedosto"));
     tiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
-    QAction* uusi = tiedosto->addAction(QStringLiteral("&Uusi"));
-    uusi->setObjectName(QStringLiteral("mnuTiedostoUusi"));
-    uusi->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    QAction* avaa = tiedosto->addAction(QStringLiteral("&Avaa"));
-    avaa->setObjectName(QStringLiteral("mnuTiedostoAvaa"));
-    avaa->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    QAction* sulje = tiedosto->addAction(QStringLiteral("&Sulje"));
-    sulje->setObjectName(QStringLiteral("mnuTiedostoSulje"));
+    QAction* uusi = ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoUusi", "&Uusi", QKeySequence(Qt::CTRL | Qt::Key_N));
+    QAction* avaa = ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoAvaa", "&Avaa", QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction* sulje = ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoSulje", "&Sulje");
     connect(uusi, &QAction::triggered, this, [this] { AvaaUusiLiiga(); });
     connect(avaa, &QAction::triggered, this, [this] { avaaValittu(); });
     connect(sulje, &QAction::triggered, this, [this] { close(); });
 
     mnuHiirimenu = new QMenu(QStringLiteral("Hiirimenu"), mw);
     mnuHiirimenu->setObjectName(QStringLiteral("mnuHiirimenu"));
-    QAction* hUusi = mnuHiirimenu->addAction(QStringLiteral("&Uusi"));
-    hUusi->setObjectName(QStringLiteral("mnuHiirimnuUusi"));
-    QAction* hAvaa = mnuHiirimenu->addAction(QStringLiteral("&Avaa"));
-    hAvaa->setObjectName(QStringLiteral("mnuHiirimenuAvaa"));
+    QAction* hUusi = ikkunaosat::lisaaValinta(mnuHiirimenu, "mnuHiirimnuUusi", "&Uusi");
+    QAction* hAvaa = ikkunaosat::lisaaValinta(mnuHiirimenu, "mnuHiirimenuAvaa", "&Avaa");
     connect(hUusi, &QAction::triggered, this, [this] { AvaaUusiLiiga(); });
     connect(hAvaa, &QAction::triggered, this, [this] { avaaValittu(); });
     lisaaSiirryValikko(mw->menuBar(), this, m_app);
@@ -68,19 +61,11 @@ QWidget* frmLiigat::createWidget()
     tbr->setMovable(false);
     tbr->setToolButtonStyle(Qt::ToolButtonTextOnly);
     tbr->setGeometry(twips::rect(0, 0, 8535, kTbrKorkeus, dpi));
-    const struct { const char* teksti; const char* vihje; } napit[] = {
+    m_tbr = ikkunaosat::lisaaNapit(tbr, {
         {"Sulje    ", "Sulkee ikkunan"},
         {"Uusi    ", "Luo uuden liigan"},
         {" Avaa   ", "Avaa taulukosta valitun liigan"},
-    };
-    m_tbr.clear();
-    for (int i = 0; i < 3; ++i) {
-        auto* a = tbr->addAction(QString::fromUtf8(napit[i].teksti));
-        a->setObjectName(QStringLiteral("tbr_%1").arg(i + 1));
-        a->setIconText(QString::fromUtf8(napit[i].teksti));
-        a->setToolTip(QString::fromUtf8(napit[i].vihje));
-        m_tbr.append(a);
-    }
+    });
     connect(m_tbr[0], &QAction::triggered, this, [this] { close(); });
     connect(m_tbr[1], &QAction::triggered, this, [this] { AvaaUusiLiiga(); });
     connect(m_tbr[2], &QAction::triggered, this, [this] { avaaValittu(); });
