@@ -1,6 +1,7 @@
 #pragma once
 // What the team window, the rename dialog and the teams list share: a main window that reports
-// its resizes, an event filter for focus, keys and clicks, and the box of a database failure.
+// its resizes, an event filter for focus, keys and clicks, the box of a database failure, and the
+// toolbar of the two team windows.
 #include "IkkunaOsat.h"
 
 #include "platform/Twips.h"
@@ -11,6 +12,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QObject>
+#include <QToolBar>
 
 #include <functional>
 
@@ -84,5 +86,17 @@ inline int sisaKorkeus(const QMainWindow* w)
     return twips::fromPx(w->height() - valikonKorkeus(w), w->logicalDpiY());
 }
 inline int sisaLeveys(const QMainWindow* w) { return twips::fromPx(w->width(), w->logicalDpiX()); }
+
+// The window's toolbar of text buttons, fixed at the top in its designed height.
+inline QToolBar* lisaaTyokalurivi(QMainWindow* w, int korkeusTwips)
+{
+    QToolBar* tb = w->addToolBar(QStringLiteral("tbr"));
+    tb->setObjectName(QStringLiteral("tbr"));
+    tb->setMovable(false);
+    tb->setFloatable(false);
+    tb->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tb->setFixedHeight(twips::toPx(korkeusTwips, w->logicalDpiY()));
+    return tb;
+}
 
 } // namespace joukkueet

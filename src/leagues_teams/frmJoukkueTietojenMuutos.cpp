@@ -109,12 +109,7 @@ QWidget* frmJoukkueTietojenMuutos::createWidget()
     connect(mnuTiedostoSulje, &QAction::triggered, this, [this] { close(); });
     lisaaSiirryValikko(w->menuBar(), this, m_app);
 
-    QToolBar* tb = w->addToolBar(QStringLiteral("tbr"));
-    tb->setObjectName(QStringLiteral("tbr"));
-    tb->setMovable(false);
-    tb->setFloatable(false);
-    tb->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    tb->setFixedHeight(twips::toPx(kTyokalurivi, dpi));
+    QToolBar* tb = joukkueet::lisaaTyokalurivi(w, kTyokalurivi);
     m_tbr = ikkunaosat::lisaaNapit(tb, {
         {"  Sulje          ", "Sulkee ikkunan"},
         {"Uusi      ", "Luo uuden joukkueen"},
