@@ -4,6 +4,7 @@
 #include "frmLisaaOttelu.h"
 
 #include "platform/Twips.h"
+#include "platform/db/DbError.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,7 +98,14 @@ void frmLataa::cmdTallenna_Click()
             continue;
         lstOttelut->setCurrentRow(i);
         bool kirjoitti = false;
-        if (!TallennaSiirtorivi(item->text(), kirjoitti)) {
+        bool luettu = false;
+        try {
+            luettu = TallennaSiirtorivi(item->text(), kirjoitti);
+        } catch (const db::DbError& e) {
+            // A lookup the database could not answer fails the line like any unreadable one.
+            m_app.viestit().tell(Icon::None, {}, e.description(), widget());
+        }
+        if (!luettu) {
             m_app.viestit().tell(Icon::Information, {}, QStringLiteral("Otteluiden tallennus keskeytyi."), widget());
             break;
         }

@@ -75,6 +75,7 @@ private slots:
     void missingFileClosesWindow();
     void failedSaveStopsAndKeepsEarlierLines();
     void noLeagueInUse();
+    void failedLookupStopsTheImport();
 };
 
 void TestFrmLataa::linesAndTheirBoxes_data()
@@ -297,6 +298,25 @@ void TestFrmLataa::noLeagueInUse()
     QCOMPARE(liigoja, 0);
     QCOMPARE(riveja, 1);
     QVERIFY(!tallennaKaytossa);
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), 0);
+    QVERIFY(!env.app.lomake<frmLisaaOttelu>().isLoaded());
+}
+
+void TestFrmLataa::failedLookupStopsTheImport()
+{
+    fixture::AppEnvironment env;
+    Liigat l(env);
+    kirjoita(env, "ma 12.1.\nHPK - \xc3\x84ss\xc3\xa4t 1-0 (1-0, 0-0, 0-0)\n");
+    tuo(env, [&env](frmLataa& d) {
+        // The teams table is out of reach once the list is up: the team lookup fails.
+        env.db().execute(QStringLiteral("ALTER TABLE Joukkueet RENAME TO JoukkueetPoissa"));
+        valitseJaTallenna(d, QStringLiteral("SM-liiga"));
+    });
+    const QStringList laatikot = env.fakes.messages.texts();
+    QCOMPARE(laatikot.size(), 3);
+    QVERIFY(!laatikot[0].isEmpty());
+    QCOMPARE(laatikot[1], QStringLiteral("Otteluiden tallennus keskeytyi."));
+    QCOMPARE(laatikot[2], QStringLiteral("Otteluita tallennettiin 0 kpl."));
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), 0);
     QVERIFY(!env.app.lomake<frmLisaaOttelu>().isLoaded());
 }
