@@ -1,6 +1,7 @@
 #include "leagues_teams/JoukkueetKanta.h"
 
 #include "support/Fixture.h"
+#include "support/StoredMatch.h"
 
 #include <QTest>
 
@@ -47,13 +48,8 @@ Rivi lueTiedot(fixture::Environment& env, qint16 liiga, qint16 joukkue)
 // A stored match in regulation time: the flags follow from the goals.
 void ottelu(fixture::Environment& env, qint16 kl, qint16 k, qint16 vl, qint16 v, int km, int vm, bool harjoitus = false)
 {
-    env.db().execute(QStringLiteral("INSERT INTO Ottelut (Kotijoukkuelista_Id, Vierasjoukkuelista_Id, Kotijoukkue_Id, "
-                                    "Vierasjoukkue_Id, Kotimaalit, Vierasmaalit, EkaEraKoti, TokaEraKoti, KolmasEraKoti, "
-                                    "EkaEraVieras, TokaEraVieras, KolmasEraVieras, RankkariKoti, RankkariVieras, Kotivoitto, "
-                                    "Vierasvoitto, Tasapeli, Kotihavio, Vierashavio, Jatkoaika, Rankkarikisa, TapahtumaAika, "
-                                    "Kommentit, Harjoitusottelu) VALUES (?, ?, ?, ?, ?, ?, -1, -1, -1, -1, -1, -1, -1, -1, "
-                                    "?, ?, ?, ?, ?, 0, 0, '2026-10-01 18:30:00', '-', ?)"),
-                     {kl, vl, k, v, km, vm, km > vm, vm > km, km == vm, km < vm, vm < km, harjoitus});
+    fixture::insertStoredMatch(env.db(), kl, k, vl, v, km, vm, {km > vm, vm > km, km == vm, km < vm, vm < km, 0, 0}, harjoitus,
+                               QStringLiteral("2026-10-01 18:30:00"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/Failure.h"
 #include "support/Fixture.h"
 #include "support/StatsRows.h"
+#include "support/StoredMatch.h"
 
 #include "match_entry/OttelunTallennus.h"
 #include "matches/OttelunPoisto.h"
@@ -31,16 +32,7 @@ void setBaseline(db::Connection& c)
 qint32 insertStoredMatch(db::Connection& c, qint16 league, qint16 home, qint16 away, int H, int A, const QVariantList& flags,
                          bool practice)
 {
-    db::Params p{league, league, home, away, H, A};
-    p << flags << QVariant(practice);
-    c.execute(QStringLiteral("INSERT INTO Ottelut (Kotijoukkuelista_Id, Vierasjoukkuelista_Id, Kotijoukkue_Id, Vierasjoukkue_Id, "
-                             "Kotimaalit, Vierasmaalit, Kotivoitto, Vierasvoitto, Tasapeli, Kotihavio, Vierashavio, Jatkoaika, "
-                             "Rankkarikisa, Harjoitusottelu, EkaEraKoti, TokaEraKoti, KolmasEraKoti, EkaEraVieras, "
-                             "TokaEraVieras, KolmasEraVieras, RankkariKoti, RankkariVieras, TapahtumaAika, Kommentit) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, -1, -1, -1, -1, -1, -1, -1, -1, "
-                             "'2026-03-01 18:30:00', '-')"),
-              p);
-    return qint32(c.lastInsertId());
+    return fixture::insertStoredMatch(c, league, home, league, away, H, A, flags, practice, QStringLiteral("2026-03-01 18:30:00"));
 }
 
 } // namespace
