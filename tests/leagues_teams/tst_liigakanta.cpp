@@ -1,4 +1,5 @@
 #include "support/Fixture.h"
+#include "support/StatsRows.h"
 
 #include "leagues_teams/LiigaKanta.h"
 #include "match_entry/OttelunTallennus.h"
@@ -21,14 +22,8 @@ QString tiedotRivi(fixture::Environment& env, qint16 liiga, qint16 joukkue)
 
 qint32 tallennaOttelu(fixture::Environment& env, qint16 kotiLiiga, qint16 koti, qint16 vierasLiiga, qint16 vieras, qint16 H, qint16 A)
 {
-    match_entry::OttelunTiedot t;
-    t.miKotiLiiga = kotiLiiga;
+    match_entry::OttelunTiedot t = statsrows::entry(kotiLiiga, koti, vieras, H, A);
     t.miVierasLiiga = vierasLiiga;
-    t.miKotiJoukkue = koti;
-    t.miVierasJoukkue = vieras;
-    t.giKotiTulos[0] = H;
-    t.giVierasTulos[0] = A;
-    t.dtAika = QDateTime(QDate(2026, 1, 17), QTime(18, 30, 0));
     const auto r = match_entry::TallennaOttelu(env.db(), t, env.bas.pisteet());
     if (r.outcome != match_entry::SaveOutcome::Written)
         QTest::qFail(qPrintable(QStringLiteral("match not stored: ") + r.description), __FILE__, __LINE__);
