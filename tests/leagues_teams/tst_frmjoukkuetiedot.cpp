@@ -22,9 +22,7 @@ QComboBox* liigat(Lomake& f) { return fixture::find<QComboBox>(f, QStringLiteral
 
 void valitse(Lomake& f, const QString& liiga)
 {
-    const int i = liigat(f)->findText(liiga);
-    liigat(f)->setCurrentIndex(i);
-    emit liigat(f)->activated(i);
+    fixture::pick(liigat(f), liigat(f)->findText(liiga));
 }
 
 QStringList avoimetJoukkueet(Sovellus& app)

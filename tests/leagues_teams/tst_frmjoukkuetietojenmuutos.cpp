@@ -62,9 +62,7 @@ void kirjoita(Lomake& f, int i, const QString& teksti)
 void valitseLiiga(Lomake& f, const QString& nimi)
 {
     auto* c = fixture::find<QComboBox>(f, QStringLiteral("cboLiiganNimi"));
-    const int i = c->findText(nimi);
-    c->setCurrentIndex(i);
-    emit c->activated(i);
+    fixture::pick(c, c->findText(nimi));
 }
 
 QString otsikko(Lomake& f) { return f.widget()->windowTitle(); }

@@ -25,8 +25,7 @@ QListWidget* joukkueet(Lomake& k) { return fixture::find<QListWidget>(k, QString
 // A user's pick in the drop-down list.
 void valitse(Lomake& k, int i)
 {
-    liigat(k)->setCurrentIndex(i);
-    emit liigat(k)->activated(i);
+    fixture::pick(liigat(k), i);
 }
 
 QStringList kohdat(QListWidget* l)

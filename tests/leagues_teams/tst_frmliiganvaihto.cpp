@@ -21,8 +21,7 @@ QComboBox* lista(Lomake& d) { return fixture::find<QComboBox>(d, QStringLiteral(
 
 void valitse(Lomake& d, int i)
 {
-    lista(d)->setCurrentIndex(i);
-    emit lista(d)->activated(i);
+    fixture::pick(lista(d), i);
 }
 
 void paina(Lomake& d, const char* nappi) { QTest::mouseClick(fixture::find<QPushButton>(d, QLatin1String(nappi)), Qt::LeftButton); }

@@ -675,9 +675,7 @@ void TestFrmLiigaYllapito::copyThroughTheDialog()
 
     QTimer::singleShot(200, this, [&env] {
         auto& k = env.app.lomake<frmKopioiJoukkue>();
-        auto* cbo = fixture::find<QComboBox>(k, QStringLiteral("cboLiigat"));
-        cbo->setCurrentIndex(0);
-        emit cbo->activated(0);
+        fixture::pick(fixture::find<QComboBox>(k, QStringLiteral("cboLiigat")), 0);
         QTest::mouseClick(fixture::find<QPushButton>(k, QStringLiteral("cmdKopioi")), Qt::LeftButton);
     });
     // Should the dialog not end by itself, the test must not wait for ever.

@@ -5,6 +5,7 @@
 #include "core/Sovellus.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 #include <QWidget>
 
@@ -31,6 +32,13 @@ template<class T> T* find(QWidget* root, const QString& name)
 }
 
 template<class T> T* find(Lomake& l, const QString& name) { return find<T>(l.widget(), name); }
+
+// A user's pick of row i in a drop-down list: the choice and the signal its click gives.
+inline void pick(QComboBox* c, int i)
+{
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
 
 // Lets queued events (deferred deletes, queued activations) run.
 inline void settle()
