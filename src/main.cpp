@@ -5,6 +5,7 @@
 #include "platform/os/KeyFile.h"
 #include "platform/os/RealServices.h"
 #include "platform/ui/QtDialogs.h"
+#include "platform/ui/Sovelluskehys.h"
 
 #include <sqlite3.h>
 
@@ -20,7 +21,7 @@ namespace {
 
 int main(int argc, char** argv)
 {
-    QApplication qapp(argc, argv);
+    Sovelluskehys qapp(argc, argv);
     QApplication::setApplicationName(basVersalo::tuotenimi());
     // The program ends only through the main window's close (a hidden main window behind a
     // message box must not end it).
@@ -56,6 +57,12 @@ int main(int argc, char** argv)
     bas.palvelut.pump = &pump;
 
     Sovellus app(bas);
+    // A database failure that its window does not handle: the same two boxes as at start-up,
+    // and the program goes on.
+    qapp.tietokantavirhe = [&](const db::DbError& e) {
+        messages.tell(platform::Icon::None, {}, QStringLiteral("Virhe: ") + e.description());
+        messages.tell(platform::Icon::None, {}, QStringLiteral("Mistä johtui: ") + e.source());
+    };
     if (!kaynnistys::Main(bas, kansio, platform::keyFilePath(), [&] { app.lomake<frmMain>().show(); }))
         return 1;
     const int rc = qapp.exec();

@@ -1,0 +1,16 @@
+#pragma once
+// The program's application object. A database failure that no window handles reaches the event
+// loop here; it is shown to the user instead of ending the program mid-way through its work.
+#include "platform/db/DbError.h"
+
+#include <QApplication>
+
+#include <functional>
+
+class Sovelluskehys : public QApplication {
+public:
+    Sovelluskehys(int& argc, char** argv) : QApplication(argc, argv) {}
+    std::function<void(const db::DbError&)> tietokantavirhe;
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};
