@@ -6,28 +6,14 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QVersionNumber>
 
 #include <limits>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace db {
-
-struct OdbcConnection::Handles {
-    SQLHENV env = SQL_NULL_HENV;
-    SQLHDBC dbc = SQL_NULL_HDBC;
-    bool connected = false;
-
-    ~Handles()
-    {
-        if (connected)
-            SQLDisconnect(dbc);
-        if (dbc != SQL_NULL_HDBC)
-            SQLFreeHandle(SQL_HANDLE_DBC, dbc);
-        if (env != SQL_NULL_HENV)
-            SQLFreeHandle(SQL_HANDLE_ENV, env);
-    }
-};
 
 namespace {
 
@@ -143,6 +129,11 @@ QVariant typedFromText(const QByteArray& text)
     static const QRegularExpression integer(QStringLiteral("^-?[0-9]+$"));
     static const QRegularExpression real(QStringLiteral("^-?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?$|^-?Inf$"));
     static const QRegularExpression realMark(QStringLiteral("[.eEI]"));
+    // Most values are integers: those in SQLite's own writing are told without the patterns.
+    bool isInteger = false;
+    const qint64 asInteger = text.toLongLong(&isInteger);
+    if (isInteger && QByteArray::number(asInteger) == text)
+        return QVariant(asInteger);
     const QString s = QString::fromUtf8(text);
     if (integer.match(s).hasMatch()) {
         bool ok = false;
@@ -170,21 +161,23 @@ QString textOf(const QByteArray& utf8)
     return s;
 }
 
-class Statement {
+} // namespace
+
+class OdbcStatement {
 public:
-    Statement(const QString& sourceName, SQLHDBC dbc) : m_source(sourceName)
+    OdbcStatement(const QString& sourceName, SQLHDBC dbc) : m_source(sourceName)
     {
         const SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_STMT, dbc, &m_h);
         if (!SQL_SUCCEEDED(rc))
             raise(m_source, SQL_HANDLE_DBC, dbc, rc);
     }
-    ~Statement()
+    ~OdbcStatement()
     {
         if (m_h != SQL_NULL_HSTMT)
             SQLFreeHandle(SQL_HANDLE_STMT, m_h);
     }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
+    OdbcStatement(const OdbcStatement&) = delete;
+    OdbcStatement& operator=(const OdbcStatement&) = delete;
 
     SQLHSTMT handle() const { return m_h; }
     [[noreturn]] void fail(SQLRETURN rc) const { raise(m_source, SQL_HANDLE_STMT, m_h, rc); }
@@ -194,22 +187,47 @@ public:
             fail(rc);
     }
 
-    // Prepares, binds and runs. The bound buffers live in the statement until it is freed.
-    void run(const QString& sql, const Params& params)
+    void prepare(const QString& sql)
     {
         QByteArray text = sql.toUtf8();
         check(SQLPrepare(m_h, reinterpret_cast<SQLCHAR*>(text.data()), SQLINTEGER(text.size())));
-        m_bound.clear();
-        m_bound.reserve(size_t(params.size()));
-        for (int i = 0; i < params.size(); ++i) {
-            m_bound.push_back(std::make_unique<Bound>());
-            bind(SQLUSMALLINT(i + 1), normalizeParam(params[i]), *m_bound.back());
-        }
+    }
+
+    // Binds and runs. The driver reads the bound buffers at SQLExecute, so they live in the
+    // statement until the next run binds anew.
+    void run(const Params& params)
+    {
+        if (!m_bound.empty())
+            check(SQLFreeStmt(m_h, SQL_RESET_PARAMS));
+        // Sized before the first bind: no buffer moves once the driver holds its address.
+        m_bound.resize(size_t(params.size()));
+        for (int i = 0; i < params.size(); ++i)
+            bind(SQLUSMALLINT(i + 1), normalizeParam(params[i]), m_bound[size_t(i)]);
         const SQLRETURN rc = SQLExecute(m_h);
         // An UPDATE or DELETE that meets no row reports SQL_NO_DATA: no failure, nothing changed.
         if (rc != SQL_NO_DATA)
             check(rc);
     }
+
+    // Ends the run: the driver resets its SQLite statement, which then holds no read open, and
+    // keeps it prepared for the next run.
+    void close() { SQLFreeStmt(m_h, SQL_CLOSE); }
+
+    // The first column of the first row, of a query known to give one integer.
+    qint64 fetchInteger()
+    {
+        const SQLRETURN rc = SQLFetch(m_h);
+        if (rc == SQL_NO_DATA)
+            return 0;
+        check(rc);
+        SQLBIGINT v = 0;
+        SQLLEN indicator = 0;
+        check(SQLGetData(m_h, 1, SQL_C_SBIGINT, &v, sizeof v, &indicator));
+        return indicator == SQL_NULL_DATA ? 0 : qint64(v);
+    }
+
+    // Set for a row change sent in its kept form (see keptForm): its count comes from changes().
+    bool countsByChanges = false;
 
     qint64 rowCount() const
     {
@@ -254,6 +272,8 @@ private:
 
     void bind(SQLUSMALLINT index, const QVariant& v, Bound& b)
     {
+        // The buffer may be one of the previous run's: nothing of its value carries over.
+        b.indicator = 0;
         SQLRETURN rc;
         if (!v.isValid()) {
             b.indicator = SQL_NULL_DATA;
@@ -355,10 +375,78 @@ private:
 
     QString m_source;
     SQLHSTMT m_h = SQL_NULL_HSTMT;
-    std::vector<std::unique_ptr<Bound>> m_bound;
+    std::vector<Bound> m_bound;
 };
 
+namespace {
+
+struct TextHash {
+    size_t operator()(const QString& s) const noexcept { return size_t(qHash(s)); }
+};
+
+// The SQLite3 ODBC driver keeps its SQLite statement prepared between runs only for texts it takes
+// for queries: those that begin with SELECT, PRAGMA, EXPLAIN or (from SQLite 3.8.5 on) WITH. An
+// INSERT, UPDATE or DELETE it prepares anew at every SQLExecute, which took more than half of the
+// work of a match save in this mode. So a row change goes to the driver behind a common table expression that
+// it never reads: SQLite runs the change as written, and the driver keeps it prepared. The driver
+// counts no changed rows for a query, so the count is read with changes().
+bool isRowChange(const QString& sql)
+{
+    qsizetype i = 0;
+    while (i < sql.size() && sql[i].isSpace())
+        ++i;
+    qsizetype end = i;
+    while (end < sql.size() && sql[end].isLetter())
+        ++end;
+    const QStringView word = QStringView(sql).mid(i, end - i);
+    for (const char* change : {"INSERT", "UPDATE", "DELETE", "REPLACE"}) {
+        if (word.compare(QLatin1String(change), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QString keptForm(const QString& sql) { return QStringLiteral("WITH kept_statement_ AS (SELECT 1) ") + sql; }
+
+const QString& changesSql()
+{
+    static const QString sql = QStringLiteral("SELECT changes()");
+    return sql;
+}
+
+const QString& lastInsertIdSql()
+{
+    static const QString sql = QStringLiteral("SELECT last_insert_rowid()");
+    return sql;
+}
+
+// Statements kept by their text, as the direct connection keeps its own: a match save runs the
+// same few statements over and over.
+constexpr size_t kKeptStatements = 64;
+
 } // namespace
+
+struct OdbcConnection::Handles {
+    SQLHENV env = SQL_NULL_HENV;
+    SQLHDBC dbc = SQL_NULL_HDBC;
+    bool connected = false;
+    std::unordered_map<QString, std::unique_ptr<OdbcStatement>, TextHash> statements;
+    // Whether the SQLite under the driver takes a WITH before a row change, and the driver then
+    // takes the text for a query (both from 3.8.5 on).
+    bool keepsRowChanges = false;
+
+    ~Handles()
+    {
+        // Statement handles go before the connection they belong to.
+        statements.clear();
+        if (connected)
+            SQLDisconnect(dbc);
+        if (dbc != SQL_NULL_HDBC)
+            SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+        if (env != SQL_NULL_HENV)
+            SQLFreeHandle(SQL_HANDLE_ENV, env);
+    }
+};
 
 OdbcConnection::OdbcConnection(QString connectionString, QString databasePath)
     : m_connectionString(std::move(connectionString)), m_databasePath(std::move(databasePath))
@@ -404,6 +492,9 @@ void OdbcConnection::open()
         // A wrong key passes the connect; the first read tells.
         query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         execute(QStringLiteral("PRAGMA synchronous = FULL"));
+        const ResultSet version = query(QStringLiteral("SELECT sqlite_version()"));
+        m_h->keepsRowChanges =
+            QVersionNumber::fromString(version.rows.value(0).value(0).toString()) >= QVersionNumber(3, 8, 5);
     } catch (...) {
         close();
         throw;
@@ -418,30 +509,80 @@ void OdbcConnection::close()
 
 bool OdbcConnection::isOpen() const { return m_h && m_h->connected; }
 
-ResultSet OdbcConnection::query(const QString& sql, const Params& params)
+OdbcStatement& OdbcConnection::run(const QString& sql, const Params& params)
 {
     if (!isOpen())
         throw DbError(QStringLiteral("Yhteys ei ole auki."), sourceName());
-    Statement st(sourceName(), m_h->dbc);
-    st.run(sql, params);
-    return st.fetchAll();
+    auto& kept = m_h->statements;
+    auto it = kept.find(sql);
+    if (it == kept.end()) {
+        auto fresh = std::make_unique<OdbcStatement>(sourceName(), m_h->dbc);
+        fresh->countsByChanges = m_h->keepsRowChanges && isRowChange(sql);
+        fresh->prepare(fresh->countsByChanges ? keptForm(sql) : sql);
+        // Texts that carry their values would fill the cache without end; a full one starts over.
+        if (kept.size() >= kKeptStatements)
+            kept.clear();
+        it = kept.emplace(sql, std::move(fresh)).first;
+    }
+    try {
+        it->second->run(params);
+    } catch (...) {
+        // The failure's text is in the error already. The handle goes with it: whatever state the
+        // driver left it in, the next run of the text starts from a fresh one.
+        kept.erase(it);
+        throw;
+    }
+    return *it->second;
+}
+
+void OdbcConnection::forget(const QString& sql)
+{
+    if (m_h)
+        m_h->statements.erase(sql);
+}
+
+ResultSet OdbcConnection::query(const QString& sql, const Params& params)
+{
+    OdbcStatement* st = &run(sql, params);
+    ResultSet rs;
+    try {
+        rs = st->fetchAll();
+    } catch (...) {
+        // Freeing the handle ends the read it broke off.
+        forget(sql);
+        throw;
+    }
+    st->close();
+    return rs;
 }
 
 qint64 OdbcConnection::execute(const QString& sql, const Params& params)
 {
-    if (!isOpen())
-        throw DbError(QStringLiteral("Yhteys ei ole auki."), sourceName());
-    Statement st(sourceName(), m_h->dbc);
-    st.run(sql, params);
-    return st.rowCount();
+    OdbcStatement* st = &run(sql, params);
+    const bool byChanges = st->countsByChanges;
+    const qint64 n = byChanges ? 0 : st->rowCount();
+    st->close();
+    // The statement is not used again here: the next run may push it out of the cache.
+    return byChanges ? integer(changesSql()) : n;
+}
+
+qint64 OdbcConnection::integer(const QString& sql)
+{
+    OdbcStatement* st = &run(sql, {});
+    qint64 v = 0;
+    try {
+        v = st->fetchInteger();
+    } catch (...) {
+        forget(sql);
+        throw;
+    }
+    st->close();
+    return v;
 }
 
 qint64 OdbcConnection::lastInsertId()
 {
-    if (!isOpen())
-        return 0;
-    const ResultSet rs = query(QStringLiteral("SELECT last_insert_rowid()"));
-    return rs.rows.isEmpty() ? 0 : rs.rows.first().value(0).toLongLong();
+    return isOpen() ? integer(lastInsertIdSql()) : 0;
 }
 
 QString odbcConnectionString(const QString& programFolder)

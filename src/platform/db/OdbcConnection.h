@@ -3,6 +3,8 @@
 
 namespace db {
 
+class OdbcStatement;
+
 // ODBC mode: unixODBC with the SQLite3 ODBC driver, through the program's file data source.
 // The driver binds to the SQLCipher library that the program links, so the connection hook
 // keys it; no key or password ever stands in the connection string.
@@ -23,6 +25,12 @@ public:
 
 private:
     struct Handles;
+    // Runs a statement through the handle kept for its text, made and prepared on first use.
+    OdbcStatement& run(const QString& sql, const Params& params);
+    void forget(const QString& sql);
+    // Runs a query that gives one integer and returns it.
+    qint64 integer(const QString& sql);
+
     QString m_connectionString;
     QString m_databasePath;
     Handles* m_h = nullptr;
