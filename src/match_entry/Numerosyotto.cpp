@@ -15,6 +15,14 @@ namespace {
 
 QString luku(qint32 n) { return QString::number(n); }
 
+// The prompt for a period position (2..7): "Anna 1. Erän tulokset (koti)." and so on.
+QString erakehote(int sijainti)
+{
+    return QStringLiteral("Anna %1. Erän tulokset (%2).")
+        .arg(sijainti / 2)
+        .arg(sijainti % 2 == 0 ? QStringLiteral("koti") : QStringLiteral("vieras"));
+}
+
 } // namespace
 
 void Numerosyotto::nollaaNappaimet()
@@ -120,44 +128,31 @@ void Numerosyotto::kirjaa(qint16 n, const Kysyjat& k)
         s.txtTulos[1] = t;
         s.giVierasTulos[0] = n;
         s.lblEraTulokset += t;
-        m_toimet.tila = QStringLiteral("Anna 1. Erän tulokset (koti).");
+        m_toimet.tila = erakehote(2);
         m_toimet.cmdLisaa = true;
         m_toimet.avaaKommentti = true;
         if (std::abs(s.giKotiTulos[0] - s.giVierasTulos[0]) == 1)
             m_toimet.chkJatkoaikavoitto = true;
         break;
     case 2:
-        s.giKotiTulos[1] = n;
-        s.lblEraTulokset += QStringLiteral("  (") + t + QStringLiteral(" - ");
-        m_toimet.tila = QStringLiteral("Anna 1. Erän tulokset (vieras).");
-        m_toimet.cmdLisaa = false;
-        m_toimet.chkJatkoaikavoitto = false;
-        break;
     case 3:
-        s.giVierasTulos[1] = n;
-        s.lblEraTulokset += t + QStringLiteral(", ");
-        m_toimet.tila = QStringLiteral("Anna 2. Erän tulokset (koti).");
-        break;
     case 4:
-        s.giKotiTulos[2] = n;
-        s.lblEraTulokset += t + QStringLiteral(" - ");
-        m_toimet.tila = QStringLiteral("Anna 2. Erän tulokset (vieras).");
-        break;
     case 5:
-        s.giVierasTulos[2] = n;
-        s.lblEraTulokset += t + QStringLiteral(", ");
-        m_toimet.tila = QStringLiteral("Anna 3. Erän tulokset (koti).");
-        break;
     case 6:
-        s.giKotiTulos[3] = n;
-        s.lblEraTulokset += t + QStringLiteral(" - ");
-        m_toimet.tila = QStringLiteral("Anna 3. Erän tulokset (vieras).");
+    case 7: {
+        // The periods in turn, home before away: 2 and 3 are the first, 6 and 7 the third.
+        const int era = s.piSijainti / 2;
+        const bool koti = s.piSijainti % 2 == 0;
+        (koti ? s.giKotiTulos : s.giVierasTulos)[std::size_t(era)] = n;
+        if (s.piSijainti == 2) {
+            s.lblEraTulokset += QStringLiteral("  (");
+            m_toimet.cmdLisaa = false;
+            m_toimet.chkJatkoaikavoitto = false;
+        }
+        s.lblEraTulokset += t + (koti ? QStringLiteral(" - ") : era == 3 ? QStringLiteral(")") : QStringLiteral(", "));
+        m_toimet.tila = s.piSijainti == 7 ? QStringLiteral("Valmis.") : erakehote(s.piSijainti + 1);
         break;
-    case 7:
-        s.giVierasTulos[3] = n;
-        s.lblEraTulokset += t + QStringLiteral(")");
-        m_toimet.tila = QStringLiteral("Valmis.");
-        break;
+    }
     default:
         // A position the entry never reaches by itself: nothing to record it in.
         return;
