@@ -6,6 +6,7 @@
 #include "match_entry/frmNumeronSyotto.h"
 
 #include "core/frmOtteluLataus.h"
+#include "match_entry/MatchEntryTestSupport.h"
 #include "platform/Twips.h"
 #include "support/UiFixture.h"
 
@@ -19,6 +20,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+using match_entry_test::tulokset;
 using platform::Answer;
 
 namespace {
@@ -71,18 +73,7 @@ struct Ajo {
 
     QString enabledKeys()
     {
-        QStringList osat;
-        int alku = -1;
-        for (int i = 0; i <= 22; ++i) {
-            const bool k = i <= 21 && nappain(i)->isEnabled();
-            if (k && alku < 0)
-                alku = i;
-            if (!k && alku >= 0) {
-                osat << (alku == i - 1 ? QString::number(alku) : QStringLiteral("%1-%2").arg(alku).arg(i - 1));
-                alku = -1;
-            }
-        }
-        return osat.join(QLatin1Char(','));
+        return match_entry_test::numeroalueet([this](int i) { return nappain(i)->isEnabled(); });
     }
 
     bool valitsimet()
@@ -104,14 +95,6 @@ struct Ajo {
     qint16 liiga = 0;
     QString isoMaaliRuutu;
 };
-
-QString tulokset(const std::array<qint16, 5>& a)
-{
-    QStringList l;
-    for (qint16 v : a)
-        l << QString::number(v);
-    return l.join(QLatin1Char(' '));
-}
 
 } // namespace
 

@@ -1,12 +1,14 @@
 // The number pad's state machine on its own: keys by position, the running result text, the
 // check with its questions, "Sulje" and the large-goal count, driven through scripted seams.
 #include "match_entry/Numerosyotto.h"
+#include "match_entry/MatchEntryTestSupport.h"
 #include "support/Fakes.h"
 
 #include <QTest>
 
 using match_entry::Kohdistus;
 using match_entry::Numerosyotto;
+using match_entry_test::tulokset;
 using platform::Answer;
 
 namespace {
@@ -85,18 +87,7 @@ public:
     // The enabled number keys as ranges: "0-3", "0", "0-21".
     QString numerot() const
     {
-        QStringList osat;
-        int alku = -1;
-        for (int i = 0; i <= 22; ++i) {
-            const bool k = i <= 21 && m.kaytossa(i);
-            if (k && alku < 0)
-                alku = i;
-            if (!k && alku >= 0) {
-                osat << (alku == i - 1 ? QString::number(alku) : QStringLiteral("%1-%2").arg(alku).arg(i - 1));
-                alku = -1;
-            }
-        }
-        return osat.join(QLatin1Char(','));
+        return match_entry_test::numeroalueet([this](int i) { return m.kaytossa(i); });
     }
 };
 
@@ -106,14 +97,6 @@ QList<Answer> vastaukset(const QString& s)
     for (const QString& a : s.split(QLatin1Char(','), Qt::SkipEmptyParts))
         l << (a == QLatin1String("Y") ? Answer::Yes : Answer::No);
     return l;
-}
-
-QString tulokset(const std::array<qint16, 5>& a)
-{
-    QStringList l;
-    for (qint16 v : a)
-        l << QString::number(v);
-    return l.join(QLatin1Char(' '));
 }
 
 } // namespace
