@@ -38,8 +38,21 @@ void valitse(QComboBox* c, const QString& teksti)
 {
     const int i = c->findText(teksti);
     QVERIFY2(i >= 0, qPrintable(teksti));
-    c->setCurrentIndex(i);
-    emit c->activated(i);
+    fixture::pick(c, i);
+}
+
+void valitseJoukkueet(frmLisaaOttelu& f, const QString& koti, const QString& vieras)
+{
+    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboKotiJoukkue")), koti);
+    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboVierasJoukkue")), vieras);
+}
+
+// The window shown as its opener shows it.
+frmLisaaOttelu& avaa(fixture::AppEnvironment& env)
+{
+    auto& f = env.app.lomake<frmLisaaOttelu>();
+    f.show();
+    return f;
 }
 
 // What the pad leaves behind after a complete entry.
@@ -114,8 +127,7 @@ void TestFrmLisaaOttelu::leagueChangeEmptiesTeamAndLocksSave()
     Liiga l(env);
     const qint16 mestis = env.addLeague(QStringLiteral("Mestis"));
     env.addTeam(mestis, QStringLiteral("Jokipojat"));
-    auto& f = env.app.lomake<frmLisaaOttelu>();
-    f.show();
+    auto& f = avaa(env);
     valitse(fixture::find<QComboBox>(f, QStringLiteral("cboKotiJoukkue")), QStringLiteral("Kärpät"));
     QCOMPARE(f.miKotiJoukkue, l.karpat);
     QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblValittuKotiJoukkue"))->text(), QStringLiteral("Kärpät"));
@@ -134,8 +146,7 @@ void TestFrmLisaaOttelu::shootoutBoxFollowsOvertimeBox()
 {
     fixture::AppEnvironment env;
     Liiga l(env);
-    auto& f = env.app.lomake<frmLisaaOttelu>();
-    f.show();
+    auto& f = avaa(env);
     auto* ja = fixture::find<QCheckBox>(f, QStringLiteral("chkJatkoaikavoitto"));
     auto* rl = fixture::find<QCheckBox>(f, QStringLiteral("chkRangaistuslaukauskilpailu"));
     f.naytaJatkoaikavoitto();
@@ -186,10 +197,8 @@ void TestFrmLisaaOttelu::saveWritesRowAndCounters()
     QFETCH(QString, vierasRivi);
     fixture::AppEnvironment env;
     Liiga l(env);
-    auto& f = env.app.lomake<frmLisaaOttelu>();
-    f.show();
-    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboKotiJoukkue")), QStringLiteral("Kärpät"));
-    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboVierasJoukkue")), QStringLiteral("Ässät"));
+    auto& f = avaa(env);
+    valitseJoukkueet(f, QStringLiteral("Kärpät"), QStringLiteral("Ässät"));
     const auto luvut = [](const QString& s) {
         std::array<qint16, 5> a{};
         const QStringList o = s.split(QLatin1Char(' '));
@@ -251,10 +260,8 @@ void TestFrmLisaaOttelu::saveResetsWindowAndKeepsPicks()
 {
     fixture::AppEnvironment env;
     Liiga l(env);
-    auto& f = env.app.lomake<frmLisaaOttelu>();
-    f.show();
-    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboKotiJoukkue")), QStringLiteral("HPK"));
-    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboVierasJoukkue")), QStringLiteral("Kärpät"));
+    auto& f = avaa(env);
+    valitseJoukkueet(f, QStringLiteral("HPK"), QStringLiteral("Kärpät"));
     f.asetaValitsimetKaytossa(false);
     syota(env, f, {{4, -1, -1, -1, -1}}, {{3, -1, -1, -1, -1}});
     f.asetaEraTulokset(QStringLiteral("4 - 3"));
@@ -290,10 +297,8 @@ void TestFrmLisaaOttelu::practiceQuestionNoWritesNothing()
 {
     fixture::AppEnvironment env;
     Liiga l(env);
-    auto& f = env.app.lomake<frmLisaaOttelu>();
-    f.show();
-    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboKotiJoukkue")), QStringLiteral("HPK"));
-    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboVierasJoukkue")), QStringLiteral("Kärpät"));
+    auto& f = avaa(env);
+    valitseJoukkueet(f, QStringLiteral("HPK"), QStringLiteral("Kärpät"));
     syota(env, f, {{1, -1, -1, -1, -1}}, {{0, -1, -1, -1, -1}});
     f.pbRankkarikisa = true;
     fixture::find<QAction>(f, QStringLiteral("tbr_3"))->trigger();
@@ -320,10 +325,8 @@ void TestFrmLisaaOttelu::practiceMatchWritesRowOnly()
 {
     fixture::AppEnvironment env;
     Liiga l(env);
-    auto& f = env.app.lomake<frmLisaaOttelu>();
-    f.show();
-    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboKotiJoukkue")), QStringLiteral("HPK"));
-    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboVierasJoukkue")), QStringLiteral("Kärpät"));
+    auto& f = avaa(env);
+    valitseJoukkueet(f, QStringLiteral("HPK"), QStringLiteral("Kärpät"));
     syota(env, f, {{5, -1, -1, -1, -1}}, {{1, -1, -1, -1, -1}});
     fixture::find<QAction>(f, QStringLiteral("tbr_3"))->trigger();
     env.fakes.messages.answer(Answer::Yes);
@@ -341,10 +344,8 @@ void TestFrmLisaaOttelu::failedSaveStoresNothingAndKeepsEntry()
 {
     fixture::AppEnvironment env;
     Liiga l(env);
-    auto& f = env.app.lomake<frmLisaaOttelu>();
-    f.show();
-    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboKotiJoukkue")), QStringLiteral("HPK"));
-    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboVierasJoukkue")), QStringLiteral("Kärpät"));
+    auto& f = avaa(env);
+    valitseJoukkueet(f, QStringLiteral("HPK"), QStringLiteral("Kärpät"));
     syota(env, f, {{2, -1, -1, -1, -1}}, {{1, -1, -1, -1, -1}});
     // The away team's statistics row has gone missing.
     env.db().execute(QStringLiteral("DELETE FROM Tiedot WHERE Joukkue_Id = ?"), {l.karpat});
@@ -368,8 +369,7 @@ void TestFrmLisaaOttelu::saveRefusesMissingTeam()
 {
     fixture::AppEnvironment env;
     Liiga l(env);
-    auto& f = env.app.lomake<frmLisaaOttelu>();
-    f.show();
+    auto& f = avaa(env);
     valitse(fixture::find<QComboBox>(f, QStringLiteral("cboKotiJoukkue")), QStringLiteral("HPK"));
     syota(env, f, {{2, -1, -1, -1, -1}}, {{1, -1, -1, -1, -1}});
     fixture::find<QAction>(f, QStringLiteral("tbr_3"))->trigger();
@@ -385,15 +385,13 @@ void TestFrmLisaaOttelu::entryOnThePadIsSavedAndClosesIt()
 {
     fixture::AppEnvironment env;
     Liiga l(env);
-    auto& f = env.app.lomake<frmLisaaOttelu>();
-    f.show();
+    auto& f = avaa(env);
     auto* aloita = fixture::find<QPushButton>(f, QStringLiteral("cmdAnnaLopputulos"));
     // Without a home team the start only moves the focus.
     QTest::mouseClick(aloita, Qt::LeftButton);
     QVERIFY(!env.app.lomake<frmNumeronSyotto>().isLoaded());
 
-    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboKotiJoukkue")), QStringLiteral("Kärpät"));
-    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboVierasJoukkue")), QStringLiteral("HPK"));
+    valitseJoukkueet(f, QStringLiteral("Kärpät"), QStringLiteral("HPK"));
     QTest::mouseClick(aloita, Qt::LeftButton);
     auto& pad = env.app.lomake<frmNumeronSyotto>();
     QVERIFY(pad.isLoaded());
@@ -421,8 +419,7 @@ void TestFrmLisaaOttelu::frameHoldsItsControls()
 {
     fixture::AppEnvironment env;
     Liiga l(env);
-    auto& f = env.app.lomake<frmLisaaOttelu>();
-    f.show();
+    auto& f = avaa(env);
     fixture::settle();
     auto* kehys = fixture::find<QGroupBox>(f, QStringLiteral("fraUusiOttelu"));
     QVERIFY(kehys->parentWidget()->rect().contains(kehys->geometry()));
