@@ -54,9 +54,7 @@ void tuo(fixture::AppEnvironment& env, std::function<void(frmLataa&)> kun)
 void valitseJaTallenna(frmLataa& d, const QString& liiga)
 {
     auto* c = fixture::find<QComboBox>(d, QStringLiteral("cboLiigat"));
-    const int i = c->findText(liiga);
-    c->setCurrentIndex(i);
-    emit c->activated(i);
+    fixture::pick(c, c->findText(liiga));
     QTest::mouseClick(fixture::find<QPushButton>(d, QStringLiteral("cmdTallenna")), Qt::LeftButton);
 }
 
@@ -196,8 +194,7 @@ void TestFrmLataa::listAndSaveButton()
             liigat << c->itemText(i);
         auto* b = fixture::find<QPushButton>(d, QStringLiteral("cmdTallenna"));
         tallennaAlussa = b->isEnabled();
-        c->setCurrentIndex(0);
-        emit c->activated(0);
+        fixture::pick(c, 0);
         tallennaValinnanJalkeen = b->isEnabled();
         d.close();
     });

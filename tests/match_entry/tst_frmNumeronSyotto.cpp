@@ -41,9 +41,7 @@ struct Ajo {
     void valitse(const QString& nimi, const QString& teksti)
     {
         auto* c = fixture::find<QComboBox>(lisaa, nimi);
-        const int i = c->findText(teksti);
-        c->setCurrentIndex(i);
-        emit c->activated(i);
+        fixture::pick(c, c->findText(teksti));
     }
 
     void aloita() { QTest::mouseClick(fixture::find<QPushButton>(lisaa, QStringLiteral("cmdAnnaLopputulos")), Qt::LeftButton); }
