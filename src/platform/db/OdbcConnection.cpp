@@ -126,21 +126,14 @@ bool isBinaryType(SQLSMALLINT t)
 // a point or an exponent ("5.0", "1e+300", "Inf").
 QVariant typedFromText(const QByteArray& text)
 {
-    static const QRegularExpression integer(QStringLiteral("^-?[0-9]+$"));
     static const QRegularExpression real(QStringLiteral("^-?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?$|^-?Inf$"));
     static const QRegularExpression realMark(QStringLiteral("[.eEI]"));
-    // Most values are integers: those in SQLite's own writing are told without the patterns.
+    // An integer only as SQLite writes one: "007", "+5" or "-0" stay text.
     bool isInteger = false;
     const qint64 asInteger = text.toLongLong(&isInteger);
     if (isInteger && QByteArray::number(asInteger) == text)
         return QVariant(asInteger);
     const QString s = QString::fromUtf8(text);
-    if (integer.match(s).hasMatch()) {
-        bool ok = false;
-        const qint64 v = s.toLongLong(&ok);
-        if (ok && QString::number(v) == s)
-            return QVariant(v);
-    }
     if (real.match(s).hasMatch() && s.contains(realMark)) {
         if (s.endsWith(QLatin1String("Inf")))
             return QVariant(s.startsWith(QLatin1Char('-')) ? -std::numeric_limits<double>::infinity()
