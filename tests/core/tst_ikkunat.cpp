@@ -44,6 +44,7 @@ private slots:
     void membersSurviveUnload();
     void activationWhenSwitchingBetweenProgramWindows();
     void activationWhenAnOpenerShows();
+    void noSecondActivationFromLateWindowSystemEvents();
     void noActivationWhenAMessageBoxCloses();
     void registryKeepsLoadOrder();
     void closeOthersMostRecentFirst();
@@ -98,6 +99,20 @@ void TestIkkunat::activationWhenAnOpenerShows()
     // Shown again while it is the active one: no new activation.
     a.show();
     QCOMPARE(a.aktivoinnit, 2);
+}
+
+void TestIkkunat::noSecondActivationFromLateWindowSystemEvents()
+{
+    Ikkunarekisteri r;
+    Koeikkuna a(r, QStringLiteral("frmA")), b(r, QStringLiteral("frmB"));
+    // Two windows shown one after the other before any event runs: the window system's own
+    // activation of the first arrives after the second was shown.
+    a.show();
+    b.show();
+    fixture::settle();
+    QCOMPARE(a.aktivoinnit, 1);
+    QCOMPARE(b.aktivoinnit, 1);
+    QCOMPARE(r.aktiivinen(), &b);
 }
 
 void TestIkkunat::noActivationWhenAMessageBoxCloses()
