@@ -1,6 +1,6 @@
 #include "JoukkueetKanta.h"
 
-#include "matches/OttelunPoisto.h"
+#include "ottelut/OttelunPoisto.h"
 #include "platform/db/KeyHook.h"
 #include "platform/db/Recordset.h"
 
@@ -156,7 +156,7 @@ void PoistaJoukkue(db::Connection& c, qint16 joukkueId, qint16 liigaId, const Pi
         QStringLiteral("SELECT Peli_Id FROM Ottelut WHERE Kotijoukkue_Id = ? OR Vierasjoukkue_Id = ? ORDER BY Peli_Id"),
         {joukkueId, joukkueId});
     for (const auto& r : ottelut.rows)
-        matches::PoistaOttelu(c, r.value(0).toInt(), pisteet);
+        ottelut::PoistaOttelu(c, r.value(0).toInt(), pisteet);
     c.execute(QStringLiteral("DELETE FROM Tiedot WHERE Joukkue_Id = ? AND Joukkuelista_Id = ?"), {joukkueId, liigaId});
     if (c.execute(QStringLiteral("DELETE FROM Joukkueet WHERE Joukkue_Id = ? AND Joukkuelista_Id = ?"), {joukkueId, liigaId}) != 1)
         throw db::DbError(QStringLiteral("Joukkuetta ei löytynyt tunnuksensa perusteella."), lahde(c));

@@ -1,6 +1,6 @@
 #include "LiigaKanta.h"
 
-#include "matches/OttelunPoisto.h"
+#include "ottelut/OttelunPoisto.h"
 #include "platform/db/Recordset.h"
 
 namespace liigat {
@@ -142,7 +142,7 @@ void poistaLiiga(db::Connection& c, qint16 id, const Pisteet& pisteet)
                                                 " ORDER BY Peli_Id"),
                                  {id, id});
     for (const auto& r : ottelut.rows)
-        matches::PoistaOttelu(c, qint32(r.value(0).toLongLong()), pisteet);
+        ottelut::PoistaOttelu(c, qint32(r.value(0).toLongLong()), pisteet);
     c.execute(QStringLiteral("DELETE FROM Tiedot WHERE Joukkuelista_Id = ?"), {id});
     c.execute(QStringLiteral("DELETE FROM Joukkueet WHERE Joukkuelista_Id = ?"), {id});
     if (c.execute(QStringLiteral("DELETE FROM Liigat WHERE Joukkuelista_Id = ?"), {id}) != 1)

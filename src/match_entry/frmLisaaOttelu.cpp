@@ -1,7 +1,6 @@
 #include "frmLisaaOttelu.h"
 
 #include "Linkit.h"
-#include "OttelunTallennus.h"
 #include "Ottelusiirto.h"
 #include "frmLataa.h"
 #include "frmNumeronSyotto.h"
@@ -9,6 +8,7 @@
 #include "core/Naapurit.h"
 #include "core/SiirryValikko.h"
 #include "leagues_teams/JoukkueenLogo.h"
+#include "ottelut/OttelunTallennus.h"
 #include "platform/Twips.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Ohjaimet.h"
@@ -733,7 +733,7 @@ frmLisaaOttelu::Lisays frmLisaaOttelu::cmdLisaa_Click()
         }
     }
 
-    match_entry::OttelunTiedot t;
+    ottelut::OttelunTiedot t;
     t.miKotiLiiga = miKotiLiiga;
     t.miVierasLiiga = miVierasLiiga;
     t.miKotiJoukkue = miKotiJoukkue;
@@ -749,13 +749,13 @@ frmLisaaOttelu::Lisays frmLisaaOttelu::cmdLisaa_Click()
     t.dtAika = dtAika ? dtAika->dateTime() : bas.palvelut.clock->now();
     t.txtKommentti = txtKommentti ? txtKommentti->toPlainText() : QString();
 
-    match_entry::SaveResult tulos;
+    ottelut::SaveResult tulos;
     try {
-        tulos = match_entry::TallennaOttelu(bas.yhteys(), t, bas.pisteet());
+        tulos = ottelut::TallennaOttelu(bas.yhteys(), t, bas.pisteet());
     } catch (const db::DbError& e) {
-        tulos = match_entry::SaveResult::failed(e.description(), e.source(), e.code());
+        tulos = ottelut::SaveResult::failed(e.description(), e.source(), e.code());
     }
-    if (tulos.outcome != match_entry::SaveOutcome::Written) {
+    if (tulos.outcome != ottelut::SaveOutcome::Written) {
         // Nothing was stored; the entry stays for another try.
         m_viimeisinVirhe = tulos.description;
         asetaTila(QStringLiteral("Ottelun tallennus epäonnistui."));
