@@ -45,6 +45,9 @@ public:
     bool gbNaytaSartaValiviiva2 = true;
 
     // --- match reading ---
+    // The progress and stop of the played-match reader; the reader steps it and the progress
+    // window shows it. The three variables after it are its view, kept up to date on every change.
+    db::Progress lukuEdistys;
     bool gbLukuJatkuu = false;
     qint16 giLukuEdistys = 0;
     qint16 giLukuJaljella = 0;
@@ -60,7 +63,7 @@ public:
 
     platform::Services palvelut;
 
-    basVersalo() = default;
+    basVersalo();
     basVersalo(const basVersalo&) = delete;
     basVersalo& operator=(const basVersalo&) = delete;
 

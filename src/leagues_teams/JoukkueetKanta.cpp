@@ -113,8 +113,8 @@ std::optional<QString> Siirtyma(db::Connection& c, qint16 liigaId, const QString
 
 bool NimiOnKaytossa(db::Connection& c, qint16 liigaId, const QString& nimi)
 {
-    const auto rs = c.query(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = ? AND Joukkue = ?"), {liigaId, nimi});
-    return !rs.rows.isEmpty() && rs.rows.first().value(0).toLongLong() > 0;
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = ? AND Joukkue = ?"), {liigaId, nimi})
+               .toInt64() > 0;
 }
 
 qint16 LisaaJoukkue(db::Connection& c, qint16 liigaId, const Arvot& arvot)
@@ -174,8 +174,7 @@ QStringList KaytossaOlevatLiigat(db::Connection& c)
 
 int LaskeJoukkueet(db::Connection& c, qint16 liigaId)
 {
-    const auto rs = c.query(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = ?"), {liigaId});
-    return rs.rows.isEmpty() ? 0 : rs.rows.first().value(0).toInt();
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = ?"), {liigaId}).toInt32();
 }
 
 db::ResultSet LueLiiganJoukkueet(db::Connection& c, qint16 liigaId)

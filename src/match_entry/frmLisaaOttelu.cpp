@@ -387,7 +387,7 @@ void frmLisaaOttelu::AlustaLomake()
 void frmLisaaOttelu::TaytaLiigat(bool tuonti)
 {
     db::Connection& db = bas.yhteys();
-    const qint64 lkm = db.query(QStringLiteral("SELECT COUNT(*) FROM Liigat WHERE Kaytossa <> 0")).rows.value(0).value(0).toLongLong();
+    const qint64 lkm = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Liigat WHERE Kaytossa <> 0")).toInt64();
     if (lkm == 0) {
         bas.viestit().tell(Icon::Information, {}, QStringLiteral("Yhtään käytössä olevaa liigaa ei löytynyt!\r\nLuo uusi liiga."), widget());
         mbEiLiigoja = true;
@@ -419,8 +419,7 @@ void frmLisaaOttelu::TaytaLiigat(bool tuonti)
 bool frmLisaaOttelu::TaytaJoukkueet(qint16 iLiiga, bool koti)
 {
     db::Connection& db = bas.yhteys();
-    const qint64 lkm = db.query(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = ?"), {iLiiga})
-                           .rows.value(0).value(0).toLongLong();
+    const qint64 lkm = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = ?"), {iLiiga}).toInt64();
     if (lkm == 0) {
         bas.viestit().tell(Icon::Information, {}, QStringLiteral("Yhtään joukkuetta ei löytynyt!\r\nLuo uusi joukkue."), widget());
         return false;

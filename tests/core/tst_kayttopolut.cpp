@@ -332,7 +332,7 @@ void TestKayttopolut::busyReadingKeepsWindowsStill()
 
     auto& lataus = env.app.lomake<frmOtteluLataus>();
     lataus.pbOtteluidenLukuKesken = true;
-    env.bas.giLukuJaljella = 5;
+    env.bas.lukuEdistys.start(5);
     lataus.show();
     fixture::settle();
 
