@@ -294,7 +294,8 @@ void frmAsetus::onActivate()
     m_ohitaValinta = true;
     cbo->clear();
     cbo->addItem(kEiOletusliigaa);
-    try {
+    // Shown here, at the window's edge: the list keeps what it could read.
+    m_app.rajalla(widget(), [&] {
         db::Recordset rs(m_app.bas.yhteys(),
                          QStringLiteral(" SELECT * FROM Liigat WHERE "
                                         " ( SELECT COUNT(*) FROM Joukkueet WHERE "
@@ -304,10 +305,7 @@ void frmAsetus::onActivate()
             cbo->addItem(rs.field(QStringLiteral("LiiganNimi")).toText());
             rs.moveNext();
         }
-    } catch (const db::DbError& e) {
-        // Shown here, at the window's edge: the list keeps what it could read.
-        m_app.viestit().tell(platform::Icon::Critical, {}, e.description(), widget());
-    }
+    }, ui::FailureBox::Description);
     const QString& oletus = m_app.bas.gsOletusliiga;
     int valittu = oletus.isEmpty() ? 0 : -1;
     for (int i = 1; valittu < 0 && i < cbo->count(); ++i)

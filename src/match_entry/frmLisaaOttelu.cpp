@@ -12,6 +12,7 @@
 #include "platform/Twips.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Ohjaimet.h"
+#include "platform/ui/Virheraja.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -142,7 +143,7 @@ QWidget* frmLisaaOttelu::createWidget()
     tiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
     QAction* lataa = tiedosto->addAction(QStringLiteral("&Lataa tiedosto"));
     lataa->setObjectName(QStringLiteral("mnuTiedostoLataa"));
-    connect(lataa, &QAction::triggered, this, [this] { LueSiirtotiedosto(); });
+    connect(lataa, &QAction::triggered, this, [this] { m_app.rajalla(widget(), [this] { LueSiirtotiedosto(); }); });
     QAction* sulje = tiedosto->addAction(QStringLiteral("&Sulje"));
     sulje->setObjectName(QStringLiteral("mnuTiedostoSulje"));
     connect(sulje, &QAction::triggered, this, [this] { close(); });
@@ -156,7 +157,7 @@ QWidget* frmLisaaOttelu::createWidget()
     for (qint16 k = 1; k <= 6; ++k) {
         QAction* a = muokkaa->addAction(QStringLiteral("Linkki &%1").arg(k));
         a->setObjectName(QStringLiteral("mnuMuokkaaLinkki%1").arg(k));
-        connect(a, &QAction::triggered, this, [this, k] { MuokkaaLinkkia(k); });
+        connect(a, &QAction::triggered, this, [this, k] { m_app.rajalla(widget(), [this, k] { MuokkaaLinkkia(k); }); });
     }
     // The separator shows even when no link is set and it would end the menu.
     hae->setSeparatorsCollapsible(false);
@@ -306,12 +307,12 @@ QWidget* frmLisaaOttelu::createWidget()
     cmdLisaa = new QPushButton(QStringLiteral("Lisää ottelu"), f);
     cmdLisaa->setObjectName(QStringLiteral("cmdLisaa"));
     cmdLisaa->setGeometry(twips::rect(2640, 6480, 2295, 495, dpi));
-    connect(cmdLisaa.data(), &QPushButton::clicked, this, [this] { cmdLisaa_Click(); });
+    connect(cmdLisaa.data(), &QPushButton::clicked, this, [this] { m_app.rajalla(widget(), [this] { cmdLisaa_Click(); }); });
 
-    connect(cboKotiLiiga.data(), &QComboBox::activated, this, [this] { valitseLiiga(true); });
-    connect(cboVierasLiiga.data(), &QComboBox::activated, this, [this] { valitseLiiga(false); });
-    connect(cboKotiJoukkue.data(), &QComboBox::activated, this, [this] { valitseJoukkue(true); });
-    connect(cboVierasJoukkue.data(), &QComboBox::activated, this, [this] { valitseJoukkue(false); });
+    connect(cboKotiLiiga.data(), &QComboBox::activated, this, [this] { m_app.rajalla(widget(), [this] { valitseLiiga(true); }); });
+    connect(cboVierasLiiga.data(), &QComboBox::activated, this, [this] { m_app.rajalla(widget(), [this] { valitseLiiga(false); }); });
+    connect(cboKotiJoukkue.data(), &QComboBox::activated, this, [this] { m_app.rajalla(widget(), [this] { valitseJoukkue(true); }); });
+    connect(cboVierasJoukkue.data(), &QComboBox::activated, this, [this] { m_app.rajalla(widget(), [this] { valitseJoukkue(false); }); });
 
     // Only the labels and the frame are in Times New Roman; the frame's font must not pass on to
     // the pickers, boxes and buttons inside it, which keep the form font.
@@ -749,17 +750,20 @@ frmLisaaOttelu::Lisays frmLisaaOttelu::cmdLisaa_Click()
     t.txtKommentti = txtKommentti ? txtKommentti->toPlainText() : QString();
 
     ottelut::SaveResult tulos;
+    std::optional<db::DbError> virhe;
     try {
         tulos = ottelut::TallennaOttelu(bas.yhteys(), t, bas.pisteet());
     } catch (const db::DbError& e) {
-        tulos = ottelut::SaveResult::failed(e.description(), e.source(), e.code());
+        // Kept to be reported below: the import shows it in a box of its own.
+        virhe = e;
     }
-    if (tulos.outcome != ottelut::SaveOutcome::Written) {
+    if (virhe || tulos.outcome != ottelut::SaveOutcome::Written) {
         // Nothing was stored; the entry stays for another try.
-        m_viimeisinVirhe = tulos.description;
+        const db::DbError syy = virhe ? *virhe : db::DbError(tulos.description, tulos.source);
+        m_viimeisinVirhe = syy.description();
         asetaTila(QStringLiteral("Ottelun tallennus epäonnistui."));
         if (!pbLataaTiedostosta)
-            bas.viestit().tell(Icon::Critical, {}, QStringLiteral("Ottelun tallennus epäonnistui.\r\n") + tulos.description, widget());
+            ui::showFailure(bas.viestit(), ui::FailureBox::MatchSave, syy, widget());
         return Lisays::Epaonnistui;
     }
 
