@@ -1,6 +1,7 @@
 #include "frmLisaaOttelu.h"
 
 #include "Linkit.h"
+#include "LisaysKanta.h"
 #include "Ottelusiirto.h"
 #include "frmLataa.h"
 #include "frmNumeronSyotto.h"
@@ -8,9 +9,9 @@
 #include "core/Naapurit.h"
 #include "core/SiirryValikko.h"
 #include "leagues_teams/JoukkueenLogo.h"
+#include "leagues_teams/LiigaKanta.h"
 #include "ottelut/OttelunTallennus.h"
 #include "platform/Twips.h"
-#include "platform/db/Recordset.h"
 #include "platform/ui/Ohjaimet.h"
 #include "platform/ui/Virheraja.h"
 
@@ -387,18 +388,13 @@ void frmLisaaOttelu::AlustaLomake()
 
 void frmLisaaOttelu::TaytaLiigat(bool tuonti)
 {
-    db::Connection& db = bas.yhteys();
-    const qint64 lkm = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Liigat WHERE Kaytossa <> 0")).toInt64();
-    if (lkm == 0) {
+    const QStringList nimet = liigat::kaytossaOlevienNimet(bas.yhteys(), liigat::KaytossaOlevat::NimenMukaan);
+    if (nimet.isEmpty()) {
         bas.viestit().tell(Icon::Information, {}, QStringLiteral("Yhtään käytössä olevaa liigaa ei löytynyt!\r\nLuo uusi liiga."), widget());
         mbEiLiigoja = true;
         return;
     }
     mbEiLiigoja = false;
-    QStringList nimet;
-    db::Recordset rs(db, QStringLiteral(" SELECT * FROM Liigat  WHERE Kaytossa <> 0 ORDER BY LiiganNimi ASC"));
-    for (; !rs.eof(); rs.moveNext())
-        nimet << rs.field(QStringLiteral("LiiganNimi")).toText();
 
     // A filled list shows no choice until one is made, as a fresh drop-down list did.
     auto tayta = [&nimet](QComboBox* c) {
@@ -419,9 +415,8 @@ void frmLisaaOttelu::TaytaLiigat(bool tuonti)
 
 bool frmLisaaOttelu::TaytaJoukkueet(qint16 iLiiga, bool koti)
 {
-    db::Connection& db = bas.yhteys();
-    const qint64 lkm = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = ?"), {iLiiga}).toInt64();
-    if (lkm == 0) {
+    const QStringList joukkueet = match_entry::liiganJoukkueetNimenMukaan(bas.yhteys(), iLiiga);
+    if (joukkueet.isEmpty()) {
         bas.viestit().tell(Icon::Information, {}, QStringLiteral("Yhtään joukkuetta ei löytynyt!\r\nLuo uusi joukkue."), widget());
         return false;
     }
@@ -430,9 +425,7 @@ bool frmLisaaOttelu::TaytaJoukkueet(qint16 iLiiga, bool koti)
         return false;
     const QSignalBlocker esto(c);
     c->clear();
-    db::Recordset rs(db, QStringLiteral(" SELECT * FROM Joukkueet  WHERE Joukkuelista_Id = ? ORDER BY Joukkue ASC"), {iLiiga});
-    for (; !rs.eof(); rs.moveNext())
-        c->addItem(rs.field(QStringLiteral("Joukkue")).toText());
+    c->addItems(joukkueet);
     c->setCurrentIndex(-1);
     return true;
 }
@@ -495,14 +488,13 @@ void frmLisaaOttelu::NaytaLogo(bool koti)
 {
     const qint16 liiga = koti ? miKotiLiiga : miVierasLiiga;
     const qint16 joukkue = koti ? miKotiJoukkue : miVierasJoukkue;
-    db::Recordset rs(bas.yhteys(), QStringLiteral(" SELECT * FROM Joukkueet WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"),
-                     {liiga, joukkue});
-    if (rs.eof()) {
+    const std::optional<QString> logonNimi = match_entry::joukkueenLogo(bas.yhteys(), liiga, joukkue);
+    if (!logonNimi) {
         bas.viestit().tell(Icon::Critical, {}, QStringLiteral("Ohjelmassa tapahtui virhe. Logoa haettiin ilman joukkuetta."), widget());
         return;
     }
     QLabel* img = koti ? imgKoti : imgVieras;
-    const auto logo = joukkueet::HaeJoukkueenLogo(bas.HaeJoukkueenNimi(joukkue, liiga), rs.field(QStringLiteral("Logo")).toText(),
+    const auto logo = joukkueet::HaeJoukkueenLogo(bas.HaeJoukkueenNimi(joukkue, liiga), *logonNimi,
                                                   bas.gsOhjelmanKansio);
     switch (logo.tila) {
     case joukkueet::LogonTila::Kielletty:
