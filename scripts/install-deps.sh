@@ -3,12 +3,17 @@
 # it installs only what is missing.
 set -euo pipefail
 
+# Recommendations are not installed, so everything used is named here; scripts/check-install.sh
+# proves the list against what the build and the program use. libqt6opengl6-dev: Qt Charts' CMake
+# package needs Qt's OpenGL one, which qt6-base-dev only recommends. libfile-mimeinfo-perl: the
+# file-type tool that xdg-open and xdg-mime run on a desktop without an opener of its own (xdg-utils
+# only recommends it). qt6-svg-dev: the program's icon is drawn from SVG.
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-charts-dev qt6-translations-l10n
+  qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev qt6-translations-l10n
   libsqlcipher-dev sqlcipher
   unixodbc unixodbc-dev odbcinst libsqliteodbc
-  xsltproc xdg-utils fonts-liberation2
+  xsltproc xdg-utils libfile-mimeinfo-perl fonts-liberation2
 )
 
 SUDO=""

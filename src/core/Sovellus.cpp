@@ -1,11 +1,17 @@
 #include "Sovellus.h"
 
+#include "AppIcon.h"
 #include "frmOtteluLataus.h"
+
+#include <QGuiApplication>
 
 using platform::Icon;
 
 Sovellus::Sovellus(basVersalo& b) : bas(b), m_rekisteri(std::make_unique<Ikkunarekisteri>())
 {
+    // Every window of the run shows the program's icon (a run without a window system has none).
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setWindowIcon(appIcon());
     rekisteroiNakymat(*this);
 }
 

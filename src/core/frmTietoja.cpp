@@ -1,9 +1,9 @@
 #include "frmTietoja.h"
 
+#include "AppIcon.h"
 #include "Sovellus.h"
 #include "platform/Twips.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -52,9 +52,7 @@ QWidget* frmTietoja::createWidget()
 
     auto* ikoni = new QLabel(d);
     ikoni->setObjectName(QStringLiteral("picIcon"));
-    const QIcon appIkoni = QApplication::windowIcon();
-    if (!appIkoni.isNull())
-        ikoni->setPixmap(appIkoni.pixmap(32, 32));
+    ikoni->setPixmap(appIcon().pixmap(QSize(32, 32), d->devicePixelRatioF()));
     ikoni->setFixedSize(32, 32);
 
     QLabel* otsikko = teksti(d, "lblTitle");

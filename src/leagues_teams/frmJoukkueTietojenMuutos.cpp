@@ -9,6 +9,7 @@
 #include "core/SiirryValikko.h"
 #include "core/Sovellus.h"
 #include "platform/Twips.h"
+#include "platform/ui/FittedButton.h"
 #include "platform/ui/Ohjaimet.h"
 
 #include <QAction>
@@ -207,7 +208,8 @@ QWidget* frmJoukkueTietojenMuutos::createWidget()
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 9})
         QWidget::setTabOrder(textbox[i], textbox[i == 7 ? 9 : (i == 9 ? 8 : i + 1)]);
 
-    cmdSiirry = new QPushButton(QStringLiteral("Siirry"), fraTiedot);
+    // A longer team name makes the caption wider than the button: the button shows its start.
+    cmdSiirry = new FittedButton(QStringLiteral("Siirry"), fraTiedot);
     cmdSiirry->setObjectName(QStringLiteral("cmdSiirry"));
     cmdSiirry->setFont(kirjain);
     cmdSiirry->setGeometry(twips::rect(6120, 7320, 2535, 375, dpi));
@@ -364,7 +366,7 @@ void frmJoukkueTietojenMuutos::NaytaJoukkue()
     msLogo = r[joukkueet::Logo].toString();
     msJoukkueenNimi = teksti(0);
     msKotisivu = teksti(8);
-    cmdSiirry->setText(QStringLiteral("Siirry ") + msJoukkueenNimi + QStringLiteral(":n kotisivulle"));
+    cmdSiirry->setCaption(QStringLiteral("Siirry ") + msJoukkueenNimi + QStringLiteral(":n kotisivulle"));
     cmdSiirry->setEnabled(!msKotisivu.isEmpty());
     miRivinLiiga = piJoukkuelista_Id;
     widget()->setWindowTitle(QStringLiteral("Tietojen muutos (") + msJoukkueenNimi + QStringLiteral(")"));
@@ -716,7 +718,7 @@ void frmJoukkueTietojenMuutos::VaihdaNimi()
         if (!m_app.bas.gsUusiNimi.isEmpty())
             msJoukkueenNimi = m_app.bas.gsUusiNimi;
         widget()->setWindowTitle(QStringLiteral("Tietojen muutos (") + msJoukkueenNimi + QStringLiteral(")"));
-        cmdSiirry->setText(QStringLiteral("Siirry ") + teksti(0) + QStringLiteral(":n kotisivulle"));
+        cmdSiirry->setCaption(QStringLiteral("Siirry ") + teksti(0) + QStringLiteral(":n kotisivulle"));
         lblOtsikko->setText(msJoukkueenNimi);
         lblOtsikko->adjustSize();
         PaivitaNaapurit();

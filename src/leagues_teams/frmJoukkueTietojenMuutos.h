@@ -16,6 +16,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class FittedButton;
 
 class frmJoukkueTietojenMuutos : public Lomake {
     Q_OBJECT
@@ -87,7 +88,7 @@ private:
     QLabel* lblOtsikko = nullptr;
     QLabel* imgJoukkueenLogo = nullptr;
     QPushButton* cmdAnnaLogo = nullptr;
-    QPushButton* cmdSiirry = nullptr;
+    FittedButton* cmdSiirry = nullptr;
     QAction* mnuTiedostoUusi = nullptr;
     QAction* mnuTiedostoTallenna = nullptr;
     QAction* mnuTiedostoVaihdaNimi = nullptr;

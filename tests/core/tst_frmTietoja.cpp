@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -22,6 +24,7 @@ class TestFrmTietoja : public QObject {
     Q_OBJECT
 private slots:
     void labelsAtLoad();
+    void programIconInThePictureAndTheWindows();
     void okAndEscapeClose();
     void toolFromFirstValue();
     void toolFromSecondValueWhenFileExists();
@@ -57,6 +60,26 @@ void TestFrmTietoja::labelsAtLoad()
     QCOMPARE(fixture::find<QFrame>(f, QStringLiteral("Line1"))->frameShape(), QFrame::HLine);
     QCOMPARE(fixture::find<QPushButton>(f, QStringLiteral("cmdOK"))->isDefault(), true);
     QCOMPARE(fixture::find<QPushButton>(f, QStringLiteral("cmdSysInfo"))->text(), QStringLiteral("&System Info..."));
+}
+
+void TestFrmTietoja::programIconInThePictureAndTheWindows()
+{
+    fixture::AppEnvironment env;
+    const QIcon ikoni = QGuiApplication::windowIcon();
+    QCOMPARE(ikoni.isNull(), false);
+    QCOMPARE(ikoni.availableSizes().contains(QSize(16, 16)), true);
+    QCOMPARE(ikoni.availableSizes().contains(QSize(32, 32)), true);
+
+    auto& f = env.app.lomake<frmTietoja>();
+    f.show();
+    QCOMPARE(f.widget()->windowIcon().cacheKey(), ikoni.cacheKey());
+    const QPixmap kuva = fixture::find<QLabel>(f, QStringLiteral("picIcon"))->pixmap();
+    QCOMPARE(kuva.isNull(), false);
+    QCOMPARE(kuva.deviceIndependentSize().toSize(), QSize(32, 32));
+    // Drawn: a rounded face, clear in its corner and opaque in its middle.
+    const QImage kuvio = kuva.toImage();
+    QCOMPARE(kuvio.pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(kuvio.pixelColor(kuvio.width() / 2, kuvio.height() / 2).alpha(), 255);
 }
 
 void TestFrmTietoja::okAndEscapeClose()

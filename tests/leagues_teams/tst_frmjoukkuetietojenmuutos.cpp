@@ -2,11 +2,14 @@
 #include "leagues_teams/frmJoukkueTietojenMuutos.h"
 #include "leagues_teams/frmVaihdaNimi.h"
 
+#include "platform/Twips.h"
+#include "platform/ui/FittedButton.h"
 #include "support/UiFixture.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,6 +113,7 @@ private slots:
     void deletedTeamIsReported();
     void homePageOpensThroughTheShell_data();
     void homePageOpensThroughTheShell();
+    void longHomePageCaptionReadsFromItsStart();
     void logoArea();
     void chooseAndRestoreLogo();
     void rename_data();
@@ -232,6 +236,7 @@ void TestFrmJoukkueTietojenMuutos::teamIsShownAndSavedAsStored()
     QCOMPARE(laatikko(f, 5)->text(), QStringLiteral("-"));
     QCOMPARE(otsikko(f), QStringLiteral("Tietojen muutos (Ilves)"));
     QCOMPARE(fixture::find<QPushButton>(f, QStringLiteral("cmdSiirry"))->text(), QStringLiteral("Siirry Ilves:n kotisivulle"));
+    QCOMPARE(fixture::find<QPushButton>(f, QStringLiteral("cmdSiirry"))->toolTip(), QStringLiteral("Siirry Ilves:n kotisivulle"));
     QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblOtsikko"))->text(), QStringLiteral("Ilves"));
     auto* cbo = fixture::find<QComboBox>(f, QStringLiteral("cboLiiganNimi"));
     QCOMPARE(cbo->currentText(), QStringLiteral("SM-liiga"));
@@ -565,6 +570,31 @@ void TestFrmJoukkueTietojenMuutos::homePageOpensThroughTheShell()
     QCOMPARE(env.fakes.messages.shown.isEmpty() ? Icon::None : env.fakes.messages.shown[0].icon, refused ? Icon::Question : Icon::None);
 }
 
+void TestFrmJoukkueTietojenMuutos::longHomePageCaptionReadsFromItsStart()
+{
+    fixture::AppEnvironment env;
+    const qint16 l = env.addLeague(QStringLiteral("SM-liiga"));
+    const qint16 kalpa = joukkue(env, l, QStringLiteral("Kalevan Pallo Kuopio"));
+    AvaaJoukkueenMuutos(env.app, kalpa, l);
+    auto& f = *viimeisin(env.app);
+    auto* cmd = fixture::find<FittedButton>(f, QStringLiteral("cmdSiirry"));
+    const QString koko = QStringLiteral("Siirry Kalevan Pallo Kuopio:n kotisivulle");
+    const double dpi = cmd->logicalDpiY();
+
+    QCOMPARE(cmd->size(), QSize(twips::toPx(2535, dpi), twips::toPx(375, dpi)));
+    QCOMPARE(cmd->text(), koko);
+    QCOMPARE(cmd->toolTip(), koko);
+    // The face is one line high: the caption's start, cut with "…", no wider than the face.
+    const QString naytetty = cmd->shownText();
+    const QFontMetrics fm(cmd->font());
+    QCOMPARE(cmd->captionRoom().height() / fm.lineSpacing(), 1);
+    QVERIFY2(naytetty.startsWith(QStringLiteral("Siirry Kalevan ")), qPrintable(naytetty));
+    QVERIFY2(naytetty.endsWith(QStringLiteral("…")), qPrintable(naytetty));
+    QVERIFY2(koko.startsWith(naytetty.chopped(1)), qPrintable(naytetty));
+    QVERIFY(fm.horizontalAdvance(naytetty) <= cmd->captionRoom().width());
+    QVERIFY(cmd->captionRoom().width() < cmd->width());
+}
+
 void TestFrmJoukkueTietojenMuutos::logoArea()
 {
     fixture::AppEnvironment env;
@@ -701,6 +731,8 @@ void TestFrmJoukkueTietojenMuutos::rename()
     QCOMPARE(tallennettu(env, "Joukkue", karpat), stored);
     QCOMPARE(otsikko(f), QStringLiteral("Tietojen muutos (%1)").arg(stored));
     QCOMPARE(laatikko(f, 0)->text(), stored);
+    QCOMPARE(fixture::find<QPushButton>(f, QStringLiteral("cmdSiirry"))->text(), QStringLiteral("Siirry %1:n kotisivulle").arg(stored));
+    QCOMPARE(fixture::find<QPushButton>(f, QStringLiteral("cmdSiirry"))->toolTip(), QStringLiteral("Siirry %1:n kotisivulle").arg(stored));
     QCOMPARE(env.app.lomake<frmJoukkueTiedot>().pbLueTauluUudelleen, stored != QStringLiteral("Kärpät"));
 }
 
