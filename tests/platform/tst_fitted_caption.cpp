@@ -45,8 +45,8 @@ void TestFittedCaption::fitted_data()
                                << QStringLiteral("Siirry Oulun Kärpät:n\nkotisivulle");
     QTest::newRow("two lines, more room than words") << kaarpat << QStringLiteral("Siirry Oulun Kärpät:n") << 3
                                                      << QStringLiteral("Siirry Oulun Kärpät:n\nkotisivulle");
-    QTest::newRow("first word wider than the face") << QStringLiteral("Siirry kotisivulle") << QStringLiteral("Sii…") << 2
-                                                    << QStringLiteral("Sii…");
+    QTest::newRow("first word wider than the face") << QStringLiteral("Kotisivulle siirtyminen") << QStringLiteral("Ko…") << 2
+                                                    << QStringLiteral("Ko…");
     QTest::newRow("no room") << kaarpat << QString() << 1 << QStringLiteral("…");
 }
 
