@@ -5,6 +5,8 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -26,6 +28,7 @@ private slots:
     void fitted();
     void secondLineIsCutWhenTheRestIsTooLong();
     void buttonShowsTheFittedCaption();
+    void faceIsPaintedWithTheShownText();
 };
 
 void TestFittedCaption::fitted_data()
@@ -86,6 +89,23 @@ void TestFittedCaption::buttonShowsTheFittedCaption()
     // A wider face shows more of it, and at last all of it.
     b.resize(2000, 25);
     QCOMPARE(b.shownText(), QStringLiteral("Siirry Kalevan Pallo Kuopio:n kotisivulle"));
+}
+
+void TestFittedCaption::faceIsPaintedWithTheShownText()
+{
+    FittedButton fitted;
+    fitted.setFont(lomakefontti());
+    fitted.resize(169, 25);
+    fitted.setCaption(QStringLiteral("Siirry Kalevan Pallo Kuopio:n kotisivulle"));
+    QPushButton plain(fitted.shownText());
+    plain.setFont(lomakefontti());
+    plain.resize(169, 25);
+    QPushButton whole(fitted.text());
+    whole.setFont(lomakefontti());
+    whole.resize(169, 25);
+    const QImage face = fitted.grab().toImage();
+    QCOMPARE(face, plain.grab().toImage());
+    QVERIFY(face != whole.grab().toImage());
 }
 
 QTEST_MAIN(TestFittedCaption)
