@@ -5,6 +5,8 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -26,6 +28,7 @@ private slots:
     void fitted();
     void secondLineIsCutWhenTheRestIsTooLong();
     void buttonShowsTheFittedCaption();
+    void faceIsPaintedWithTheShownText();
 };
 
 void TestFittedCaption::fitted_data()
@@ -45,8 +48,8 @@ void TestFittedCaption::fitted_data()
                                << QStringLiteral("Siirry Oulun Kärpät:n\nkotisivulle");
     QTest::newRow("two lines, more room than words") << kaarpat << QStringLiteral("Siirry Oulun Kärpät:n") << 3
                                                      << QStringLiteral("Siirry Oulun Kärpät:n\nkotisivulle");
-    QTest::newRow("first word wider than the face") << QStringLiteral("Siirry kotisivulle") << QStringLiteral("Sii…") << 2
-                                                    << QStringLiteral("Sii…");
+    QTest::newRow("first word wider than the face") << QStringLiteral("Kotisivulle siirtyminen") << QStringLiteral("Ko…") << 2
+                                                    << QStringLiteral("Ko…");
     QTest::newRow("no room") << kaarpat << QString() << 1 << QStringLiteral("…");
 }
 
@@ -86,6 +89,23 @@ void TestFittedCaption::buttonShowsTheFittedCaption()
     // A wider face shows more of it, and at last all of it.
     b.resize(2000, 25);
     QCOMPARE(b.shownText(), QStringLiteral("Siirry Kalevan Pallo Kuopio:n kotisivulle"));
+}
+
+void TestFittedCaption::faceIsPaintedWithTheShownText()
+{
+    FittedButton fitted;
+    fitted.setFont(lomakefontti());
+    fitted.resize(169, 25);
+    fitted.setCaption(QStringLiteral("Siirry Kalevan Pallo Kuopio:n kotisivulle"));
+    QPushButton plain(fitted.shownText());
+    plain.setFont(lomakefontti());
+    plain.resize(169, 25);
+    QPushButton whole(fitted.text());
+    whole.setFont(lomakefontti());
+    whole.resize(169, 25);
+    const QImage face = fitted.grab().toImage();
+    QCOMPARE(face, plain.grab().toImage());
+    QVERIFY(face != whole.grab().toImage());
 }
 
 QTEST_MAIN(TestFittedCaption)
