@@ -5,9 +5,11 @@
 // limit". Nothing is asserted; --csv prints `case,mode,ours,limit,ratio,goal` for a script to hold
 // against the goals.
 //
-//   tarvanti_bench [--dir FOLDER] [--csv] [--large] [--only direct|odbc]
+//   tarvanti_bench [--dir FOLDER] [--csv] [--large] [--only direct|odbc] [--case NAME]...
 //     --dir    the databases live in a fresh folder under FOLDER (a RAM disk: /dev/shm)
 //     --large  the league deletion runs over 100,000 matches (10,000 without it)
+//     --case   runs only the named cases (startup, lookup, save, import, deletion, odbc-snapshot,
+//              todatetime)
 #include "TietokannanLuonti.h"
 #include "core/Kaynnistys.h"
 #include "core/Sovellus.h"
@@ -46,6 +48,9 @@
 namespace {
 
 bool g_csv = false;
+QStringList g_cases; // empty: every case
+
+bool wanted(const QString& name) { return g_cases.isEmpty() || g_cases.contains(name); }
 
 // --- what a line says -------------------------------------------------------------------------
 
@@ -590,7 +595,7 @@ void benchImport(const ProgramFolder& f, bool odbc, const QString& mode)
     const League l = addLeague(*bas.goYhteys, prefix, 16);
     const QString leagueName = prefix;
 
-    const int kLines = 200;
+    const int kLines = 500;
     QRandomGenerator rng(23);
     const QString path = f.path + QStringLiteral("/ottelusiirto.txt");
     int day = 0;
@@ -617,7 +622,7 @@ void benchImport(const ProgramFolder& f, bool odbc, const QString& mode)
                 qFatal("the import stopped: %s", qPrintable(boxes.texts.mid(before).join(QLatin1String(" | "))));
         };
         Blocks b;
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < 5; ++i) {
             // The file is written before the timer starts; reading it is the import's own work.
             QFile out(path);
             const QByteArray text = importFile(rng, prefix, kLines, day++);
@@ -641,7 +646,7 @@ void benchImport(const ProgramFolder& f, bool odbc, const QString& mode)
             b.add(s1, s2, kLines);
         }
         print(b.line(QStringLiteral("import"), mode, 1.5,
-                     QStringLiteral("a 200-line file through the add-match window and the check list / 200 raw saves")));
+                     QStringLiteral("a 500-line file through the add-match window and the check list / 500 raw saves")));
         app.gbOhjelmaSulkeutuu = true;
     }
     bas.goYhteys->close();
@@ -752,6 +757,8 @@ void benchDates()
 
 void guarded(const QString& name, const QString& mode, const std::function<void()>& f)
 {
+    if (!wanted(name))
+        return;
     try {
         f();
     } catch (const db::DbError& e) {
@@ -781,8 +788,10 @@ int main(int argc, char** argv)
             under = args[++i];
         else if (args[i] == QLatin1String("--only") && i + 1 < args.size())
             modes = QStringList{args[++i]};
+        else if (args[i] == QLatin1String("--case") && i + 1 < args.size())
+            g_cases << args[++i];
         else {
-            std::fprintf(stderr, "usage: tarvanti_bench [--dir FOLDER] [--csv] [--large] [--only direct|odbc]\n");
+            std::fprintf(stderr, "usage: tarvanti_bench [--dir FOLDER] [--csv] [--large] [--only direct|odbc] [--case NAME]...\n");
             return 2;
         }
     }
@@ -807,7 +816,8 @@ int main(int argc, char** argv)
         ProgramFolder f(true, under);
         guarded(QStringLiteral("odbc-snapshot"), QStringLiteral("odbc"), [&] { benchSnapshot(f); });
     }
-    benchDates();
+    if (wanted(QStringLiteral("todatetime")))
+        benchDates();
     if (!g_csv)
         std::printf("total %.1f s\n", double(whole.nsecsElapsed()) / 1e9);
     return 0;

@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextEdit>
@@ -702,7 +703,10 @@ frmLisaaOttelu::Lisays frmLisaaOttelu::cmdLisaa_Click()
 {
     m_viimeisinVirhe.clear();
     suljeNumeronSyotto();
-    asetaTila(QStringLiteral("Tallennetaan ottelu . . ."));
+    // An import saves line after line and pumps events between them: its status texts are painted
+    // when the event loop gets its turn, not three times a line.
+    const bool heti = !pbLataaTiedostosta;
+    asetaTila(QStringLiteral("Tallennetaan ottelu . . ."), heti);
 
     // A match without both leagues and teams is never stored; the missing picker takes the focus.
     const std::pair<qint16, QComboBox*> tarkistus[] = {
@@ -711,7 +715,7 @@ frmLisaaOttelu::Lisays frmLisaaOttelu::cmdLisaa_Click()
     };
     for (const auto& [id, valitsin] : tarkistus) {
         if (id == 0) {
-            asetaTila(QStringLiteral("Ottelun lisääminen keskeytetty!"));
+            asetaTila(QStringLiteral("Ottelun lisääminen keskeytetty!"), heti);
             asetaLisaaKaytossa(false);
             if (valitsin) {
                 valitsin->setEnabled(true);
@@ -728,7 +732,7 @@ frmLisaaOttelu::Lisays frmLisaaOttelu::cmdLisaa_Click()
                                             QStringLiteral("Olet tallentamassa harjoitusottelua.\r\n\r\nHaluatko jatkaa?"),
                                             Buttons::YesNo, std::nullopt, widget());
         if (a != Answer::Yes) {
-            asetaTila(QStringLiteral("Ottelun lisääminen keskeytetty!"));
+            asetaTila(QStringLiteral("Ottelun lisääminen keskeytetty!"), heti);
             return Lisays::Keskeytetty;
         }
     }
@@ -758,20 +762,20 @@ frmLisaaOttelu::Lisays frmLisaaOttelu::cmdLisaa_Click()
     if (tulos.outcome != match_entry::SaveOutcome::Written) {
         // Nothing was stored; the entry stays for another try.
         m_viimeisinVirhe = tulos.description;
-        asetaTila(QStringLiteral("Ottelun tallennus epäonnistui."));
+        asetaTila(QStringLiteral("Ottelun tallennus epäonnistui."), heti);
         if (!pbLataaTiedostosta)
             bas.viestit().tell(Icon::Critical, {}, QStringLiteral("Ottelun tallennus epäonnistui.\r\n") + tulos.description, widget());
         return Lisays::Epaonnistui;
     }
 
     m_app.lomake<frmOttelut>().pbVirkistysTarvitaan = true;
-    asetaTila(QStringLiteral("Valmis."));
+    asetaTila(QStringLiteral("Valmis."), heti);
     if (!pbLataaTiedostosta) {
         m_app.piilotaPaaikkuna();
         bas.viestit().tell(Icon::None, {}, QStringLiteral("Ottelu tallennettu!"), widget());
         m_app.naytaPaaikkuna();
     }
-    asetaTila(QStringLiteral("Viimeksi tallennettu ottelu: ") + msKotiJoukkue + QStringLiteral(" - ") + msVierasJoukkue);
+    asetaTila(QStringLiteral("Viimeksi tallennettu ottelu: ") + msKotiJoukkue + QStringLiteral(" - ") + msVierasJoukkue, heti);
 
     if (txtKommentti) {
         txtKommentti->setReadOnly(true);
@@ -783,7 +787,8 @@ frmLisaaOttelu::Lisays frmLisaaOttelu::cmdLisaa_Click()
         kohdistaKotiJoukkue();
     piilotaRastit();
     pbKotiJatkovoitto = pbVierasJatkovoitto = pbRankkarikisa = false;
-    if (txtKommentti)
+    // Clearing rebuilds the document even when it is empty, as it is line after line of an import.
+    if (txtKommentti && !txtKommentti->document()->isEmpty())
         txtKommentti->clear();
     return Lisays::Tallennettu;
 }
