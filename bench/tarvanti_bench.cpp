@@ -680,7 +680,10 @@ void benchDeletions(const ProgramFolder& f, bool odbc, const QString& mode, int 
             qFatal("the bare read found no matches");
         return sum;
     };
-    Blocks leagues, teams;
+    sqlite3_stmt* begin = raw.prepare("BEGIN");
+    sqlite3_stmt* commit = raw.prepare("COMMIT");
+    sqlite3_stmt* deleteLeague = raw.prepare("DELETE FROM Ottelut WHERE Kotijoukkuelista_Id = ?1 OR Vierasjoukkuelista_Id = ?1");
+    Blocks leagues, teams, floor;
     const int blocks = matches >= 100000 ? 3 : 5;
     for (int b = 0; b < blocks; ++b) {
         const League l = addLeague(c, QStringLiteral("Poistosarja%1").arg(b), 16);
@@ -692,10 +695,24 @@ void benchDeletions(const ProgramFolder& f, bool odbc, const QString& mode, int 
         const double ld = seconds([&] { liigat::poistaLiiga(c, l.id, p); });
         teams.add(td, tr, 1);
         leagues.add(ld, lr, 1);
+        // What the one DELETE statement costs by itself on as many matches: the floor under the
+        // league deletion.
+        const League m = addLeague(c, QStringLiteral("Pohjasarja%1").arg(b), 16);
+        fillMatches(o.handle, m, matches, quint32(200 + b));
+        const double mr = seconds([&] { bareRead(byLeague, m.id); });
+        const double md = seconds([&] {
+            raw.run(begin);
+            sqlite3_bind_int(deleteLeague, 1, m.id);
+            raw.run(deleteLeague);
+            raw.run(commit);
+        });
+        floor.add(md, mr, 1);
     }
     const QString n = QLocale(QLocale::English).toString(matches);
     print(leagues.line(QStringLiteral("league-deletion"), mode, matches >= 100000 ? std::optional<double>(3.0) : std::nullopt,
                        QStringLiteral("poistaLiiga over %1 matches / a bare read of them").arg(n)));
+    print(floor.line(QStringLiteral("delete-floor"), mode, std::nullopt,
+                     QStringLiteral("the bare DELETE of %1 matches in a transaction / a bare read of them").arg(n)));
     print(teams.line(QStringLiteral("team-deletion"), mode, std::nullopt,
                      QStringLiteral("PoistaJoukkue over its ~%1 matches / a bare read of them").arg(matches / 8)));
     c.close();
