@@ -250,11 +250,12 @@ QByteArray tiedotUpdate(char op)
 // Tiedot updates (or the read, both updates and the delete) in one transaction.
 class RawMatches {
 public:
-    explicit RawMatches(sqlite3* db) : m_raw(db)
+    // table: Ottelut, or a twin of it without its indexes.
+    explicit RawMatches(sqlite3* db, const QByteArray& table = "Ottelut") : m_raw(db)
     {
         m_begin = m_raw.prepare("BEGIN");
         m_commit = m_raw.prepare("COMMIT");
-        m_insert = m_raw.prepare(kInsertMatch);
+        m_insert = m_raw.prepare(QByteArray(kInsertMatch).replace("INSERT INTO Ottelut ", "INSERT INTO " + table + ' '));
         m_add = m_raw.prepare(tiedotUpdate('+'));
         m_subtract = m_raw.prepare(tiedotUpdate('-'));
         m_read = m_raw.prepare("SELECT Harjoitusottelu, Kotijoukkuelista_Id, Kotijoukkue_Id, Vierasjoukkuelista_Id, Vierasjoukkue_Id, "
@@ -507,6 +508,26 @@ void benchMatches(const ProgramFolder& f, bool odbc, const QString& mode)
                          QStringLiteral("TallennaOttelu / insert + 2 updates in a transaction, same handle")));
         print(deletions.line(QStringLiteral("match-deletion"), mode, std::nullopt,
                              QStringLiteral("PoistaOttelu / read + 2 updates + delete in a transaction, same handle")));
+    }
+    {
+        // What the indexes of Ottelut cost a save: the raw save beside the same save into a twin
+        // table with the same rows and no index.
+        Raw raw(o.handle);
+        raw.exec("CREATE TABLE OttelutIlmanIndekseja AS SELECT * FROM Ottelut");
+        {
+            RawMatches with(o.handle), without(o.handle, "OttelutIlmanIndekseja");
+            const int n = 25;
+            const Blocks b = interleave(9, n, [&] {
+                for (int i = 0; i < n; ++i)
+                    with.save(l.id, l.teams[i % 16], l.teams[(i + 1) % 16], i % 5, i % 3);
+            }, [&] {
+                for (int i = 0; i < n; ++i)
+                    without.save(l.id, l.teams[i % 16], l.teams[(i + 1) % 16], i % 5, i % 3);
+            });
+            print(b.line(QStringLiteral("index-cost"), mode, std::nullopt,
+                         QStringLiteral("raw save into Ottelut / the same into a twin table without indexes")));
+        }
+        raw.exec("DROP TABLE OttelutIlmanIndekseja");
     }
     c.close();
 }

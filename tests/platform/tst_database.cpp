@@ -153,6 +153,9 @@ private slots:
     void nestedTransactions();
     void openUnitIsInvisibleToOthers();
     void failedCommitIsRolledBack();
+    void standingQueriesUseTheIndexes_data();
+    void standingQueriesUseTheIndexes();
+    void noIndexOnANameColumn();
 };
 
 void TestDatabase::initTestCase()
@@ -1140,6 +1143,68 @@ void TestDatabase::failedCommitIsRolledBack()
     }
     auto other = folder.connect();
     QCOMPARE(leagueNames(*other), QStringList{QStringLiteral("B")});
+}
+
+// ---------------------------------------------------------------------------------------------
+// The delivered indexes
+
+void TestDatabase::standingQueriesUseTheIndexes_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QStringList>("indexes"); // the indexes the plan searches, in its order
+    QTest::newRow("team lookup by name") << QStringLiteral("SELECT Joukkue_Id FROM Joukkueet WHERE Joukkue = 'HPK' AND Joukkuelista_Id = 1")
+                                         << QStringList{QStringLiteral("Joukkueet_Liiga")};
+    QTest::newRow("teams of a league") << QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = 1")
+                                       << QStringList{QStringLiteral("Joukkueet_Liiga")};
+    QTest::newRow("matches of two leagues, newest first")
+        << QStringLiteral("SELECT Peli_Id FROM Ottelut WHERE Kotijoukkuelista_Id = 1 AND Vierasjoukkuelista_Id = 1 "
+                          "ORDER BY TapahtumaAika DESC, Peli_Id DESC")
+        << QStringList{QStringLiteral("Ottelut_Liigat")};
+    QTest::newRow("home matches of a team, newest first")
+        << QStringLiteral("SELECT * FROM Ottelut WHERE Kotijoukkue_Id = 3 ORDER BY TapahtumaAika DESC, Peli_Id DESC")
+        << QStringList{QStringLiteral("Ottelut_Koti")};
+    QTest::newRow("away matches of a team, newest first")
+        << QStringLiteral("SELECT * FROM Ottelut WHERE Vierasjoukkue_Id = 3 ORDER BY TapahtumaAika DESC")
+        << QStringList{QStringLiteral("Ottelut_Vieras")};
+    QTest::newRow("a team's matches for its deletion")
+        << QStringLiteral("SELECT Peli_Id FROM Ottelut WHERE Kotijoukkue_Id = 3 OR Vierasjoukkue_Id = 3")
+        << QStringList{QStringLiteral("Ottelut_Koti"), QStringLiteral("Ottelut_Vieras")};
+    QTest::newRow("statistics row") << QStringLiteral("SELECT Ottelut FROM Tiedot WHERE Joukkuelista_Id = 1 AND Joukkue_Id = 2")
+                                    << QStringList{QStringLiteral("Tiedot_Liiga_Joukkue")};
+}
+
+void TestDatabase::standingQueriesUseTheIndexes()
+{
+    QFETCH(QString, sql);
+    QFETCH(QStringList, indexes);
+    fixture::ProgramFolder folder;
+    auto c = folder.connect();
+    static const QRegularExpression search(QStringLiteral("USING (COVERING )?INDEX (\\w+)"));
+    QStringList steps;
+    for (const auto& row : c->query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql).rows)
+        steps << row.value(3).toString();
+    QStringList used;
+    for (auto it = search.globalMatch(steps.join(QLatin1Char('|'))); it.hasNext();)
+        used << it.next().captured(2);
+    QCOMPARE(used, indexes);
+    // The index gives the order: no sort step.
+    QCOMPARE(steps.filter(QStringLiteral("TEMP B-TREE")), QStringList());
+}
+
+void TestDatabase::noIndexOnANameColumn()
+{
+    // Other tools see the built-in NOCASE: an index on a name column would sort differently there.
+    fixture::ProgramFolder folder;
+    auto c = folder.connect();
+    QStringList columns;
+    for (const auto& index : c->query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name")).rows)
+        for (const auto& col : c->query(QStringLiteral("PRAGMA index_info('%1')").arg(index.value(0).toString())).rows)
+            columns << index.value(0).toString() + QLatin1Char('.') + col.value(2).toString();
+    QCOMPARE(columns, (QStringList{QStringLiteral("Joukkueet_Liiga.Joukkuelista_Id"), QStringLiteral("Ottelut_Koti.Kotijoukkue_Id"),
+                                   QStringLiteral("Ottelut_Koti.TapahtumaAika"), QStringLiteral("Ottelut_Liigat.Kotijoukkuelista_Id"),
+                                   QStringLiteral("Ottelut_Liigat.Vierasjoukkuelista_Id"), QStringLiteral("Ottelut_Liigat.TapahtumaAika"),
+                                   QStringLiteral("Ottelut_Vieras.Vierasjoukkue_Id"), QStringLiteral("Ottelut_Vieras.TapahtumaAika"),
+                                   QStringLiteral("Tiedot_Liiga_Joukkue.Joukkuelista_Id"), QStringLiteral("Tiedot_Liiga_Joukkue.Joukkue_Id")}));
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)
