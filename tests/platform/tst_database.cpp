@@ -156,6 +156,12 @@ private slots:
     void standingQueriesUseTheIndexes_data();
     void standingQueriesUseTheIndexes();
     void noIndexOnANameColumn();
+    void datesAsStoredAndOtherForms_data();
+    void datesAsStoredAndOtherForms();
+    void longValueAfterManyRows_data();
+    void longValueAfterManyRows();
+    void numbersInANumberColumn_data();
+    void numbersInANumberColumn();
 };
 
 void TestDatabase::initTestCase()
@@ -1205,6 +1211,87 @@ void TestDatabase::noIndexOnANameColumn()
                                    QStringLiteral("Ottelut_Liigat.Vierasjoukkuelista_Id"), QStringLiteral("Ottelut_Liigat.TapahtumaAika"),
                                    QStringLiteral("Ottelut_Vieras.Vierasjoukkue_Id"), QStringLiteral("Ottelut_Vieras.TapahtumaAika"),
                                    QStringLiteral("Tiedot_Liiga_Joukkue.Joukkuelista_Id"), QStringLiteral("Tiedot_Liiga_Joukkue.Joukkue_Id")}));
+}
+
+void TestDatabase::datesAsStoredAndOtherForms_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QDateTime>("read");
+    QTest::newRow("stored form") << QVariant(QStringLiteral("2026-01-17 18:30:05")) << QDateTime(QDate(2026, 1, 17), QTime(18, 30, 5));
+    QTest::newRow("leap day, midnight") << QVariant(QStringLiteral("2024-02-29 00:00:00")) << QDateTime(QDate(2024, 2, 29), QTime(0, 0));
+    QTest::newRow("last second of a year") << QVariant(QStringLiteral("1999-12-31 23:59:59")) << QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59));
+    QTest::newRow("ISO form with T") << QVariant(QStringLiteral("2026-01-17T18:30:05")) << QDateTime(QDate(2026, 1, 17), QTime(18, 30, 5));
+    QTest::newRow("date alone") << QVariant(QStringLiteral("2026-01-17")) << QDateTime(QDate(2026, 1, 17), QTime(0, 0));
+    QTest::newRow("no such day") << QVariant(QStringLiteral("2026-02-30 10:00:00")) << QDateTime();
+    QTest::newRow("no such hour") << QVariant(QStringLiteral("2026-02-03 25:00:00")) << QDateTime();
+    QTest::newRow("a letter among the digits") << QVariant(QStringLiteral("2026-0a-03 10:00:00")) << QDateTime();
+    QTest::newRow("a sign among the digits") << QVariant(QStringLiteral("2026-+1-03 10:00:00")) << QDateTime();
+    QTest::newRow("Null") << QVariant() << QDateTime();
+    QTest::newRow("empty") << QVariant(QStringLiteral("")) << QDateTime();
+}
+
+void TestDatabase::datesAsStoredAndOtherForms()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QDateTime, read);
+    const db::Field f(QStringLiteral("TapahtumaAika"), stored, QStringLiteral("test"));
+    QCOMPARE(f.toDateTime(), read);
+    QCOMPARE(f.toDateTime().isValid(), read.isValid());
+}
+
+void TestDatabase::longValueAfterManyRows_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("short149"); // the value 149 as the column gives it back
+    QTest::newRow("text column") << QStringLiteral("Kommentit") << QVariant(QStringLiteral("149"));
+    QTest::newRow("number column holding text") << QStringLiteral("Kotimaalit") << QVariant(qint64(149));
+}
+
+void TestDatabase::longValueAfterManyRows()
+{
+    QFETCH(QString, column);
+    QFETCH(QVariant, short149);
+    fixture::ProgramFolder folder;
+    auto c = folder.connect();
+    const QString pitka = QStringLiteral("äöå€x").repeated(300);
+    {
+        db::Transaction tx(*c);
+        for (int i = 0; i < 200; ++i)
+            c->execute(QStringLiteral("INSERT INTO Ottelut (%1, Vierasmaalit) VALUES (?, ?)").arg(column),
+                       {i == 150 ? QVariant(pitka) : QVariant(qint64(i)), i});
+        tx.commit();
+    }
+    const auto rs = c->query(QStringLiteral("SELECT %1, Vierasmaalit FROM Ottelut ORDER BY Peli_Id").arg(column));
+    QCOMPARE(rs.rows.size(), 200);
+    QCOMPARE(rs.rows[150].value(0), QVariant(pitka));
+    QCOMPARE(rs.rows[149].value(0), short149);
+    QCOMPARE(rs.rows[199].value(1), QVariant(qint64(199)));
+}
+
+void TestDatabase::numbersInANumberColumn_data()
+{
+    QTest::addColumn<QString>("sqlValue");
+    QTest::addColumn<QVariant>("read");
+    QTest::newRow("zero") << QStringLiteral("0") << QVariant(qint64(0));
+    QTest::newRow("negative") << QStringLiteral("-12") << QVariant(qint64(-12));
+    QTest::newRow("largest") << QStringLiteral("9223372036854775807") << QVariant(std::numeric_limits<qint64>::max());
+    QTest::newRow("smallest") << QStringLiteral("-9223372036854775808") << QVariant(std::numeric_limits<qint64>::min());
+    QTest::newRow("real") << QStringLiteral("2.5") << QVariant(2.5);
+    QTest::newRow("text with a leading zero") << QStringLiteral("'007'") << QVariant(QStringLiteral("007"));
+    QTest::newRow("text with a sign") << QStringLiteral("'+5'") << QVariant(QStringLiteral("+5"));
+    QTest::newRow("text minus zero") << QStringLiteral("'-0'") << QVariant(QStringLiteral("-0"));
+    QTest::newRow("text of letters") << QStringLiteral("'abc'") << QVariant(QStringLiteral("abc"));
+}
+
+void TestDatabase::numbersInANumberColumn()
+{
+    QFETCH(QString, sqlValue);
+    QFETCH(QVariant, read);
+    fixture::ProgramFolder folder;
+    auto c = folder.connect();
+    c->execute(QStringLiteral("INSERT INTO Ottelut (Kotimaalit) VALUES (%1)").arg(sqlValue));
+    const auto rs = c->query(QStringLiteral("SELECT Kotimaalit FROM Ottelut"));
+    QCOMPARE(rs.rows.value(0).value(0), read);
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)
