@@ -793,6 +793,20 @@ void benchDates()
                  QStringLiteral("Field::toDateTime on 'yyyy-MM-dd HH:mm:ss' / the fixed 1 us")));
 }
 
+// The offscreen platform tells of every window feature it lacks; the table stays readable.
+QtMessageHandler g_standardMessages = nullptr;
+
+void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const QtMessageHandler standard = g_standardMessages;
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (standard)
+        standard(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 void guarded(const QString& name, const QString& mode, const std::function<void()>& f)
 {
     if (!wanted(name))
@@ -812,6 +826,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
         qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    g_standardMessages = qInstallMessageHandler(quietOffscreen);
     QApplication app(argc, argv);
     QString under;
     bool large = false;

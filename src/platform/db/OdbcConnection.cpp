@@ -120,10 +120,6 @@ bool isBinaryType(SQLSMALLINT t)
     return t == SQL_BINARY || t == SQL_VARBINARY || t == SQL_LONGVARBINARY;
 }
 
-// The driver keeps every value as SQLite's text rendering and converts on request. Asked for
-// SQL_C_SBIGINT it turns text that is no number into NULL, so values are read as text and typed
-// here the way SQLite stored them: SQLite writes integers as plain digits and reals always with
-// a point or an exponent ("5.0", "1e+300", "Inf").
 // An integer exactly as SQLite writes one: an optional minus, then digits without a leading zero
 // ("0" alone), within 64 bits. "007", "+5" and "-0" are not.
 bool sqliteInteger(const char* p, qsizetype n, qint64& out)
@@ -139,14 +135,18 @@ bool sqliteInteger(const char* p, qsizetype n, qint64& out)
             return false;
         v = v * 10 + quint64(p[i] - '0');
     }
-    // Nineteen digits may pass 64 bits; the limits themselves are allowed.
+    // Nineteen digits fit an unsigned 64 bits but may pass a signed one; the limits themselves fit.
     const quint64 limit = negative ? quint64(std::numeric_limits<qint64>::max()) + 1 : quint64(std::numeric_limits<qint64>::max());
-    if (digits == 19 && (v > limit || v < 1000000000000000000ULL))
+    if (v > limit)
         return false;
     out = negative ? qint64(0 - v) : qint64(v);
     return true;
 }
 
+// The driver keeps every value as SQLite's text rendering and converts on request. Asked for
+// SQL_C_SBIGINT it turns text that is no number into NULL, so values are read as text and typed
+// here the way SQLite stored them: SQLite writes integers as plain digits and reals always with
+// a point or an exponent ("5.0", "1e+300", "Inf").
 QVariant typedFromText(const QByteArray& text)
 {
     static const QRegularExpression real(QStringLiteral("^-?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?$|^-?Inf$"));
