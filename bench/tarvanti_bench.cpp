@@ -1,40 +1,177 @@
-// The benchmark program: the start-up road, the four lookups, and match saves and deletions in
-// each connection mode, beside the raw rate of the same transaction through SQLite's C API on the
-// same file. It prints a plain table; nothing is asserted. Each mode works in a program folder of
-// its own under a temporary directory, with a fresh key.
+// The benchmark program. Every line holds one piece of the program's work against its limit, the
+// least the same work can cost, measured in the same run: the two legs take turns in small blocks
+// on the same connection and the same file, and the line shows the median of the blocks. The
+// ratio is always our time over the limit's time, so a goal reads "at most this many times the
+// limit". Nothing is asserted; --csv prints `case,mode,ours,limit,ratio,goal` for a script to hold
+// against the goals.
+//
+//   tarvanti_bench [--dir FOLDER] [--csv] [--large] [--only direct|odbc] [--case NAME]...
+//     --dir    the databases live in a fresh folder under FOLDER (a RAM disk: /dev/shm)
+//     --large  the league deletion runs over 100,000 matches (10,000 without it)
+//     --case   runs only the named cases (startup, lookup, save, import, deletion, odbc-snapshot,
+//              todatetime)
 #include "TietokannanLuonti.h"
 #include "core/Kaynnistys.h"
+#include "core/Sovellus.h"
 #include "core/basVersalo.h"
+#include "leagues_teams/JoukkueetKanta.h"
+#include "leagues_teams/LiigaKanta.h"
 #include "ottelut/OttelunTallennus.h"
-#include "match_entry/Ottelusiirto.h"
+#include "match_entry/frmLataa.h"
+#include "match_entry/frmLisaaOttelu.h"
 #include "ottelut/OttelunPoisto.h"
+#include "platform/db/Recordset.h"
 #include "platform/os/KeyFile.h"
+#include "platform/os/RealServices.h"
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlite3.h>
 
-#include <QCoreApplication>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace {
 
+bool g_csv = false;
+QStringList g_cases; // empty: every case
+
+bool wanted(const QString& name) { return g_cases.isEmpty() || g_cases.contains(name); }
+
+// --- what a line says -------------------------------------------------------------------------
+
+struct Line {
+    QString name;
+    QString mode;
+    double ours = 0;  // milliseconds per unit
+    double limit = 0; // milliseconds per unit
+    double ratio = 0; // median of the blocks' ratios
+    std::optional<double> goal;
+    QString what;
+};
+
+void printHeader()
+{
+    if (g_csv)
+        std::printf("case,mode,ours,limit,ratio,goal\n");
+    else
+        std::printf("%-16s %-7s %12s %12s %7s %6s  %s\n", "case", "mode", "ours ms", "limit ms", "ratio", "goal",
+                    "what is measured (ours / limit, per unit)");
+    std::fflush(stdout);
+}
+
+void print(const Line& l)
+{
+    if (g_csv) {
+        std::printf("%s,%s,%.6g,%.6g,%.4f,%s\n", qPrintable(l.name), qPrintable(l.mode), l.ours, l.limit, l.ratio,
+                    l.goal ? qPrintable(QString::number(*l.goal)) : "");
+    } else {
+        const QString goal = l.goal ? QStringLiteral("%1").arg(*l.goal, 0, 'g', 3) : QStringLiteral("-");
+        const QString flag = l.goal && l.ratio > *l.goal ? QStringLiteral(" !") : QString();
+        std::printf("%-16s %-7s %12.4f %12.4f %7.2f %6s  %s%s\n", qPrintable(l.name), qPrintable(l.mode), l.ours, l.limit, l.ratio,
+                    qPrintable(goal), qPrintable(l.what), qPrintable(flag));
+    }
+    std::fflush(stdout);
+}
+
+void printFailure(const QString& name, const QString& mode, const QString& why)
+{
+    if (g_csv)
+        std::printf("%s,%s,,,,\n", qPrintable(name), qPrintable(mode));
+    std::fprintf(stderr, "%s %s failed: %s\n", qPrintable(name), qPrintable(mode), qPrintable(why));
+    std::fflush(stdout);
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The blocks of one line: each leg gives the seconds of one block of `units` units of work.
+struct Blocks {
+    std::vector<double> ours, limit, ratio;
+    void add(double o, double l, double units)
+    {
+        ours.push_back(o / units * 1e3);
+        limit.push_back(l / units * 1e3);
+        ratio.push_back(l > 0 ? o / l : 0);
+    }
+    Line line(const QString& name, const QString& mode, std::optional<double> goal, const QString& what) const
+    {
+        return {name, mode, median(ours), median(limit), median(ratio), goal, what};
+    }
+};
+
+double seconds(const std::function<void()>& f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
+// Runs the two legs `blocks` times, taking turns on which goes first so that a drift of the
+// machine weighs on both alike.
+Blocks interleave(int blocks, double units, const std::function<void()>& ours, const std::function<void()>& limit)
+{
+    Blocks b;
+    for (int i = 0; i < blocks; ++i) {
+        double o = 0, l = 0;
+        if (i % 2 == 0) {
+            o = seconds(ours);
+            l = seconds(limit);
+        } else {
+            l = seconds(limit);
+            o = seconds(ours);
+        }
+        b.add(o, l, units);
+    }
+    return b;
+}
+
+// --- the database and its raw handle ----------------------------------------------------------
+
+// Every SQLite connection the process opens passes here, the ODBC driver's too: the limits run
+// their statements on the very handle the program's connection uses.
+sqlite3* g_lastOpened = nullptr;
+
+int rememberHandle(sqlite3* db, const char**, const sqlite3_api_routines*)
+{
+    g_lastOpened = db;
+    return SQLITE_OK;
+}
+
 struct ProgramFolder {
-    QTemporaryDir dir;
+    std::unique_ptr<QTemporaryDir> dir;
     QString path;
     QString keyFile;
 
-    explicit ProgramFolder(bool odbc)
+    ProgramFolder(bool odbc, const QString& under)
     {
-        path = dir.path() + QStringLiteral("/ohjelma kansio");
-        keyFile = dir.path() + QStringLiteral("/config/tietokanta.avain");
+        dir = under.isEmpty() ? std::make_unique<QTemporaryDir>()
+                              : std::make_unique<QTemporaryDir>(under + QStringLiteral("/tarvanti_bench-XXXXXX"));
+        if (!dir->isValid())
+            qFatal("cannot make the folder for the databases");
+        path = dir->path() + QStringLiteral("/ohjelma kansio");
+        keyFile = dir->path() + QStringLiteral("/config/tietokanta.avain");
         QDir().mkpath(path);
         if (!platform::createKeyFile(keyFile))
             qFatal("cannot make the key file");
@@ -47,400 +184,633 @@ struct ProgramFolder {
     QString databasePath() const { return path + QStringLiteral("/Data/Versalo.mdb"); }
 };
 
-void printHeader()
-{
-    std::printf("%-38s %-14s %8s %9s %14s\n", "case", "mode", "count", "seconds", "rate");
-}
-
-void printRate(const QString& name, const QString& mode, qint64 count, double seconds)
-{
-    std::printf("%-38s %-14s %8lld %9.3f %12.1f/s\n", qPrintable(name), qPrintable(mode), static_cast<long long>(count), seconds,
-                seconds > 0 ? double(count) / seconds : 0.0);
-    std::fflush(stdout);
-}
-
-void printRatio(const QString& name, const QString& mode, double ratio)
-{
-    std::printf("%-38s %-14s %8s %9s %13.1f %%\n", qPrintable(name), qPrintable(mode), "-", "-", ratio * 100.0);
-    std::fflush(stdout);
-}
-
-void printFailure(const QString& name, const QString& mode, const QString& why)
-{
-    std::printf("%-38s %-14s failed: %s\n", qPrintable(name), qPrintable(mode), qPrintable(why));
-    std::fflush(stdout);
-}
-
-// Runs f until at least minSeconds have passed; gives the count and the time taken.
-struct Timed {
-    qint64 count = 0;
-    double seconds = 0;
-    void add(const Timed& o) { count += o.count; seconds += o.seconds; }
-};
-
-Timed runFor(double minSeconds, const std::function<bool()>& f)
-{
-    QElapsedTimer t;
-    t.start();
-    Timed r;
-    while (t.nsecsElapsed() < qint64(minSeconds * 1e9)) {
-        if (!f())
-            break;
-        ++r.count;
-    }
-    r.seconds = double(t.nsecsElapsed()) / 1e9;
-    return r;
-}
-
-std::unique_ptr<db::Connection> connect(const ProgramFolder& f, bool odbc)
-{
-    kaynnistys::asetaAvain(f.keyFile);
-    auto c = kaynnistys::luoYhteys(odbc, f.path);
-    kaynnistys::avaa(*c);
-    return c;
-}
-
-void benchStartup(const ProgramFolder& f, bool odbc, const QString& mode)
-{
-    {
-        basVersalo bas;
-        bas.goYhteys = connect(f, odbc);
-        bas.LuoOletusasetukset();
-        bas.goYhteys->close();
-    }
-    const int n = 10;
-    qint64 tKey = 0, tOpen = 0, tVersion = 0, tSettings = 0;
-    QElapsedTimer t;
-    for (int i = 0; i < n; ++i) {
-        basVersalo bas;
-        bas.gsOhjelmanVersio = basVersalo::ohjelmanVersio();
-        t.start();
-        kaynnistys::asetaAvain(f.keyFile);
-        tKey += t.nsecsElapsed();
-        t.start();
-        bas.goYhteys = kaynnistys::luoYhteys(odbc, f.path);
-        kaynnistys::avaa(*bas.goYhteys);
-        tOpen += t.nsecsElapsed();
-        t.start();
-        if (!kaynnistys::TarkistaKantaversio(bas))
-            throw db::DbError(QStringLiteral("version check refused the database"), QStringLiteral("bench"));
-        tVersion += t.nsecsElapsed();
-        t.start();
-        bas.LueAsetukset();
-        tSettings += t.nsecsElapsed();
-        bas.goYhteys->close();
-    }
-    printRate(QStringLiteral("start-up: key file read"), mode, n, double(tKey) / 1e9);
-    printRate(QStringLiteral("start-up: connection open with probe"), mode, n, double(tOpen) / 1e9);
-    printRate(QStringLiteral("start-up: version check"), mode, n, double(tVersion) / 1e9);
-    printRate(QStringLiteral("start-up: settings load"), mode, n, double(tSettings) / 1e9);
-    printRate(QStringLiteral("start-up: whole road"), mode, n, double(tKey + tOpen + tVersion + tSettings) / 1e9);
-}
-
-void benchLookups(const ProgramFolder& f, bool odbc, const QString& mode)
-{
-    basVersalo bas;
-    bas.goYhteys = connect(f, odbc);
-    auto& c = *bas.goYhteys;
-    c.execute(QStringLiteral("INSERT INTO Liigat (LiiganNimi, Kaytossa) VALUES (?, -1)"), {QStringLiteral("Hakuliiga")});
-    const qint16 liiga = qint16(c.lastInsertId());
-    QList<QPair<QString, qint16>> teams;
-    c.beginUnit();
-    for (int i = 1; i <= 30; ++i) {
-        const QString name = QStringLiteral("Joukkue %1").arg(i, 2, 10, QLatin1Char('0'));
-        c.execute(QStringLiteral("INSERT INTO Joukkueet (Joukkuelista_Id, Joukkue) VALUES (?, ?)"), {liiga, name});
-        teams << qMakePair(name, qint16(c.lastInsertId()));
-    }
-    c.commitUnit();
-    int i = 0;
-    const auto next = [&] { return teams[i++ % teams.size()]; };
-    const double s = 0.5;
-    const Timed a = runFor(s, [&] { return bas.HaeJoukkueId(next().first, liiga) != 0; });
-    printRate(QStringLiteral("lookup: HaeJoukkueId"), mode, a.count, a.seconds);
-    const Timed b = runFor(s, [&] { return !bas.HaeJoukkueenNimi(next().second, liiga).isEmpty(); });
-    printRate(QStringLiteral("lookup: HaeJoukkueenNimi"), mode, b.count, b.seconds);
-    const Timed d = runFor(s, [&] { return bas.HaeLiigaId(QStringLiteral("HAKULIIGA")) == liiga; });
-    printRate(QStringLiteral("lookup: HaeLiigaId"), mode, d.count, d.seconds);
-    const Timed e = runFor(s, [&] { return !bas.HaeLiiganNimi(liiga).isEmpty(); });
-    printRate(QStringLiteral("lookup: HaeLiiganNimi"), mode, e.count, e.seconds);
-    c.close();
-}
-
-// The same work as one save, written straight against SQLite with statements prepared once:
-// the limit that the save can come near.
-class RawSaver {
+// Statements straight on a handle, prepared once: the limit of the work they stand for.
+class Raw {
 public:
-    explicit RawSaver(const QString& path)
+    explicit Raw(sqlite3* db) : m_db(db) {}
+    ~Raw()
     {
-        const QByteArray p = path.toUtf8();
-        if (sqlite3_open_v2(p.constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            fail("open");
-        sqlite3_busy_timeout(m_db, 2000);
-        exec("PRAGMA synchronous = FULL");
-        prepare(&m_begin, "BEGIN");
-        prepare(&m_commit, "COMMIT");
-        prepare(&m_insert,
-                "INSERT INTO Ottelut (Kotijoukkuelista_Id, Vierasjoukkuelista_Id, Kotijoukkue_Id, Vierasjoukkue_Id, Kotimaalit, "
-                "Vierasmaalit, EkaEraKoti, TokaEraKoti, KolmasEraKoti, EkaEraVieras, TokaEraVieras, KolmasEraVieras, "
-                "RankkariKoti, RankkariVieras, Kotivoitto, Vierasvoitto, Tasapeli, Kotihavio, Vierashavio, Jatkoaika, "
-                "Rankkarikisa, TapahtumaAika, Kommentit) VALUES (?, ?, ?, ?, ?, ?, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 0, 0, "
-                "-1, 0, 0, '2026-01-17 18:30:00', '-')");
-        QByteArray sets;
-        for (int i = 0; i < ottelut::kCounterCount; ++i) {
-            const QByteArray col = ottelut::counterColumn(i).toLatin1();
-            sets += (i ? ", " : "") + col + " = " + col + " + ?";
-        }
-        m_updateSql = "UPDATE Tiedot SET " + sets + " WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?";
-        prepare(&m_update, m_updateSql.constData());
-    }
-    ~RawSaver()
-    {
-        for (auto* s : {m_begin, m_commit, m_insert, m_update})
+        for (sqlite3_stmt* s : m_all)
             sqlite3_finalize(s);
-        sqlite3_close(m_db);
     }
+    Raw(const Raw&) = delete;
+    Raw& operator=(const Raw&) = delete;
 
-    void save(int league, int home, int away, int H, int A)
+    sqlite3_stmt* prepare(const QByteArray& sql)
     {
-        step(m_begin);
-        const int ins[] = {league, league, home, away, H, A};
-        for (int i = 0; i < 6; ++i)
-            sqlite3_bind_int(m_insert, i + 1, ins[i]);
-        step(m_insert);
-        for (int side : {home, away}) {
-            for (int i = 0; i < ottelut::kCounterCount; ++i)
-                sqlite3_bind_int(m_update, i + 1, i % 3);
-            sqlite3_bind_int(m_update, ottelut::kCounterCount + 1, league);
-            sqlite3_bind_int(m_update, ottelut::kCounterCount + 2, side);
-            step(m_update);
-            if (sqlite3_changes(m_db) != 1)
-                fail("update found no row");
-        }
-        step(m_commit);
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &s, nullptr) != SQLITE_OK)
+            fail(sql.constData());
+        m_all.push_back(s);
+        return s;
     }
-
-private:
-    [[noreturn]] void fail(const char* what) { qFatal("raw %s: %s", what, m_db ? sqlite3_errmsg(m_db) : ""); }
+    // Steps to the end; gives the rows seen.
+    int run(sqlite3_stmt* s)
+    {
+        int rows = 0;
+        int rc;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+            ++rows;
+        sqlite3_reset(s);
+        if (rc != SQLITE_DONE)
+            fail("step");
+        return rows;
+    }
     void exec(const char* sql)
     {
         if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
             fail(sql);
     }
-    void prepare(sqlite3_stmt** s, const char* sql)
-    {
-        if (sqlite3_prepare_v2(m_db, sql, -1, s, nullptr) != SQLITE_OK)
-            fail(sql);
-    }
-    void step(sqlite3_stmt* s)
-    {
-        const int rc = sqlite3_step(s);
-        sqlite3_reset(s);
-        if (rc != SQLITE_DONE && rc != SQLITE_ROW)
-            fail("step");
-    }
+    int changes() const { return sqlite3_changes(m_db); }
+    qint64 lastId() const { return sqlite3_last_insert_rowid(m_db); }
+    [[noreturn]] void fail(const char* what) const { qFatal("raw %s: %s", what, sqlite3_errmsg(m_db)); }
 
-    sqlite3* m_db = nullptr;
-    sqlite3_stmt* m_begin = nullptr;
-    sqlite3_stmt* m_commit = nullptr;
-    sqlite3_stmt* m_insert = nullptr;
-    sqlite3_stmt* m_update = nullptr;
-    QByteArray m_updateSql;
+private:
+    sqlite3* m_db;
+    std::vector<sqlite3_stmt*> m_all;
 };
 
-struct MatchLeague {
-    qint16 liiga = 0;
-    QList<qint16> teams;
-    std::deque<qint32> deletable; // oldest first
-};
+const char* const kInsertMatch =
+    "INSERT INTO Ottelut (Kotijoukkuelista_Id, Vierasjoukkuelista_Id, Kotijoukkue_Id, Vierasjoukkue_Id, Kotimaalit, "
+    "Vierasmaalit, EkaEraKoti, TokaEraKoti, KolmasEraKoti, EkaEraVieras, TokaEraVieras, KolmasEraVieras, RankkariKoti, "
+    "RankkariVieras, Kotivoitto, Vierasvoitto, Tasapeli, Kotihavio, Vierashavio, Jatkoaika, Rankkarikisa, TapahtumaAika, "
+    "Kommentit) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, -1, -1, ?, ?, ?, ?, ?, 0, 0, ?, '-')";
 
-MatchLeague fillMatchLeague(db::Connection& c)
+QByteArray tiedotUpdate(char op)
 {
-    MatchLeague m;
-    c.execute(QStringLiteral("INSERT INTO Liigat (LiiganNimi, Kaytossa) VALUES (?, -1)"), {QStringLiteral("Ottelusarja")});
-    m.liiga = qint16(c.lastInsertId());
-    c.beginUnit();
-    for (int i = 1; i <= 16; ++i) {
-        c.execute(QStringLiteral("INSERT INTO Joukkueet (Joukkuelista_Id, Joukkue) VALUES (?, ?)"), {m.liiga, QStringLiteral("Joukkue %1").arg(i)});
-        m.teams << qint16(c.lastInsertId());
-        c.execute(QStringLiteral("INSERT INTO Tiedot (Joukkuelista_Id, Joukkue_Id) VALUES (?, ?)"), {m.liiga, m.teams.last()});
+    QByteArray sets;
+    for (int i = 0; i < ottelut::kCounterCount; ++i) {
+        const QByteArray col = ottelut::counterColumn(i).toLatin1();
+        sets += (i ? ", " : "") + col + " = " + col + ' ' + op + " ?";
     }
-    c.commitUnit();
-    return m;
+    return "UPDATE Tiedot SET " + sets + " WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?";
 }
 
-ottelut::OttelunTiedot randomMatch(QRandomGenerator& rng, const MatchLeague& m)
+// The save and the deletion of one match as SQLite's C API runs them at best: the insert and both
+// Tiedot updates (or the read, both updates and the delete) in one transaction.
+class RawMatches {
+public:
+    // table: Ottelut, or a twin of it without its indexes.
+    explicit RawMatches(sqlite3* db, const QByteArray& table = "Ottelut") : m_raw(db)
+    {
+        m_begin = m_raw.prepare("BEGIN");
+        m_commit = m_raw.prepare("COMMIT");
+        m_insert = m_raw.prepare(QByteArray(kInsertMatch).replace("INSERT INTO Ottelut ", "INSERT INTO " + table + ' '));
+        m_add = m_raw.prepare(tiedotUpdate('+'));
+        m_subtract = m_raw.prepare(tiedotUpdate('-'));
+        m_read = m_raw.prepare("SELECT Harjoitusottelu, Kotijoukkuelista_Id, Kotijoukkue_Id, Vierasjoukkuelista_Id, Vierasjoukkue_Id, "
+                               "Kotimaalit, Vierasmaalit, Kotivoitto, Vierasvoitto, Tasapeli, Vierashavio, Jatkoaika, Rankkarikisa "
+                               "FROM Ottelut WHERE Peli_Id = ?");
+        m_delete = m_raw.prepare("DELETE FROM Ottelut WHERE Peli_Id = ?");
+    }
+
+    qint32 save(int league, int home, int away, int H, int A)
+    {
+        m_raw.run(m_begin);
+        const int ins[] = {league, league, home, away, H, A, H / 2, H - H / 2, 0, A / 2, A - A / 2, 0,
+                           H > A ? -1 : 0, A > H ? -1 : 0, H == A ? -1 : 0, A > H ? -1 : 0, H > A ? -1 : 0};
+        for (int i = 0; i < int(std::size(ins)); ++i)
+            sqlite3_bind_int(m_insert, i + 1, ins[i]);
+        sqlite3_bind_text(m_insert, int(std::size(ins)) + 1, "2026-01-17 18:30:00", -1, SQLITE_STATIC);
+        m_raw.run(m_insert);
+        const qint32 id = qint32(m_raw.lastId());
+        counters(m_add, league, home);
+        counters(m_add, league, away);
+        m_raw.run(m_commit);
+        return id;
+    }
+
+    void remove(qint32 id)
+    {
+        m_raw.run(m_begin);
+        sqlite3_bind_int(m_read, 1, id);
+        if (sqlite3_step(m_read) != SQLITE_ROW)
+            m_raw.fail("the match to delete");
+        const int league = sqlite3_column_int(m_read, 1), home = sqlite3_column_int(m_read, 2), away = sqlite3_column_int(m_read, 4);
+        sqlite3_reset(m_read);
+        counters(m_subtract, league, home);
+        counters(m_subtract, league, away);
+        sqlite3_bind_int(m_delete, 1, id);
+        m_raw.run(m_delete);
+        m_raw.run(m_commit);
+    }
+
+private:
+    void counters(sqlite3_stmt* s, int league, int team)
+    {
+        for (int i = 0; i < ottelut::kCounterCount; ++i)
+            sqlite3_bind_int(s, i + 1, i % 3);
+        sqlite3_bind_int(s, ottelut::kCounterCount + 1, league);
+        sqlite3_bind_int(s, ottelut::kCounterCount + 2, team);
+        m_raw.run(s);
+        if (m_raw.changes() != 1)
+            m_raw.fail("update found no row");
+    }
+
+    Raw m_raw;
+    sqlite3_stmt *m_begin, *m_commit, *m_insert, *m_add, *m_subtract, *m_read, *m_delete;
+};
+
+struct Opened {
+    std::unique_ptr<db::Connection> connection;
+    sqlite3* handle = nullptr;
+};
+
+Opened connect(const ProgramFolder& f, bool odbc)
+{
+    kaynnistys::asetaAvain(f.keyFile);
+    Opened o;
+    g_lastOpened = nullptr;
+    o.connection = kaynnistys::luoYhteys(odbc, f.path);
+    kaynnistys::avaa(*o.connection);
+    o.handle = g_lastOpened;
+    if (!o.handle)
+        qFatal("the connection's SQLite handle was not seen");
+    return o;
+}
+
+struct League {
+    qint16 id = 0;
+    QList<qint16> teams;
+};
+
+League addLeague(db::Connection& c, const QString& name, int teams)
+{
+    League l;
+    db::Transaction tx(c);
+    c.execute(QStringLiteral("INSERT INTO Liigat (LiiganNimi, Kaytossa) VALUES (?, -1)"), {name});
+    l.id = qint16(c.lastInsertId());
+    for (int i = 1; i <= teams; ++i) {
+        c.execute(QStringLiteral("INSERT INTO Joukkueet (Joukkuelista_Id, Joukkue) VALUES (?, ?)"), {l.id, name + QString::number(i)});
+        l.teams << qint16(c.lastInsertId());
+        c.execute(QStringLiteral("INSERT INTO Tiedot (Joukkuelista_Id, Joukkue_Id) VALUES (?, ?)"), {l.id, l.teams.last()});
+    }
+    tx.commit();
+    return l;
+}
+
+// Many stored matches at once: one transaction of raw inserts.
+void fillMatches(sqlite3* db, const League& l, int count, quint32 seed)
+{
+    Raw raw(db);
+    sqlite3_stmt* ins = raw.prepare(kInsertMatch);
+    QRandomGenerator rng(seed);
+    raw.exec("BEGIN");
+    for (int i = 0; i < count; ++i) {
+        const int home = l.teams[int(rng.bounded(l.teams.size()))];
+        int away = l.teams[int(rng.bounded(l.teams.size()))];
+        if (away == home)
+            away = l.teams[(l.teams.indexOf(qint16(home)) + 1) % l.teams.size()];
+        const int H = int(rng.bounded(0, 7)), A = int(rng.bounded(0, 7));
+        const int v[] = {l.id, l.id, home, away, H, A, H / 2, H - H / 2, 0, A / 2, A - A / 2, 0,
+                         H > A ? -1 : 0, A > H ? -1 : 0, H == A ? -1 : 0, A > H ? -1 : 0, H > A ? -1 : 0};
+        for (int k = 0; k < int(std::size(v)); ++k)
+            sqlite3_bind_int(ins, k + 1, v[k]);
+        const QByteArray when = QDateTime(QDate(2020, 1, 1), QTime(18, 30)).addSecs(qint64(i) * 3600).toString(
+                                    QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
+        sqlite3_bind_text(ins, int(std::size(v)) + 1, when.constData(), -1, SQLITE_TRANSIENT);
+        raw.run(ins);
+    }
+    raw.exec("COMMIT");
+}
+
+// --- the cases --------------------------------------------------------------------------------
+
+void benchStartup(const ProgramFolder& f, bool odbc, const QString& mode)
+{
+    {
+        basVersalo bas;
+        bas.goYhteys = connect(f, odbc).connection;
+        bas.LuoOletusasetukset();
+        bas.goYhteys->close();
+    }
+    const QByteArray path = f.databasePath().toUtf8();
+    const auto road = [&] {
+        basVersalo bas;
+        bas.gsOhjelmanVersio = basVersalo::ohjelmanVersio();
+        kaynnistys::asetaAvain(f.keyFile);
+        bas.goYhteys = kaynnistys::luoYhteys(odbc, f.path);
+        kaynnistys::avaa(*bas.goYhteys);
+        if (!kaynnistys::TarkistaKantaversio(bas))
+            throw db::DbError(QStringLiteral("version check refused the database"), QStringLiteral("bench"));
+        bas.LueAsetukset();
+        bas.goYhteys->close();
+    };
+    // The connection hook keys the handle at open; the first read derives the key.
+    const auto keyDerivation = [&] {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            qFatal("raw open");
+        if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+            qFatal("raw read: %s", sqlite3_errmsg(db));
+        sqlite3_close(db);
+    };
+    const Blocks b = interleave(7, 1, road, keyDerivation);
+    print(b.line(QStringLiteral("startup"), mode, 2.0,
+                 QStringLiteral("key file, open with probe, version check, settings / SQLCipher open + key + one read")));
+}
+
+void benchLookups(const ProgramFolder& f, bool odbc, const QString& mode)
+{
+    basVersalo bas;
+    Opened o = connect(f, odbc);
+    bas.goYhteys = std::move(o.connection);
+    const League l = addLeague(*bas.goYhteys, QStringLiteral("Hakuliiga"), 30);
+    QStringList names;
+    for (int i = 1; i <= l.teams.size(); ++i)
+        names << QStringLiteral("Hakuliiga%1").arg(i);
+    Raw raw(o.handle);
+    sqlite3_stmt* s = raw.prepare("SELECT Joukkue_Id FROM Joukkueet WHERE Joukkue = ? AND Joukkuelista_Id = ?");
+    const int n = 500;
+    int i = 0, k = 0;
+    const Blocks b = interleave(7, n, [&] {
+        for (int j = 0; j < n; ++j)
+            if (bas.HaeJoukkueId(names[i++ % names.size()], l.id) == 0)
+                qFatal("lookup found nothing");
+    }, [&] {
+        for (int j = 0; j < n; ++j) {
+            const QByteArray name = names[k++ % names.size()].toUtf8();
+            sqlite3_bind_text(s, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int(s, 2, l.id);
+            if (raw.run(s) != 1)
+                qFatal("raw lookup found nothing");
+        }
+    });
+    print(b.line(QStringLiteral("lookup"), mode, std::nullopt, QStringLiteral("HaeJoukkueId / the prepared select on the same handle")));
+    bas.goYhteys->close();
+}
+
+ottelut::OttelunTiedot randomMatch(QRandomGenerator& rng, const League& l)
 {
     ottelut::OttelunTiedot t;
-    t.miKotiLiiga = t.miVierasLiiga = m.liiga;
-    t.miKotiJoukkue = m.teams[int(rng.bounded(m.teams.size()))];
-    t.miVierasJoukkue = m.teams[int(rng.bounded(m.teams.size()))];
-    t.giKotiTulos[0] = qint16(rng.bounded(0, 7));
-    t.giVierasTulos[0] = qint16(rng.bounded(0, 7));
+    t.miKotiLiiga = t.miVierasLiiga = l.id;
+    t.miKotiJoukkue = l.teams[int(rng.bounded(l.teams.size()))];
+    t.miVierasJoukkue = l.teams[int(rng.bounded(l.teams.size()))];
+    for (int i = 1; i <= 3; ++i) {
+        t.giKotiTulos[size_t(i)] = qint16(rng.bounded(0, 3));
+        t.giVierasTulos[size_t(i)] = qint16(rng.bounded(0, 3));
+    }
+    t.giKotiTulos[0] = qint16(t.giKotiTulos[1] + t.giKotiTulos[2] + t.giKotiTulos[3]);
+    t.giVierasTulos[0] = qint16(t.giVierasTulos[1] + t.giVierasTulos[2] + t.giVierasTulos[3]);
     t.pbKotiJatkovoitto = rng.bounded(6) == 0;
     t.dtAika = QDateTime(QDate(2026, 1, 17), QTime(18, 30));
     return t;
 }
 
+// The save and the silent deletion of single matches. The blocks keep the stored matches level:
+// each deletion block takes out as many as the save blocks put in, the oldest first.
 void benchMatches(const ProgramFolder& f, bool odbc, const QString& mode)
 {
-    auto c = connect(f, odbc);
-    MatchLeague m = fillMatchLeague(*c);
+    Opened o = connect(f, odbc);
+    db::Connection& c = *o.connection;
+    const League l = addLeague(c, QStringLiteral("Ottelusarja"), 16);
+    fillMatches(o.handle, l, 5000, 17);
+    std::deque<qint32> ours, raws;
+    for (const auto& r : c.query(QStringLiteral("SELECT Peli_Id FROM Ottelut WHERE Kotijoukkuelista_Id = ? ORDER BY Peli_Id"), {l.id}).rows)
+        (ours.size() <= raws.size() ? ours : raws).push_back(qint32(r.value(0).toLongLong()));
     const Pisteet p;
     QRandomGenerator rng(17);
-    // The stored matches go in as one unit: the save nests inside it as a savepoint.
-    c->beginUnit();
-    for (int i = 0; i < 5000; ++i) {
-        const auto r = ottelut::TallennaOttelu(*c, randomMatch(rng, m), p);
-        if (r.outcome != ottelut::SaveOutcome::Written)
-            throw db::DbError(r.description, r.source);
-        m.deletable.push_back(r.peliId);
-    }
-    c->commitUnit();
-
-    const QString journalBefore = c->query(QStringLiteral("PRAGMA journal_mode")).rows[0][0].toString();
-    for (const char* journal : {"DELETE", "WAL"}) {
-        c->execute(QStringLiteral("PRAGMA journal_mode = %1").arg(QLatin1String(journal)));
-        // The delivered database writes ahead; the rollback journal is measured beside it to show
-        // what the choice is worth.
-        const QString label = mode + QLatin1Char('+') + QLatin1String(journal);
-        RawSaver raw(f.databasePath());
-        Timed saves, raws, deletions;
-        const auto oneSave = [&] {
-            const auto r = ottelut::TallennaOttelu(*c, randomMatch(rng, m), p);
-            if (r.outcome != ottelut::SaveOutcome::Written)
-                throw db::DbError(r.description, r.source);
-            return true;
-        };
-        const auto oneRaw = [&] {
-            raw.save(m.liiga, m.teams[int(rng.bounded(m.teams.size()))], m.teams[int(rng.bounded(m.teams.size()))],
-                     int(rng.bounded(0, 7)), int(rng.bounded(0, 7)));
-            return true;
-        };
-        const auto oneDeletion = [&] {
-            if (m.deletable.empty())
-                return false;
-            ottelut::PoistaOttelu(*c, m.deletable.front(), p);
-            m.deletable.pop_front();
-            return true;
-        };
-        // One of each in turn, each timed alone: a disk that slows down for a moment then slows
-        // all three alike, and the ratio stays fair.
-        const auto timeOne = [](Timed& into, const std::function<bool()>& f) {
-            QElapsedTimer t;
-            t.start();
-            const bool done = f();
-            into.seconds += double(t.nsecsElapsed()) / 1e9;
-            into.count += done ? 1 : 0;
-        };
-        QElapsedTimer budget;
-        budget.start();
-        while (budget.nsecsElapsed() < qint64(7.2e9)) {
-            timeOne(saves, oneSave);
-            timeOne(raws, oneRaw);
-            timeOne(deletions, oneDeletion);
+    {
+        RawMatches raw(o.handle);
+        const int n = 25;
+        Blocks saves, deletions;
+        for (int b = 0; b < 9; ++b) {
+            const double s1 = seconds([&] {
+                for (int i = 0; i < n; ++i) {
+                    const auto r = ottelut::TallennaOttelu(c, randomMatch(rng, l), p);
+                    if (r.outcome != ottelut::SaveOutcome::Written)
+                        throw db::DbError(r.description, r.source);
+                    ours.push_back(r.peliId);
+                }
+            });
+            const double s2 = seconds([&] {
+                for (int i = 0; i < n; ++i) {
+                    const auto t = randomMatch(rng, l);
+                    raws.push_back(raw.save(l.id, t.miKotiJoukkue, t.miVierasJoukkue, t.giKotiTulos[0], t.giVierasTulos[0]));
+                }
+            });
+            const double d1 = seconds([&] {
+                for (int i = 0; i < n; ++i) {
+                    ottelut::PoistaOttelu(c, ours.front(), p);
+                    ours.pop_front();
+                }
+            });
+            const double d2 = seconds([&] {
+                for (int i = 0; i < n; ++i) {
+                    raw.remove(raws.front());
+                    raws.pop_front();
+                }
+            });
+            saves.add(s1, s2, n);
+            deletions.add(d1, d2, n);
         }
-        const qint64 stored = c->query(QStringLiteral("SELECT count(*) FROM Ottelut")).rows[0][0].toLongLong();
-        printRate(QStringLiteral("match save (TallennaOttelu)"), label, saves.count, saves.seconds);
-        printRate(QStringLiteral("match deletion (PoistaOttelu)"), label, deletions.count, deletions.seconds);
-        printRate(QStringLiteral("raw SQLite: insert + 2 updates"), label, raws.count, raws.seconds);
-        printRatio(QStringLiteral("save / raw"), label,
-                   (double(saves.count) / saves.seconds) / (double(raws.count) / raws.seconds));
-        std::printf("%-38s %-14s %8lld\n", "  matches stored afterwards", qPrintable(label), static_cast<long long>(stored));
+        print(saves.line(QStringLiteral("save"), mode, 1.25,
+                         QStringLiteral("TallennaOttelu / insert + 2 updates in a transaction, same handle")));
+        print(deletions.line(QStringLiteral("match-deletion"), mode, std::nullopt,
+                             QStringLiteral("PoistaOttelu / read + 2 updates + delete in a transaction, same handle")));
     }
-    c->execute(QStringLiteral("PRAGMA journal_mode = %1").arg(journalBefore));
-    c->close();
+    {
+        // What the indexes of Ottelut cost a save: the raw save beside the same save into a twin
+        // table with the same rows and no index.
+        Raw raw(o.handle);
+        raw.exec("CREATE TABLE OttelutIlmanIndekseja AS SELECT * FROM Ottelut");
+        {
+            RawMatches with(o.handle), without(o.handle, "OttelutIlmanIndekseja");
+            const int n = 25;
+            const Blocks b = interleave(9, n, [&] {
+                for (int i = 0; i < n; ++i)
+                    with.save(l.id, l.teams[i % 16], l.teams[(i + 1) % 16], i % 5, i % 3);
+            }, [&] {
+                for (int i = 0; i < n; ++i)
+                    without.save(l.id, l.teams[i % 16], l.teams[(i + 1) % 16], i % 5, i % 3);
+            });
+            print(b.line(QStringLiteral("index-cost"), mode, std::nullopt,
+                         QStringLiteral("raw save into Ottelut / the same into a twin table without indexes")));
+        }
+        raw.exec("DROP TABLE OttelutIlmanIndekseja");
+    }
+    c.close();
 }
 
-// The import of a file of 2,000 played matches: the file read and decoded, its lines made into the
-// check list's items, each item taken apart with its two team lookups and saved in a transaction
-// of its own, as the import dialog does; beside it the raw rate of 2,000 raw saves on the same file.
-void benchImport(const ProgramFolder& f, bool odbc, const QString& mode)
-{
-    auto c = connect(f, odbc);
-    c->execute(QStringLiteral("INSERT INTO Liigat (LiiganNimi, Kaytossa) VALUES (?, -1)"), {QStringLiteral("Siirtosarja")});
-    const qint16 liiga = qint16(c->lastInsertId());
-    QList<qint16> teams;
-    c->beginUnit();
-    for (int i = 1; i <= 16; ++i) {
-        c->execute(QStringLiteral("INSERT INTO Joukkueet (Joukkuelista_Id, Joukkue) VALUES (?, ?)"), {liiga, QStringLiteral("Siirto%1").arg(i)});
-        teams << qint16(c->lastInsertId());
-        c->execute(QStringLiteral("INSERT INTO Tiedot (Joukkuelista_Id, Joukkue_Id) VALUES (?, ?)"), {liiga, teams.last()});
+// Seams for a run without a person: every box is answered at once and its text kept.
+class AnsweringBoxes : public platform::MessageBoxes {
+public:
+    QStringList texts;
+    platform::Answer show(platform::Icon, const QString&, const QString& text, platform::Buttons buttons,
+                          std::optional<platform::Answer>, QWidget*) override
+    {
+        texts << text;
+        return buttons == platform::Buttons::YesNo || buttons == platform::Buttons::YesNoCancel ? platform::Answer::Yes
+                                                                                                 : platform::Answer::Ok;
     }
-    c->commitUnit();
+};
+class NoInputs : public platform::InputBoxes {
+public:
+    QString ask(const QString&, const QString&, const QString&, QWidget*) override { return {}; }
+};
+class NoFiles : public platform::FileDialogs {
+public:
+    QString openFile(const QString&, const QString&, const QString&, QWidget*) override { return {}; }
+};
+class NoProcesses : public platform::ProcessLauncher {
+public:
+    std::unique_ptr<platform::RunningProcess> start(const QString&, const QStringList&) override { return nullptr; }
+    bool startDetached(const QString&, const QStringList&) override { return false; }
+};
+class NoShell : public platform::Shell {
+public:
+    bool openUrl(const QString&) override { return false; }
+    bool openDocument(const QString&) override { return false; }
+    QString programFor(const QString&) override { return {}; }
+};
+class NoRegistry : public platform::Registry {
+public:
+    std::optional<QVariant> value(const QString&, const QString&, const QString&) const override { return std::nullopt; }
+};
 
-    const int kLines = 2000;
-    QRandomGenerator rng(23);
-    QByteArray file;
-    for (int i = 0; i < kLines; ++i) {
-        if (i % 8 == 0)
-            file += QStringLiteral("ma %1.%2.\r\n").arg(1 + (i / 8) % 28).arg(1 + (i / 224) % 12).toUtf8();
+QByteArray importFile(QRandomGenerator& rng, const QString& prefix, int lines, int day)
+{
+    QByteArray file = QStringLiteral("ma %1.%2.\r\n").arg(1 + day % 28).arg(1 + (day / 28) % 12).toUtf8();
+    for (int i = 0; i < lines; ++i) {
         int h[3], a[3];
         for (int e = 0; e < 3; ++e) {
             h[e] = int(rng.bounded(0, 3));
             a[e] = int(rng.bounded(0, 3));
         }
-        const int koti = int(rng.bounded(1, 17)), vieras = int(rng.bounded(1, 17));
-        file += QStringLiteral("Siirto%1 - Siirto%2 %3-%4 (%5-%6, %7-%8, %9-%10)\r\n")
-                    .arg(koti).arg(vieras).arg(h[0] + h[1] + h[2]).arg(a[0] + a[1] + a[2])
+        const int koti = int(rng.bounded(1, 17));
+        const int vieras = koti % 16 + 1;
+        file += QStringLiteral("%1%2 - %1%3 %4-%5 (%6-%7, %8-%9, %10-%11)\r\n")
+                    .arg(prefix).arg(koti).arg(vieras).arg(h[0] + h[1] + h[2]).arg(a[0] + a[1] + a[2])
                     .arg(h[0]).arg(a[0]).arg(h[1]).arg(a[1]).arg(h[2]).arg(a[2])
                     .toUtf8();
     }
+    return file;
+}
+
+// The import as a user runs it: the add-match window's "Lataa tiedosto", the check list of the
+// file's lines, the league picked and "Tallenna"; every line checked, saved in a transaction of
+// its own, with its status texts. The limit is as many raw saves on the same handle.
+void benchImport(const ProgramFolder& f, bool odbc, const QString& mode)
+{
+    AnsweringBoxes boxes;
+    NoInputs inputs;
+    NoFiles files;
+    NoProcesses processes;
+    NoShell shell;
+    NoRegistry registry;
+    platform::SystemClock clock;
+    platform::QtEventPump pump;
+    basVersalo bas;
+    bas.palvelut = {&boxes, &inputs, &files, &processes, &shell, &registry, &clock, &pump};
+    bas.gsOhjelmanKansio = f.path;
+    bas.gbKaytaODBC = odbc;
+    bas.gsOhjelmanVersio = basVersalo::ohjelmanVersio();
+    bas.gsKannanVersio = QStringLiteral("1.04");
+    bas.gsTaustaKeltainen = QString::number(0xC0FFFF);
+    bas.gsTaustaValkoinen = QString::number(0xFFFFFF);
+    Opened o = connect(f, odbc);
+    bas.goYhteys = std::move(o.connection);
+    bas.LuoOletusasetukset();
+    bas.LueAsetukset();
+    const QString prefix = QStringLiteral("Siirto");
+    const League l = addLeague(*bas.goYhteys, prefix, 16);
+    const QString leagueName = prefix;
+
+    const int kLines = 500;
+    QRandomGenerator rng(23);
     const QString path = f.path + QStringLiteral("/ottelusiirto.txt");
+    int day = 0;
     {
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size())
-            throw db::DbError(QStringLiteral("cannot write the import file"), QStringLiteral("bench"));
-    }
-
-    const Pisteet p;
-    QElapsedTimer t;
-    t.start();
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
-        throw db::DbError(QStringLiteral("cannot read the import file"), QStringLiteral("bench"));
-    const QStringList items = match_entry::siirtorivit(match_entry::puraSiirtoteksti(in.readAll()));
-    const auto hae = [&](const QString& nimi) {
-        const auto rs = c->query(QStringLiteral("SELECT Joukkue_Id FROM Joukkueet WHERE Joukkue = ? AND Joukkuelista_Id = ?"), {nimi, liiga});
-        return rs.rows.isEmpty() ? qint16(0) : qint16(rs.rows[0][0].toInt());
-    };
-    qint64 saved = 0;
-    for (const QString& item : items) {
-        const match_entry::Siirtorivi r = match_entry::lueSiirtorivi(item, hae);
-        if (r.virhe != match_entry::Siirtorivi::Virhe::Ei)
-            throw db::DbError(match_entry::siirtovirheenTeksti(r, item), QStringLiteral("bench"));
-        ottelut::OttelunTiedot m;
-        m.miKotiLiiga = m.miVierasLiiga = liiga;
-        m.miKotiJoukkue = r.miKotiJoukkue;
-        m.miVierasJoukkue = r.miVierasJoukkue;
-        for (int i = 0; i < 4; ++i) {
-            m.giKotiTulos[std::size_t(i)] = r.kotiTulos[std::size_t(i)];
-            m.giVierasTulos[std::size_t(i)] = r.vierasTulos[std::size_t(i)];
+        Sovellus app(bas);
+        RawMatches raw(o.handle);
+        const auto oneImport = [&] {
+            const int before = int(boxes.texts.size());
+            auto& w = app.lomake<frmLisaaOttelu>();
+            w.show();
+            QTimer::singleShot(0, [&app, &leagueName] {
+                auto& d = app.lomake<frmLataa>();
+                if (!d.isLoaded())
+                    return;
+                auto* c = d.widget()->findChild<QComboBox*>(QStringLiteral("cboLiigat"));
+                c->setCurrentIndex(c->findText(leagueName));
+                emit c->activated(c->currentIndex());
+                d.widget()->findChild<QPushButton*>(QStringLiteral("cmdTallenna"))->click();
+            });
+            w.widget()->findChild<QAction*>(QStringLiteral("mnuTiedostoLataa"))->trigger();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            if (boxes.texts.value(int(boxes.texts.size()) - 1) != QStringLiteral("Otteluita tallennettiin %1 kpl.").arg(kLines))
+                qFatal("the import stopped: %s", qPrintable(boxes.texts.mid(before).join(QLatin1String(" | "))));
+        };
+        Blocks b;
+        for (int i = 0; i < 5; ++i) {
+            // The file is written before the timer starts; reading it is the import's own work.
+            QFile out(path);
+            const QByteArray text = importFile(rng, prefix, kLines, day++);
+            if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size())
+                qFatal("cannot write the import file");
+            out.close();
+            const auto rawSaves = [&] {
+                for (int k = 0; k < kLines; ++k) {
+                    const int home = l.teams[int(rng.bounded(16))];
+                    raw.save(l.id, home, l.teams[(l.teams.indexOf(qint16(home)) + 1) % 16], int(rng.bounded(0, 7)), int(rng.bounded(0, 7)));
+                }
+            };
+            double s1 = 0, s2 = 0;
+            if (i % 2 == 0) {
+                s1 = seconds(oneImport);
+                s2 = seconds(rawSaves);
+            } else {
+                s2 = seconds(rawSaves);
+                s1 = seconds(oneImport);
+            }
+            b.add(s1, s2, kLines);
         }
-        m.pbKotiJatkovoitto = r.jatkoaika;
-        m.pbRankkarikisa = r.rankkari;
-        m.dtAika = r.aika;
-        const auto res = ottelut::TallennaOttelu(*c, m, p);
-        if (res.outcome != ottelut::SaveOutcome::Written)
-            throw db::DbError(res.description, res.source);
-        ++saved;
+        print(b.line(QStringLiteral("import"), mode, 1.5,
+                     QStringLiteral("a 500-line file through the add-match window and the check list / 500 raw saves")));
+        app.gbOhjelmaSulkeutuu = true;
     }
-    const double importSeconds = double(t.nsecsElapsed()) / 1e9;
+    bas.goYhteys->close();
+}
 
-    RawSaver raw(f.databasePath());
-    t.restart();
-    for (int i = 0; i < kLines; ++i)
-        raw.save(liiga, teams[int(rng.bounded(teams.size()))], teams[int(rng.bounded(teams.size()))], int(rng.bounded(0, 7)),
-                 int(rng.bounded(0, 7)));
-    const double rawSeconds = double(t.nsecsElapsed()) / 1e9;
+// The league and the team deletion over many matches, each beside a bare read of the matches it
+// takes out (the columns the deletion needs, stepped on the same handle). Every block builds its
+// league anew, so the case never runs out of matches.
+void benchDeletions(const ProgramFolder& f, bool odbc, const QString& mode, int matches)
+{
+    Opened o = connect(f, odbc);
+    db::Connection& c = *o.connection;
+    const Pisteet p;
+    Raw raw(o.handle);
+    const QByteArray columns = "SELECT Peli_Id, Harjoitusottelu, Kotijoukkuelista_Id, Kotijoukkue_Id, Vierasjoukkuelista_Id, "
+                               "Vierasjoukkue_Id, Kotimaalit, Vierasmaalit, Kotivoitto, Vierasvoitto, Tasapeli, Vierashavio, "
+                               "Jatkoaika, Rankkarikisa FROM Ottelut ";
+    sqlite3_stmt* byLeague = raw.prepare(columns + "WHERE Kotijoukkuelista_Id = ?1 OR Vierasjoukkuelista_Id = ?1");
+    sqlite3_stmt* byTeam = raw.prepare(columns + "WHERE Kotijoukkue_Id = ?1 OR Vierasjoukkue_Id = ?1");
+    const auto bareRead = [&](sqlite3_stmt* s, int id) {
+        sqlite3_bind_int(s, 1, id);
+        qint64 sum = 0;
+        int rows = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int k = 0; k < 14; ++k)
+                sum += sqlite3_column_int(s, k);
+            ++rows;
+        }
+        sqlite3_reset(s);
+        if (rows == 0)
+            qFatal("the bare read found no matches");
+        return sum;
+    };
+    sqlite3_stmt* begin = raw.prepare("BEGIN");
+    sqlite3_stmt* commit = raw.prepare("COMMIT");
+    sqlite3_stmt* deleteLeague = raw.prepare("DELETE FROM Ottelut WHERE Kotijoukkuelista_Id = ?1 OR Vierasjoukkuelista_Id = ?1");
+    Blocks leagues, teams, floor;
+    const int blocks = matches >= 100000 ? 3 : 5;
+    for (int b = 0; b < blocks; ++b) {
+        const League l = addLeague(c, QStringLiteral("Poistosarja%1").arg(b), 16);
+        fillMatches(o.handle, l, matches, quint32(100 + b));
+        const qint16 team = l.teams[b % l.teams.size()];
+        const double tr = seconds([&] { bareRead(byTeam, team); });
+        const double td = seconds([&] { joukkueet::PoistaJoukkue(c, team, l.id, p); });
+        const double lr = seconds([&] { bareRead(byLeague, l.id); });
+        const double ld = seconds([&] { liigat::poistaLiiga(c, l.id, p); });
+        teams.add(td, tr, 1);
+        leagues.add(ld, lr, 1);
+        // What the one DELETE statement costs by itself on as many matches: the floor under the
+        // league deletion.
+        const League m = addLeague(c, QStringLiteral("Pohjasarja%1").arg(b), 16);
+        fillMatches(o.handle, m, matches, quint32(200 + b));
+        const double mr = seconds([&] { bareRead(byLeague, m.id); });
+        const double md = seconds([&] {
+            raw.run(begin);
+            sqlite3_bind_int(deleteLeague, 1, m.id);
+            raw.run(deleteLeague);
+            raw.run(commit);
+        });
+        floor.add(md, mr, 1);
+    }
+    const QString n = QLocale(QLocale::English).toString(matches);
+    print(leagues.line(QStringLiteral("league-deletion"), mode, matches >= 100000 ? std::optional<double>(3.0) : std::nullopt,
+                       QStringLiteral("poistaLiiga over %1 matches / a bare read of them").arg(n)));
+    print(floor.line(QStringLiteral("delete-floor"), mode, std::nullopt,
+                     QStringLiteral("the bare DELETE of %1 matches in a transaction / a bare read of them").arg(n)));
+    print(teams.line(QStringLiteral("team-deletion"), mode, std::nullopt,
+                     QStringLiteral("PoistaJoukkue over its ~%1 matches / a bare read of them").arg(matches / 8)));
+    c.close();
+}
 
-    printRate(QStringLiteral("import of 2,000 lines (parse + save)"), mode, saved, importSeconds);
-    printRate(QStringLiteral("raw SQLite: insert + 2 updates"), mode, kLines, rawSeconds);
-    printRatio(QStringLiteral("import / raw"), mode, (double(saved) / importSeconds) / (double(kLines) / rawSeconds));
-    c->close();
+// A snapshot of 10,000 matches read through ODBC against the same read in the direct mode, both
+// connections on the same file; and the direct read against a bare step loop.
+void benchSnapshot(const ProgramFolder& f)
+{
+    Opened d = connect(f, false);
+    const League l = addLeague(*d.connection, QStringLiteral("Lukusarja"), 16);
+    fillMatches(d.handle, l, 10000, 5);
+    Opened o = connect(f, true);
+    const QString sql = QStringLiteral("SELECT * FROM Ottelut WHERE Kotijoukkuelista_Id = ?");
+    const auto snapshot = [&](db::Connection& c) {
+        db::Recordset rs(c, sql, {l.id});
+        if (rs.recordCount() != 10000)
+            qFatal("the snapshot holds %d rows", rs.recordCount());
+    };
+    const Blocks b = interleave(7, 1, [&] { snapshot(*o.connection); }, [&] { snapshot(*d.connection); });
+    print(b.line(QStringLiteral("odbc-snapshot"), QStringLiteral("odbc"), 2.0,
+                 QStringLiteral("Recordset of 10,000 Ottelut rows via ODBC / the same via SQLCipher")));
+    Raw raw(d.handle);
+    sqlite3_stmt* s = raw.prepare("SELECT * FROM Ottelut WHERE Kotijoukkuelista_Id = ?");
+    const Blocks bare = interleave(7, 1, [&] { snapshot(*d.connection); }, [&] {
+        sqlite3_bind_int(s, 1, l.id);
+        qint64 sum = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int k = 0; k < sqlite3_column_count(s); ++k)
+                sum += sqlite3_column_type(s, k) == SQLITE_TEXT ? sqlite3_column_bytes(s, k) : sqlite3_column_int64(s, k);
+        }
+        sqlite3_reset(s);
+    });
+    print(bare.line(QStringLiteral("direct-snapshot"), QStringLiteral("direct"), std::nullopt,
+                    QStringLiteral("Recordset of 10,000 Ottelut rows via SQLCipher / a bare step loop")));
+    o.connection->close();
+    d.connection->close();
+}
+
+// Reading the stored date form: a fixed goal of one microsecond a call.
+void benchDates()
+{
+    const db::Field field(QStringLiteral("TapahtumaAika"), QVariant(QStringLiteral("2026-01-17 18:30:05")), QStringLiteral("bench"));
+    const int n = 20000;
+    qint64 sink = 0;
+    Blocks b;
+    for (int i = 0; i < 7; ++i) {
+        const double s = seconds([&] {
+            for (int k = 0; k < n; ++k)
+                sink += field.toDateTime().time().second();
+        });
+        b.add(s, 1e-6 * n, n);
+    }
+    if (sink == 0)
+        qFatal("no dates read");
+    print(b.line(QStringLiteral("todatetime"), QStringLiteral("-"), 1.0,
+                 QStringLiteral("Field::toDateTime on 'yyyy-MM-dd HH:mm:ss' / the fixed 1 us")));
+}
+
+// The offscreen platform tells of every window feature it lacks; the table stays readable.
+QtMessageHandler g_standardMessages = nullptr;
+
+void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const QtMessageHandler standard = g_standardMessages;
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (standard)
+        standard(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 void guarded(const QString& name, const QString& mode, const std::function<void()>& f)
 {
+    if (!wanted(name))
+        return;
     try {
         f();
     } catch (const db::DbError& e) {
@@ -452,18 +822,56 @@ void guarded(const QString& name, const QString& mode, const std::function<void(
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    g_standardMessages = qInstallMessageHandler(quietOffscreen);
+    QApplication app(argc, argv);
+    QString under;
+    bool large = false;
+    QStringList modes{QStringLiteral("direct"), QStringLiteral("odbc")};
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--csv"))
+            g_csv = true;
+        else if (args[i] == QLatin1String("--large"))
+            large = true;
+        else if (args[i] == QLatin1String("--dir") && i + 1 < args.size())
+            under = args[++i];
+        else if (args[i] == QLatin1String("--only") && i + 1 < args.size())
+            modes = QStringList{args[++i]};
+        else if (args[i] == QLatin1String("--case") && i + 1 < args.size())
+            g_cases << args[++i];
+        else {
+            std::fprintf(stderr, "usage: tarvanti_bench [--dir FOLDER] [--csv] [--large] [--only direct|odbc] [--case NAME]...\n");
+            return 2;
+        }
+    }
+    if (!under.isEmpty() && !QDir(under).exists()) {
+        std::fprintf(stderr, "no folder %s\n", qPrintable(under));
+        return 2;
+    }
+    sqlite3_auto_extension(reinterpret_cast<void (*)(void)>(rememberHandle));
     QElapsedTimer whole;
     whole.start();
     printHeader();
-    for (const bool odbc : {false, true}) {
-        const QString mode = odbc ? QStringLiteral("odbc") : QStringLiteral("direct");
-        ProgramFolder f(odbc);
-        guarded(QStringLiteral("start-up"), mode, [&] { benchStartup(f, odbc, mode); });
-        guarded(QStringLiteral("lookups"), mode, [&] { benchLookups(f, odbc, mode); });
-        guarded(QStringLiteral("matches"), mode, [&] { benchMatches(f, odbc, mode); });
+    for (const QString& mode : modes) {
+        const bool odbc = mode == QLatin1String("odbc");
+        ProgramFolder f(odbc, under);
+        guarded(QStringLiteral("startup"), mode, [&] { benchStartup(f, odbc, mode); });
+        guarded(QStringLiteral("lookup"), mode, [&] { benchLookups(f, odbc, mode); });
+        guarded(QStringLiteral("save"), mode, [&] { benchMatches(f, odbc, mode); });
         guarded(QStringLiteral("import"), mode, [&] { benchImport(f, odbc, mode); });
+        guarded(QStringLiteral("deletion"), mode, [&] { benchDeletions(f, odbc, mode, large ? 100000 : 10000); });
     }
-    std::printf("total %.1f s\n", double(whole.nsecsElapsed()) / 1e9);
+    {
+        ProgramFolder f(true, under);
+        guarded(QStringLiteral("odbc-snapshot"), QStringLiteral("odbc"), [&] { benchSnapshot(f); });
+    }
+    if (wanted(QStringLiteral("todatetime")))
+        benchDates();
+    if (!g_csv)
+        std::printf("total %.1f s\n", double(whole.nsecsElapsed()) / 1e9);
     return 0;
 }

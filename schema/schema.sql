@@ -111,8 +111,14 @@ CREATE TABLE Tiedot (
 
 -- The storage engine's own working index: statistics rows are found by league and team.
 CREATE INDEX Tiedot_Liiga_Joukkue ON Tiedot (Joukkuelista_Id, Joukkue_Id);
-CREATE INDEX Ottelut_Koti ON Ottelut (Kotijoukkue_Id);
-CREATE INDEX Ottelut_Vieras ON Ottelut (Vierasjoukkue_Id);
+-- A team's matches at home and away, newest first (the row id, last in every index, orders
+-- matches of the same moment); also what the team deletion reads and deletes by.
+CREATE INDEX Ottelut_Koti ON Ottelut (Kotijoukkue_Id, TapahtumaAika);
+CREATE INDEX Ottelut_Vieras ON Ottelut (Vierasjoukkue_Id, TapahtumaAika);
+-- The matches between the leagues of the two sides, newest first.
+CREATE INDEX Ottelut_Liigat ON Ottelut (Kotijoukkuelista_Id, Vierasjoukkuelista_Id, TapahtumaAika);
+-- The teams of a league: the team lookups by name search only its teams.
+CREATE INDEX Joukkueet_Liiga ON Joukkueet (Joukkuelista_Id);
 
 CREATE TABLE Linkit (
   Linkki_Id SMALLINT PRIMARY KEY,

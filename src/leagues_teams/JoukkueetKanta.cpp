@@ -153,11 +153,7 @@ void VaihdaNimi(db::Connection& c, qint16 joukkueId, qint16 liigaId, const QStri
 void PoistaJoukkue(db::Connection& c, qint16 joukkueId, qint16 liigaId, const Pisteet& pisteet)
 {
     db::Transaction tx(c);
-    const auto ottelut = c.query(
-        QStringLiteral("SELECT Peli_Id FROM Ottelut WHERE Kotijoukkue_Id = ? OR Vierasjoukkue_Id = ? ORDER BY Peli_Id"),
-        {joukkueId, joukkueId});
-    for (const auto& r : ottelut.rows)
-        ottelut::PoistaOttelu(c, r.value(0).toInt(), pisteet);
+    ottelut::PoistaJoukkueenOttelut(c, joukkueId, pisteet);
     c.execute(QStringLiteral("DELETE FROM Tiedot WHERE Joukkue_Id = ? AND Joukkuelista_Id = ?"), {joukkueId, liigaId});
     if (c.execute(QStringLiteral("DELETE FROM Joukkueet WHERE Joukkue_Id = ? AND Joukkuelista_Id = ?"), {joukkueId, liigaId}) != 1)
         throw db::DbError(QStringLiteral("Joukkuetta ei löytynyt tunnuksensa perusteella."), lahde(c));

@@ -150,11 +150,7 @@ void poistaLiiga(db::Connection& c, qint16 id, const Pisteet& pisteet)
 {
     db::Transaction tx(c);
     // The statistics rows of both teams must still be there while a match is taken out.
-    const auto ottelut = c.query(QStringLiteral("SELECT Peli_Id FROM Ottelut WHERE Kotijoukkuelista_Id = ? OR Vierasjoukkuelista_Id = ?"
-                                                " ORDER BY Peli_Id"),
-                                 {id, id});
-    for (const auto& r : ottelut.rows)
-        ottelut::PoistaOttelu(c, qint32(r.value(0).toLongLong()), pisteet);
+    ottelut::PoistaLiiganOttelut(c, id, pisteet);
     c.execute(QStringLiteral("DELETE FROM Tiedot WHERE Joukkuelista_Id = ?"), {id});
     c.execute(QStringLiteral("DELETE FROM Joukkueet WHERE Joukkuelista_Id = ?"), {id});
     if (c.execute(QStringLiteral("DELETE FROM Liigat WHERE Joukkuelista_Id = ?"), {id}) != 1)

@@ -84,6 +84,9 @@ void frmLataa::lisaaRivit(const QStringList& rivit)
         auto* item = new QListWidgetItem(r, lstOttelut);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
+        // The list would measure the item's text again each time the current row moves past it
+        // during the import; its size, measured once here, is the same.
+        item->setSizeHint(lstOttelut->sizeHintForIndex(lstOttelut->model()->index(lstOttelut->row(item), 0)));
     }
     lstOttelut->setCurrentRow(-1);
     lstOttelut->clearSelection();
@@ -91,12 +94,30 @@ void frmLataa::lisaaRivit(const QStringList& rivit)
 
 void frmLataa::cmdTallenna_Click()
 {
+    // Events are pumped between the lines, so a second click must not start a second import.
+    if (m_tallentaa)
+        return;
+    m_tallentaa = true;
+    m_joukkueIdt.clear();
+    m_joukkueNimet.clear();
+    const QString liiga = cboLiigat ? cboLiigat->currentText() : QString();
+    m_liiga = 0;
     int lkm = 0;
+    try {
+        if (!liiga.isEmpty())
+            m_liiga = m_app.bas.HaeLiigaId(liiga);
+    } catch (const db::DbError& e) {
+        m_app.viestit().tell(Icon::None, {}, e.description(), widget());
+    }
     for (int i = 0; lstOttelut && i < lstOttelut->count(); ++i) {
         QListWidgetItem* item = lstOttelut->item(i);
         if (item->checkState() != Qt::Checked)
             continue;
+        // Moving the current row scrolls the list a line at a time, and a scroll moves the shown
+        // pixels at once; held back over the move, the list is painted at the next event pass.
+        lstOttelut->viewport()->setUpdatesEnabled(false);
         lstOttelut->setCurrentRow(i);
+        lstOttelut->viewport()->setUpdatesEnabled(true);
         bool kirjoitti = false;
         bool luettu = false;
         // A lookup the database could not answer fails the line like any unreadable one.
@@ -107,7 +128,11 @@ void frmLataa::cmdTallenna_Click()
         }
         if (kirjoitti)
             ++lkm;
+        // The list and the status show where the import is; the pump's own time budget decides
+        // when they are painted.
+        m_app.bas.palvelut.pump->processEvents();
     }
+    m_tallentaa = false;
     m_app.viestit().tell(Icon::None, {}, QStringLiteral("Otteluita tallennettiin %1 kpl.").arg(lkm), widget());
     close();
 }
@@ -117,10 +142,7 @@ bool frmLataa::TallennaSiirtorivi(const QString& sRivi, bool& kirjoitti)
     kirjoitti = false;
     basVersalo& bas = m_app.bas;
     frmLisaaOttelu& f = m_app.lomake<frmLisaaOttelu>();
-    const QString liiga = cboLiigat ? cboLiigat->currentText() : QString();
-    if (liiga.isEmpty())
-        return false;
-    const qint16 lid = bas.HaeLiigaId(liiga);
+    const qint16 lid = m_liiga;
     if (lid == 0)
         return false;
     // Both teams of an imported match belong to the chosen league.
@@ -133,7 +155,12 @@ bool frmLataa::TallennaSiirtorivi(const QString& sRivi, bool& kirjoitti)
         if (rasti)
             rasti->setChecked(false);
 
-    const match_entry::Siirtorivi r = match_entry::lueSiirtorivi(sRivi, [&](const QString& nimi) { return bas.HaeJoukkueId(nimi, lid); });
+    const match_entry::Siirtorivi r = match_entry::lueSiirtorivi(sRivi, [&](const QString& nimi) {
+        auto it = m_joukkueIdt.constFind(nimi);
+        if (it == m_joukkueIdt.constEnd())
+            it = m_joukkueIdt.insert(nimi, bas.HaeJoukkueId(nimi, lid));
+        return *it;
+    });
     f.pbKotiJatkovoitto = r.jatkoaika;
     f.pbRankkarikisa = r.rankkari;
     if (r.virhe != match_entry::Siirtorivi::Virhe::Ei) {
@@ -146,8 +173,14 @@ bool frmLataa::TallennaSiirtorivi(const QString& sRivi, bool& kirjoitti)
     f.miKotiJoukkue = r.miKotiJoukkue;
     f.miVierasJoukkue = r.miVierasJoukkue;
     // The status after each line names the teams of that line.
-    f.msKotiJoukkue = bas.HaeJoukkueenNimi(r.miKotiJoukkue, lid);
-    f.msVierasJoukkue = bas.HaeJoukkueenNimi(r.miVierasJoukkue, lid);
+    const auto nimi = [&](qint16 id) {
+        auto it = m_joukkueNimet.constFind(id);
+        if (it == m_joukkueNimet.constEnd())
+            it = m_joukkueNimet.insert(id, bas.HaeJoukkueenNimi(id, lid));
+        return *it;
+    };
+    f.msKotiJoukkue = nimi(r.miKotiJoukkue);
+    f.msVierasJoukkue = nimi(r.miVierasJoukkue);
     for (int i = 0; i < 4; ++i) {
         bas.giKotiTulos[std::size_t(i)] = r.kotiTulos[std::size_t(i)];
         bas.giVierasTulos[std::size_t(i)] = r.vierasTulos[std::size_t(i)];

@@ -4,6 +4,7 @@
 #include "core/Sovellus.h"
 #include "platform/ui/Lomake.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
 
@@ -32,6 +33,13 @@ protected:
 private:
     // False when the line failed; kirjoitti tells whether the save wrote it.
     bool TallennaSiirtorivi(const QString& sRivi, bool& kirjoitti);
+
+    // What one import has already looked up: the chosen league, and its teams by the name a line
+    // gives and by identifier. The league cannot change while the import runs.
+    qint16 m_liiga = 0;
+    QHash<QString, qint16> m_joukkueIdt;
+    QHash<qint16, QString> m_joukkueNimet;
+    bool m_tallentaa = false;
 
     Sovellus& m_app;
 };

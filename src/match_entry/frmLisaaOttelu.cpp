@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextEdit>
@@ -694,7 +695,10 @@ frmLisaaOttelu::Lisays frmLisaaOttelu::cmdLisaa_Click()
 {
     m_viimeisinVirhe.clear();
     suljeNumeronSyotto();
-    asetaTila(QStringLiteral("Tallennetaan ottelu . . ."));
+    // An import saves line after line and pumps events between them: its status texts are painted
+    // when the event loop gets its turn, not three times a line.
+    const bool heti = !pbLataaTiedostosta;
+    asetaTila(QStringLiteral("Tallennetaan ottelu . . ."), heti);
 
     // A match without both leagues and teams is never stored; the missing picker takes the focus.
     const std::pair<qint16, QComboBox*> tarkistus[] = {
@@ -703,7 +707,7 @@ frmLisaaOttelu::Lisays frmLisaaOttelu::cmdLisaa_Click()
     };
     for (const auto& [id, valitsin] : tarkistus) {
         if (id == 0) {
-            asetaTila(QStringLiteral("Ottelun lisääminen keskeytetty!"));
+            asetaTila(QStringLiteral("Ottelun lisääminen keskeytetty!"), heti);
             asetaLisaaKaytossa(false);
             if (valitsin) {
                 valitsin->setEnabled(true);
@@ -720,7 +724,7 @@ frmLisaaOttelu::Lisays frmLisaaOttelu::cmdLisaa_Click()
                                             QStringLiteral("Olet tallentamassa harjoitusottelua.\r\n\r\nHaluatko jatkaa?"),
                                             Buttons::YesNo, std::nullopt, widget());
         if (a != Answer::Yes) {
-            asetaTila(QStringLiteral("Ottelun lisääminen keskeytetty!"));
+            asetaTila(QStringLiteral("Ottelun lisääminen keskeytetty!"), heti);
             return Lisays::Keskeytetty;
         }
     }
@@ -753,20 +757,20 @@ frmLisaaOttelu::Lisays frmLisaaOttelu::cmdLisaa_Click()
         // Nothing was stored; the entry stays for another try.
         const db::DbError syy = virhe ? *virhe : db::DbError(tulos.description, tulos.source);
         m_viimeisinVirhe = syy.description();
-        asetaTila(QStringLiteral("Ottelun tallennus epäonnistui."));
+        asetaTila(QStringLiteral("Ottelun tallennus epäonnistui."), heti);
         if (!pbLataaTiedostosta)
             ui::showFailure(bas.viestit(), ui::FailureBox::MatchSave, syy, widget());
         return Lisays::Epaonnistui;
     }
 
     m_app.lomake<frmOttelut>().pbVirkistysTarvitaan = true;
-    asetaTila(QStringLiteral("Valmis."));
+    asetaTila(QStringLiteral("Valmis."), heti);
     if (!pbLataaTiedostosta) {
         m_app.piilotaPaaikkuna();
         bas.viestit().tell(Icon::None, {}, QStringLiteral("Ottelu tallennettu!"), widget());
         m_app.naytaPaaikkuna();
     }
-    asetaTila(QStringLiteral("Viimeksi tallennettu ottelu: ") + msKotiJoukkue + QStringLiteral(" - ") + msVierasJoukkue);
+    asetaTila(QStringLiteral("Viimeksi tallennettu ottelu: ") + msKotiJoukkue + QStringLiteral(" - ") + msVierasJoukkue, heti);
 
     if (txtKommentti) {
         txtKommentti->setReadOnly(true);
@@ -778,7 +782,8 @@ frmLisaaOttelu::Lisays frmLisaaOttelu::cmdLisaa_Click()
         kohdistaKotiJoukkue();
     piilotaRastit();
     pbKotiJatkovoitto = pbVierasJatkovoitto = pbRankkarikisa = false;
-    if (txtKommentti)
+    // Clearing rebuilds the document even when it is empty, as it is line after line of an import.
+    if (txtKommentti && !txtKommentti->document()->isEmpty())
         txtKommentti->clear();
     return Lisays::Tallennettu;
 }

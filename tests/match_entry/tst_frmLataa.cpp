@@ -74,6 +74,7 @@ private slots:
     void failedSaveStopsAndKeepsEarlierLines();
     void noLeagueInUse();
     void failedLookupStopsTheImport();
+    void eventsRunBetweenLinesAndASecondClickIsIgnored();
 };
 
 void TestFrmLataa::linesAndTheirBoxes_data()
@@ -317,6 +318,34 @@ void TestFrmLataa::failedLookupStopsTheImport()
     QCOMPARE(laatikot[2], QStringLiteral("Otteluita tallennettiin 0 kpl."));
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), 0);
     QVERIFY(!env.app.lomake<frmLisaaOttelu>().isLoaded());
+}
+
+void TestFrmLataa::eventsRunBetweenLinesAndASecondClickIsIgnored()
+{
+    fixture::AppEnvironment env;
+    Liigat l(env);
+    kirjoita(env, "ma 12.1.\nK\xc3\xa4rp\xc3\xa4t - \xc3\x84ss\xc3\xa4t 3-2 (1-0, 0-1, 2-1)\n"
+                  "HPK - k\xc3\xa4rp\xc3\xa4t 1-0 (1-0, 0-0, 0-0)\nK\xc3\x84RP\xc3\x84T - HPK 2-2 (1-1, 0-0, 1-1)\n");
+    QStringList rivit;
+    tuo(env, [&env, &rivit](frmLataa& d) {
+        auto* lst = fixture::find<QListWidget>(d, QStringLiteral("lstOttelut"));
+        auto* tallenna = fixture::find<QPushButton>(d, QStringLiteral("cmdTallenna"));
+        // Between the lines a user clicks "Tallenna" again; the running import goes on alone.
+        env.fakes.pump.onPump = [&rivit, lst, tallenna] {
+            rivit << lst->currentItem()->text();
+            if (rivit.size() == 1)
+                QTest::mouseClick(tallenna, Qt::LeftButton);
+        };
+        valitseJaTallenna(d, QStringLiteral("SM-liiga"));
+        env.fakes.pump.onPump = nullptr;
+    });
+    QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Otteluita tallennettiin 3 kpl.")});
+    QCOMPARE(rivit, (QStringList{QStringLiteral("12.1. :  Kärpät - Ässät 3-2 (1-0, 0-1, 2-1)"),
+                                 QStringLiteral("12.1. :  HPK - kärpät 1-0 (1-0, 0-0, 0-0)"),
+                                 QStringLiteral("12.1. :  KÄRPÄT - HPK 2-2 (1-1, 0-0, 1-1)")}));
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), 3);
+    // One team written three ways is one team.
+    QCOMPARE(env.count(QStringLiteral("SELECT Ottelut FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"), {l.sm, l.karpat}), 3);
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmLataa)

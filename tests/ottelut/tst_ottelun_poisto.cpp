@@ -6,6 +6,7 @@
 #include "ottelut/OttelunTallennus.h"
 #include "ottelut/OttelunPoisto.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using fixture::failureOf;
@@ -35,6 +36,62 @@ qint32 insertStoredMatch(db::Connection& c, qint16 league, qint16 home, qint16 a
     return fixture::insertStoredMatch(c, league, home, league, away, H, A, flags, practice, QStringLiteral("2026-03-01 18:30:00"));
 }
 
+// Every Tiedot row in key order, and the matches still stored.
+QStringList tiedotAndMatches(db::Connection& c)
+{
+    QStringList cols;
+    for (int i = 0; i < ottelut::kCounterCount; ++i)
+        cols << ottelut::counterColumn(i);
+    QStringList out;
+    for (const auto& row : c.query(QStringLiteral("SELECT Joukkuelista_Id, Joukkue_Id, ") + cols.join(QStringLiteral(", ")) +
+                                   QStringLiteral(" FROM Tiedot ORDER BY Joukkuelista_Id, Joukkue_Id"))
+                               .rows) {
+        QStringList v;
+        for (const QVariant& x : row)
+            v << (x.isNull() ? QStringLiteral("null") : x.toString());
+        out << v.join(QLatin1Char(' '));
+    }
+    QStringList ids;
+    for (const auto& row : c.query(QStringLiteral("SELECT Peli_Id FROM Ottelut ORDER BY Peli_Id")).rows)
+        ids << row.value(0).toString();
+    out << QStringLiteral("matches: ") + ids.join(QLatin1Char(' '));
+    return out;
+}
+
+// Two leagues whose teams also meet across them, and a few hundred stored matches of every kind:
+// random goals and flags (some without a value, some disagreeing with the goals), practice matches.
+struct RandomLeagues {
+    qint16 a = 0, b = 0;
+    QList<qint16> teamsA, teamsB;
+    explicit RandomLeagues(fixture::Environment& env, quint32 seed)
+    {
+        a = env.addLeague(QStringLiteral("A-sarja"));
+        b = env.addLeague(QStringLiteral("B-sarja"));
+        for (int i = 1; i <= 8; ++i)
+            teamsA << env.addTeam(a, QStringLiteral("A%1").arg(i));
+        for (int i = 1; i <= 4; ++i)
+            teamsB << env.addTeam(b, QStringLiteral("B%1").arg(i));
+        setBaseline(env.db());
+        QRandomGenerator rng(seed);
+        const auto flag = [&rng] {
+            const int k = int(rng.bounded(10));
+            return k == 0 ? QVariant() : QVariant(k < 5 ? -1 : 0);
+        };
+        for (int i = 0; i < 300; ++i) {
+            const bool homeInA = rng.bounded(5) != 0, awayInA = rng.bounded(5) != 0;
+            const qint16 hl = homeInA ? a : b, al = awayInA ? a : b;
+            const QList<qint16>& ht = homeInA ? teamsA : teamsB;
+            const QList<qint16>& at = awayInA ? teamsA : teamsB;
+            QVariantList flags;
+            for (int f = 0; f < 7; ++f)
+                flags << flag();
+            fixture::insertStoredMatch(env.db(), hl, ht[int(rng.bounded(ht.size()))], al, at[int(rng.bounded(at.size()))],
+                                       int(rng.bounded(0, 7)), int(rng.bounded(0, 7)), flags, rng.bounded(8) == 0,
+                                       QStringLiteral("2026-03-01 18:30:00"));
+        }
+    }
+};
+
 } // namespace
 
 class TestOttelunPoisto : public QObject {
@@ -51,6 +108,10 @@ private slots:
     void missingStatisticsRowRollsBack_data();
     void missingStatisticsRowRollsBack();
     void practiceMatchNeedsNoStatisticsRow();
+    void setDeletionEqualsMatchByMatch_data();
+    void setDeletionEqualsMatchByMatch();
+    void setDeletionFailureChangesNothing_data();
+    void setDeletionFailureChangesNothing();
 };
 
 void TestOttelunPoisto::reversalByStoredFlags_data()
@@ -306,6 +367,65 @@ void TestOttelunPoisto::practiceMatchNeedsNoStatisticsRow()
     PoistaOttelu(env.db(), r.peliId, kPisteet);
 
     QCOMPARE(env.count(QStringLiteral("SELECT count(*) FROM Ottelut")), 0);
+}
+
+void TestOttelunPoisto::setDeletionEqualsMatchByMatch_data()
+{
+    QTest::addColumn<bool>("league");
+    QTest::addColumn<int>("index"); // which league, or which team of league A
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("league A") << true << 0 << 11u;
+    QTest::newRow("league B, whose teams also play in A's matches") << true << 1 << 12u;
+    QTest::newRow("a team of A") << false << 3 << 13u;
+    QTest::newRow("another team of A") << false << 0 << 14u;
+}
+
+void TestOttelunPoisto::setDeletionEqualsMatchByMatch()
+{
+    QFETCH(bool, league);
+    QFETCH(int, index);
+    QFETCH(quint32, seed);
+    fixture::Environment env;
+    RandomLeagues l(env, seed);
+    db::Connection& c = env.db();
+    const qint32 id = league ? (index == 0 ? l.a : l.b) : l.teamsA[index];
+    const QString ehto = league ? QStringLiteral("Kotijoukkuelista_Id = ? OR Vierasjoukkuelista_Id = ?")
+                                : QStringLiteral("Kotijoukkue_Id = ? OR Vierasjoukkue_Id = ?");
+
+    // The match-by-match path, rolled back afterwards so that the set path starts from the same rows.
+    c.beginUnit();
+    const auto ids = c.query(QStringLiteral("SELECT Peli_Id FROM Ottelut WHERE ") + ehto + QStringLiteral(" ORDER BY Peli_Id"), {id, id});
+    for (const auto& r : ids.rows)
+        PoistaOttelu(c, qint32(r.value(0).toLongLong()), kPisteet);
+    const QStringList yksitellen = tiedotAndMatches(c);
+    c.rollbackUnit();
+    const QStringList alussa = tiedotAndMatches(c);
+
+    const qint64 n = league ? ottelut::PoistaLiiganOttelut(c, id, kPisteet) : ottelut::PoistaJoukkueenOttelut(c, id, kPisteet);
+    QCOMPARE(n, qint64(ids.rows.size()));
+    QVERIFY(n > 10);
+    QVERIFY(yksitellen != alussa);
+    QCOMPARE(tiedotAndMatches(c), yksitellen);
+}
+
+void TestOttelunPoisto::setDeletionFailureChangesNothing_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("a statistics row missing") << QStringLiteral("DELETE FROM Tiedot WHERE Joukkue_Id = (SELECT max(Kotijoukkue_Id) FROM Ottelut WHERE Harjoitusottelu = 0)");
+    QTest::newRow("goals without a value") << QStringLiteral("UPDATE Ottelut SET Vierasmaalit = NULL WHERE Peli_Id = (SELECT max(Peli_Id) FROM Ottelut WHERE Harjoitusottelu = 0)");
+}
+
+void TestOttelunPoisto::setDeletionFailureChangesNothing()
+{
+    QFETCH(QString, damage);
+    fixture::Environment env;
+    RandomLeagues l(env, 21);
+    db::Connection& c = env.db();
+    c.execute(damage);
+    const QStringList alussa = tiedotAndMatches(c);
+    QVERIFY_THROWS_EXCEPTION(db::DbError, ottelut::PoistaLiiganOttelut(c, l.a, kPisteet));
+    QCOMPARE(tiedotAndMatches(c), alussa);
+    QCOMPARE(c.unitDepth(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestOttelunPoisto)

@@ -153,6 +153,15 @@ private slots:
     void nestedTransactions();
     void openUnitIsInvisibleToOthers();
     void failedCommitIsRolledBack();
+    void standingQueriesUseTheIndexes_data();
+    void standingQueriesUseTheIndexes();
+    void noIndexOnANameColumn();
+    void datesAsStoredAndOtherForms_data();
+    void datesAsStoredAndOtherForms();
+    void longValueAfterManyRows_data();
+    void longValueAfterManyRows();
+    void numbersInANumberColumn_data();
+    void numbersInANumberColumn();
 };
 
 void TestDatabase::initTestCase()
@@ -1140,6 +1149,149 @@ void TestDatabase::failedCommitIsRolledBack()
     }
     auto other = folder.connect();
     QCOMPARE(leagueNames(*other), QStringList{QStringLiteral("B")});
+}
+
+// ---------------------------------------------------------------------------------------------
+// The delivered indexes
+
+void TestDatabase::standingQueriesUseTheIndexes_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QStringList>("indexes"); // the indexes the plan searches, in its order
+    QTest::newRow("team lookup by name") << QStringLiteral("SELECT Joukkue_Id FROM Joukkueet WHERE Joukkue = 'HPK' AND Joukkuelista_Id = 1")
+                                         << QStringList{QStringLiteral("Joukkueet_Liiga")};
+    QTest::newRow("teams of a league") << QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = 1")
+                                       << QStringList{QStringLiteral("Joukkueet_Liiga")};
+    QTest::newRow("matches of two leagues, newest first")
+        << QStringLiteral("SELECT Peli_Id FROM Ottelut WHERE Kotijoukkuelista_Id = 1 AND Vierasjoukkuelista_Id = 1 "
+                          "ORDER BY TapahtumaAika DESC, Peli_Id DESC")
+        << QStringList{QStringLiteral("Ottelut_Liigat")};
+    QTest::newRow("home matches of a team, newest first")
+        << QStringLiteral("SELECT * FROM Ottelut WHERE Kotijoukkue_Id = 3 ORDER BY TapahtumaAika DESC, Peli_Id DESC")
+        << QStringList{QStringLiteral("Ottelut_Koti")};
+    QTest::newRow("away matches of a team, newest first")
+        << QStringLiteral("SELECT * FROM Ottelut WHERE Vierasjoukkue_Id = 3 ORDER BY TapahtumaAika DESC")
+        << QStringList{QStringLiteral("Ottelut_Vieras")};
+    QTest::newRow("a team's matches for its deletion")
+        << QStringLiteral("SELECT Peli_Id FROM Ottelut WHERE Kotijoukkue_Id = 3 OR Vierasjoukkue_Id = 3")
+        << QStringList{QStringLiteral("Ottelut_Koti"), QStringLiteral("Ottelut_Vieras")};
+    QTest::newRow("statistics row") << QStringLiteral("SELECT Ottelut FROM Tiedot WHERE Joukkuelista_Id = 1 AND Joukkue_Id = 2")
+                                    << QStringList{QStringLiteral("Tiedot_Liiga_Joukkue")};
+}
+
+void TestDatabase::standingQueriesUseTheIndexes()
+{
+    QFETCH(QString, sql);
+    QFETCH(QStringList, indexes);
+    fixture::ProgramFolder folder;
+    auto c = folder.connect();
+    static const QRegularExpression search(QStringLiteral("USING (COVERING )?INDEX (\\w+)"));
+    QStringList steps;
+    for (const auto& row : c->query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql).rows)
+        steps << row.value(3).toString();
+    QStringList used;
+    for (auto it = search.globalMatch(steps.join(QLatin1Char('|'))); it.hasNext();)
+        used << it.next().captured(2);
+    QCOMPARE(used, indexes);
+    // The index gives the order: no sort step.
+    QCOMPARE(steps.filter(QStringLiteral("TEMP B-TREE")), QStringList());
+}
+
+void TestDatabase::noIndexOnANameColumn()
+{
+    // Other tools see the built-in NOCASE: an index on a name column would sort differently there.
+    fixture::ProgramFolder folder;
+    auto c = folder.connect();
+    QStringList columns;
+    for (const auto& index : c->query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name")).rows)
+        for (const auto& col : c->query(QStringLiteral("PRAGMA index_info('%1')").arg(index.value(0).toString())).rows)
+            columns << index.value(0).toString() + QLatin1Char('.') + col.value(2).toString();
+    QCOMPARE(columns, (QStringList{QStringLiteral("Joukkueet_Liiga.Joukkuelista_Id"), QStringLiteral("Ottelut_Koti.Kotijoukkue_Id"),
+                                   QStringLiteral("Ottelut_Koti.TapahtumaAika"), QStringLiteral("Ottelut_Liigat.Kotijoukkuelista_Id"),
+                                   QStringLiteral("Ottelut_Liigat.Vierasjoukkuelista_Id"), QStringLiteral("Ottelut_Liigat.TapahtumaAika"),
+                                   QStringLiteral("Ottelut_Vieras.Vierasjoukkue_Id"), QStringLiteral("Ottelut_Vieras.TapahtumaAika"),
+                                   QStringLiteral("Tiedot_Liiga_Joukkue.Joukkuelista_Id"), QStringLiteral("Tiedot_Liiga_Joukkue.Joukkue_Id")}));
+}
+
+void TestDatabase::datesAsStoredAndOtherForms_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QDateTime>("read");
+    QTest::newRow("stored form") << QVariant(QStringLiteral("2026-01-17 18:30:05")) << QDateTime(QDate(2026, 1, 17), QTime(18, 30, 5));
+    QTest::newRow("leap day, midnight") << QVariant(QStringLiteral("2024-02-29 00:00:00")) << QDateTime(QDate(2024, 2, 29), QTime(0, 0));
+    QTest::newRow("last second of a year") << QVariant(QStringLiteral("1999-12-31 23:59:59")) << QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59));
+    QTest::newRow("ISO form with T") << QVariant(QStringLiteral("2026-01-17T18:30:05")) << QDateTime(QDate(2026, 1, 17), QTime(18, 30, 5));
+    QTest::newRow("date alone") << QVariant(QStringLiteral("2026-01-17")) << QDateTime(QDate(2026, 1, 17), QTime(0, 0));
+    QTest::newRow("no such day") << QVariant(QStringLiteral("2026-02-30 10:00:00")) << QDateTime();
+    QTest::newRow("no such hour") << QVariant(QStringLiteral("2026-02-03 25:00:00")) << QDateTime();
+    QTest::newRow("a letter among the digits") << QVariant(QStringLiteral("2026-0a-03 10:00:00")) << QDateTime();
+    QTest::newRow("a sign among the digits") << QVariant(QStringLiteral("2026-+1-03 10:00:00")) << QDateTime();
+    QTest::newRow("Null") << QVariant() << QDateTime();
+    QTest::newRow("empty") << QVariant(QStringLiteral("")) << QDateTime();
+}
+
+void TestDatabase::datesAsStoredAndOtherForms()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QDateTime, read);
+    const db::Field f(QStringLiteral("TapahtumaAika"), stored, QStringLiteral("test"));
+    QCOMPARE(f.toDateTime(), read);
+    QCOMPARE(f.toDateTime().isValid(), read.isValid());
+}
+
+void TestDatabase::longValueAfterManyRows_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("short149"); // the value 149 as the column gives it back
+    QTest::newRow("text column") << QStringLiteral("Kommentit") << QVariant(QStringLiteral("149"));
+    QTest::newRow("number column holding text") << QStringLiteral("Kotimaalit") << QVariant(qint64(149));
+}
+
+void TestDatabase::longValueAfterManyRows()
+{
+    QFETCH(QString, column);
+    QFETCH(QVariant, short149);
+    fixture::ProgramFolder folder;
+    auto c = folder.connect();
+    const QString pitka = QStringLiteral("äöå€x").repeated(300);
+    {
+        db::Transaction tx(*c);
+        for (int i = 0; i < 200; ++i)
+            c->execute(QStringLiteral("INSERT INTO Ottelut (%1, Vierasmaalit) VALUES (?, ?)").arg(column),
+                       {i == 150 ? QVariant(pitka) : QVariant(qint64(i)), i});
+        tx.commit();
+    }
+    const auto rs = c->query(QStringLiteral("SELECT %1, Vierasmaalit FROM Ottelut ORDER BY Peli_Id").arg(column));
+    QCOMPARE(rs.rows.size(), 200);
+    QCOMPARE(rs.rows[150].value(0), QVariant(pitka));
+    QCOMPARE(rs.rows[149].value(0), short149);
+    QCOMPARE(rs.rows[199].value(1), QVariant(qint64(199)));
+}
+
+void TestDatabase::numbersInANumberColumn_data()
+{
+    QTest::addColumn<QString>("sqlValue");
+    QTest::addColumn<QVariant>("read");
+    QTest::newRow("zero") << QStringLiteral("0") << QVariant(qint64(0));
+    QTest::newRow("negative") << QStringLiteral("-12") << QVariant(qint64(-12));
+    QTest::newRow("largest") << QStringLiteral("9223372036854775807") << QVariant(std::numeric_limits<qint64>::max());
+    QTest::newRow("smallest") << QStringLiteral("-9223372036854775808") << QVariant(std::numeric_limits<qint64>::min());
+    QTest::newRow("real") << QStringLiteral("2.5") << QVariant(2.5);
+    QTest::newRow("text with a leading zero") << QStringLiteral("'007'") << QVariant(QStringLiteral("007"));
+    QTest::newRow("text with a sign") << QStringLiteral("'+5'") << QVariant(QStringLiteral("+5"));
+    QTest::newRow("text minus zero") << QStringLiteral("'-0'") << QVariant(QStringLiteral("-0"));
+    QTest::newRow("text of letters") << QStringLiteral("'abc'") << QVariant(QStringLiteral("abc"));
+}
+
+void TestDatabase::numbersInANumberColumn()
+{
+    QFETCH(QString, sqlValue);
+    QFETCH(QVariant, read);
+    fixture::ProgramFolder folder;
+    auto c = folder.connect();
+    c->execute(QStringLiteral("INSERT INTO Ottelut (Kotimaalit) VALUES (%1)").arg(sqlValue));
+    const auto rs = c->query(QStringLiteral("SELECT Kotimaalit FROM Ottelut"));
+    QCOMPARE(rs.rows.value(0).value(0), read);
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)

@@ -1,5 +1,7 @@
 #include "Field.h"
 
+#include <optional>
+
 #include <limits>
 
 namespace db {
@@ -62,11 +64,43 @@ bool Field::toBool() const
     return m_value.toLongLong() != 0;
 }
 
+namespace {
+
+// The stored form 'yyyy-MM-dd HH:mm:ss', read digit by digit: the general parser takes tens of
+// microseconds a call, and a list of matches reads one date a row. Anything else gives nullopt.
+std::optional<QDateTime> storedForm(const QString& s)
+{
+    if (s.size() != 19 || s[4] != u'-' || s[7] != u'-' || s[10] != u' ' || s[13] != u':' || s[16] != u':')
+        return std::nullopt;
+    const auto number = [&s](int from, int count, int& out) {
+        out = 0;
+        for (int i = from; i < from + count; ++i) {
+            const char16_t c = s[i].unicode();
+            if (c < u'0' || c > u'9')
+                return false;
+            out = out * 10 + (c - u'0');
+        }
+        return true;
+    };
+    int y, mo, d, h, mi, se;
+    if (!number(0, 4, y) || !number(5, 2, mo) || !number(8, 2, d) || !number(11, 2, h) || !number(14, 2, mi) || !number(17, 2, se))
+        return std::nullopt;
+    const QDate date(y, mo, d);
+    const QTime time(h, mi, se);
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time);
+}
+
+} // namespace
+
 QDateTime Field::toDateTime() const
 {
     if (isNull())
         return {};
     const QString s = m_value.toString();
+    if (const auto quick = storedForm(s); quick && quick->isValid())
+        return *quick;
     QDateTime d = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!d.isValid())
         d = QDateTime::fromString(s, Qt::ISODate);

@@ -120,6 +120,29 @@ bool isBinaryType(SQLSMALLINT t)
     return t == SQL_BINARY || t == SQL_VARBINARY || t == SQL_LONGVARBINARY;
 }
 
+// An integer exactly as SQLite writes one: an optional minus, then digits without a leading zero
+// ("0" alone), within 64 bits. "007", "+5" and "-0" are not.
+bool sqliteInteger(const char* p, qsizetype n, qint64& out)
+{
+    const bool negative = n > 0 && p[0] == '-';
+    const qsizetype from = negative ? 1 : 0;
+    const qsizetype digits = n - from;
+    if (digits < 1 || digits > 19 || (p[from] == '0' && (digits > 1 || negative)))
+        return false;
+    quint64 v = 0;
+    for (qsizetype i = from; i < n; ++i) {
+        if (p[i] < '0' || p[i] > '9')
+            return false;
+        v = v * 10 + quint64(p[i] - '0');
+    }
+    // Nineteen digits fit an unsigned 64 bits but may pass a signed one; the limits themselves fit.
+    const quint64 limit = negative ? quint64(std::numeric_limits<qint64>::max()) + 1 : quint64(std::numeric_limits<qint64>::max());
+    if (v > limit)
+        return false;
+    out = negative ? qint64(0 - v) : qint64(v);
+    return true;
+}
+
 // The driver keeps every value as SQLite's text rendering and converts on request. Asked for
 // SQL_C_SBIGINT it turns text that is no number into NULL, so values are read as text and typed
 // here the way SQLite stored them: SQLite writes integers as plain digits and reals always with
@@ -129,9 +152,8 @@ QVariant typedFromText(const QByteArray& text)
     static const QRegularExpression real(QStringLiteral("^-?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?$|^-?Inf$"));
     static const QRegularExpression realMark(QStringLiteral("[.eEI]"));
     // An integer only as SQLite writes one: "007", "+5" or "-0" stay text.
-    bool isInteger = false;
-    const qint64 asInteger = text.toLongLong(&isInteger);
-    if (isInteger && QByteArray::number(asInteger) == text)
+    qint64 asInteger = 0;
+    if (sqliteInteger(text.constData(), text.size(), asInteger))
         return QVariant(asInteger);
     const QString s = QString::fromUtf8(text);
     if (real.match(s).hasMatch() && s.contains(realMark)) {
@@ -146,9 +168,9 @@ QVariant typedFromText(const QByteArray& text)
     return QVariant(s);
 }
 
-QString textOf(const QByteArray& utf8)
+QString textOf(const char* utf8, qsizetype length)
 {
-    QString s = QString::fromUtf8(utf8);
+    QString s = QString::fromUtf8(utf8, length);
     if (s.isNull())
         s = QString(QLatin1String(""));
     return s;
@@ -190,6 +212,8 @@ public:
     // statement until the next run binds anew.
     void run(const Params& params)
     {
+        if (&params != &m_lastParams)
+            m_lastParams = params;
         if (!m_bound.empty())
             check(SQLFreeStmt(m_h, SQL_RESET_PARAMS));
         // Sized before the first bind: no buffer moves once the driver holds its address.
@@ -242,6 +266,27 @@ public:
             columns[i - 1] = describe(i);
             rs.columns << columns[i - 1].name;
         }
+        bool binary = false;
+        for (const Column& c : columns)
+            binary = binary || c.kind == ColumnKind::Binary;
+        if (!binary) {
+            const std::vector<Column> described = columns;
+            if (fetchBound(rs, columns))
+                return rs;
+            // A value longer than its buffer: the read starts over, value by value.
+            rs.rows.clear();
+            columns = described;
+            close();
+            run(m_lastParams);
+        }
+        fetchByPieces(rs, columns);
+        return rs;
+    }
+
+private:
+    void fetchByPieces(ResultSet& rs, std::vector<Column>& columns)
+    {
+        const SQLSMALLINT n = SQLSMALLINT(columns.size());
         for (;;) {
             const SQLRETURN rc = SQLFetch(m_h);
             if (rc == SQL_NO_DATA)
@@ -252,9 +297,9 @@ public:
                 row[i - 1] = value(i, columns[i - 1], rs.rows.isEmpty());
             rs.rows.push_back(std::move(row));
         }
-        return rs;
     }
 
+public:
     // Hands the rows to onRow as they are fetched, until they end, onRow gives false or the
     // progress is stopped; the number of rows handed over.
     qint64 fetchEach(const RowCallback& onRow, Progress* progress)
@@ -291,6 +336,69 @@ public:
     }
 
 private:
+    // Every column bound to a buffer and rows fetched in blocks: one driver call fills a block of
+    // rows, and each value is converted once, straight from its buffer. False when a value did not
+    // fit its buffer; the rows read so far are then of no use.
+    bool fetchBound(ResultSet& rs, std::vector<Column>& columns)
+    {
+        constexpr SQLULEN kBlock = 64;
+        struct Buffer {
+            SQLLEN width = 0;
+            std::vector<char> data;
+            std::vector<SQLLEN> indicator;
+        };
+        std::vector<Buffer> buffers(columns.size());
+        SQLULEN fetched = 0;
+        // The statement is kept for the next run of its text, which reads it row by row.
+        const auto unbind = [this] {
+            SQLFreeStmt(m_h, SQL_UNBIND);
+            SQLSetStmtAttr(m_h, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(SQLULEN(1)), 0);
+            SQLSetStmtAttr(m_h, SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0);
+        };
+        SQLULEN block = kBlock;
+        check(SQLSetStmtAttr(m_h, SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(SQLULEN(SQL_BIND_BY_COLUMN)), 0));
+        if (!SQL_SUCCEEDED(SQLSetStmtAttr(m_h, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(block), 0)))
+            block = 1;
+        try {
+            check(SQLSetStmtAttr(m_h, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0));
+            for (size_t i = 0; i < columns.size(); ++i) {
+                // Numbers as SQLite writes them take at most 24 characters; text gets more room.
+                Buffer& b = buffers[i];
+                b.width = columns[i].kind == ColumnKind::Text ? 256 : 40;
+                b.data.resize(size_t(b.width) * block);
+                b.indicator.resize(block);
+                check(SQLBindCol(m_h, SQLUSMALLINT(i + 1), SQL_C_CHAR, b.data.data(), b.width, b.indicator.data()));
+            }
+            for (;;) {
+                fetched = 0;
+                const SQLRETURN rc = SQLFetch(m_h);
+                if (rc == SQL_NO_DATA)
+                    break;
+                check(rc);
+                for (SQLULEN r = 0; r < fetched; ++r) {
+                    QVector<QVariant> row(qsizetype(columns.size()));
+                    for (size_t i = 0; i < columns.size(); ++i) {
+                        const Buffer& b = buffers[i];
+                        const SQLLEN length = b.indicator[r];
+                        const bool isNull = length == SQL_NULL_DATA;
+                        if (!isNull && (length == SQL_NO_TOTAL || length < 0 || length >= b.width)) {
+                            unbind();
+                            return false;
+                        }
+                        row[qsizetype(i)] = typed(b.data.data() + r * SQLULEN(b.width), isNull ? 0 : length, isNull, columns[i],
+                                                  rs.rows.isEmpty());
+                    }
+                    rs.rows.push_back(std::move(row));
+                }
+            }
+        } catch (...) {
+            unbind();
+            throw;
+        }
+        unbind();
+        return true;
+    }
+
     struct Bound {
         qint64 integer = 0;
         double real = 0;
@@ -360,6 +468,13 @@ private:
         bool isNull = false;
         const bool binary = c.kind == ColumnKind::Binary;
         const QByteArray data = read(i, binary ? SQL_C_BINARY : SQL_C_CHAR, isNull);
+        if (binary && !isNull)
+            return QVariant(data);
+        return typed(data.constData(), data.size(), isNull, c, firstRow);
+    }
+
+    QVariant typed(const char* data, qsizetype length, bool isNull, Column& c, bool firstRow)
+    {
         if (c.kind == ColumnKind::Guessed && firstRow && !isNull)
             // An expression has no declared type; the driver names the type of its first row's
             // value. Text there means a text column. A NULL there says nothing, and the column's
@@ -367,25 +482,32 @@ private:
             c.kind = ColumnKind::Text;
         if (isNull)
             return {};
+        qint64 integer = 0;
         switch (c.kind) {
-        case ColumnKind::Binary: return QVariant(data);
-        case ColumnKind::Text: return QVariant(textOf(data));
+        case ColumnKind::Binary: return QVariant(QByteArray(data, length));
+        case ColumnKind::Text: return QVariant(textOf(data, length));
         case ColumnKind::Numeric:
-        case ColumnKind::Guessed: return typedFromText(data);
+        case ColumnKind::Guessed:
+            if (sqliteInteger(data, length, integer))
+                return QVariant(integer);
+            return typedFromText(QByteArray(data, length));
         }
         return {};
     }
 
-    // Long values come in pieces: SQLGetData is called until the whole value is read.
+    // Long values come in pieces: SQLGetData is called until the whole value is read. The first
+    // piece is small, since the driver fills the whole of the buffer it is given (strncpy pads
+    // it), and most values are numbers of a few digits; the pieces after it are large.
     QByteArray read(SQLUSMALLINT i, SQLSMALLINT cType, bool& isNull)
     {
         QByteArray out;
         char buffer[4096];
         const SQLLEN terminator = cType == SQL_C_CHAR ? 1 : 0;
-        const SQLLEN room = SQLLEN(sizeof buffer) - terminator;
+        SQLLEN size = 48;
         for (;;) {
+            const SQLLEN room = size - terminator;
             SQLLEN indicator = 0;
-            const SQLRETURN rc = SQLGetData(m_h, i, cType, buffer, SQLLEN(sizeof buffer), &indicator);
+            const SQLRETURN rc = SQLGetData(m_h, i, cType, buffer, size, &indicator);
             if (rc == SQL_NO_DATA)
                 break;
             check(rc);
@@ -397,6 +519,7 @@ private:
             out.append(buffer, truncated ? room : indicator);
             if (!truncated)
                 break;
+            size = SQLLEN(sizeof buffer);
         }
         return out;
     }
@@ -404,6 +527,7 @@ private:
     QString m_source;
     SQLHSTMT m_h = SQL_NULL_HSTMT;
     std::vector<Bound> m_bound;
+    Params m_lastParams; // for a read that must start over
 };
 
 namespace {

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include <limits>
+#include <optional>
 
 namespace db {
 

@@ -107,11 +107,12 @@ void Lomake::finishUnload()
     m_closing = false;
 }
 
-void Lomake::asetaTila(const QString& teksti)
+void Lomake::asetaTila(const QString& teksti, bool heti)
 {
     if (auto* l = child<QLabel>(QStringLiteral("stb_panel1"))) {
         l->setText(teksti);
-        l->repaint();
+        if (heti)
+            l->repaint();
     }
 }
 

@@ -30,8 +30,9 @@ public:
     bool close();
     bool isModalOpen() const { return m_modal; }
 
-    // Sets the first status panel (the label named "stb_panel1") and paints it at once.
-    void asetaTila(const QString& teksti);
+    // Sets the first status panel (the label named "stb_panel1") and paints it at once, or, when
+    // not heti, leaves the paint to the next pass of the event loop (a long loop that pumps events).
+    void asetaTila(const QString& teksti, bool heti = true);
     QString tila() const;
 
     // The activation handler, as the activation tracker raises it.
