@@ -71,6 +71,15 @@ void frmOtteluLataus::cmdKeskeyta_Click()
     m_lopetus = false;
 }
 
+void frmOtteluLataus::suljeLukijanLopuksi()
+{
+    if (!isLoaded())
+        return;
+    m_lopetus = true;
+    close();
+    m_lopetus = false;
+}
+
 bool frmOtteluLataus::onQueryUnload()
 {
     // The window closes only through the stop action (or the reader's end).

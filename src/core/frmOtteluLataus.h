@@ -17,6 +17,9 @@ public:
 
     void NaytaEdistys();
     void cmdKeskeyta_Click();
+    // The reader's way out when its reading ends other than through the stop action (a database
+    // failure): the window closes and the flags are left to the reader.
+    void suljeLukijanLopuksi();
 
 protected:
     QWidget* createWidget() override;
