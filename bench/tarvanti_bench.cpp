@@ -5,9 +5,9 @@
 #include "TietokannanLuonti.h"
 #include "core/Kaynnistys.h"
 #include "core/basVersalo.h"
-#include "match_entry/OttelunTallennus.h"
+#include "ottelut/OttelunTallennus.h"
 #include "match_entry/Ottelusiirto.h"
-#include "matches/OttelunPoisto.h"
+#include "ottelut/OttelunPoisto.h"
 #include "platform/os/KeyFile.h"
 
 #define SQLITE_HAS_CODEC 1
@@ -186,8 +186,8 @@ public:
                 "Rankkarikisa, TapahtumaAika, Kommentit) VALUES (?, ?, ?, ?, ?, ?, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 0, 0, "
                 "-1, 0, 0, '2026-01-17 18:30:00', '-')");
         QByteArray sets;
-        for (int i = 0; i < match_entry::kCounterCount; ++i) {
-            const QByteArray col = match_entry::counterColumn(i).toLatin1();
+        for (int i = 0; i < ottelut::kCounterCount; ++i) {
+            const QByteArray col = ottelut::counterColumn(i).toLatin1();
             sets += (i ? ", " : "") + col + " = " + col + " + ?";
         }
         m_updateSql = "UPDATE Tiedot SET " + sets + " WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?";
@@ -208,10 +208,10 @@ public:
             sqlite3_bind_int(m_insert, i + 1, ins[i]);
         step(m_insert);
         for (int side : {home, away}) {
-            for (int i = 0; i < match_entry::kCounterCount; ++i)
+            for (int i = 0; i < ottelut::kCounterCount; ++i)
                 sqlite3_bind_int(m_update, i + 1, i % 3);
-            sqlite3_bind_int(m_update, match_entry::kCounterCount + 1, league);
-            sqlite3_bind_int(m_update, match_entry::kCounterCount + 2, side);
+            sqlite3_bind_int(m_update, ottelut::kCounterCount + 1, league);
+            sqlite3_bind_int(m_update, ottelut::kCounterCount + 2, side);
             step(m_update);
             if (sqlite3_changes(m_db) != 1)
                 fail("update found no row");
@@ -268,9 +268,9 @@ MatchLeague fillMatchLeague(db::Connection& c)
     return m;
 }
 
-match_entry::OttelunTiedot randomMatch(QRandomGenerator& rng, const MatchLeague& m)
+ottelut::OttelunTiedot randomMatch(QRandomGenerator& rng, const MatchLeague& m)
 {
-    match_entry::OttelunTiedot t;
+    ottelut::OttelunTiedot t;
     t.miKotiLiiga = t.miVierasLiiga = m.liiga;
     t.miKotiJoukkue = m.teams[int(rng.bounded(m.teams.size()))];
     t.miVierasJoukkue = m.teams[int(rng.bounded(m.teams.size()))];
@@ -290,8 +290,8 @@ void benchMatches(const ProgramFolder& f, bool odbc, const QString& mode)
     // The stored matches go in as one unit: the save nests inside it as a savepoint.
     c->beginUnit();
     for (int i = 0; i < 5000; ++i) {
-        const auto r = match_entry::TallennaOttelu(*c, randomMatch(rng, m), p);
-        if (r.outcome != match_entry::SaveOutcome::Written)
+        const auto r = ottelut::TallennaOttelu(*c, randomMatch(rng, m), p);
+        if (r.outcome != ottelut::SaveOutcome::Written)
             throw db::DbError(r.description, r.source);
         m.deletable.push_back(r.peliId);
     }
@@ -306,8 +306,8 @@ void benchMatches(const ProgramFolder& f, bool odbc, const QString& mode)
         RawSaver raw(f.databasePath());
         Timed saves, raws, deletions;
         const auto oneSave = [&] {
-            const auto r = match_entry::TallennaOttelu(*c, randomMatch(rng, m), p);
-            if (r.outcome != match_entry::SaveOutcome::Written)
+            const auto r = ottelut::TallennaOttelu(*c, randomMatch(rng, m), p);
+            if (r.outcome != ottelut::SaveOutcome::Written)
                 throw db::DbError(r.description, r.source);
             return true;
         };
@@ -319,7 +319,7 @@ void benchMatches(const ProgramFolder& f, bool odbc, const QString& mode)
         const auto oneDeletion = [&] {
             if (m.deletable.empty())
                 return false;
-            matches::PoistaOttelu(*c, m.deletable.front(), p);
+            ottelut::PoistaOttelu(*c, m.deletable.front(), p);
             m.deletable.pop_front();
             return true;
         };
@@ -408,7 +408,7 @@ void benchImport(const ProgramFolder& f, bool odbc, const QString& mode)
         const match_entry::Siirtorivi r = match_entry::lueSiirtorivi(item, hae);
         if (r.virhe != match_entry::Siirtorivi::Virhe::Ei)
             throw db::DbError(match_entry::siirtovirheenTeksti(r, item), QStringLiteral("bench"));
-        match_entry::OttelunTiedot m;
+        ottelut::OttelunTiedot m;
         m.miKotiLiiga = m.miVierasLiiga = liiga;
         m.miKotiJoukkue = r.miKotiJoukkue;
         m.miVierasJoukkue = r.miVierasJoukkue;
@@ -419,8 +419,8 @@ void benchImport(const ProgramFolder& f, bool odbc, const QString& mode)
         m.pbKotiJatkovoitto = r.jatkoaika;
         m.pbRankkarikisa = r.rankkari;
         m.dtAika = r.aika;
-        const auto res = match_entry::TallennaOttelu(*c, m, p);
-        if (res.outcome != match_entry::SaveOutcome::Written)
+        const auto res = ottelut::TallennaOttelu(*c, m, p);
+        if (res.outcome != ottelut::SaveOutcome::Written)
             throw db::DbError(res.description, res.source);
         ++saved;
     }

@@ -78,8 +78,8 @@ void asetaAvain(const QString& avaintiedosto)
 void avaa(db::Connection& c)
 {
     c.open();
-    const db::ResultSet rs = c.query(QStringLiteral("PRAGMA cipher_version"));
-    const QString versio = rs.rows.isEmpty() ? QString() : rs.rows.first().value(0).toString();
+    const auto rivi = c.scalarIfAny(QStringLiteral("PRAGMA cipher_version"));
+    const QString versio = rivi ? rivi->toText() : QString();
     if (versio.isEmpty()) {
         c.close();
         throw db::DbError(QStringLiteral("SQLCipher ei ole käytössä"), c.sourceName());

@@ -2,6 +2,15 @@
 
 #include "../platform/db/Recordset.h"
 
+basVersalo::basVersalo()
+{
+    lukuEdistys.listen([this](const db::Progress& p) {
+        gbLukuJatkuu = p.going();
+        giLukuEdistys = qint16(p.done());
+        giLukuJaljella = qint16(p.remaining());
+    });
+}
+
 db::Connection& basVersalo::yhteys()
 {
     if (!goYhteys)

@@ -1,7 +1,9 @@
 #pragma once
 // The program's shared module: its variables, the lookups and the settings record. One object
 // holds what the rest of the program shares, so each test can start from a fresh one.
+#include "../ottelut/Pisteet.h"
 #include "../platform/Seams.h"
+#include "../platform/Tuote.h"
 #include "../platform/db/Connection.h"
 
 #include <QString>
@@ -11,13 +13,9 @@
 #include <array>
 #include <memory>
 
-struct Pisteet {
-    qint16 voitto = 2, tasapeli = 1, havio = 0, jatkoaikavoitto = 2, jatkoaikahavio = 1;
-};
-
 class basVersalo {
 public:
-    static constexpr const char* kTuotenimi = "Tarvanti";
+    static constexpr const char* kTuotenimi = tuote::kNimi;
     static constexpr int kVersioMajor = 0, kVersioMinor = 98, kVersioRevision = 100;
 
     // --- start-up (set once) ---
@@ -47,6 +45,9 @@ public:
     bool gbNaytaSartaValiviiva2 = true;
 
     // --- match reading ---
+    // The progress and stop of the played-match reader; the reader steps it and the progress
+    // window shows it. The three variables after it are its view, kept up to date on every change.
+    db::Progress lukuEdistys;
     bool gbLukuJatkuu = false;
     qint16 giLukuEdistys = 0;
     qint16 giLukuJaljella = 0;
@@ -62,14 +63,14 @@ public:
 
     platform::Services palvelut;
 
-    basVersalo() = default;
+    basVersalo();
     basVersalo(const basVersalo&) = delete;
     basVersalo& operator=(const basVersalo&) = delete;
 
     db::Connection& yhteys();
     Pisteet pisteet() const;
     static QString ohjelmanVersio();   // "0.98.0100"
-    static QString tuotenimi() { return QString::fromLatin1(kTuotenimi); }
+    static QString tuotenimi() { return tuote::nimi(); }
 
     // --- lookups; 0 or "" when none ---
     qint16 HaeJoukkueId(const QString& sJoukkue, qint16 iLiiga);

@@ -44,19 +44,30 @@ void frmOtteluLataus::onLoad()
         w->move(g.x() + (g.width() - w->width()) / 2, g.y() + (g.height() - w->height()) / 4);
     }
     auto* bar = child<QProgressBar>(QStringLiteral("progBar"));
-    bar->setRange(0, m_app.bas.giLukuJaljella);
+    bar->setRange(0, int(m_app.bas.lukuEdistys.remaining()));
     bar->setValue(0);
     pbOtteluidenLukuKesken = true;
+    m_kuuntelija = m_app.bas.lukuEdistys.listen([this](const db::Progress& p) {
+        // The stop itself changes the progress too; only the reader's steps are shown.
+        if (p.going())
+            NaytaEdistys();
+    });
+}
+
+void frmOtteluLataus::onUnload()
+{
+    m_app.bas.lukuEdistys.unlisten(m_kuuntelija);
+    m_kuuntelija = -1;
 }
 
 void frmOtteluLataus::NaytaEdistys()
 {
     if (auto* bar = child<QProgressBar>(QStringLiteral("progBar"))) {
-        bar->setValue(m_app.bas.giLukuEdistys);
+        bar->setValue(int(m_app.bas.lukuEdistys.done()));
         bar->repaint();
         widget()->repaint();
     }
-    if (m_app.bas.giLukuJaljella != 0)
+    if (m_app.bas.lukuEdistys.remaining() != 0)
         m_app.bas.palvelut.pump->processEvents();
     else
         cmdKeskeyta_Click();
@@ -64,7 +75,7 @@ void frmOtteluLataus::NaytaEdistys()
 
 void frmOtteluLataus::cmdKeskeyta_Click()
 {
-    m_app.bas.gbLukuJatkuu = false;
+    m_app.bas.lukuEdistys.cancel();
     m_app.lomake<frmOttelut>().pbVirkistysTarvitaan = false;
     m_lopetus = true;
     close();

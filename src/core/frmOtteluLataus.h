@@ -15,6 +15,7 @@ public:
     // that runs among the events of the reading can close the connection or start a second read.
     bool pbOtteluidenLukuKesken = false;
 
+    // Shows the reader's progress; the window runs it after every step while it is loaded.
     void NaytaEdistys();
     void cmdKeskeyta_Click();
     // The reader's way out when its reading ends other than through the stop action (a database
@@ -25,8 +26,10 @@ protected:
     QWidget* createWidget() override;
     void onLoad() override;
     bool onQueryUnload() override;
+    void onUnload() override;
 
 private:
     Sovellus& m_app;
     bool m_lopetus = false;
+    int m_kuuntelija = -1;
 };

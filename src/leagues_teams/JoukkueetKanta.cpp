@@ -1,6 +1,6 @@
 #include "JoukkueetKanta.h"
 
-#include "matches/OttelunPoisto.h"
+#include "ottelut/OttelunPoisto.h"
 #include "platform/db/KeyHook.h"
 #include "platform/db/Recordset.h"
 
@@ -113,8 +113,8 @@ std::optional<QString> Siirtyma(db::Connection& c, qint16 liigaId, const QString
 
 bool NimiOnKaytossa(db::Connection& c, qint16 liigaId, const QString& nimi)
 {
-    const auto rs = c.query(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = ? AND Joukkue = ?"), {liigaId, nimi});
-    return !rs.rows.isEmpty() && rs.rows.first().value(0).toLongLong() > 0;
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = ? AND Joukkue = ?"), {liigaId, nimi})
+               .toInt64() > 0;
 }
 
 qint16 LisaaJoukkue(db::Connection& c, qint16 liigaId, const Arvot& arvot)
@@ -156,7 +156,7 @@ void PoistaJoukkue(db::Connection& c, qint16 joukkueId, qint16 liigaId, const Pi
         QStringLiteral("SELECT Peli_Id FROM Ottelut WHERE Kotijoukkue_Id = ? OR Vierasjoukkue_Id = ? ORDER BY Peli_Id"),
         {joukkueId, joukkueId});
     for (const auto& r : ottelut.rows)
-        matches::PoistaOttelu(c, r.value(0).toInt(), pisteet);
+        ottelut::PoistaOttelu(c, r.value(0).toInt(), pisteet);
     c.execute(QStringLiteral("DELETE FROM Tiedot WHERE Joukkue_Id = ? AND Joukkuelista_Id = ?"), {joukkueId, liigaId});
     if (c.execute(QStringLiteral("DELETE FROM Joukkueet WHERE Joukkue_Id = ? AND Joukkuelista_Id = ?"), {joukkueId, liigaId}) != 1)
         throw db::DbError(QStringLiteral("Joukkuetta ei löytynyt tunnuksensa perusteella."), lahde(c));
@@ -174,8 +174,7 @@ QStringList KaytossaOlevatLiigat(db::Connection& c)
 
 int LaskeJoukkueet(db::Connection& c, qint16 liigaId)
 {
-    const auto rs = c.query(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = ?"), {liigaId});
-    return rs.rows.isEmpty() ? 0 : rs.rows.first().value(0).toInt();
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = ?"), {liigaId}).toInt32();
 }
 
 db::ResultSet LueLiiganJoukkueet(db::Connection& c, qint16 liigaId)

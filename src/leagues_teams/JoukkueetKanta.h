@@ -1,7 +1,7 @@
 #pragma once
 // The teams' reads and writes for the team window, the rename dialog and the teams list.
 // Names reach the database only as bound parameters and compare as the database compares them.
-#include "core/basVersalo.h"
+#include "ottelut/Pisteet.h"
 #include "platform/db/Connection.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "LiigaKanta.h"
 
-#include "matches/OttelunPoisto.h"
+#include "ottelut/OttelunPoisto.h"
 #include "platform/db/Recordset.h"
 
 namespace liigat {
@@ -38,8 +38,7 @@ QVector<LiigaRivi> liigatNimenMukaan(db::Connection& c)
 
 qint64 liigojenMaara(db::Connection& c)
 {
-    const auto rs = c.query(QStringLiteral("SELECT COUNT(*) FROM Liigat"));
-    return rs.rows.isEmpty() ? 0 : rs.rows.first().value(0).toLongLong();
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Liigat")).toInt64();
 }
 
 QVector<LiigaRivi> kaytossaOlevatLiigat(db::Connection& c)
@@ -58,9 +57,9 @@ bool haeLiiga(db::Connection& c, qint16 id, LiigaRivi& rivi)
 
 bool liigaOnJoOlemassa(db::Connection& c, const QString& nimi, qint16 ohitaId)
 {
-    const auto rs = c.query(QStringLiteral("SELECT COUNT(*) FROM Liigat WHERE LiiganNimi = ? AND Joukkuelista_Id <> ?"),
-                            {nimi.trimmed(), ohitaId});
-    return !rs.rows.isEmpty() && rs.rows.first().value(0).toLongLong() > 0;
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Liigat WHERE LiiganNimi = ? AND Joukkuelista_Id <> ?"),
+                    {nimi.trimmed(), ohitaId})
+               .toInt64() > 0;
 }
 
 qint16 lisaaLiiga(db::Connection& c, const QString& nimi, bool kaytossa)
@@ -142,7 +141,7 @@ void poistaLiiga(db::Connection& c, qint16 id, const Pisteet& pisteet)
                                                 " ORDER BY Peli_Id"),
                                  {id, id});
     for (const auto& r : ottelut.rows)
-        matches::PoistaOttelu(c, qint32(r.value(0).toLongLong()), pisteet);
+        ottelut::PoistaOttelu(c, qint32(r.value(0).toLongLong()), pisteet);
     c.execute(QStringLiteral("DELETE FROM Tiedot WHERE Joukkuelista_Id = ?"), {id});
     c.execute(QStringLiteral("DELETE FROM Joukkueet WHERE Joukkuelista_Id = ?"), {id});
     if (c.execute(QStringLiteral("DELETE FROM Liigat WHERE Joukkuelista_Id = ?"), {id}) != 1)
@@ -164,9 +163,10 @@ KopioinninTulos kopioiJoukkueet(db::Connection& c, qint16 kohde, const QVector<q
             throw db::DbError(QStringLiteral("Kopioitavaa joukkuetta ei löytynyt (%1).").arg(id), c.sourceName());
         const QString nimi = lahde.field(QStringLiteral("Joukkue")).toText();
         // Also sees the teams copied a moment ago, so two checked teams of one name give one.
-        const auto sama = c.query(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = ? AND Joukkue = ?"),
-                                  {kohde, nimi});
-        if (!sama.rows.isEmpty() && sama.rows.first().value(0).toLongLong() > 0) {
+        const qint64 sama = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = ? AND Joukkue = ?"),
+                                     {kohde, nimi})
+                                .toInt64();
+        if (sama > 0) {
             tulos.ohitetut << nimi;
             continue;
         }

@@ -1,7 +1,7 @@
 #pragma once
 // What the leagues list, the league window, the copy dialog and the choose-league dialog read
 // and write of the database. Every write is checked; a change of several rows is one unit.
-#include "core/basVersalo.h"
+#include "ottelut/Pisteet.h"
 #include "platform/db/Connection.h"
 
 #include <QString>

@@ -20,10 +20,10 @@ QStringList lueLinkit(db::Connection& db)
 
 QString lueLinkki(db::Connection& db, qint16 n)
 {
-    const db::ResultSet rs = db.query(QStringLiteral("SELECT Linkki FROM Linkit WHERE Linkki_Id = ?"), {n});
-    if (rs.rows.isEmpty() || rs.rows[0].value(0).isNull())
+    const auto linkki = db.scalarIfAny(QStringLiteral("SELECT Linkki FROM Linkit WHERE Linkki_Id = ?"), {n});
+    if (!linkki || linkki->isNull())
         return QString();
-    return rs.rows[0].value(0).toString();
+    return linkki->value().toString();
 }
 
 void tallennaLinkki(db::Connection& db, qint16 n, const QString& osoite)

@@ -1,7 +1,6 @@
 #include "frmLisaaOttelu.h"
 
 #include "Linkit.h"
-#include "OttelunTallennus.h"
 #include "Ottelusiirto.h"
 #include "frmLataa.h"
 #include "frmNumeronSyotto.h"
@@ -9,6 +8,7 @@
 #include "core/Naapurit.h"
 #include "core/SiirryValikko.h"
 #include "leagues_teams/JoukkueenLogo.h"
+#include "ottelut/OttelunTallennus.h"
 #include "platform/Twips.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Ohjaimet.h"
@@ -387,7 +387,7 @@ void frmLisaaOttelu::AlustaLomake()
 void frmLisaaOttelu::TaytaLiigat(bool tuonti)
 {
     db::Connection& db = bas.yhteys();
-    const qint64 lkm = db.query(QStringLiteral("SELECT COUNT(*) FROM Liigat WHERE Kaytossa <> 0")).rows.value(0).value(0).toLongLong();
+    const qint64 lkm = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Liigat WHERE Kaytossa <> 0")).toInt64();
     if (lkm == 0) {
         bas.viestit().tell(Icon::Information, {}, QStringLiteral("Yhtään käytössä olevaa liigaa ei löytynyt!\r\nLuo uusi liiga."), widget());
         mbEiLiigoja = true;
@@ -419,8 +419,7 @@ void frmLisaaOttelu::TaytaLiigat(bool tuonti)
 bool frmLisaaOttelu::TaytaJoukkueet(qint16 iLiiga, bool koti)
 {
     db::Connection& db = bas.yhteys();
-    const qint64 lkm = db.query(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = ?"), {iLiiga})
-                           .rows.value(0).value(0).toLongLong();
+    const qint64 lkm = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = ?"), {iLiiga}).toInt64();
     if (lkm == 0) {
         bas.viestit().tell(Icon::Information, {}, QStringLiteral("Yhtään joukkuetta ei löytynyt!\r\nLuo uusi joukkue."), widget());
         return false;
@@ -733,7 +732,7 @@ frmLisaaOttelu::Lisays frmLisaaOttelu::cmdLisaa_Click()
         }
     }
 
-    match_entry::OttelunTiedot t;
+    ottelut::OttelunTiedot t;
     t.miKotiLiiga = miKotiLiiga;
     t.miVierasLiiga = miVierasLiiga;
     t.miKotiJoukkue = miKotiJoukkue;
@@ -749,13 +748,13 @@ frmLisaaOttelu::Lisays frmLisaaOttelu::cmdLisaa_Click()
     t.dtAika = dtAika ? dtAika->dateTime() : bas.palvelut.clock->now();
     t.txtKommentti = txtKommentti ? txtKommentti->toPlainText() : QString();
 
-    match_entry::SaveResult tulos;
+    ottelut::SaveResult tulos;
     try {
-        tulos = match_entry::TallennaOttelu(bas.yhteys(), t, bas.pisteet());
+        tulos = ottelut::TallennaOttelu(bas.yhteys(), t, bas.pisteet());
     } catch (const db::DbError& e) {
-        tulos = match_entry::SaveResult::failed(e.description(), e.source(), e.code());
+        tulos = ottelut::SaveResult::failed(e.description(), e.source(), e.code());
     }
-    if (tulos.outcome != match_entry::SaveOutcome::Written) {
+    if (tulos.outcome != ottelut::SaveOutcome::Written) {
         // Nothing was stored; the entry stays for another try.
         m_viimeisinVirhe = tulos.description;
         asetaTila(QStringLiteral("Ottelun tallennus epäonnistui."));

@@ -1,12 +1,12 @@
 #include "frmOttelu.h"
 
-#include "OttelunPoisto.h"
 #include "frmOttelut.h"
 
 #include "core/SiirryValikko.h"
 #include "core/Sovellus.h"
 #include "leagues_teams/IkkunaOsat.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
+#include "ottelut/OttelunPoisto.h"
 #include "ottelut/Ottelunakyma.h"
 #include "platform/Twips.h"
 #include "platform/ui/Ohjaimet.h"
@@ -327,7 +327,7 @@ void frmOttelu::PoistaTiedot(bool PoistaJoukkue)
 {
     basVersalo& bas = m_app.bas;
     if (PoistaJoukkue) {
-        matches::PoistaOttelu(bas.yhteys(), piPeli_Id, bas.pisteet());
+        ottelut::PoistaOttelu(bas.yhteys(), piPeli_Id, bas.pisteet());
         return;
     }
     const Answer a = m_app.viestit().show(Icon::Information, {},
@@ -346,7 +346,7 @@ void frmOttelu::PoistaTiedot(bool PoistaJoukkue)
         return;
     }
     // The reversal of both statistics rows and the delete are one unit: a failure leaves all as it was.
-    matches::PoistaOttelu(bas.yhteys(), piPeli_Id, bas.pisteet());
+    ottelut::PoistaOttelu(bas.yhteys(), piPeli_Id, bas.pisteet());
     m_app.lomake<frmOttelut>().pbVirkistysTarvitaan = true;
     m_app.viestit().tell(Icon::None, {}, QStringLiteral("Ottelu poistettu!"), m_ikkuna);
     mbMuutettu = false;

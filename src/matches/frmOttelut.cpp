@@ -321,9 +321,7 @@ void frmOttelut::lueTauluun(const ottelut::LukuEhdot& e)
                 g->setRedraw(true);
             lataus.suljeLukijanLopuksi();
             f.piLuetutOttelut = qint16(kirjoitettu);
-            bas.giLukuEdistys = 0;
-            bas.giLukuJaljella = 0;
-            bas.gbLukuJatkuu = true;
+            bas.lukuEdistys.reset();
             lataus.pbOtteluidenLukuKesken = false;
             f.m_taytto = false;
         }
@@ -341,9 +339,8 @@ void frmOttelut::lueTauluun(const ottelut::LukuEhdot& e)
         asetaTila(ottelut::alkuteksti(m.naytetaan));
 
         if (m.naytetaan > 0) {
-            bas.giLukuJaljella = qint16(m.naytetaan);
-            bas.gbLukuJatkuu = true;
-            bas.giLukuEdistys = 0;
+            // The progress window shows every step of the progress and stops it with "Keskeytä".
+            bas.lukuEdistys.start(m.naytetaan);
             lataus.show();
         }
         Taulu->setRedraw(false);
@@ -351,7 +348,7 @@ void frmOttelut::lueTauluun(const ottelut::LukuEhdot& e)
         int r = 0, s = 0;
         if (m.naytetaan > 0) {
             ottelut::kayOttelut(c, e, [&](const ottelut::Taulurivi& t) {
-                if (!bas.gbLukuJatkuu || !g || kirjoitettu >= m.naytetaan)
+                if (!bas.lukuEdistys.going() || !g || kirjoitettu >= m.naytetaan)
                     return false;
                 ++r;
                 if (k && r % k == 0) {
@@ -379,11 +376,7 @@ void frmOttelut::lueTauluun(const ottelut::LukuEhdot& e)
                 g->setTextMatrix(r, 5, t.tulosteksti);
                 g->setCellAlignment(r, 5, Qt::AlignLeft | Qt::AlignVCenter);
                 ++kirjoitettu;
-                bas.giLukuEdistys = qint16(kirjoitettu);
-                bas.giLukuJaljella = qint16(m.naytetaan - kirjoitettu);
-                if (bas.gbLukuJatkuu)
-                    lataus.NaytaEdistys();
-                return true;
+                return bas.lukuEdistys.step();
             });
         }
         if (g) {

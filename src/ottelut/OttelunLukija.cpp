@@ -185,21 +185,27 @@ Raporttikysely raporttikysely(db::Connection& c, LukuEhdot e)
 
 void kayOttelut(db::Connection& c, const LukuEhdot& e, const std::function<bool(const Taulurivi&)>& kukin)
 {
-    // The whole result is read before the first row is handed over, so the events that run
-    // between rows never meet an open statement.
-    const db::ResultSet rs = c.query(otteluKysely(e));
     const Nimet koti(c, e.kotiLiiga), vieras(c, e.vierasLiiga);
-    const int cId = sarake(rs.columns, "Peli_Id"), cKoti = sarake(rs.columns, "Kotijoukkue_Id"),
-              cVieras = sarake(rs.columns, "Vierasjoukkue_Id");
-    for (const auto& r : rs.rows) {
+    int cId = -1, cKoti = -1, cVieras = -1;
+    QVector<QVariant> arvot;
+    // The rows come one at a time from a statement of the read's own; what kukin does between
+    // them (the events of the progress) may run other statements.
+    c.forEachRow(otteluKysely(e), {}, [&](const db::Row& r) {
+        if (cId < 0) {
+            cId = sarake(r.columns(), "Peli_Id");
+            cKoti = sarake(r.columns(), "Kotijoukkue_Id");
+            cVieras = sarake(r.columns(), "Vierasjoukkue_Id");
+        }
+        arvot.resize(r.size());
+        for (int i = 0; i < r.size(); ++i)
+            arvot[i] = r.value(i);
         Taulurivi t;
-        t.peliId = qint32(luku(r, cId));
-        t.koti = koti.nimi(luku(r, cKoti));
-        t.vieras = vieras.nimi(luku(r, cVieras));
-        t.tulosteksti = formatTulosteksti(tulosriviSarakkeista(rs.columns, r));
-        if (!kukin(t))
-            return;
-    }
+        t.peliId = qint32(luku(arvot, cId));
+        t.koti = koti.nimi(luku(arvot, cKoti));
+        t.vieras = vieras.nimi(luku(arvot, cVieras));
+        t.tulosteksti = formatTulosteksti(tulosriviSarakkeista(r.columns(), arvot));
+        return kukin(t);
+    });
 }
 
 void laskeOttelu(Yhteenveto& y, int omat, int vastustajan, const std::function<QString()>& loput)

@@ -13,35 +13,27 @@
 
 namespace {
 
-// The reader's side of the protocol, as the played-match reader runs it.
+// The reader's side of the protocol, as the played-match reader runs it: it steps the progress
+// once per row, and the progress window shows each step.
 struct Lukija {
     fixture::AppEnvironment& env;
-    int n = 0;
     int luettu = 0;
     void aloita(int rivit)
     {
-        n = rivit;
-        env.bas.giLukuJaljella = qint16(n);
-        env.bas.gbLukuJatkuu = true;
-        env.bas.giLukuEdistys = 0;
+        env.bas.lukuEdistys.start(rivit);
         env.app.lomake<frmOtteluLataus>().show();
     }
     // Reads up to k more rows, as long as the reading may go on.
     void lue(int k)
     {
-        auto& f = env.app.lomake<frmOtteluLataus>();
-        for (int i = 0; i < k && env.bas.gbLukuJatkuu; ++i) {
+        for (int i = 0; i < k && env.bas.lukuEdistys.going(); ++i) {
             ++luettu;
-            ++env.bas.giLukuEdistys;
-            env.bas.giLukuJaljella = qint16(n - env.bas.giLukuEdistys);
-            f.NaytaEdistys();
+            env.bas.lukuEdistys.step();
         }
     }
     void lopeta()
     {
-        env.bas.giLukuEdistys = 0;
-        env.bas.giLukuJaljella = 0;
-        env.bas.gbLukuJatkuu = true;
+        env.bas.lukuEdistys.reset();
         env.app.lomake<frmOtteluLataus>().pbOtteluidenLukuKesken = false;
     }
 };
@@ -108,6 +100,10 @@ void TestFrmOtteluLataus::stopInTheMiddle()
     lukija.lue(3);
     QCOMPARE(fixture::find<QProgressBar>(f, QStringLiteral("progBar"))->value(), 3);
     QCOMPARE(env.fakes.pump.calls, 3);
+    // The module's variables show the progress.
+    QCOMPARE(env.bas.giLukuEdistys, qint16(3));
+    QCOMPARE(env.bas.giLukuJaljella, qint16(7));
+    QCOMPARE(env.bas.gbLukuJatkuu, true);
     QTest::mouseClick(fixture::find<QPushButton>(f, QStringLiteral("cmdKeskeyta")), Qt::LeftButton);
     lukija.lue(7);
     QCOMPARE(lukija.luettu, 3);

@@ -110,8 +110,8 @@ void tallennaUusiJoukkue(frmJoukkueTietojenMuutos& f, const QString& nimi, const
 
 void pelaa(fixture::AppEnvironment& env, qint16 liiga, qint16 koti, qint16 vieras, qint16 H, qint16 A)
 {
-    const auto r = match_entry::TallennaOttelu(env.db(), statsrows::entry(liiga, koti, vieras, H, A), env.bas.pisteet());
-    QCOMPARE(int(r.outcome), int(match_entry::SaveOutcome::Written));
+    const auto r = ottelut::TallennaOttelu(env.db(), statsrows::entry(liiga, koti, vieras, H, A), env.bas.pisteet());
+    QCOMPARE(int(r.outcome), int(ottelut::SaveOutcome::Written));
 }
 
 } // namespace
@@ -332,7 +332,7 @@ void TestKayttopolut::busyReadingKeepsWindowsStill()
 
     auto& lataus = env.app.lomake<frmOtteluLataus>();
     lataus.pbOtteluidenLukuKesken = true;
-    env.bas.giLukuJaljella = 5;
+    env.bas.lukuEdistys.start(5);
     lataus.show();
     fixture::settle();
 

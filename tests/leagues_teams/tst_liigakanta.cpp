@@ -2,7 +2,7 @@
 #include "support/StatsRows.h"
 
 #include "leagues_teams/LiigaKanta.h"
-#include "match_entry/OttelunTallennus.h"
+#include "ottelut/OttelunTallennus.h"
 
 #include <QTest>
 
@@ -22,10 +22,10 @@ QString tiedotRivi(fixture::Environment& env, qint16 liiga, qint16 joukkue)
 
 qint32 tallennaOttelu(fixture::Environment& env, qint16 kotiLiiga, qint16 koti, qint16 vierasLiiga, qint16 vieras, qint16 H, qint16 A)
 {
-    match_entry::OttelunTiedot t = statsrows::entry(kotiLiiga, koti, vieras, H, A);
+    ottelut::OttelunTiedot t = statsrows::entry(kotiLiiga, koti, vieras, H, A);
     t.miVierasLiiga = vierasLiiga;
-    const auto r = match_entry::TallennaOttelu(env.db(), t, env.bas.pisteet());
-    if (r.outcome != match_entry::SaveOutcome::Written)
+    const auto r = ottelut::TallennaOttelu(env.db(), t, env.bas.pisteet());
+    if (r.outcome != ottelut::SaveOutcome::Written)
         QTest::qFail(qPrintable(QStringLiteral("match not stored: ") + r.description), __FILE__, __LINE__);
     return r.peliId;
 }

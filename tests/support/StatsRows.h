@@ -1,7 +1,7 @@
 #pragma once
 // Reading statistics rows and whole tables as text, for comparing with what a test writes out.
-#include "match_entry/OttelunTallennus.h"
-#include "match_entry/Tilastokirjaus.h"
+#include "ottelut/OttelunTallennus.h"
+#include "ottelut/Tilastokirjaus.h"
 #include "platform/db/Connection.h"
 
 #include <QStringList>
@@ -12,8 +12,8 @@ namespace statsrows {
 inline QList<qint64> counters(db::Connection& c, qint32 league, qint32 team)
 {
     QStringList cols;
-    for (int i = 0; i < match_entry::kCounterCount; ++i)
-        cols << match_entry::counterColumn(i);
+    for (int i = 0; i < ottelut::kCounterCount; ++i)
+        cols << ottelut::counterColumn(i);
     const auto rs = c.query(QStringLiteral("SELECT ") + cols.join(QStringLiteral(", ")) +
                                 QStringLiteral(" FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"),
                             {league, team});
@@ -37,7 +37,7 @@ inline QString format(const QList<qint64>& values)
     return groups.join(QStringLiteral(" | "));
 }
 
-inline QString format(const match_entry::RowDeltas& d)
+inline QString format(const ottelut::RowDeltas& d)
 {
     QList<qint64> values;
     for (qint32 v : d.values)
@@ -81,9 +81,9 @@ inline QStringList databaseDump(db::Connection& c)
 }
 
 // A played match of one league with the final score only.
-inline match_entry::OttelunTiedot entry(qint16 league, qint16 home, qint16 away, qint16 H, qint16 A)
+inline ottelut::OttelunTiedot entry(qint16 league, qint16 home, qint16 away, qint16 H, qint16 A)
 {
-    match_entry::OttelunTiedot t;
+    ottelut::OttelunTiedot t;
     t.miKotiLiiga = t.miVierasLiiga = league;
     t.miKotiJoukkue = home;
     t.miVierasJoukkue = away;

@@ -31,6 +31,109 @@ void Connection::rollbackUnit()
     execute(QStringLiteral("RELEASE SAVEPOINT unit%1").arg(m_unitDepth));
 }
 
+const QVariant& Row::value(int i) const
+{
+    if (i < 0 || i >= m_values.size())
+        throw DbError(QStringLiteral("Item cannot be found in the collection (%1).").arg(i), m_source);
+    return m_values[i];
+}
+
+Field Row::field(int i) const { return Field(m_columns.value(i), value(i), m_source); }
+
+Field Row::field(const QString& name) const
+{
+    for (int i = 0; i < m_columns.size() && i < m_values.size(); ++i)
+        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return field(i);
+    throw DbError(QStringLiteral("Item cannot be found in the collection (%1).").arg(name), m_source);
+}
+
+void Progress::start(qint64 total)
+{
+    m_total = qMax<qint64>(0, total);
+    m_done = 0;
+    m_going = true;
+    changed();
+}
+
+bool Progress::step()
+{
+    if (!m_going)
+        return false;
+    ++m_done;
+    if (m_done > m_total)
+        m_total = m_done;
+    changed();
+    return m_going;
+}
+
+void Progress::cancel()
+{
+    if (!m_going)
+        return;
+    m_going = false;
+    changed();
+}
+
+void Progress::reset()
+{
+    m_total = m_done = 0;
+    m_going = true;
+    changed();
+}
+
+int Progress::listen(Listener l)
+{
+    const int key = m_nextKey++;
+    m_listeners.push_back({key, std::move(l)});
+    return key;
+}
+
+void Progress::unlisten(int key)
+{
+    for (qsizetype i = 0; i < m_listeners.size(); ++i)
+        if (m_listeners[i].first == key) {
+            m_listeners.removeAt(i);
+            return;
+        }
+}
+
+void Progress::changed()
+{
+    // A listener may add or remove listeners (a window closing at the end of the read): the
+    // round goes over the ones there were when it began that are still there.
+    QVector<int> keys;
+    for (const auto& l : std::as_const(m_listeners))
+        keys << l.first;
+    for (int key : keys) {
+        for (const auto& l : std::as_const(m_listeners)) {
+            if (l.first == key) {
+                const Listener call = l.second;
+                call(*this);
+                break;
+            }
+        }
+    }
+}
+
+Field Connection::scalar(const QString& sql, const Params& params)
+{
+    std::optional<Field> f = scalarIfAny(sql, params);
+    if (!f)
+        throw DbError(QStringLiteral("The query gave no row."), sourceName());
+    return *f;
+}
+
+std::optional<Field> Connection::scalarIfAny(const QString& sql, const Params& params)
+{
+    std::optional<Field> f;
+    forEachRow(sql, params, [&](const Row& r) {
+        f = r.field(0);
+        return false;
+    });
+    return f;
+}
+
 QVariant normalizeParam(const QVariant& v)
 {
     if (!v.isValid())

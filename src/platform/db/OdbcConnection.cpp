@@ -255,6 +255,41 @@ public:
         return rs;
     }
 
+    // Hands the rows to onRow as they are fetched, until they end, onRow gives false or the
+    // progress is stopped; the number of rows handed over.
+    qint64 fetchEach(const RowCallback& onRow, Progress* progress)
+    {
+        SQLSMALLINT n = 0;
+        check(SQLNumResultCols(m_h, &n));
+        if (n <= 0)
+            return 0;
+        std::vector<Column> columns(static_cast<size_t>(n));
+        QStringList names;
+        for (SQLUSMALLINT i = 1; i <= SQLUSMALLINT(n); ++i) {
+            columns[i - 1] = describe(i);
+            names << columns[i - 1].name;
+        }
+        QVector<QVariant> values(n);
+        qint64 handed = 0;
+        for (;;) {
+            if (progress && !progress->going())
+                break;
+            const SQLRETURN rc = SQLFetch(m_h);
+            if (rc == SQL_NO_DATA)
+                break;
+            check(rc);
+            for (SQLUSMALLINT i = 1; i <= SQLUSMALLINT(n); ++i)
+                values[i - 1] = value(i, columns[i - 1], handed == 0);
+            ++handed;
+            const bool more = onRow(Row(names, values, m_source));
+            if (progress)
+                progress->step();
+            if (!more)
+                break;
+        }
+        return handed;
+    }
+
 private:
     struct Bound {
         qint64 integer = 0;
@@ -557,6 +592,18 @@ qint64 OdbcConnection::execute(const QString& sql, const Params& params)
     st->close();
     // The statement is not used again here: the next run may push it out of the cache.
     return byChanges ? integer(changesSql()) : n;
+}
+
+qint64 OdbcConnection::forEachRow(const QString& sql, const Params& params, const RowCallback& onRow, Progress* progress)
+{
+    if (!isOpen())
+        throw DbError(QStringLiteral("Yhteys ei ole auki."), sourceName());
+    // A handle of the read's own, outside the kept ones: onRow may run any statement, the same
+    // text included, while this one is fetching. Freeing it at the end closes the read.
+    OdbcStatement st(sourceName(), m_h->dbc);
+    st.prepare(sql);
+    st.run(params);
+    return st.fetchEach(onRow, progress);
 }
 
 qint64 OdbcConnection::integer(const QString& sql)

@@ -1,32 +1,9 @@
 #pragma once
 #include "Connection.h"
-
-#include <QDateTime>
+#include "Field.h"
 
 namespace db {
 
-// One field of the current row, with the typed reads the program uses.
-class Field {
-public:
-    Field(QString name, QVariant value, QString source) : m_name(std::move(name)), m_value(std::move(value)), m_source(std::move(source)) {}
-    const QString& name() const { return m_name; }
-    const QVariant& value() const { return m_value; }
-    bool isNull() const { return !m_value.isValid() || m_value.isNull(); }
-    // Integer reads fail on Null or a value out of range, as a 16-bit conversion would.
-    qint16 toInt16() const;
-    qint32 toInt32() const;
-    // Null reads as "".
-    QString toText() const;
-    // Non-zero is True; Null is False.
-    bool toBool() const;
-    // ISO text 'yyyy-MM-dd HH:mm:ss'; an invalid QDateTime for Null or unreadable text.
-    QDateTime toDateTime() const;
-
-private:
-    QString m_name;
-    QVariant m_value;
-    QString m_source;
-};
 
 // A recordset over one query. It reads the whole result when opened (a snapshot), so rows can be
 // changed or deleted while iterating. A query of the form "SELECT * FROM <table> ..." is

@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <memory>
+
 namespace db {
 
 namespace {
@@ -38,6 +40,32 @@ QVariant columnValue(sqlite3_stmt* st, int i)
     }
     default: return QVariant();
     }
+}
+
+// Binds the values to the statement's markers in order; the first failing code, or SQLITE_OK.
+int bindAll(sqlite3_stmt* st, const Params& params)
+{
+    int rc = SQLITE_OK;
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant v = normalizeParam(params[i]);
+        const int idx = i + 1;
+        if (!v.isValid())
+            rc = sqlite3_bind_null(st, idx);
+        else if (v.typeId() == QMetaType::LongLong)
+            rc = sqlite3_bind_int64(st, idx, v.toLongLong());
+        else if (v.typeId() == QMetaType::Double)
+            rc = sqlite3_bind_double(st, idx, v.toDouble());
+        else if (v.typeId() == QMetaType::QByteArray) {
+            const QByteArray b = v.toByteArray();
+            rc = sqlite3_bind_blob(st, idx, b.constData(), b.size(), SQLITE_TRANSIENT);
+        } else {
+            const QByteArray s = v.toString().toUtf8();
+            rc = sqlite3_bind_text(st, idx, s.constData(), s.size(), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK)
+            return rc;
+    }
+    return rc;
 }
 
 } // namespace
@@ -118,13 +146,12 @@ void* SqlCipherConnection::prepare(const QString& sql, const Params& params)
     if (!m_db)
         throw DbError(QStringLiteral("Yhteys ei ole auki."), sourceName());
     sqlite3_stmt* st = m_statements.value(sql);
-    int rc = SQLITE_OK;
     if (st) {
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
     } else {
         const QByteArray text = sql.toUtf8();
-        rc = sqlite3_prepare_v2(m_db, text.constData(), text.size(), &st, nullptr);
+        const int rc = sqlite3_prepare_v2(m_db, text.constData(), text.size(), &st, nullptr);
         if (rc != SQLITE_OK) {
             sqlite3_finalize(st);
             fail(rc);
@@ -134,25 +161,9 @@ void* SqlCipherConnection::prepare(const QString& sql, const Params& params)
             finalizeStatements();
         m_statements.insert(sql, st);
     }
-    for (int i = 0; i < params.size(); ++i) {
-        const QVariant v = normalizeParam(params[i]);
-        const int idx = i + 1;
-        if (!v.isValid())
-            rc = sqlite3_bind_null(st, idx);
-        else if (v.typeId() == QMetaType::LongLong)
-            rc = sqlite3_bind_int64(st, idx, v.toLongLong());
-        else if (v.typeId() == QMetaType::Double)
-            rc = sqlite3_bind_double(st, idx, v.toDouble());
-        else if (v.typeId() == QMetaType::QByteArray) {
-            const QByteArray b = v.toByteArray();
-            rc = sqlite3_bind_blob(st, idx, b.constData(), b.size(), SQLITE_TRANSIENT);
-        } else {
-            const QByteArray s = v.toString().toUtf8();
-            rc = sqlite3_bind_text(st, idx, s.constData(), s.size(), SQLITE_TRANSIENT);
-        }
-        if (rc != SQLITE_OK)
-            failAfterReset(st, rc);
-    }
+    const int rc = bindAll(st, params);
+    if (rc != SQLITE_OK)
+        failAfterReset(st, rc);
     return st;
 }
 
@@ -191,6 +202,50 @@ qint64 SqlCipherConnection::execute(const QString& sql, const Params& params)
         failAfterReset(st, rc);
     sqlite3_reset(st);
     return sqlite3_changes(m_db);
+}
+
+qint64 SqlCipherConnection::forEachRow(const QString& sql, const Params& params, const RowCallback& onRow,
+                                       Progress* progress)
+{
+    if (!m_db)
+        throw DbError(QStringLiteral("Yhteys ei ole auki."), sourceName());
+    // A statement of the read's own, outside the kept ones: onRow may run any statement, the
+    // same text included, while this one is stepping.
+    sqlite3_stmt* st = nullptr;
+    const QByteArray text = sql.toUtf8();
+    const int prc = sqlite3_prepare_v2(m_db, text.constData(), text.size(), &st, nullptr);
+    if (prc != SQLITE_OK) {
+        sqlite3_finalize(st);
+        fail(prc);
+    }
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(st, sqlite3_finalize);
+    if (const int brc = bindAll(st, params); brc != SQLITE_OK)
+        fail(brc);
+    const int n = sqlite3_column_count(st);
+    QStringList columns;
+    for (int i = 0; i < n; ++i)
+        columns << QString::fromUtf8(sqlite3_column_name(st, i));
+    const QString source = sourceName();
+    QVector<QVariant> values(n);
+    qint64 handed = 0;
+    for (;;) {
+        if (progress && !progress->going())
+            break;
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW)
+            fail(rc);
+        for (int i = 0; i < n; ++i)
+            values[i] = columnValue(st, i);
+        ++handed;
+        const bool more = onRow(Row(columns, values, source));
+        if (progress)
+            progress->step();
+        if (!more)
+            break;
+    }
+    return handed;
 }
 
 qint64 SqlCipherConnection::lastInsertId()

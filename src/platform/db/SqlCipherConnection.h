@@ -20,6 +20,11 @@ public:
     ResultSet query(const QString& sql, const Params& params = {}) override;
     qint64 execute(const QString& sql, const Params& params = {}) override;
     qint64 lastInsertId() override;
+    qint64 forEachRow(const QString& sql, const Params& params, const RowCallback& onRow,
+                      Progress* progress = nullptr) override;
+    using Connection::execute;
+    using Connection::forEachRow;
+    using Connection::query;
     QString sourceName() const override { return QStringLiteral("SQLCipher"); }
 
     sqlite3* handle() const { return m_db; }

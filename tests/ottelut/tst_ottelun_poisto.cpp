@@ -3,18 +3,18 @@
 #include "support/StatsRows.h"
 #include "support/StoredMatch.h"
 
-#include "match_entry/OttelunTallennus.h"
-#include "matches/OttelunPoisto.h"
+#include "ottelut/OttelunTallennus.h"
+#include "ottelut/OttelunPoisto.h"
 
 #include <QTest>
 
 using fixture::failureOf;
-using match_entry::OttelunTiedot;
-using match_entry::SaveOutcome;
-using match_entry::TallennaOttelu;
-using matches::PoistaOttelu;
+using ottelut::OttelunTiedot;
+using ottelut::SaveOutcome;
+using ottelut::TallennaOttelu;
+using ottelut::PoistaOttelu;
 
-Q_DECLARE_METATYPE(match_entry::SaveOutcome)
+Q_DECLARE_METATYPE(ottelut::SaveOutcome)
 
 namespace {
 
@@ -24,8 +24,8 @@ const Pisteet kPisteet{7, 3, 1, 5, 2};
 void setBaseline(db::Connection& c)
 {
     QStringList sets;
-    for (int i = 0; i < match_entry::kCounterCount; ++i)
-        sets << match_entry::counterColumn(i) + QStringLiteral(" = 100");
+    for (int i = 0; i < ottelut::kCounterCount; ++i)
+        sets << ottelut::counterColumn(i) + QStringLiteral(" = 100");
     c.execute(QStringLiteral("UPDATE Tiedot SET ") + sets.join(QStringLiteral(", ")));
 }
 

@@ -1,9 +1,9 @@
 #include "support/Fixture.h"
 #include "support/StatsRows.h"
 
-#include "match_entry/OttelunTallennus.h"
-#include "match_entry/Tilastokirjaus.h"
-#include "matches/OttelunPoisto.h"
+#include "ottelut/OttelunTallennus.h"
+#include "ottelut/Tilastokirjaus.h"
+#include "ottelut/OttelunPoisto.h"
 
 #include <QMap>
 #include <QProcess>
@@ -15,12 +15,12 @@
 
 #include <functional>
 
-using match_entry::Counter;
-using match_entry::OttelunTiedot;
-using match_entry::RowDeltas;
-using match_entry::SaveOutcome;
+using ottelut::Counter;
+using ottelut::OttelunTiedot;
+using ottelut::RowDeltas;
+using ottelut::SaveOutcome;
 
-Q_DECLARE_METATYPE(match_entry::SaveOutcome)
+Q_DECLARE_METATYPE(ottelut::SaveOutcome)
 
 namespace {
 
@@ -30,8 +30,8 @@ using Rows = QMap<Key, RowDeltas>;
 QString countersSelect()
 {
     QStringList cols;
-    for (int i = 0; i < match_entry::kCounterCount; ++i)
-        cols << match_entry::counterColumn(i);
+    for (int i = 0; i < ottelut::kCounterCount; ++i)
+        cols << ottelut::counterColumn(i);
     return cols.join(QStringLiteral(", "));
 }
 
@@ -41,7 +41,7 @@ Rows databaseRows(db::Connection& c)
     Rows out;
     for (const auto& r : rs.rows) {
         RowDeltas d;
-        for (int i = 0; i < match_entry::kCounterCount; ++i)
+        for (int i = 0; i < ottelut::kCounterCount; ++i)
             d.values[std::size_t(i)] = qint32(r[i + 2].toLongLong());
         out.insert(Key(r[0].toInt(), r[1].toInt()), d);
     }
@@ -68,11 +68,11 @@ Rows withoutPoints(Rows rows)
     return rows;
 }
 
-void apply(Rows& rows, const Key& home, const Key& away, const match_entry::MatchDeltas& d, int sign)
+void apply(Rows& rows, const Key& home, const Key& away, const ottelut::MatchDeltas& d, int sign)
 {
-    for (int i = 0; i < match_entry::kCounterCount; ++i)
+    for (int i = 0; i < ottelut::kCounterCount; ++i)
         rows[home].values[std::size_t(i)] += sign * d.koti.values[std::size_t(i)];
-    for (int i = 0; i < match_entry::kCounterCount; ++i)
+    for (int i = 0; i < ottelut::kCounterCount; ++i)
         rows[away].values[std::size_t(i)] += sign * d.vieras.values[std::size_t(i)];
 }
 
@@ -93,8 +93,8 @@ Rows rebuiltFromStoredMatches(db::Connection& c, const std::function<Pisteet(con
         "Kotivoitto, Vierasvoitto, Tasapeli, Vierashavio, Jatkoaika, Rankkarikisa, Kommentit FROM Ottelut "
         "WHERE Harjoitusottelu = 0"));
     for (const auto& r : rs.rows) {
-        const match_entry::StoredFlags f{flagOf(r[6]), flagOf(r[7]), flagOf(r[8]), flagOf(r[9]), flagOf(r[10]), flagOf(r[11])};
-        const auto d = match_entry::Tilastokirjaus(match_entry::classifyStored(f, false), r[4].toInt(), r[5].toInt(),
+        const ottelut::StoredFlags f{flagOf(r[6]), flagOf(r[7]), flagOf(r[8]), flagOf(r[9]), flagOf(r[10]), flagOf(r[11])};
+        const auto d = ottelut::Tilastokirjaus(ottelut::classifyStored(f, false), r[4].toInt(), r[5].toInt(),
                                                    pointsOf(r[12].toString()));
         apply(rows, Key(r[0].toInt(), r[1].toInt()), Key(r[2].toInt(), r[3].toInt()), d, 1);
     }
@@ -138,11 +138,11 @@ OttelunTiedot randomMatch(QRandomGenerator& rng, const QList<Key>& teams)
 }
 
 // What the save counts for an entry, by the entry's own flags.
-match_entry::MatchDeltas entryDeltas(const OttelunTiedot& t, const Pisteet& p)
+ottelut::MatchDeltas entryDeltas(const OttelunTiedot& t, const Pisteet& p)
 {
-    const auto o = match_entry::deriveOutcome(t.giKotiTulos[0], t.giVierasTulos[0], t.pbKotiJatkovoitto, t.pbVierasJatkovoitto,
+    const auto o = ottelut::deriveOutcome(t.giKotiTulos[0], t.giVierasTulos[0], t.pbKotiJatkovoitto, t.pbVierasJatkovoitto,
                                               t.pbRankkarikisa, t.chkJatkoaikavoitto, t.chkRangaistuslaukauskilpailu);
-    return match_entry::Tilastokirjaus(match_entry::classifyEntry(o, t.harjoitusottelu), t.giKotiTulos[0], t.giVierasTulos[0], p);
+    return ottelut::Tilastokirjaus(ottelut::classifyEntry(o, t.harjoitusottelu), t.giKotiTulos[0], t.giVierasTulos[0], p);
 }
 
 Key homeOf(const OttelunTiedot& t) { return Key(t.miKotiLiiga, t.miKotiJoukkue); }
@@ -191,7 +191,7 @@ void TestTilastojenEheys::randomSavesAndDeletionsKeepRowsTrue()
         // A save, with the points of this moment.
         const Pisteet p = randomPoints(rng);
         const OttelunTiedot t = randomMatch(rng, teams);
-        const auto r = match_entry::TallennaOttelu(env.db(), t, p);
+        const auto r = ottelut::TallennaOttelu(env.db(), t, p);
         QCOMPARE(r.outcome, SaveOutcome::Written);
         apply(model, homeOf(t), awayOf(t), entryDeltas(t, p), 1);
         stored.insert(r.peliId, t);
@@ -200,9 +200,9 @@ void TestTilastojenEheys::randomSavesAndDeletionsKeepRowsTrue()
         // Save-then-delete with the same points leaves every counter where it was.
         const QStringList before = statsrows::tableDump(env.db(), QStringLiteral("Tiedot"));
         const Pisteet q = randomPoints(rng);
-        const auto kaksi = match_entry::TallennaOttelu(env.db(), randomMatch(rng, teams), q);
+        const auto kaksi = ottelut::TallennaOttelu(env.db(), randomMatch(rng, teams), q);
         QCOMPARE(kaksi.outcome, SaveOutcome::Written);
-        matches::PoistaOttelu(env.db(), kaksi.peliId, q);
+        ottelut::PoistaOttelu(env.db(), kaksi.peliId, q);
         QCOMPARE(statsrows::tableDump(env.db(), QStringLiteral("Tiedot")), before);
         saves += 1;
         deletions += 1;
@@ -213,7 +213,7 @@ void TestTilastojenEheys::randomSavesAndDeletionsKeepRowsTrue()
             const Pisteet now = randomPoints(rng);
             const qint32 id = stored.keys().at(int(rng.bounded(stored.size())));
             const OttelunTiedot m = stored.take(id);
-            matches::PoistaOttelu(env.db(), id, now);
+            ottelut::PoistaOttelu(env.db(), id, now);
             apply(model, homeOf(m), awayOf(m), entryDeltas(m, now), -1);
             ++deletions;
         }

@@ -2,31 +2,15 @@
 // Tilastokirjaus: how one match moves the Tiedot rows of its two teams. The save adds the deltas,
 // the match deletion subtracts them; both go through the one function below, so the two can never
 // count a match differently.
-#include "core/basVersalo.h"
+#include "Laskurit.h"
+#include "Pisteet.h"
 
 #include <QString>
 
 #include <array>
 #include <optional>
 
-namespace match_entry {
-
-// The thirty counters of a Tiedot row, in the order of its columns 2..31 (0 and 1 are the keys).
-// Ten totals, then their home twins, then their away twins, each group in the same order.
-enum class Counter : int {
-    Ottelut, Pisteet, Voitot, Tasapelit, Haviot, Maalit, Paastot, Nollapelit, Jatkoaikavoitot, Jatkoaikahaviot,
-    Kotiottelut, Kotipisteet, Kotivoitot, Kotitasapelit, Kotihaviot, Kotimaalit, Kotipaastot, Kotinollapelit,
-    Kotijatkoaikavoitot, Kotijatkoaikahaviot,
-    Vierasottelut, Vieraspisteet, Vierasvoitot, Vierastasapelit, Vierashaviot, Vierasmaalit, Vieraspaastot,
-    Vierasnollapelit, Vierasjatkoaikavoitot, Vierasjatkoaikahaviot,
-};
-inline constexpr int kCounterCount = 30;
-inline constexpr int kTwinOffsetHome = 10;
-inline constexpr int kTwinOffsetAway = 20;
-
-// The Tiedot column name of a counter.
-QString counterColumn(Counter c);
-QString counterColumn(int index);
+namespace ottelut {
 
 // What one match does to one Tiedot row.
 struct RowDeltas {
@@ -85,4 +69,4 @@ Classification classifyStored(const StoredFlags& f, bool harjoitusottelu);
 // the points in force now. A practice match gives all zeros.
 MatchDeltas Tilastokirjaus(const Classification& c, qint32 H, qint32 A, const Pisteet& p);
 
-} // namespace match_entry
+} // namespace ottelut

@@ -6,8 +6,8 @@
 //
 // save_loop <direct|odbc> <program folder> <key file> <seed> <team ids as league:team,...>
 #include "core/Kaynnistys.h"
-#include "match_entry/OttelunTallennus.h"
-#include "matches/OttelunPoisto.h"
+#include "ottelut/OttelunTallennus.h"
+#include "ottelut/OttelunPoisto.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -37,7 +37,7 @@ int main(int argc, char** argv)
                             qint16(rng.bounded(0, 4)), qint16(rng.bounded(0, 3))};
             const auto koti = teams[int(rng.bounded(teams.size()))];
             const auto vieras = teams[int(rng.bounded(teams.size()))];
-            match_entry::OttelunTiedot t;
+            ottelut::OttelunTiedot t;
             t.miKotiLiiga = koti.first;
             t.miKotiJoukkue = koti.second;
             t.miVierasLiiga = vieras.first;
@@ -49,8 +49,8 @@ int main(int argc, char** argv)
             t.harjoitusottelu = rng.bounded(8) == 0;
             t.dtAika = QDateTime(QDate(2026, 1, 1).addDays(qint64(i % 300)), QTime(18, 30));
             t.txtKommentti = QStringLiteral("%1 %2 %3 %4 %5").arg(p.voitto).arg(p.tasapeli).arg(p.havio).arg(p.jatkoaikavoitto).arg(p.jatkoaikahavio);
-            const auto r = match_entry::TallennaOttelu(*db, t, p);
-            if (r.outcome != match_entry::SaveOutcome::Written) {
+            const auto r = ottelut::TallennaOttelu(*db, t, p);
+            if (r.outcome != ottelut::SaveOutcome::Written) {
                 std::fprintf(stdout, "! %s\n", qPrintable(r.description));
                 std::fflush(stdout);
                 return 2;
@@ -67,7 +67,7 @@ int main(int argc, char** argv)
                 // Announced first: a kill after the commit but before the report still accounts for it.
                 std::fprintf(stdout, "?%d\n", id);
                 std::fflush(stdout);
-                matches::PoistaOttelu(*db, id, q);
+                ottelut::PoistaOttelu(*db, id, q);
                 std::fprintf(stdout, "-%d\n", id);
                 std::fflush(stdout);
             }

@@ -1,8 +1,8 @@
 #include "OttelunTallennus.h"
 
-#include "core/basVersalo.h"
+#include "platform/Tuote.h"
 
-namespace match_entry {
+namespace ottelut {
 
 namespace {
 
@@ -64,10 +64,10 @@ void PaivitaTiedot(db::Connection& db, qint32 liiga, qint32 joukkue, const RowDe
     const qint64 n = db.execute(suunta == Direction::Add ? lisays : vahennys, p);
     if (n == 0)
         throw db::DbError(QStringLiteral("Joukkueen tilastoriviä ei löytynyt (liiga %1, joukkue %2).").arg(liiga).arg(joukkue),
-                          basVersalo::tuotenimi());
+                          tuote::nimi());
     if (n != 1)
         throw db::DbError(QStringLiteral("Joukkueella on useampi tilastorivi (liiga %1, joukkue %2).").arg(liiga).arg(joukkue),
-                          basVersalo::tuotenimi());
+                          tuote::nimi());
 }
 
 SaveResult TallennaOttelu(db::Connection& db, const OttelunTiedot& t, const Pisteet& p)
@@ -76,7 +76,7 @@ SaveResult TallennaOttelu(db::Connection& db, const OttelunTiedot& t, const Pist
     // it, so it never reaches the database.
     if (t.miKotiLiiga == 0 || t.miVierasLiiga == 0 || t.miKotiJoukkue == 0 || t.miVierasJoukkue == 0)
         return SaveResult::failed(QStringLiteral("Ottelun liiga tai joukkue puuttuu, ottelua ei tallennettu."),
-                                  basVersalo::tuotenimi());
+                                  tuote::nimi());
 
     const qint32 H = t.giKotiTulos[0];
     const qint32 A = t.giVierasTulos[0];
@@ -97,4 +97,4 @@ SaveResult TallennaOttelu(db::Connection& db, const OttelunTiedot& t, const Pist
     }
 }
 
-} // namespace match_entry
+} // namespace ottelut

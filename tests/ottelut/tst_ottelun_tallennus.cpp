@@ -1,15 +1,15 @@
 #include "support/Fixture.h"
 #include "support/StatsRows.h"
 
-#include "match_entry/OttelunTallennus.h"
+#include "ottelut/OttelunTallennus.h"
 
 #include <QTest>
 
-using match_entry::OttelunTiedot;
-using match_entry::SaveOutcome;
-using match_entry::TallennaOttelu;
+using ottelut::OttelunTiedot;
+using ottelut::SaveOutcome;
+using ottelut::TallennaOttelu;
 
-Q_DECLARE_METATYPE(match_entry::SaveOutcome)
+Q_DECLARE_METATYPE(ottelut::SaveOutcome)
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include <array>
 
-namespace match_entry {
+namespace ottelut {
 
 // The entry state the save reads, as the add-match window (or the import) holds it.
 struct OttelunTiedot {
@@ -65,4 +65,4 @@ enum class Direction { Add, Subtract };
 // a counter without a value stays without one. Throws DbError unless exactly one row was changed.
 void PaivitaTiedot(db::Connection& db, qint32 liiga, qint32 joukkue, const RowDeltas& d, Direction suunta);
 
-} // namespace match_entry
+} // namespace ottelut

@@ -1,14 +1,15 @@
 #include "OttelunPoisto.h"
 
-#include "match_entry/OttelunTallennus.h"
-#include "match_entry/Tilastokirjaus.h"
+#include "OttelunTallennus.h"
+#include "Tilastokirjaus.h"
+
+#include "platform/Tuote.h"
 #include "platform/db/Recordset.h"
 
-namespace matches {
+namespace ottelut {
 
 void PoistaOttelu(db::Connection& db, qint32 peliId, const Pisteet& p)
 {
-    using namespace match_entry;
     db::Transaction tx(db);
     const db::ResultSet rs = db.query(
         QStringLiteral("SELECT Harjoitusottelu, Kotijoukkuelista_Id, Kotijoukkue_Id, Vierasjoukkuelista_Id, "
@@ -16,7 +17,7 @@ void PoistaOttelu(db::Connection& db, qint32 peliId, const Pisteet& p)
                        "Jatkoaika, Rankkarikisa FROM Ottelut WHERE Peli_Id = ?"),
         {peliId});
     if (rs.rows.isEmpty())
-        throw db::DbError(QStringLiteral("Ottelua ei löytynyt (Peli_Id %1).").arg(peliId), basVersalo::tuotenimi());
+        throw db::DbError(QStringLiteral("Ottelua ei löytynyt (Peli_Id %1).").arg(peliId), tuote::nimi());
     const auto& r = rs.rows.first();
     const auto field = [&](int i) { return db::Field(rs.columns[i], r[i], db.sourceName()); };
     const auto flag = [&](int i) { return field(i).isNull() ? std::nullopt : std::optional<bool>(field(i).toBool()); };
@@ -31,8 +32,8 @@ void PoistaOttelu(db::Connection& db, qint32 peliId, const Pisteet& p)
         PaivitaTiedot(db, field(3).toInt32(), field(4).toInt32(), d.vieras, Direction::Subtract);
     }
     if (db.execute(QStringLiteral("DELETE FROM Ottelut WHERE Peli_Id = ?"), {peliId}) != 1)
-        throw db::DbError(QStringLiteral("Ottelua ei löytynyt (Peli_Id %1).").arg(peliId), basVersalo::tuotenimi());
+        throw db::DbError(QStringLiteral("Ottelua ei löytynyt (Peli_Id %1).").arg(peliId), tuote::nimi());
     tx.commit();
 }
 
-} // namespace matches
+} // namespace ottelut

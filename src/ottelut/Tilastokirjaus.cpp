@@ -1,17 +1,8 @@
 #include "Tilastokirjaus.h"
 
-namespace match_entry {
+namespace ottelut {
 
 namespace {
-
-const std::array<const char*, kCounterCount> kColumns{{
-    "Ottelut", "Pisteet", "Voitot", "Tasapelit", "Haviot", "Maalit", "Paastot", "Nollapelit", "Jatkoaikavoitot",
-    "Jatkoaikahaviot",
-    "Kotiottelut", "Kotipisteet", "Kotivoitot", "Kotitasapelit", "Kotihaviot", "Kotimaalit", "Kotipaastot",
-    "Kotinollapelit", "Kotijatkoaikavoitot", "Kotijatkoaikahaviot",
-    "Vierasottelut", "Vieraspisteet", "Vierasvoitot", "Vierastasapelit", "Vierashaviot", "Vierasmaalit",
-    "Vieraspaastot", "Vierasnollapelit", "Vierasjatkoaikavoitot", "Vierasjatkoaikahaviot",
-}};
 
 bool isTrue(const std::optional<bool>& f) { return f.has_value() && *f; }
 bool isFalse(const std::optional<bool>& f) { return f.has_value() && !*f; }
@@ -62,10 +53,6 @@ RowDeltas sideDeltas(const SideClass& s, int twinOffset, qint32 goalsFor, qint32
 }
 
 } // namespace
-
-QString counterColumn(Counter c) { return counterColumn(int(c)); }
-
-QString counterColumn(int index) { return QString::fromLatin1(kColumns.at(std::size_t(index))); }
 
 DerivedOutcome deriveOutcome(qint32 H, qint32 A, bool pbKotiJatkovoitto, bool pbVierasJatkovoitto, bool pbRankkarikisa,
                              bool chkJatkoaikavoitto, bool chkRangaistuslaukauskilpailu)
@@ -121,4 +108,4 @@ MatchDeltas Tilastokirjaus(const Classification& c, qint32 H, qint32 A, const Pi
     return {sideDeltas(c.koti, kTwinOffsetHome, H, A, p), sideDeltas(c.vieras, kTwinOffsetAway, A, H, p)};
 }
 
-} // namespace match_entry
+} // namespace ottelut
