@@ -207,11 +207,12 @@ void TestFrmOttelut::separatorRows_data()
     QTest::addColumn<int>("otteluita");
     QTest::addColumn<int>("vali");
     QTest::addColumn<QString>("rivit");
-    QTest::newRow("k6, 5") << 5 << 6 << QStringLiteral("1 2 3 4 5");
-    QTest::newRow("k6, 6") << 6 << 6 << QStringLiteral("1 2 3 4 5 = 6");
-    QTest::newRow("k6, 11") << 11 << 6 << QStringLiteral("1 2 3 4 5 = 6 7 8 9 10 = 11");
-    QTest::newRow("k2, 3") << 3 << 2 << QStringLiteral("1 = 2 = 3");
-    QTest::newRow("off") << 3 << 0 << QStringLiteral("1 2 3");
+    QTest::addColumn<QList<int>>("erottimet");
+    QTest::newRow("k6, 5") << 5 << 6 << QStringLiteral("1 2 3 4 5") << QList<int>{};
+    QTest::newRow("k6, 6") << 6 << 6 << QStringLiteral("1 2 3 4 5 = 6") << QList<int>{6};
+    QTest::newRow("k6, 11") << 11 << 6 << QStringLiteral("1 2 3 4 5 = 6 7 8 9 10 = 11") << QList<int>{6, 12};
+    QTest::newRow("k2, 3") << 3 << 2 << QStringLiteral("1 = 2 = 3") << QList<int>{2, 4};
+    QTest::newRow("off") << 3 << 0 << QStringLiteral("1 2 3") << QList<int>{};
 }
 
 void TestFrmOttelut::separatorRows()
@@ -226,9 +227,8 @@ void TestFrmOttelut::separatorRows()
     f.show();
     auto* g = taulu(f);
     QTEST(numerot(g), "rivit");
-    for (int r = 1; r < g->rows(); ++r) {
-        if (!g->textMatrix(r, 2).startsWith(QLatin1Char('-')))
-            continue;
+    QFETCH(QList<int>, erottimet);
+    for (int r : erottimet) {
         QCOMPARE(g->textMatrix(r, 1), QString());
         QCOMPARE(g->textMatrix(r, 0), QString());
         for (int c = 2; c <= 5; ++c) {
