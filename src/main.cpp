@@ -6,6 +6,7 @@
 #include "platform/os/RealServices.h"
 #include "platform/ui/QtDialogs.h"
 #include "platform/ui/Sovelluskehys.h"
+#include "platform/ui/Virheraja.h"
 
 #include <sqlite3.h>
 
@@ -60,8 +61,7 @@ int main(int argc, char** argv)
     // A database failure that its window does not handle: the same two boxes as at start-up,
     // and the program goes on.
     qapp.tietokantavirhe = [&](const db::DbError& e) {
-        messages.tell(platform::Icon::None, {}, QStringLiteral("Virhe: ") + e.description());
-        messages.tell(platform::Icon::None, {}, QStringLiteral("Mistä johtui: ") + e.source());
+        ui::showFailure(messages, ui::FailureBox::Error, e);
     };
     if (!kaynnistys::Main(bas, kansio, platform::keyFilePath(), [&] { app.lomake<frmMain>().show(); }))
         return 1;

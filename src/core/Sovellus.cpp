@@ -80,7 +80,9 @@ void Sovellus::SiirryNakymaan(int iNakyma, Lomake* frmLomake)
     }
     // View 8's opener loads the settings window, writes "Valmis." itself and then shows the
     // window modal; the others only open their window.
-    it->second(*this, frmLomake);
+    // Opening a view loads its window, and loading reads the database.
+    if (!rajalla(frmLomake ? frmLomake->widget() : nullptr, [&] { it->second(*this, frmLomake); }))
+        return;
     if (iNakyma != 8)
         tila(QStringLiteral("Valmis."));
 }

@@ -3,6 +3,7 @@
 // objects (made on first use and kept for the whole run) and navigation between the views.
 #include "basVersalo.h"
 #include "platform/ui/Lomake.h"
+#include "platform/ui/Virheraja.h"
 
 #include <QList>
 
@@ -61,6 +62,13 @@ public:
     void asetaNakyma(int nakyma, Avaaja avaaja) { m_nakymat[nakyma] = std::move(avaaja); }
     bool onNakyma(int nakyma) const { return m_nakymat.count(nakyma) > 0; }
     void SiirryNakymaan(int iNakyma, Lomake* frmLomake);
+
+    // The start of a window handler that reaches the database: a failure is shown in the named
+    // box (by default the two boxes of start-up) and the handler ends there.
+    template<class F> bool rajalla(QWidget* parent, F&& runko, ui::FailureBox laatikko = ui::FailureBox::Error)
+    {
+        return ui::guard(viestit(), parent, laatikko, std::forward<F>(runko));
+    }
 
     // The busy flag of match reading, and bringing the progress window forward.
     bool lukuKesken();

@@ -4,7 +4,7 @@
 #include "Sovellus.h"
 #include "platform/Twips.h"
 #include "platform/db/KeyHook.h"
-#include "platform/db/Recordset.h"
+#include "leagues_teams/LiigaKanta.h"
 #include "platform/ui/Ohjaimet.h"
 
 #include <QAction>
@@ -294,20 +294,10 @@ void frmAsetus::onActivate()
     m_ohitaValinta = true;
     cbo->clear();
     cbo->addItem(kEiOletusliigaa);
-    try {
-        db::Recordset rs(m_app.bas.yhteys(),
-                         QStringLiteral(" SELECT * FROM Liigat WHERE "
-                                        " ( SELECT COUNT(*) FROM Joukkueet WHERE "
-                                        "   Joukkueet.Joukkuelista_Id = Liigat.Joukkuelista_Id ) > 0"
-                                        "   AND Kaytossa <> 0 ORDER BY LiiganNimi ASC"));
-        while (!rs.eof()) {
-            cbo->addItem(rs.field(QStringLiteral("LiiganNimi")).toText());
-            rs.moveNext();
-        }
-    } catch (const db::DbError& e) {
-        // Shown here, at the window's edge: the list keeps what it could read.
-        m_app.viestit().tell(platform::Icon::Critical, {}, e.description(), widget());
-    }
+    // Shown here, at the window's edge: the list keeps what it could read.
+    m_app.rajalla(widget(), [&] {
+        cbo->addItems(liigat::kaytossaOlevienNimet(m_app.bas.yhteys(), liigat::KaytossaOlevat::JoukkueellisetNimenMukaan));
+    }, ui::FailureBox::Description);
     const QString& oletus = m_app.bas.gsOletusliiga;
     int valittu = oletus.isEmpty() ? 0 : -1;
     for (int i = 1; valittu < 0 && i < cbo->count(); ++i)

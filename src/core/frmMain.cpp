@@ -237,13 +237,8 @@ bool frmMain::onQueryUnload()
         asetaTila(basVersalo::tuotenimi() + QStringLiteral(" poistuu areenalta . . ."));
         stb->repaint();
     }
-    try {
-        m_app.bas.TallennaAsetukset();
-    } catch (const db::DbError& e) {
-        // The settings are lost, but the program still closes in order.
-        m_app.viestit().tell(Icon::Warning, {},
-                             QStringLiteral("Asetusten tallennus epäonnistui.\r\n") + e.description(), widget());
-    }
+    // A failure loses the settings, but the program still closes in order.
+    m_app.rajalla(widget(), [this] { m_app.bas.TallennaAsetukset(); }, ui::FailureBox::SettingsSave);
     m_app.gbOhjelmaSulkeutuu = true;
     m_app.ikkunat().suljeMuut(this);
     if (m_app.bas.goYhteys) {

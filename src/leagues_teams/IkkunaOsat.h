@@ -4,6 +4,7 @@
 // statement the database refused.
 #include "platform/Seams.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/Virheraja.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -51,7 +52,7 @@ inline QVector<QAction*> lisaaNapit(QToolBar* tbr, std::initializer_list<Nappi> 
 // is reported as done.
 inline void naytaTietokantavirhe(platform::MessageBoxes& viestit, const db::DbError& e, QWidget* parent)
 {
-    viestit.tell(platform::Icon::Critical, QString(), QStringLiteral("Virhe: ") + e.description(), parent);
+    ui::showFailure(viestit, ui::FailureBox::Refused, e, parent);
 }
 
 } // namespace ikkunaosat

@@ -1,5 +1,6 @@
 #include "JoukkueetKanta.h"
 
+#include "LiigaKanta.h"
 #include "ottelut/OttelunPoisto.h"
 #include "platform/db/KeyHook.h"
 #include "platform/db/Recordset.h"
@@ -165,11 +166,7 @@ void PoistaJoukkue(db::Connection& c, qint16 joukkueId, qint16 liigaId, const Pi
 
 QStringList KaytossaOlevatLiigat(db::Connection& c)
 {
-    QStringList l;
-    const auto rs = c.query(QStringLiteral("SELECT LiiganNimi FROM Liigat WHERE Kaytossa <> 0 ORDER BY Joukkuelista_Id"));
-    for (const auto& r : rs.rows)
-        l << r.value(0).toString();
-    return l;
+    return liigat::kaytossaOlevienNimet(c, liigat::KaytossaOlevat::TaulunJarjestyksessa);
 }
 
 int LaskeJoukkueet(db::Connection& c, qint16 liigaId)

@@ -41,9 +41,22 @@ qint64 liigojenMaara(db::Connection& c)
     return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Liigat")).toInt64();
 }
 
-QVector<LiigaRivi> kaytossaOlevatLiigat(db::Connection& c)
+QVector<LiigaRivi> kaytossaOlevatLiigat(db::Connection& c, KaytossaOlevat muoto)
 {
-    return lueLiigat(c, QStringLiteral("SELECT * FROM Liigat WHERE Kaytossa <> 0"));
+    QString sql = QStringLiteral("SELECT * FROM Liigat WHERE Kaytossa <> 0");
+    if (muoto == KaytossaOlevat::JoukkueellisetNimenMukaan)
+        sql += QStringLiteral(" AND (SELECT COUNT(*) FROM Joukkueet WHERE Joukkueet.Joukkuelista_Id = Liigat.Joukkuelista_Id) > 0");
+    sql += muoto == KaytossaOlevat::TaulunJarjestyksessa ? QStringLiteral(" ORDER BY Joukkuelista_Id")
+                                                         : QStringLiteral(" ORDER BY LiiganNimi ASC");
+    return lueLiigat(c, sql);
+}
+
+QStringList kaytossaOlevienNimet(db::Connection& c, KaytossaOlevat muoto)
+{
+    QStringList nimet;
+    for (const LiigaRivi& r : kaytossaOlevatLiigat(c, muoto))
+        nimet << r.nimi;
+    return nimet;
 }
 
 bool haeLiiga(db::Connection& c, qint16 id, LiigaRivi& rivi)

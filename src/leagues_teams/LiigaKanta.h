@@ -26,8 +26,15 @@ struct JoukkueRivi {
 QVector<LiigaRivi> liigatNimenMukaan(db::Connection& c);
 qint64 liigojenMaara(db::Connection& c);
 
-// The leagues in use, in the database's order.
-QVector<LiigaRivi> kaytossaOlevatLiigat(db::Connection& c);
+// The one read of the leagues in use, in the variants the windows list them.
+enum class KaytossaOlevat {
+    TaulunJarjestyksessa,      // every league in use, in the table's order
+    NimenMukaan,               // every league in use, by name
+    JoukkueellisetNimenMukaan, // the leagues in use that have at least one team, by name
+};
+QVector<LiigaRivi> kaytossaOlevatLiigat(db::Connection& c, KaytossaOlevat muoto = KaytossaOlevat::TaulunJarjestyksessa);
+// Their names as stored.
+QStringList kaytossaOlevienNimet(db::Connection& c, KaytossaOlevat muoto);
 
 // The league's row; false when it is not there.
 bool haeLiiga(db::Connection& c, qint16 id, LiigaRivi& rivi);

@@ -99,12 +99,8 @@ void frmLataa::cmdTallenna_Click()
         lstOttelut->setCurrentRow(i);
         bool kirjoitti = false;
         bool luettu = false;
-        try {
-            luettu = TallennaSiirtorivi(item->text(), kirjoitti);
-        } catch (const db::DbError& e) {
-            // A lookup the database could not answer fails the line like any unreadable one.
-            m_app.viestit().tell(Icon::None, {}, e.description(), widget());
-        }
+        // A lookup the database could not answer fails the line like any unreadable one.
+        m_app.rajalla(widget(), [&] { luettu = TallennaSiirtorivi(item->text(), kirjoitti); }, ui::FailureBox::ImportLine);
         if (!luettu) {
             m_app.viestit().tell(Icon::Information, {}, QStringLiteral("Otteluiden tallennus keskeytyi."), widget());
             break;

@@ -1,6 +1,7 @@
 #include "frmLisaaOttelu.h"
 
 #include "Linkit.h"
+#include "LisaysKanta.h"
 #include "Ottelusiirto.h"
 #include "frmLataa.h"
 #include "frmNumeronSyotto.h"
@@ -8,10 +9,11 @@
 #include "core/Naapurit.h"
 #include "core/SiirryValikko.h"
 #include "leagues_teams/JoukkueenLogo.h"
+#include "leagues_teams/LiigaKanta.h"
 #include "ottelut/OttelunTallennus.h"
 #include "platform/Twips.h"
-#include "platform/db/Recordset.h"
 #include "platform/ui/Ohjaimet.h"
+#include "platform/ui/Virheraja.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -142,7 +144,7 @@ QWidget* frmLisaaOttelu::createWidget()
     tiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
     QAction* lataa = tiedosto->addAction(QStringLiteral("&Lataa tiedosto"));
     lataa->setObjectName(QStringLiteral("mnuTiedostoLataa"));
-    connect(lataa, &QAction::triggered, this, [this] { LueSiirtotiedosto(); });
+    connect(lataa, &QAction::triggered, this, [this] { m_app.rajalla(widget(), [this] { LueSiirtotiedosto(); }); });
     QAction* sulje = tiedosto->addAction(QStringLiteral("&Sulje"));
     sulje->setObjectName(QStringLiteral("mnuTiedostoSulje"));
     connect(sulje, &QAction::triggered, this, [this] { close(); });
@@ -156,7 +158,7 @@ QWidget* frmLisaaOttelu::createWidget()
     for (qint16 k = 1; k <= 6; ++k) {
         QAction* a = muokkaa->addAction(QStringLiteral("Linkki &%1").arg(k));
         a->setObjectName(QStringLiteral("mnuMuokkaaLinkki%1").arg(k));
-        connect(a, &QAction::triggered, this, [this, k] { MuokkaaLinkkia(k); });
+        connect(a, &QAction::triggered, this, [this, k] { m_app.rajalla(widget(), [this, k] { MuokkaaLinkkia(k); }); });
     }
     // The separator shows even when no link is set and it would end the menu.
     hae->setSeparatorsCollapsible(false);
@@ -306,12 +308,12 @@ QWidget* frmLisaaOttelu::createWidget()
     cmdLisaa = new QPushButton(QStringLiteral("Lisää ottelu"), f);
     cmdLisaa->setObjectName(QStringLiteral("cmdLisaa"));
     cmdLisaa->setGeometry(twips::rect(2640, 6480, 2295, 495, dpi));
-    connect(cmdLisaa.data(), &QPushButton::clicked, this, [this] { cmdLisaa_Click(); });
+    connect(cmdLisaa.data(), &QPushButton::clicked, this, [this] { m_app.rajalla(widget(), [this] { cmdLisaa_Click(); }); });
 
-    connect(cboKotiLiiga.data(), &QComboBox::activated, this, [this] { valitseLiiga(true); });
-    connect(cboVierasLiiga.data(), &QComboBox::activated, this, [this] { valitseLiiga(false); });
-    connect(cboKotiJoukkue.data(), &QComboBox::activated, this, [this] { valitseJoukkue(true); });
-    connect(cboVierasJoukkue.data(), &QComboBox::activated, this, [this] { valitseJoukkue(false); });
+    connect(cboKotiLiiga.data(), &QComboBox::activated, this, [this] { m_app.rajalla(widget(), [this] { valitseLiiga(true); }); });
+    connect(cboVierasLiiga.data(), &QComboBox::activated, this, [this] { m_app.rajalla(widget(), [this] { valitseLiiga(false); }); });
+    connect(cboKotiJoukkue.data(), &QComboBox::activated, this, [this] { m_app.rajalla(widget(), [this] { valitseJoukkue(true); }); });
+    connect(cboVierasJoukkue.data(), &QComboBox::activated, this, [this] { m_app.rajalla(widget(), [this] { valitseJoukkue(false); }); });
 
     // Only the labels and the frame are in Times New Roman; the frame's font must not pass on to
     // the pickers, boxes and buttons inside it, which keep the form font.
@@ -386,18 +388,13 @@ void frmLisaaOttelu::AlustaLomake()
 
 void frmLisaaOttelu::TaytaLiigat(bool tuonti)
 {
-    db::Connection& db = bas.yhteys();
-    const qint64 lkm = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Liigat WHERE Kaytossa <> 0")).toInt64();
-    if (lkm == 0) {
+    const QStringList nimet = liigat::kaytossaOlevienNimet(bas.yhteys(), liigat::KaytossaOlevat::NimenMukaan);
+    if (nimet.isEmpty()) {
         bas.viestit().tell(Icon::Information, {}, QStringLiteral("Yhtään käytössä olevaa liigaa ei löytynyt!\r\nLuo uusi liiga."), widget());
         mbEiLiigoja = true;
         return;
     }
     mbEiLiigoja = false;
-    QStringList nimet;
-    db::Recordset rs(db, QStringLiteral(" SELECT * FROM Liigat  WHERE Kaytossa <> 0 ORDER BY LiiganNimi ASC"));
-    for (; !rs.eof(); rs.moveNext())
-        nimet << rs.field(QStringLiteral("LiiganNimi")).toText();
 
     // A filled list shows no choice until one is made, as a fresh drop-down list did.
     auto tayta = [&nimet](QComboBox* c) {
@@ -418,9 +415,8 @@ void frmLisaaOttelu::TaytaLiigat(bool tuonti)
 
 bool frmLisaaOttelu::TaytaJoukkueet(qint16 iLiiga, bool koti)
 {
-    db::Connection& db = bas.yhteys();
-    const qint64 lkm = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = ?"), {iLiiga}).toInt64();
-    if (lkm == 0) {
+    const QStringList joukkueet = match_entry::liiganJoukkueetNimenMukaan(bas.yhteys(), iLiiga);
+    if (joukkueet.isEmpty()) {
         bas.viestit().tell(Icon::Information, {}, QStringLiteral("Yhtään joukkuetta ei löytynyt!\r\nLuo uusi joukkue."), widget());
         return false;
     }
@@ -429,9 +425,7 @@ bool frmLisaaOttelu::TaytaJoukkueet(qint16 iLiiga, bool koti)
         return false;
     const QSignalBlocker esto(c);
     c->clear();
-    db::Recordset rs(db, QStringLiteral(" SELECT * FROM Joukkueet  WHERE Joukkuelista_Id = ? ORDER BY Joukkue ASC"), {iLiiga});
-    for (; !rs.eof(); rs.moveNext())
-        c->addItem(rs.field(QStringLiteral("Joukkue")).toText());
+    c->addItems(joukkueet);
     c->setCurrentIndex(-1);
     return true;
 }
@@ -494,14 +488,13 @@ void frmLisaaOttelu::NaytaLogo(bool koti)
 {
     const qint16 liiga = koti ? miKotiLiiga : miVierasLiiga;
     const qint16 joukkue = koti ? miKotiJoukkue : miVierasJoukkue;
-    db::Recordset rs(bas.yhteys(), QStringLiteral(" SELECT * FROM Joukkueet WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"),
-                     {liiga, joukkue});
-    if (rs.eof()) {
+    const std::optional<QString> logonNimi = match_entry::joukkueenLogo(bas.yhteys(), liiga, joukkue);
+    if (!logonNimi) {
         bas.viestit().tell(Icon::Critical, {}, QStringLiteral("Ohjelmassa tapahtui virhe. Logoa haettiin ilman joukkuetta."), widget());
         return;
     }
     QLabel* img = koti ? imgKoti : imgVieras;
-    const auto logo = joukkueet::HaeJoukkueenLogo(bas.HaeJoukkueenNimi(joukkue, liiga), rs.field(QStringLiteral("Logo")).toText(),
+    const auto logo = joukkueet::HaeJoukkueenLogo(bas.HaeJoukkueenNimi(joukkue, liiga), *logonNimi,
                                                   bas.gsOhjelmanKansio);
     switch (logo.tila) {
     case joukkueet::LogonTila::Kielletty:
@@ -749,17 +742,20 @@ frmLisaaOttelu::Lisays frmLisaaOttelu::cmdLisaa_Click()
     t.txtKommentti = txtKommentti ? txtKommentti->toPlainText() : QString();
 
     ottelut::SaveResult tulos;
+    std::optional<db::DbError> virhe;
     try {
         tulos = ottelut::TallennaOttelu(bas.yhteys(), t, bas.pisteet());
     } catch (const db::DbError& e) {
-        tulos = ottelut::SaveResult::failed(e.description(), e.source(), e.code());
+        // Kept to be reported below: the import shows it in a box of its own.
+        virhe = e;
     }
-    if (tulos.outcome != ottelut::SaveOutcome::Written) {
+    if (virhe || tulos.outcome != ottelut::SaveOutcome::Written) {
         // Nothing was stored; the entry stays for another try.
-        m_viimeisinVirhe = tulos.description;
+        const db::DbError syy = virhe ? *virhe : db::DbError(tulos.description, tulos.source);
+        m_viimeisinVirhe = syy.description();
         asetaTila(QStringLiteral("Ottelun tallennus epäonnistui."));
         if (!pbLataaTiedostosta)
-            bas.viestit().tell(Icon::Critical, {}, QStringLiteral("Ottelun tallennus epäonnistui.\r\n") + tulos.description, widget());
+            ui::showFailure(bas.viestit(), ui::FailureBox::MatchSave, syy, widget());
         return Lisays::Epaonnistui;
     }
 

@@ -75,26 +75,22 @@ SaveResult TallennaOttelu(db::Connection& db, const OttelunTiedot& t, const Pist
     // A match of league or team 0 would be stored where no list shows it and no deletion finds
     // it, so it never reaches the database.
     if (t.miKotiLiiga == 0 || t.miVierasLiiga == 0 || t.miKotiJoukkue == 0 || t.miVierasJoukkue == 0)
-        return SaveResult::failed(QStringLiteral("Ottelun liiga tai joukkue puuttuu, ottelua ei tallennettu."),
-                                  tuote::nimi());
+        return SaveResult::missingIdentifier(QStringLiteral("Ottelun liiga tai joukkue puuttuu, ottelua ei tallennettu."),
+                                             tuote::nimi());
 
     const qint32 H = t.giKotiTulos[0];
     const qint32 A = t.giVierasTulos[0];
     const DerivedOutcome o = deriveOutcome(H, A, t.pbKotiJatkovoitto, t.pbVierasJatkovoitto, t.pbRankkarikisa,
                                            t.chkJatkoaikavoitto, t.chkRangaistuslaukauskilpailu);
-    try {
-        db::Transaction tx(db);
-        const qint32 id = insertMatchRow(db, t, o);
-        if (!t.harjoitusottelu) {
-            const MatchDeltas d = Tilastokirjaus(classifyEntry(o, false), H, A, p);
-            PaivitaTiedot(db, t.miKotiLiiga, t.miKotiJoukkue, d.koti, Direction::Add);
-            PaivitaTiedot(db, t.miVierasLiiga, t.miVierasJoukkue, d.vieras, Direction::Add);
-        }
-        tx.commit();
-        return SaveResult::written(id);
-    } catch (const db::DbError& e) {
-        return SaveResult::failed(e.description(), e.source(), e.code());
+    db::Transaction tx(db);
+    const qint32 id = insertMatchRow(db, t, o);
+    if (!t.harjoitusottelu) {
+        const MatchDeltas d = Tilastokirjaus(classifyEntry(o, false), H, A, p);
+        PaivitaTiedot(db, t.miKotiLiiga, t.miKotiJoukkue, d.koti, Direction::Add);
+        PaivitaTiedot(db, t.miVierasLiiga, t.miVierasJoukkue, d.vieras, Direction::Add);
     }
+    tx.commit();
+    return SaveResult::written(id);
 }
 
 } // namespace ottelut

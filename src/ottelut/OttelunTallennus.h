@@ -32,30 +32,31 @@ struct OttelunTiedot {
     QString txtKommentti;
 };
 
+// What a save gives that is not a database failure; those are thrown as db::DbError.
 enum class SaveOutcome {
     Written,
-    DeclinedPractice, // the practice question answered No; the window decides this, never the save
-    Failed,
+    DeclinedPractice,  // the practice question answered No; the window decides this, never the save
+    MissingIdentifier, // a league or team identifier 0: refused before anything is written
 };
 
 struct SaveResult {
-    SaveOutcome outcome = SaveOutcome::Failed;
+    SaveOutcome outcome = SaveOutcome::MissingIdentifier;
     qint32 peliId = 0;   // the new Peli_Id when written
-    QString description; // what went wrong, for "Virhe: "
-    QString source;      // where it went wrong, for "Mistä johtui: "
+    QString description; // why nothing was written, when it was refused
+    QString source;      // who refused it
     qint32 code = 0;
 
     static SaveResult written(qint32 id) { return {SaveOutcome::Written, id, {}, {}, 0}; }
     static SaveResult declinedPractice() { return {SaveOutcome::DeclinedPractice, 0, {}, {}, 0}; }
-    static SaveResult failed(const QString& description, const QString& source, qint32 code = 0)
+    static SaveResult missingIdentifier(const QString& description, const QString& source)
     {
-        return {SaveOutcome::Failed, 0, description, source, code};
+        return {SaveOutcome::MissingIdentifier, 0, description, source, 0};
     }
 };
 
 // Stores the match with the points in force now. Nothing is left written unless the result is
 // Written: a league or team identifier 0 is refused before anything is written, and a missing
-// Tiedot row or any database failure rolls the whole match back. Inside a unit the caller has
+// Tiedot row or any database failure rolls the whole match back and throws db::DbError. Inside a unit the caller has
 // opened, the match is a savepoint of it and becomes durable with the caller's commit.
 SaveResult TallennaOttelu(db::Connection& db, const OttelunTiedot& t, const Pisteet& p);
 

@@ -518,5 +518,5 @@ void TestFrmAsetus::openedModalThroughViewEight()
     QCOMPARE(paa.tila(), QStringLiteral("Valmis."));
 }
 
-QTEST_MAIN(TestFrmAsetus)
+TARVANTI_WINDOW_TEST_MAIN(TestFrmAsetus)
 #include "tst_frmAsetus.moc"

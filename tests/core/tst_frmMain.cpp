@@ -482,5 +482,5 @@ void TestFrmMain::bannerPictureFromProgramFolder()
     QCOMPARE(img.pixelColor(img.width() / 2, img.height() / 2), QColor(0, 128, 0));
 }
 
-QTEST_MAIN(TestFrmMain)
+TARVANTI_WINDOW_TEST_MAIN(TestFrmMain)
 #include "tst_frmMain.moc"

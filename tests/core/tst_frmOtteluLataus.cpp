@@ -165,5 +165,5 @@ void TestFrmOtteluLataus::inputBehindStopStaysGuardedUntilReaderEnds()
     lukija.lopeta();
 }
 
-QTEST_MAIN(TestFrmOtteluLataus)
+TARVANTI_WINDOW_TEST_MAIN(TestFrmOtteluLataus)
 #include "tst_frmOtteluLataus.moc"

@@ -187,5 +187,5 @@ void TestFrmTietoja::getKeyValueKinds()
     QCOMPARE(tulos, teksti);
 }
 
-QTEST_MAIN(TestFrmTietoja)
+TARVANTI_WINDOW_TEST_MAIN(TestFrmTietoja)
 #include "tst_frmTietoja.moc"

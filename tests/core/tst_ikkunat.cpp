@@ -205,5 +205,5 @@ void TestIkkunat::gridCellsWidthsAndCurrentRow()
     QCOMPARE(g.rows(), 1);
 }
 
-QTEST_MAIN(TestIkkunat)
+TARVANTI_WINDOW_TEST_MAIN(TestIkkunat)
 #include "tst_ikkunat.moc"

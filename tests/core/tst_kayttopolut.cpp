@@ -366,5 +366,5 @@ void TestKayttopolut::busyReadingKeepsWindowsStill()
     lataus.pbOtteluidenLukuKesken = false;
 }
 
-QTEST_MAIN(TestKayttopolut)
+TARVANTI_WINDOW_TEST_MAIN(TestKayttopolut)
 #include "tst_kayttopolut.moc"

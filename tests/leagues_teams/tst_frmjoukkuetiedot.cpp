@@ -304,5 +304,5 @@ void TestFrmJoukkueTiedot::reReadAtActivation()
     QCOMPARE(f.tila(), QStringLiteral("4 joukkuetta"));
 }
 
-QTEST_MAIN(TestFrmJoukkueTiedot)
+TARVANTI_WINDOW_TEST_MAIN(TestFrmJoukkueTiedot)
 #include "tst_frmjoukkuetiedot.moc"

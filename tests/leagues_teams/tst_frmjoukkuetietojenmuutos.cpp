@@ -718,5 +718,5 @@ void TestFrmJoukkueTietojenMuutos::renameRefusedWithUnsavedChanges()
     QCOMPARE(env.app.lomake<frmVaihdaNimi>().isLoaded(), false);
 }
 
-QTEST_MAIN(TestFrmJoukkueTietojenMuutos)
+TARVANTI_WINDOW_TEST_MAIN(TestFrmJoukkueTietojenMuutos)
 #include "tst_frmjoukkuetietojenmuutos.moc"

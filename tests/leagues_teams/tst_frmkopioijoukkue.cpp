@@ -224,5 +224,5 @@ void TestFrmKopioiJoukkue::failedCopyKeepsTheDialog()
     QCOMPARE(joukkueidenNimet(env, kohde), QStringList{});
 }
 
-QTEST_MAIN(TestFrmKopioiJoukkue)
+TARVANTI_WINDOW_TEST_MAIN(TestFrmKopioiJoukkue)
 #include "tst_frmkopioijoukkue.moc"

@@ -147,5 +147,5 @@ void TestFrmLiiganVaihto::cancelAfterAChoiceSetsNothing()
     QCOMPARE(env.app.lomake<frmJoukkueTilastot>().piJoukkue_Id, qint16(0));
 }
 
-QTEST_MAIN(TestFrmLiiganVaihto)
+TARVANTI_WINDOW_TEST_MAIN(TestFrmLiiganVaihto)
 #include "tst_frmliiganvaihto.moc"

@@ -269,5 +269,5 @@ void TestFrmLiigat::viewSevenOpensTheList()
     QCOMPARE(fixture::find<FlexGrid>(f, QStringLiteral("Taulu"))->textMatrix(1, 2), QStringLiteral("Mestis"));
 }
 
-QTEST_MAIN(TestFrmLiigat)
+TARVANTI_WINDOW_TEST_MAIN(TestFrmLiigat)
 #include "tst_frmliigat.moc"

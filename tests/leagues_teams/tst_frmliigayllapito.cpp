@@ -692,5 +692,5 @@ void TestFrmLiigaYllapito::copyThroughTheDialog()
     QCOMPARE(env.app.lomake<frmKopioiJoukkue>().isLoaded(), false);
 }
 
-QTEST_MAIN(TestFrmLiigaYllapito)
+TARVANTI_WINDOW_TEST_MAIN(TestFrmLiigaYllapito)
 #include "tst_frmliigayllapito.moc"

@@ -52,6 +52,8 @@ private slots:
     void sourceLeaguesHaveTeamsAndAreNotTheTarget();
     void noSourceWhenOnlyTheTargetHasTeams();
     void firstTeamFollowsNameOrder();
+    void leaguesInUse_data();
+    void leaguesInUse();
 };
 
 void TestLiigaKanta::deletionTakesCrossLeagueMatchesOutOfTheOpponents()
@@ -308,6 +310,32 @@ void TestLiigaKanta::firstTeamFollowsNameOrder()
     const qint16 blues = env.addTeam(l, QStringLiteral("Blues"));
     QCOMPARE(liigat::HaeEnsimmainenJoukkue(env.db(), l), blues);
     QCOMPARE(liigat::HaeEnsimmainenJoukkue(env.db(), tyhja), qint16(0));
+}
+
+void TestLiigaKanta::leaguesInUse_data()
+{
+    QTest::addColumn<int>("muoto");
+    QTest::addColumn<QStringList>("nimet");
+    QTest::newRow("table order") << int(liigat::KaytossaOlevat::TaulunJarjestyksessa)
+                                 << QStringList({QStringLiteral("Ässät-sarja"), QStringLiteral("Mestis"), QStringLiteral("Suomi-sarja")});
+    QTest::newRow("by name") << int(liigat::KaytossaOlevat::NimenMukaan)
+                             << QStringList({QStringLiteral("Mestis"), QStringLiteral("Suomi-sarja"), QStringLiteral("Ässät-sarja")});
+    QTest::newRow("with teams by name") << int(liigat::KaytossaOlevat::JoukkueellisetNimenMukaan)
+                                        << QStringList({QStringLiteral("Suomi-sarja"), QStringLiteral("Ässät-sarja")});
+}
+
+void TestLiigaKanta::leaguesInUse()
+{
+    QFETCH(int, muoto);
+    QFETCH(QStringList, nimet);
+    fixture::Environment env;
+    const qint16 assat = env.addLeague(QStringLiteral("Ässät-sarja"));
+    env.addLeague(QStringLiteral("Mestis"));
+    env.addTeam(env.addLeague(QStringLiteral("Ei käytössä"), false), QStringLiteral("HPK"));
+    const qint16 suomi = env.addLeague(QStringLiteral("Suomi-sarja"));
+    env.addTeam(assat, QStringLiteral("Ässät"));
+    env.addTeam(suomi, QStringLiteral("Kiekko-Vantaa"));
+    QCOMPARE(liigat::kaytossaOlevienNimet(env.db(), liigat::KaytossaOlevat(muoto)), nimet);
 }
 
 QTEST_GUILESS_MAIN(TestLiigaKanta)

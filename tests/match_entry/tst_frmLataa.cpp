@@ -318,5 +318,5 @@ void TestFrmLataa::failedLookupStopsTheImport()
     QVERIFY(!env.app.lomake<frmLisaaOttelu>().isLoaded());
 }
 
-QTEST_MAIN(TestFrmLataa)
+TARVANTI_WINDOW_TEST_MAIN(TestFrmLataa)
 #include "tst_frmLataa.moc"

@@ -90,6 +90,9 @@ private slots:
     void saveRefusesMissingTeam();
     void entryOnThePadIsSavedAndClosesIt();
     void frameHoldsItsControls();
+    void databaseFailureInAPickerIsShown_data();
+    void databaseFailureInAPickerIsShown();
+    void databaseFailureOnOpeningIsShown();
 };
 
 void TestFrmLisaaOttelu::opensWithDefaultLeague()
@@ -432,5 +435,51 @@ void TestFrmLisaaOttelu::frameHoldsItsControls()
     QVERIFY(ja->width() >= ja->sizeHint().width());
 }
 
-QTEST_MAIN(TestFrmLisaaOttelu)
+namespace {
+// Where a statement on a closed connection says it failed.
+QString closedSource()
+{
+    return fixture::odbcMode() ? QStringLiteral("unixODBC/SQLite3 ODBC") : QStringLiteral("SQLCipher");
+}
+} // namespace
+
+void TestFrmLisaaOttelu::databaseFailureInAPickerIsShown_data()
+{
+    QTest::addColumn<QString>("picker");
+    QTest::addColumn<QString>("choice");
+    QTest::newRow("home league") << "cboKotiLiiga" << "Mestis";
+    QTest::newRow("away league") << "cboVierasLiiga" << "Mestis";
+    QTest::newRow("home team") << "cboKotiJoukkue" << "HPK";
+    QTest::newRow("away team") << "cboVierasJoukkue" << "Ässät";
+}
+
+void TestFrmLisaaOttelu::databaseFailureInAPickerIsShown()
+{
+    QFETCH(QString, picker);
+    QFETCH(QString, choice);
+    fixture::AppEnvironment env;
+    Liiga l(env);
+    env.addLeague(QStringLiteral("Mestis"));
+    auto& f = avaa(env);
+    env.bas.goYhteys->close();
+    // The pick is the user's click on a row of the list: the failure stays in the handler.
+    valitse(fixture::find<QComboBox>(f, picker), choice);
+    QCOMPARE(env.fakes.messages.texts(),
+             QStringList({QStringLiteral("Virhe: Yhteys ei ole auki."), QStringLiteral("Mistä johtui: ") + closedSource()}));
+    QCOMPARE(env.fakes.messages.shown.first().icon, Icon::None);
+    QVERIFY(f.isLoaded());
+    QVERIFY(!fixture::find<QPushButton>(f, QStringLiteral("cmdLisaa"))->isEnabled());
+}
+
+void TestFrmLisaaOttelu::databaseFailureOnOpeningIsShown()
+{
+    fixture::AppEnvironment env;
+    Liiga l(env);
+    env.bas.goYhteys->close();
+    env.app.SiirryNakymaan(2, nullptr);
+    QCOMPARE(env.fakes.messages.texts(),
+             QStringList({QStringLiteral("Virhe: Yhteys ei ole auki."), QStringLiteral("Mistä johtui: ") + closedSource()}));
+}
+
+TARVANTI_WINDOW_TEST_MAIN(TestFrmLisaaOttelu)
 #include "tst_frmLisaaOttelu.moc"

@@ -537,5 +537,5 @@ void TestFrmNumeronSyotto::activationWhileReadingShowsProgress()
     lataus.close();
 }
 
-QTEST_MAIN(TestFrmNumeronSyotto)
+TARVANTI_WINDOW_TEST_MAIN(TestFrmNumeronSyotto)
 #include "tst_frmNumeronSyotto.moc"

@@ -201,5 +201,5 @@ void TestTuloslinkit::browserDoesNotStart()
     QCOMPARE(env.fakes.messages.shown[0].text, QStringLiteral("Sivua ei saatu auki."));
 }
 
-QTEST_MAIN(TestTuloslinkit)
+TARVANTI_WINDOW_TEST_MAIN(TestTuloslinkit)
 #include "tst_tuloslinkit.moc"

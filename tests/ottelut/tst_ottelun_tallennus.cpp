@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 using ottelut::OttelunTiedot;
 using ottelut::SaveOutcome;
 using ottelut::TallennaOttelu;
@@ -338,7 +340,7 @@ void TestOttelunTallennus::identifierZeroRefused()
 
     const auto r = TallennaOttelu(env.db(), t, kPisteet);
 
-    QCOMPARE(r.outcome, SaveOutcome::Failed);
+    QCOMPARE(r.outcome, SaveOutcome::MissingIdentifier);
     QCOMPARE(r.description, QStringLiteral("Ottelun liiga tai joukkue puuttuu, ottelua ei tallennettu."));
     QCOMPARE(r.source, QStringLiteral("Tarvanti"));
     QCOMPARE(r.peliId, 0);
@@ -366,11 +368,17 @@ void TestOttelunTallennus::missingStatisticsRowRollsBack()
                      {l, awayMissing ? vieras : koti});
     const QStringList before = statsrows::databaseDump(env.db());
 
-    const auto r = TallennaOttelu(env.db(), statsrows::entry(l, koti, vieras, 5, 2), kPisteet);
+    // A database failure is thrown, never given as a result.
+    std::optional<db::DbError> virhe;
+    try {
+        TallennaOttelu(env.db(), statsrows::entry(l, koti, vieras, 5, 2), kPisteet);
+    } catch (const db::DbError& e) {
+        virhe = e;
+    }
 
-    QCOMPARE(r.outcome, SaveOutcome::Failed);
-    QCOMPARE(r.description, description);
-    QCOMPARE(r.source, QStringLiteral("Tarvanti"));
+    QVERIFY(virhe.has_value());
+    QCOMPARE(virhe->description(), description);
+    QCOMPARE(virhe->source(), QStringLiteral("Tarvanti"));
     QCOMPARE(statsrows::databaseDump(env.db()), before);
     QCOMPARE(env.db().unitDepth(), 0);
     // The connection is left fit for the next save: a practice match needs no statistics row.

@@ -3,6 +3,7 @@
 #include "Fixture.h"
 
 #include "core/Sovellus.h"
+#include "platform/ui/Sovelluskehys.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -49,4 +50,20 @@ inline void settle()
     }
 }
 
+// The application object's last-resort catch fails the running test: every window handler that
+// reaches the database catches its own failures, and a test that sees one reach the event loop
+// has found a handler that does not.
+inline void failOnSafetyNet(Sovelluskehys& app)
+{
+    app.tietokantavirhe = [](const db::DbError& e) {
+        QTest::qFail(qPrintable(QStringLiteral("a database failure reached the event loop: ") + e.description()), __FILE__,
+                     __LINE__);
+    };
+}
+
 } // namespace fixture
+
+// The main of a window test: QTEST_MAIN on the program's application object, with its safety
+// net failing the test.
+#define TARVANTI_WINDOW_TEST_MAIN(TestObject) \
+    QTEST_MAIN_WRAPPER(TestObject, QTEST_QAPP_SETUP(Sovelluskehys) fixture::failOnSafetyNet(app);)
