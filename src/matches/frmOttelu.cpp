@@ -66,13 +66,7 @@ QWidget* frmOttelu::createWidget()
     });
     tbr[3]->setCheckable(true);
     const auto virheet = [this](auto f) {
-        return [this, f] {
-            try {
-                f();
-            } catch (const db::DbError& e) {
-                ikkunaosat::naytaTietokantavirhe(m_app.viestit(), e, m_ikkuna);
-            }
-        };
+        return [this, f] { m_app.rajalla(m_ikkuna, f, ui::FailureBox::Refused); };
     };
     connect(tbr[0], &QAction::triggered, this, [this] { close(); });
     connect(tbr[1], &QAction::triggered, this, virheet([this] { SiirryOtteluun(0); }));
@@ -180,7 +174,7 @@ void frmOttelu::onActivate()
         m_app.naytaEdistysikkuna();
         return;
     }
-    try {
+    m_app.rajalla(m_ikkuna, [this] {
         if (mbMuutettu) {
             // An edit of the match shown is kept over the activation; when an opener has
             // chosen another match, the edit goes into the match it was made on first.
@@ -197,9 +191,7 @@ void frmOttelu::onActivate()
             return;
         if (m_ikkuna && (m_ikkuna->windowState() & Qt::WindowMinimized))
             m_ikkuna->showNormal();
-    } catch (const db::DbError& e) {
-        ikkunaosat::naytaTietokantavirhe(m_app.viestit(), e, m_ikkuna);
-    }
+    }, ui::FailureBox::Refused);
 }
 
 bool frmOttelu::onQueryUnload()
@@ -207,12 +199,10 @@ bool frmOttelu::onQueryUnload()
     // Closing stores the pending edits and is never refused.
     if (!mbMuutettu)
         return true;
-    try {
+    m_app.rajalla(m_ikkuna, [this] {
         if (!tallennaMuutokset())
             m_app.viestit().tell(Icon::Information, {}, QStringLiteral("Kyseinen ottelu on poistettu."), m_ikkuna);
-    } catch (const db::DbError& e) {
-        ikkunaosat::naytaTietokantavirhe(m_app.viestit(), e, m_ikkuna);
-    }
+    }, ui::FailureBox::Refused);
     mbMuutettu = false;
     return true;
 }

@@ -8,9 +8,10 @@
 #include "core/frmOtteluLataus.h"
 #include "leagues_teams/IkkunaOsat.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
+#include "leagues_teams/LiigaKanta.h"
+#include "match_entry/LisaysKanta.h"
 #include "ottelut/Tulosteksti.h"
 #include "platform/Twips.h"
-#include "platform/db/Recordset.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Ohjaimet.h"
 
@@ -81,11 +82,7 @@ template<class F> void frmOttelut::komento(F&& f)
 {
     if (m_app.lukuKesken() || m_taytto)
         return;
-    try {
-        f();
-    } catch (const db::DbError& e) {
-        ikkunaosat::naytaTietokantavirhe(m_app.viestit(), e, m_ikkuna);
-    }
+    m_app.rajalla(m_ikkuna, std::forward<F>(f), ui::FailureBox::Refused);
 }
 
 QWidget* frmOttelut::createWidget()
@@ -199,7 +196,7 @@ void frmOttelut::onLoad()
 {
     AlustaLomake();
     MuodostaTaulu(2);
-    try {
+    m_app.rajalla(m_ikkuna, [this] {
         TaytaLiigat();
         const QString oletus = m_app.bas.gsOletusliiga;
         if (!oletus.isEmpty() && !mbEiLiigoja) {
@@ -214,9 +211,7 @@ void frmOttelut::onLoad()
                 }
             }
         }
-    } catch (const db::DbError& e) {
-        ikkunaosat::naytaTietokantavirhe(m_app.viestit(), e, m_ikkuna);
-    }
+    }, ui::FailureBox::Refused);
 }
 
 void frmOttelut::onActivate()
@@ -225,15 +220,13 @@ void frmOttelut::onActivate()
         m_app.naytaEdistysikkuna();
         return;
     }
-    try {
+    m_app.rajalla(m_ikkuna, [this] {
         if (pbVirkistysTarvitaan)
             lueLista();
         pbVirkistysTarvitaan = false;
         if (isLoaded())
             PaivitaKeskinaiset();
-    } catch (const db::DbError& e) {
-        ikkunaosat::naytaTietokantavirhe(m_app.viestit(), e, m_ikkuna);
-    }
+    }, ui::FailureBox::Refused);
 }
 
 bool frmOttelut::onQueryUnload()
@@ -327,7 +320,8 @@ void frmOttelut::lueTauluun(const ottelut::LukuEhdot& e)
         }
     };
 
-    try {
+    // The failure box shows once the rest state stands again.
+    m_app.rajalla(m_ikkuna, [&] {
         m_taytto = true;
         Lepo lepo{*this, bas, lataus, g, kirjoitettu};
         db::Connection& c = bas.yhteys();
@@ -384,9 +378,7 @@ void frmOttelut::lueTauluun(const ottelut::LukuEhdot& e)
             asetaTila(ottelut::lopputeksti(kirjoitettu, m.naytetaan, yhteensa, bas.giLuettujenotteluidenlkm));
             g->setCurrentRowIndex(0);
         }
-    } catch (const db::DbError& err) {
-        ikkunaosat::naytaTietokantavirhe(m_app.viestit(), err, m_ikkuna);
-    }
+    }, ui::FailureBox::Refused);
 }
 
 void frmOttelut::lueLista()
@@ -397,19 +389,16 @@ void frmOttelut::lueLista()
 
 void frmOttelut::TaytaLiigat()
 {
-    db::Connection& c = m_app.bas.yhteys();
-    const auto n = c.query(QStringLiteral("SELECT COUNT(*) FROM Liigat WHERE Kaytossa <> 0"));
-    mbEiLiigoja = n.rows.isEmpty() || n.rows.first().first().toLongLong() == 0;
+    const QStringList liigat = liigat::kaytossaOlevienNimet(m_app.bas.yhteys(), liigat::KaytossaOlevat::NimenMukaan);
+    // The flag follows the fill, so an opening after leagues were made preselects again.
+    mbEiLiigoja = liigat.isEmpty();
     if (mbEiLiigoja) {
         m_app.viestit().tell(Icon::Information, {},
                              QStringLiteral("Yhtään käytössä olevaa liigaa ei löytynyt!\r\nLuo uusi liiga."), m_ikkuna);
         return;
     }
-    const auto rs = c.query(QStringLiteral("SELECT LiiganNimi FROM Liigat WHERE Kaytossa <> 0 ORDER BY LiiganNimi ASC"));
-    for (const auto& r : rs.rows) {
-        cboKotiLiiga->addItem(r.first().toString());
-        cboVierasLiiga->addItem(r.first().toString());
-    }
+    cboKotiLiiga->addItems(liigat);
+    cboVierasLiiga->addItems(liigat);
     // The pickers stay unselected until a league is picked.
     cboKotiLiiga->setCurrentIndex(-1);
     cboVierasLiiga->setCurrentIndex(-1);
@@ -419,19 +408,15 @@ void frmOttelut::TaytaLiigat()
 void frmOttelut::TaytaJoukkueet(qint16 iLiiga, bool koti)
 {
     QComboBox* c = koti ? cboKotiJoukkue : cboVierasJoukkue;
-    db::Connection& yhteys = m_app.bas.yhteys();
-    const auto n = yhteys.query(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = ?"), {iLiiga});
-    if (n.rows.isEmpty() || n.rows.first().first().toLongLong() == 0) {
+    const QStringList nimet = match_entry::liiganJoukkueetNimenMukaan(m_app.bas.yhteys(), iLiiga);
+    if (nimet.isEmpty()) {
         m_app.viestit().tell(Icon::Information, {}, QStringLiteral("Yhtään joukkuetta ei löytynyt!\r\nLuo uusi joukkue."),
                              m_ikkuna);
         return;
     }
     c->clear();
     c->addItem(QString());
-    const auto rs =
-        yhteys.query(QStringLiteral("SELECT Joukkue FROM Joukkueet WHERE Joukkuelista_Id = ? ORDER BY Joukkue ASC"), {iLiiga});
-    for (const auto& r : rs.rows)
-        c->addItem(r.first().toString());
+    c->addItems(nimet);
 }
 
 void frmOttelut::PaivitaKeskinaiset()

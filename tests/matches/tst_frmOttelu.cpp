@@ -548,5 +548,5 @@ void TestFrmOttelu::busyReadingShowsTheProgressInstead()
     QCOMPARE(f.lblOttelu->text(), QStringLiteral("Ässät - Blues    2 - 0  ( x-x,x-x,x-x )"));
 }
 
-QTEST_MAIN(TestFrmOttelu)
+TARVANTI_WINDOW_TEST_MAIN(TestFrmOttelu)
 #include "tst_frmOttelu.moc"

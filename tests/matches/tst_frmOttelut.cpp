@@ -596,5 +596,5 @@ void TestFrmOttelut::viewFiveOpensTheList()
     QCOMPARE(lista.tila(), QStringLiteral("Valmis."));
 }
 
-QTEST_MAIN(TestFrmOttelut)
+TARVANTI_WINDOW_TEST_MAIN(TestFrmOttelut)
 #include "tst_frmOttelut.moc"
