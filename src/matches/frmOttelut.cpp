@@ -131,6 +131,7 @@ QWidget* frmOttelut::createWidget()
     fraOttelut = new QGroupBox(QStringLiteral("Ottelut"), keski);
     fraOttelut->setObjectName(QStringLiteral("fraOttelut"));
     fraOttelut->setGeometry(twips::rect(100, 840, 11280, 6735, dpi));
+    m_kehysKorkeus = 6735;
 
     lblOtsikko = new QLabel(QStringLiteral("Ottelut"), fraOttelut);
     lblOtsikko->setObjectName(QStringLiteral("lblOtsikko"));
@@ -579,7 +580,8 @@ void frmOttelut::asettele()
     cboVierasJoukkue->move(px(cboVieras), cboVierasJoukkue->y());
     lblVierasJoukkue->move(px(vierasLiiga), lblVierasJoukkue->y());
     chkKeskinaiset->move(px(cboKoti + 300), chkKeskinaiset->y());
-    int kehysKorkeus = tw(fraOttelut->height());
+    // The frame's height is kept in twips, so a layout that leaves it alone does not round it.
+    int& kehysKorkeus = m_kehysKorkeus;
     if (sisaKorkeus > 1700)
         kehysKorkeus = sisaKorkeus - 1400;
     const int kehysLeveys = ulkoLeveys - 300;

@@ -79,6 +79,7 @@ private:
     QLabel *lblKotiLiiga = nullptr, *lblVierasLiiga = nullptr, *lblKotiJoukkue = nullptr, *lblVierasJoukkue = nullptr;
     QMenu* mnuHiirimenu = nullptr;
     bool m_taytto = false;
+    int m_kehysKorkeus = 6735; // fraOttelut, twips
 
     // --- the filter ---
     QString msKotiLiiga, msVierasLiiga;

@@ -4,6 +4,7 @@
 #include "../ottelut/OttelutTestiApu.h"
 
 #include "core/Naapurit.h"
+#include "core/frmMain.h"
 #include "core/frmOtteluLataus.h"
 #include "ottelut/OttelunTallennus.h"
 
@@ -79,6 +80,7 @@ private slots:
     void deletionDropsThePendingEdit();
     void silentDeletionTouchesNothingOfTheWindow();
     void busyReadingShowsTheProgressInstead();
+    void programCloseStoresThePendingEdit();
 };
 
 void TestFrmOttelu::showsTheMatch()
@@ -546,6 +548,28 @@ void TestFrmOttelu::busyReadingShowsTheProgressInstead()
     lataus.pbOtteluidenLukuKesken = false;
     f.aktivoi();
     QCOMPARE(f.lblOttelu->text(), QStringLiteral("Ässät - Blues    2 - 0  ( x-x,x-x,x-x )"));
+}
+
+void TestFrmOttelu::programCloseStoresThePendingEdit()
+{
+    fixture::AppEnvironment env;
+    env.bas.gbEkaKaynnistys = false;
+    Pari p(env);
+    const qint32 id = p.tallenna(1, 0, 1);
+    auto& paa = env.app.lomake<frmMain>();
+    paa.show();
+    auto& f = env.app.lomake<frmOttelu>();
+    f.avaaOttelu(id);
+    f.txtLisatietoja->setPlainText(QStringLiteral("viimeinen sana"));
+    env.fakes.messages.answer(platform::Answer::Ok);
+    paa.widget()->close();
+    fixture::settle();
+    QVERIFY(!f.isLoaded());
+    QVERIFY(!env.bas.goYhteys);
+    const auto c = env.folder.connect();
+    c->open();
+    QCOMPARE(c->query(QStringLiteral("SELECT Kommentit FROM Ottelut WHERE Peli_Id = ?"), {id}).rows.first().first().toString(),
+             QStringLiteral("viimeinen sana"));
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmOttelu)

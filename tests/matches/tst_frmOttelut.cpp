@@ -5,6 +5,7 @@
 #include "core/Naapurit.h"
 #include "core/frmOtteluLataus.h"
 #include "matches/LueOttelut.h"
+#include "platform/Twips.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <QAction>
@@ -96,6 +97,7 @@ private slots:
     void busyReadingIgnoresCommands();
     void reportModeHandsOverCountAndQuery();
     void viewFiveOpensTheList();
+    void layoutFollowsTheWindowSize();
 };
 
 void TestFrmOttelut::windowToolbarAndMenus()
@@ -594,6 +596,41 @@ void TestFrmOttelut::viewFiveOpensTheList()
     QCOMPARE(lista.tila(), QStringLiteral("1 ottelu(a) luettu."));
     env.app.SiirryNakymaan(5, &lista);
     QCOMPARE(lista.tila(), QStringLiteral("Valmis."));
+}
+
+void TestFrmOttelut::layoutFollowsTheWindowSize()
+{
+    fixture::AppEnvironment env;
+    Liiga liiga(env, false);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    auto* mw = qobject_cast<QMainWindow*>(f.widget());
+    const auto px = [](int t) { return twips::toPx(t); };
+    const auto tw = [](int p) { return twips::fromPx(p); };
+    auto* fra = fixture::find<QWidget>(f, QStringLiteral("fraOttelut"));
+    auto* g = taulu(f);
+    mw->resize(900, 640);
+    const int sisaLeveys = tw(mw->centralWidget()->width());
+    const int sisaKorkeus = tw(mw->height() - mw->menuBar()->sizeHint().height());
+    const int otsikko = (sisaLeveys - tw(fixture::find<QLabel>(f, QStringLiteral("lblOtsikko"))->width())) / 2;
+    QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblOtsikko"))->x(), px(otsikko));
+    QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblKotiLiiga"))->x(), px(otsikko - 2000));
+    QCOMPARE(valitsin(f, "cboKotiLiiga")->x(), px(otsikko - 1200));
+    QCOMPARE(valitsin(f, "cboVierasLiiga")->x(), px(otsikko + 800));
+    QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblVierasLiiga"))->x(), px(otsikko + 2800));
+    QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblKotiJoukkue"))->x(), px(otsikko - 2280));
+    QCOMPARE(valitsin(f, "cboVierasJoukkue")->x(), px(otsikko + 800));
+    QCOMPARE(fixture::find<QCheckBox>(f, QStringLiteral("chkKeskinaiset"))->x(), px(otsikko - 900));
+    QCOMPARE(fra->height(), px(sisaKorkeus - 1400));
+    QCOMPARE(fra->width(), px(tw(mw->frameGeometry().width()) - 300));
+    QCOMPARE(g->gridHeightTwips(), sisaKorkeus - 1400 - 2500);
+    QCOMPARE(g->width(), px(10335));
+    QCOMPARE(g->x(), px((tw(mw->frameGeometry().width()) - 300 - 10335) / 2));
+    // Too low a window leaves the frame and the grid as they were.
+    const int kehys = fra->height(), taulunKorkeus = g->gridHeightTwips();
+    mw->resize(900, 100);
+    QCOMPARE(fra->height(), kehys);
+    QCOMPARE(g->gridHeightTwips(), taulunKorkeus);
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmOttelut)
