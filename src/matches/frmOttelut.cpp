@@ -29,6 +29,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <optional>
+
 using platform::Icon;
 
 namespace {
@@ -339,6 +341,36 @@ void frmOttelut::lueTauluun(const ottelut::LukuEhdot& e)
             lataus.show();
         }
         Taulu->setRedraw(false);
+        // Each cell is a copy of its column's pattern: its font and alignment are set once.
+        const auto malli = [&](double pt, bool lihava, std::optional<Qt::Alignment> a) {
+            QTableWidgetItem it;
+            QFont fnt = Taulu->font();
+            fnt.setPointSizeF(pt);
+            fnt.setBold(lihava);
+            it.setFont(fnt);
+            if (a)
+                it.setTextAlignment(int(*a));
+            return it;
+        };
+        QTableWidgetItem numero = malli(12, true, Qt::AlignCenter);
+        numero.setBackground(Taulu->palette().button());
+        const QTableWidgetItem tunnus, koti = malli(12, false, Qt::AlignRight | Qt::AlignVCenter),
+                                       viiva = malli(12, true, Qt::AlignCenter), vieras = malli(12, false, std::nullopt),
+                                       tulos = [&] {
+                                           QTableWidgetItem it;
+                                           it.setTextAlignment(int(Qt::AlignLeft | Qt::AlignVCenter));
+                                           return it;
+                                       }(),
+                                       erotin = [&] {
+                                           QTableWidgetItem it;
+                                           it.setTextAlignment(int(Qt::AlignCenter));
+                                           return it;
+                                       }();
+        const auto solu = [&](int r, int sarake, const QTableWidgetItem& m, const QString& teksti) {
+            QTableWidgetItem* it = m.clone();
+            it->setText(teksti);
+            g->setItem(r, sarake, it);
+        };
         const int k = m.vali;
         int r = 0, s = 0;
         if (m.naytetaan > 0) {
@@ -347,29 +379,17 @@ void frmOttelut::lueTauluun(const ottelut::LukuEhdot& e)
                     return false;
                 ++r;
                 if (k && r % k == 0) {
-                    for (int sarake = 2; sarake <= 5; ++sarake) {
-                        g->setTextMatrix(r, sarake, kErotin);
-                        g->setCellAlignment(r, sarake, Qt::AlignCenter);
-                    }
+                    for (int sarake = 2; sarake <= 5; ++sarake)
+                        solu(r, sarake, erotin, kErotin);
                     ++r;
                     ++s;
                 }
-                g->setTextMatrix(r, 0, QString::number(r - s));
-                g->setCellBold(r, 0, true);
-                g->setCellFontSize(r, 0, 12);
-                g->setCellAlignment(r, 0, Qt::AlignCenter);
-                g->setTextMatrix(r, 1, QString::number(t.peliId));
-                g->setTextMatrix(r, 2, t.koti + QLatin1Char(' '));
-                g->setCellFontSize(r, 2, 12);
-                g->setCellAlignment(r, 2, Qt::AlignRight | Qt::AlignVCenter);
-                g->setTextMatrix(r, 3, QStringLiteral("-"));
-                g->setCellBold(r, 3, true);
-                g->setCellFontSize(r, 3, 12);
-                g->setCellAlignment(r, 3, Qt::AlignCenter);
-                g->setTextMatrix(r, 4, QLatin1Char(' ') + t.vieras);
-                g->setCellFontSize(r, 4, 12);
-                g->setTextMatrix(r, 5, t.tulosteksti);
-                g->setCellAlignment(r, 5, Qt::AlignLeft | Qt::AlignVCenter);
+                solu(r, 0, numero, QString::number(r - s));
+                solu(r, 1, tunnus, QString::number(t.peliId));
+                solu(r, 2, koti, t.koti + QLatin1Char(' '));
+                solu(r, 3, viiva, QStringLiteral("-"));
+                solu(r, 4, vieras, QLatin1Char(' ') + t.vieras);
+                solu(r, 5, tulos, t.tulosteksti);
                 ++kirjoitettu;
                 return bas.lukuEdistys.step();
             });
