@@ -3,7 +3,10 @@
 #include "../ottelut/OttelutTestiApu.h"
 
 #include "core/Naapurit.h"
+#include "core/frmMain.h"
 #include "core/frmOtteluLataus.h"
+#include "support/StatsRows.h"
+#include "ottelut/OttelunTallennus.h"
 #include "matches/LueOttelut.h"
 #include "platform/Twips.h"
 #include "platform/ui/FlexGrid.h"
@@ -16,6 +19,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -98,6 +102,7 @@ private slots:
     void reportModeHandsOverCountAndQuery();
     void viewFiveOpensTheList();
     void layoutFollowsTheWindowSize();
+    void roadFromTheMainWindowToADeletion();
 };
 
 void TestFrmOttelut::windowToolbarAndMenus()
@@ -631,6 +636,52 @@ void TestFrmOttelut::layoutFollowsTheWindowSize()
     mw->resize(900, 100);
     QCOMPARE(fra->height(), kehys);
     QCOMPARE(g->gridHeightTwips(), taulunKorkeus);
+}
+
+// Played matches as a user goes through them: the main window's button opens the list, a team is
+// picked, a match opened, its comment changed, the next older match shown and deleted; the list
+// reads again when it is activated and the statistics follow.
+void TestFrmOttelut::roadFromTheMainWindowToADeletion()
+{
+    fixture::AppEnvironment env;
+    env.bas.gbEkaKaynnistys = false;
+    Liiga liiga(env);
+    const auto tallenna = [&](qint16 koti, qint16 vieras, int H, int A, int paivaNro) {
+        auto t = statsrows::entry(liiga.id, koti, vieras, qint16(H), qint16(A));
+        t.dtAika = QDateTime::fromString(paiva(paivaNro), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return ottelut::TallennaOttelu(env.db(), t, env.bas.pisteet()).peliId;
+    };
+    const qint32 eka = tallenna(liiga.a, liiga.b, 2, 1, 1);
+    const qint32 toka = tallenna(liiga.a, liiga.c, 0, 3, 2);
+    const qint32 kolmas = tallenna(liiga.a, liiga.b, 4, 4, 3);
+    tallenna(liiga.b, liiga.c, 1, 0, 4);
+    auto& paa = env.app.lomake<frmMain>();
+    paa.show();
+    QTest::mouseClick(fixture::find<QPushButton>(paa, QStringLiteral("cmdNaytaOttelut")), Qt::LeftButton);
+    auto& f = env.app.lomake<frmOttelut>();
+    QVERIFY(f.isLoaded());
+    QCOMPARE(taulu(f)->rows(), 5);
+    fixture::pick(valitsin(f, "cboKotiJoukkue"), 1);
+    QCOMPARE(f.tila(), QStringLiteral("3 ottelu(a) luettu ===  1 /  1 /  1 /  0 === voitot/tasapelit/häviöt/jatk.voitot"));
+    QCOMPARE(taulu(f)->textMatrix(1, 1), QString::number(kolmas));
+    taulu(f)->setCurrentRowIndex(1);
+    f.tbr[1]->trigger();
+    auto& o = env.app.lomake<frmOttelu>();
+    QCOMPARE(o.piPeli_Id, kolmas);
+    o.txtLisatietoja->setPlainText(QStringLiteral("tasainen"));
+    o.tbr[1]->trigger();
+    QCOMPARE(o.piPeli_Id, toka);
+    env.fakes.messages.answer(platform::Answer::Yes);
+    o.tbr[4]->trigger();
+    QCOMPARE(o.piPeli_Id, kolmas);
+    QCOMPARE(o.txtLisatietoja->toPlainText(), QStringLiteral("tasainen"));
+    o.close();
+    f.aktivoi();
+    QCOMPARE(taulu(f)->rows(), 3);
+    QCOMPARE(taulu(f)->textMatrix(2, 1), QString::number(eka));
+    // A's row holds the 2-1 win and the 4-4 draw, all at home.
+    QCOMPARE(statsrows::rowText(env.db(), liiga.id, liiga.a),
+             QStringLiteral("2 3 1 1 0 6 5 0 0 0 | 2 3 1 1 0 6 5 0 0 0 | 0 0 0 0 0 0 0 0 0 0"));
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmOttelut)
