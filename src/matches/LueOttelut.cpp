@@ -1,5 +1,6 @@
 #include "LueOttelut.h"
 
+#include "Ottelutekstit.h"
 #include "frmOttelut.h"
 
 #include "core/Sovellus.h"
@@ -24,7 +25,7 @@ void LueOttelut(Sovellus& app, qint16 iKotiLiiga, qint16 iVierasLiiga, qint16 iK
         return;
     }
     if (bLista) {
-        ottelut::lueViimeisetOttelut(app.bas, e);
+        matches::lueViimeisetOttelut(app.bas, e);
         return;
     }
     app.lomake<frmOttelut>().lueTauluun(e);

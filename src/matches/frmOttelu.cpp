@@ -5,6 +5,7 @@
 #include "core/SiirryValikko.h"
 #include "core/Sovellus.h"
 #include "leagues_teams/IkkunaOsat.h"
+#include "leagues_teams/JoukkueenLogo.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
 #include "ottelut/OttelunPoisto.h"
 #include "ottelut/Ottelunakyma.h"
@@ -223,7 +224,7 @@ void frmOttelu::poistettu()
 
 bool frmOttelu::NaytaOttelu()
 {
-    const auto o = ottelut::lueNaytettava(m_app.bas, piPeli_Id);
+    const auto o = ottelut::lueNaytettava(m_app.bas.yhteys(), piPeli_Id);
     if (!o) {
         poistettu();
         return false;
@@ -247,8 +248,10 @@ bool frmOttelu::NaytaOttelu()
         else
             l->setPixmap(QPixmap(polku));
     };
-    kuva(imgKoti, o->kotiLogo);
-    kuva(imgVieras, o->vierasLogo);
+    // The team logo rule on the name shown and the team's own Logo.
+    const QString kansio = m_app.bas.gsOhjelmanKansio;
+    kuva(imgKoti, joukkueet::HaeJoukkueenLogo(o->kotiNimi, o->kotiLogo, kansio).naytettava());
+    kuva(imgVieras, joukkueet::HaeJoukkueenLogo(o->vierasNimi, o->vierasLogo, kansio).naytettava());
     mlNaytetty = piPeli_Id;
     HaeNaapurit();
     mbMuutettu = false;

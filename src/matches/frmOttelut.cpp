@@ -1,6 +1,7 @@
 #include "frmOttelut.h"
 
 #include "LueOttelut.h"
+#include "Ottelutekstit.h"
 #include "frmOttelu.h"
 
 #include "core/SiirryValikko.h"
@@ -10,7 +11,6 @@
 #include "leagues_teams/LiigaIkkunaApu.h"
 #include "leagues_teams/LiigaKanta.h"
 #include "match_entry/LisaysKanta.h"
-#include "ottelut/Tulosteksti.h"
 #include "platform/Twips.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Ohjaimet.h"
@@ -263,7 +263,7 @@ void frmOttelut::AlustaLomake()
     PaivitaKeskinaiset();
 }
 
-QString frmOttelut::ParsiLopputulos(qint32 iPeli, int iMode) { return ottelut::ParsiLopputulos(m_app.bas, iPeli, iMode); }
+QString frmOttelut::ParsiLopputulos(qint32 iPeli, int iMode) { return matches::ParsiLopputulos(m_app.bas, iPeli, iMode); }
 
 void frmOttelut::MuodostaTaulu(int iRowlkm)
 {

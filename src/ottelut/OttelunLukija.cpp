@@ -56,10 +56,7 @@ QString otteluKysely(const LukuEhdot& e)
 
 qint16 laskeOttelut(db::Connection& c, const LukuEhdot& e)
 {
-    const db::ResultSet rs = c.query(laskentaKysely(e));
-    if (rs.rows.isEmpty() || rs.rows.first().isEmpty())
-        return 0;
-    return rajattu16(rs.rows.first().first().toLongLong());
+    return rajattu16(c.scalar(laskentaKysely(e)).toInt64());
 }
 
 Taulumitat laskeTaulumitat(int yhteensa, int lkm, bool viiva, int vali)
@@ -143,36 +140,33 @@ private:
 
 } // namespace
 
-void lueViimeisetOttelut(basVersalo& bas, LukuEhdot e)
+Viimeisimmat viimeisetOttelut(db::Connection& c, LukuEhdot e, int riveja)
 {
     e.lista = true;
-    db::Connection& c = bas.yhteys();
+    Viimeisimmat v;
     const qint16 yhteensa = laskeOttelut(c, e);
     if (yhteensa <= 0) {
-        bas.gsViimeisetOttelut = QStringList{QString(QLatin1String("")), QString(QLatin1String(""))};
-        return;
+        v.rivit = QStringList{QString(QLatin1String("")), QString(QLatin1String(""))};
+        return v;
     }
-    const int rivit = qMax(0, qMin<int>(yhteensa, bas.giLuetutottelutlkm));
-    QStringList linjat;
-    QVector<qint32> idt(rivit + 1, 0);
-    for (int i = 0; i <= rivit; ++i)
-        linjat << QString(QLatin1String(""));
-    if (rivit > 0) {
-        const db::ResultSet rs = c.query(otteluKysely(e));
-        const Nimet koti(c, e.kotiLiiga), vieras(c, e.vierasLiiga);
-        const int cId = sarake(rs.columns, "Peli_Id"), cKoti = sarake(rs.columns, "Kotijoukkue_Id"),
-                  cVieras = sarake(rs.columns, "Vierasjoukkue_Id"), cH = sarake(rs.columns, "Kotimaalit"),
-                  cA = sarake(rs.columns, "Vierasmaalit"), cJa = sarake(rs.columns, "Jatkoaika"),
-                  cRl = sarake(rs.columns, "Rankkarikisa");
-        for (int i = 0; i < rivit && i < rs.rows.size(); ++i) {
-            const auto& r = rs.rows[i];
-            linjat[i] = Ottelurivi(koti.nimi(luku(r, cKoti)), vieras.nimi(luku(r, cVieras)), qint32(luku(r, cH)),
-                                   qint32(luku(r, cA)), lippu(r, cJa), lippu(r, cRl));
-            idt[i] = qint32(luku(r, cId));
-        }
-    }
-    bas.gsViimeisetOttelut = linjat;
-    bas.glViimeisetPeliId = idt;
+    v.tyhja = false;
+    const int n = qMax(0, qMin<int>(yhteensa, riveja));
+    v.idt = QVector<qint32>(n + 1, 0);
+    for (int i = 0; i <= n; ++i)
+        v.rivit << QString(QLatin1String(""));
+    if (n == 0)
+        return v;
+    const Nimet koti(c, e.kotiLiiga), vieras(c, e.vierasLiiga);
+    int i = 0;
+    c.forEachRow(otteluKysely(e), {}, [&](const db::Row& r) {
+        const auto arvo = [&](const char* nimi) { return r.field(QLatin1String(nimi)); };
+        const auto luku = [&](const char* nimi) { return arvo(nimi).isNull() ? qint64(0) : arvo(nimi).toInt64(); };
+        v.rivit[i] = Ottelurivi(koti.nimi(luku("Kotijoukkue_Id")), vieras.nimi(luku("Vierasjoukkue_Id")), qint32(luku("Kotimaalit")),
+                                qint32(luku("Vierasmaalit")), arvo("Jatkoaika").toBool(), arvo("Rankkarikisa").toBool());
+        v.idt[i] = qint32(luku("Peli_Id"));
+        return ++i < n;
+    });
+    return v;
 }
 
 Raporttikysely raporttikysely(db::Connection& c, LukuEhdot e)

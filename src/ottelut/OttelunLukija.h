@@ -2,7 +2,6 @@
 // The played-match reader's logic: the query texts of a league pairing filter, the grid's
 // numbers (rows, separators, end text), the latest-match lines of list mode, the report mode's
 // count and query, and the rows of a grid fill with their names and result texts.
-#include "core/basVersalo.h"
 #include "platform/db/Connection.h"
 
 #include <QString>
@@ -51,10 +50,15 @@ QString alkuteksti(int naytetaan);
 QString Ottelurivi(const QString& koti, const QString& vieras, qint32 kotimaalit, qint32 vierasmaalit, bool jatkoaika,
                    bool rankkarikisa);
 
-// List mode: rewrites bas.gsViimeisetOttelut and bas.glViimeisetPeliId with the newest matches
-// (no practice match), at most giLuetutottelutlkm lines and one "" after them; with no match two
-// "" elements and the identifiers untouched.
-void lueViimeisetOttelut(basVersalo& bas, LukuEhdot e);
+// List mode: the newest matches (no practice match), at most riveja lines and one "" after them,
+// with their identifiers (0 after the last); with no match under the filter two "" lines and no
+// identifiers at all (tyhja), which leaves the caller's identifiers as they were.
+struct Viimeisimmat {
+    bool tyhja = true;
+    QStringList rivit;
+    QVector<qint32> idt;
+};
+Viimeisimmat viimeisetOttelut(db::Connection& c, LukuEhdot e, int riveja);
 
 // Report mode: the count (not capped) and the query text that the report opens.
 struct Raporttikysely {

@@ -2,23 +2,27 @@
 
 #include "Tulosteksti.h"
 
-#include "leagues_teams/JoukkueenLogo.h"
 #include "platform/db/Recordset.h"
 
 namespace ottelut {
 
 namespace {
-QString logo(basVersalo& bas, qint16 joukkue, const QString& nimi)
+QString logo(db::Connection& c, qint16 joukkue)
 {
-    const db::ResultSet rs = bas.yhteys().query(QStringLiteral("SELECT Logo FROM Joukkueet WHERE Joukkue_Id = ?"), {joukkue});
-    const QString sLogo = rs.rows.isEmpty() || rs.rows.first().first().isNull() ? QString() : rs.rows.first().first().toString();
-    return joukkueet::HaeJoukkueenLogo(nimi, sLogo, bas.gsOhjelmanKansio).naytettava();
+    const auto f = c.scalarIfAny(QStringLiteral("SELECT Logo FROM Joukkueet WHERE Joukkue_Id = ?"), {joukkue});
+    return f ? f->toText() : QString();
+}
+
+QString nimi(db::Connection& c, qint16 joukkue, qint16 liiga)
+{
+    const auto f = c.scalarIfAny(QStringLiteral("SELECT Joukkue FROM Joukkueet WHERE Joukkue_Id = ? AND Joukkuelista_Id = ?"),
+                                 {joukkue, liiga});
+    return f ? f->toText() : QString(QLatin1String(""));
 }
 } // namespace
 
-std::optional<NaytettavaOttelu> lueNaytettava(basVersalo& bas, qint32 peliId)
+std::optional<NaytettavaOttelu> lueNaytettava(db::Connection& c, qint32 peliId)
 {
-    db::Connection& c = bas.yhteys();
     const db::ResultSet rs = c.query(QStringLiteral("SELECT * FROM Ottelut WHERE Peli_Id = ?"), {peliId});
     if (rs.rows.isEmpty())
         return std::nullopt;
@@ -36,14 +40,14 @@ std::optional<NaytettavaOttelu> lueNaytettava(basVersalo& bas, qint32 peliId)
     o.kotiLiiga = id16("Kotijoukkuelista_Id");
     o.vierasJoukkue = id16("Vierasjoukkue_Id");
     o.vierasLiiga = id16("Vierasjoukkuelista_Id");
-    o.kotiNimi = bas.HaeJoukkueenNimi(o.kotiJoukkue, o.kotiLiiga);
-    o.vierasNimi = bas.HaeJoukkueenNimi(o.vierasJoukkue, o.vierasLiiga);
+    o.kotiNimi = nimi(c, o.kotiJoukkue, o.kotiLiiga);
+    o.vierasNimi = nimi(c, o.vierasJoukkue, o.vierasLiiga);
     o.tulosteksti = formatTulosteksti(tulosriviSarakkeista(rs.columns, r));
     o.aika = kentta("TapahtumaAika").toDateTime();
     const QString k = kentta("Kommentit").toText();
     o.kommentti = k == QLatin1String("-") ? QString() : k;
-    o.kotiLogo = logo(bas, o.kotiJoukkue, o.kotiNimi);
-    o.vierasLogo = logo(bas, o.vierasJoukkue, o.vierasNimi);
+    o.kotiLogo = logo(c, o.kotiJoukkue);
+    o.vierasLogo = logo(c, o.vierasJoukkue);
     return o;
 }
 

@@ -2,7 +2,6 @@
 // What the match window reads and writes of one played match, without its widgets: the match
 // as shown, the matches of its league pairing newest first with the neighbours of one of them,
 // and the store of a changed comment or date.
-#include "core/basVersalo.h"
 #include "platform/db/Connection.h"
 
 #include <QDate>
@@ -21,13 +20,13 @@ struct NaytettavaOttelu {
     QString tulosteksti;
     QDateTime aika;      // invalid when not stored
     QString kommentti;   // as the box shows it: "-" and Null are ""
-    QString kotiLogo, vierasLogo; // the picture files to show, "" for none
+    QString kotiLogo, vierasLogo; // the Logo columns, read by Joukkue_Id alone ("" for Null or no row)
 };
 
-// The match as the window shows it: names looked up with the league the row gives for each
-// side, logos by the team logo rule with Logo read by Joukkue_Id alone. Nothing when the
+// The match as the window shows it: names looked up with the league the row gives for each side
+// ("" for a team not in that league), each team's Logo read by Joukkue_Id alone. Nothing when the
 // match does not exist.
-std::optional<NaytettavaOttelu> lueNaytettava(basVersalo& bas, qint32 peliId);
+std::optional<NaytettavaOttelu> lueNaytettava(db::Connection& c, qint32 peliId);
 
 // The Peli_Id of every match of the league pairing (practice matches included), newest first,
 // the later-entered first at equal times.

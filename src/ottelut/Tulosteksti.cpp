@@ -140,20 +140,12 @@ std::optional<Tulosrivi> lueTulosrivi(db::Connection& c, qint32 iPeli)
     return tulosriviSarakkeista(rs.columns, rs.rows.first());
 }
 
-QString MuodostaTulosteksti(basVersalo& bas, qint32 iPeli)
+std::optional<QString> tulosteksti(db::Connection& c, qint32 iPeli)
 {
-    const auto r = lueTulosrivi(bas.yhteys(), iPeli);
-    if (!r) {
-        bas.viestit().tell(platform::Icon::Information, QString(),
-                           QStringLiteral("Ottelua ei löytynyt tunnuksella: ") + QString::number(iPeli));
-        return QString(QLatin1String(""));
-    }
+    const auto r = lueTulosrivi(c, iPeli);
+    if (!r)
+        return std::nullopt;
     return formatTulosteksti(*r);
-}
-
-QString ParsiLopputulos(basVersalo& bas, qint32 iPeli, int iMode)
-{
-    return parseLopputulos(MuodostaTulosteksti(bas, iPeli), iMode);
 }
 
 } // namespace ottelut

@@ -1,7 +1,6 @@
 #pragma once
 // A played match's fixed-width result text (Tulosteksti) and its parser. The pure functions work
 // on a row's values alone; the database wrappers read the row by Peli_Id first.
-#include "core/basVersalo.h"
 #include "platform/db/Connection.h"
 
 #include <QString>
@@ -34,12 +33,7 @@ Tulosrivi tulosriviSarakkeista(const QStringList& sarakkeet, const QVector<QVari
 // The row of match iPeli, nothing when it does not exist.
 std::optional<Tulosrivi> lueTulosrivi(db::Connection& c, qint32 iPeli);
 
-// The result text of match iPeli; a missing row shows "Ottelua ei löytynyt tunnuksella: " and
-// the id, and gives "".
-QString MuodostaTulosteksti(basVersalo& bas, qint32 iPeli);
-
-// The result text of match iPeli formed anew and taken apart by mode. A missing row shows the
-// same box; the parts are then " - ", "-" and "".
-QString ParsiLopputulos(basVersalo& bas, qint32 iPeli, int iMode);
+// The result text of match iPeli; nothing when the match does not exist.
+std::optional<QString> tulosteksti(db::Connection& c, qint32 iPeli);
 
 } // namespace ottelut
