@@ -131,7 +131,7 @@ void TestFrmMain::loadsCentredWithWelcomeText()
     QCOMPARE(fixture::find<QPushButton>(f, QStringLiteral("cmdQuit"))->text(), QStringLiteral("Lopeta"));
     QCOMPARE(fixture::find<QPushButton>(f, QStringLiteral("cmdLisaaOttelu"))->geometry(), QRect(56, 131, 137, 33));
     QVERIFY(fixture::find<QLabel>(f, QStringLiteral("Image1")));
-    QVERIFY(env.fakes.messages.shown.isEmpty());
+    QVERIFY(env.fakes.messages.shown().isEmpty());
 }
 
 void TestFrmMain::statusPanelFollowsInnerWidth()
@@ -271,10 +271,10 @@ void TestFrmMain::helpAndUnknownViews()
     fixture::AppEnvironment env;
     auto& f = avaaPaaikkuna(env);
     env.app.SiirryNakymaan(nakyma, &f);
-    QCOMPARE(env.fakes.messages.shown.size(), 1);
-    QCOMPARE(env.fakes.messages.shown.first().text, teksti);
-    QCOMPARE(env.fakes.messages.shown.first().icon, Icon::None);
-    QCOMPARE(env.fakes.messages.shown.first().buttons, Buttons::Ok);
+    QCOMPARE(env.fakes.messages.shown().size(), 1);
+    QCOMPARE(env.fakes.messages.shown().first().text, teksti);
+    QCOMPARE(env.fakes.messages.shown().first().icon, Icon::None);
+    QCOMPARE(env.fakes.messages.shown().first().buttons, Buttons::Ok);
     QCOMPARE(f.tila(), QStringLiteral("Tervetuloa Tarvanti:een !"));
 }
 
@@ -311,7 +311,7 @@ void TestFrmMain::nothingNavigatesWhileBusy()
         a->trigger();
     fixture::find<QAction>(f, QStringLiteral("mnuOhjeOhje"))->trigger();
     QVERIFY(avatut.isEmpty());
-    QVERIFY(env.fakes.messages.shown.isEmpty());
+    QVERIFY(env.fakes.messages.shown().isEmpty());
     QCOMPARE(f.tila(), QStringLiteral("Tervetuloa Tarvanti:een !"));
     QVERIFY(!env.app.onkoLomake<frmAsetus>() || !env.app.onkoLomake<frmAsetus>()->isLoaded());
     env.app.lomake<frmOtteluLataus>().pbOtteluidenLukuKesken = false;
@@ -326,8 +326,8 @@ void TestFrmMain::firstStartWelcomesOnceWithFlagClearedFirst()
     auto& f = env.app.lomake<frmMain>();
     f.show();
     fixture::settle();
-    QCOMPARE(env.fakes.messages.shown.size(), 1);
-    const auto& box = env.fakes.messages.shown.first();
+    QCOMPARE(env.fakes.messages.shown().size(), 1);
+    const auto& box = env.fakes.messages.shown().first();
     QCOMPARE(box.icon, Icon::Information);
     QCOMPARE(box.buttons, Buttons::Ok);
     QCOMPARE(box.text, QStringLiteral("Olet käynnistänyt Tarvanti ohjelman ensimmäistä kertaa, tervetuloa!\r\n\r\n"
@@ -341,7 +341,7 @@ void TestFrmMain::firstStartWelcomesOnceWithFlagClearedFirst()
     fixture::settle();
     f.show();
     fixture::settle();
-    QCOMPARE(env.fakes.messages.shown.size(), 1);
+    QCOMPARE(env.fakes.messages.shown().size(), 1);
 }
 
 void TestFrmMain::noWelcomeOnLaterStart()
@@ -351,7 +351,7 @@ void TestFrmMain::noWelcomeOnLaterStart()
     env.bas.LueAsetukset();
     env.app.lomake<frmMain>().show();
     fixture::settle();
-    QVERIFY(env.fakes.messages.shown.isEmpty());
+    QVERIFY(env.fakes.messages.shown().isEmpty());
 }
 
 void TestFrmMain::cancelAtCloseKeepsEverything()
@@ -364,8 +364,8 @@ void TestFrmMain::cancelAtCloseKeepsEverything()
     env.bas.giVoittopisteet = 3;
     env.fakes.messages.answer(Answer::Cancel);
     QTest::mouseClick(fixture::find<QPushButton>(f, QStringLiteral("cmdQuit")), Qt::LeftButton);
-    QCOMPARE(env.fakes.messages.shown.size(), 1);
-    const auto& box = env.fakes.messages.shown.first();
+    QCOMPARE(env.fakes.messages.shown().size(), 1);
+    const auto& box = env.fakes.messages.shown().first();
     QCOMPARE(box.title, QStringLiteral("Sulje?"));
     QCOMPARE(box.text, QStringLiteral("Suljetaanko Tarvanti?"));
     QCOMPARE(box.icon, Icon::Question);
@@ -406,7 +406,7 @@ void TestFrmMain::okAtCloseSavesAndClosesOthersMostRecentFirst()
     QCOMPARE(f.suljettuJarjestyksessa(), true);
     QCOMPARE(asetusarvo(env, QStringLiteral("Voittopisteet")), qint64(3));
     QCOMPARE(asetusarvo(env, QStringLiteral("EkaKaynnistys")), qint64(0));
-    QCOMPARE(env.fakes.messages.shown.size(), 1);
+    QCOMPARE(env.fakes.messages.shown().size(), 1);
 }
 
 void TestFrmMain::failedSettingsSaveIsToldAndCloseGoesOn()
@@ -420,10 +420,10 @@ void TestFrmMain::failedSettingsSaveIsToldAndCloseGoesOn()
     env.fakes.messages.answer(Answer::Ok);
     fixture::find<QAction>(f, QStringLiteral("mnuTiedostoLopeta"))->trigger();
     fixture::settle();
-    QCOMPARE(env.fakes.messages.shown.size(), 2);
-    QCOMPARE(env.fakes.messages.shown.at(1).icon, Icon::Warning);
-    QVERIFY(env.fakes.messages.shown.at(1).text.startsWith(QStringLiteral("Asetusten tallennus epäonnistui.\r\n")));
-    QVERIFY(env.fakes.messages.shown.at(1).text.size() > QStringLiteral("Asetusten tallennus epäonnistui.\r\n").size());
+    QCOMPARE(env.fakes.messages.shown().size(), 2);
+    QCOMPARE(env.fakes.messages.shown().at(1).icon, Icon::Warning);
+    QVERIFY(env.fakes.messages.shown().at(1).text.startsWith(QStringLiteral("Asetusten tallennus epäonnistui.\r\n")));
+    QVERIFY(env.fakes.messages.shown().at(1).text.size() > QStringLiteral("Asetusten tallennus epäonnistui.\r\n").size());
     QCOMPARE(loki, QStringList{QStringLiteral("muu")});
     QVERIFY(!f.isLoaded());
     QVERIFY(!env.bas.goYhteys);
@@ -438,7 +438,7 @@ void TestFrmMain::quitAndCloseIgnoredWhileBusy()
     fixture::find<QAction>(f, QStringLiteral("mnuTiedostoLopeta"))->trigger();
     f.widget()->close();
     fixture::settle();
-    QVERIFY(env.fakes.messages.shown.isEmpty());
+    QVERIFY(env.fakes.messages.shown().isEmpty());
     QVERIFY(f.isLoaded());
     QVERIFY(env.bas.goYhteys && env.bas.goYhteys->isOpen());
     env.app.lomake<frmOtteluLataus>().pbOtteluidenLukuKesken = false;

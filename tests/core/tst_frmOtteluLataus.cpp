@@ -159,7 +159,7 @@ void TestFrmOtteluLataus::inputBehindStopStaysGuardedUntilReaderEnds()
     paa.mnuTiedostoLopeta_Click();
     paa.widget()->close();
     env.app.SiirryNakymaan(9, &paa);
-    QVERIFY(env.fakes.messages.shown.isEmpty());
+    QVERIFY(env.fakes.messages.shown().isEmpty());
     QVERIFY(paa.isLoaded());
     QVERIFY(env.bas.goYhteys && env.bas.goYhteys->isOpen());
     lukija.lopeta();

@@ -80,11 +80,11 @@ void TestFrmTietoja::toolFromFirstValue()
     auto& f = env.app.lomake<frmTietoja>();
     f.show();
     QTest::mouseClick(fixture::find<QPushButton>(f, QStringLiteral("cmdSysInfo")), Qt::LeftButton);
-    QCOMPARE(env.fakes.processes.started.size(), 1);
-    QCOMPARE(env.fakes.processes.started.first().program, QStringLiteral("/opt/tyokalut/jarjestelmatiedot"));
-    QCOMPARE(env.fakes.processes.started.first().arguments, QStringList());
-    QCOMPARE(env.fakes.processes.started.first().detached, true);
-    QVERIFY(env.fakes.messages.shown.isEmpty());
+    QCOMPARE(env.fakes.processes.started().size(), 1);
+    QCOMPARE(env.fakes.processes.started().first().program, QStringLiteral("/opt/tyokalut/jarjestelmatiedot"));
+    QCOMPARE(env.fakes.processes.started().first().arguments, QStringList());
+    QCOMPARE(env.fakes.processes.started().first().detached, true);
+    QVERIFY(env.fakes.messages.shown().isEmpty());
 }
 
 void TestFrmTietoja::toolFromSecondValueWhenFileExists()
@@ -97,9 +97,9 @@ void TestFrmTietoja::toolFromSecondValueWhenFileExists()
     auto& f = env.app.lomake<frmTietoja>();
     f.show();
     f.StartSysInfo();
-    QCOMPARE(env.fakes.processes.started.size(), 1);
-    QCOMPARE(env.fakes.processes.started.first().program, tyokalu);
-    QVERIFY(env.fakes.messages.shown.isEmpty());
+    QCOMPARE(env.fakes.processes.started().size(), 1);
+    QCOMPARE(env.fakes.processes.started().first().program, tyokalu);
+    QVERIFY(env.fakes.messages.shown().isEmpty());
 }
 
 void TestFrmTietoja::secondValueWithoutToolIsUnavailable()
@@ -110,9 +110,9 @@ void TestFrmTietoja::secondValueWithoutToolIsUnavailable()
     auto& f = env.app.lomake<frmTietoja>();
     f.show();
     f.StartSysInfo();
-    QVERIFY(env.fakes.processes.started.isEmpty());
+    QVERIFY(env.fakes.processes.started().isEmpty());
     QCOMPARE(env.fakes.messages.texts(), QStringList{kEiSaatavilla});
-    QCOMPARE(env.fakes.messages.shown.first().icon, Icon::None);
+    QCOMPARE(env.fakes.messages.shown().first().icon, Icon::None);
 }
 
 void TestFrmTietoja::noValuesIsUnavailable()
@@ -121,7 +121,7 @@ void TestFrmTietoja::noValuesIsUnavailable()
     auto& f = env.app.lomake<frmTietoja>();
     f.show();
     QTest::mouseClick(fixture::find<QPushButton>(f, QStringLiteral("cmdSysInfo")), Qt::LeftButton);
-    QVERIFY(env.fakes.processes.started.isEmpty());
+    QVERIFY(env.fakes.processes.started().isEmpty());
     QCOMPARE(env.fakes.messages.texts(), QStringList{kEiSaatavilla});
     QVERIFY(f.isLoaded());
 }
@@ -134,7 +134,7 @@ void TestFrmTietoja::toolThatCannotStartIsUnavailable()
     auto& f = env.app.lomake<frmTietoja>();
     f.show();
     f.StartSysInfo();
-    QCOMPARE(env.fakes.processes.started.size(), 1);
+    QCOMPARE(env.fakes.processes.started().size(), 1);
     QCOMPARE(env.fakes.messages.texts(), QStringList{kEiSaatavilla});
 }
 
@@ -154,9 +154,9 @@ void TestFrmTietoja::programFolderRegistryFile()
     ini.write("[HKEY_LOCAL_MACHINE/SOFTWARE/Microsoft/Shared Tools/MSINFO]\nPATH=/usr/bin/jarjestelmatiedot\n");
     ini.close();
     f.StartSysInfo();
-    QCOMPARE(env.fakes.processes.started.size(), 1);
-    QCOMPARE(env.fakes.processes.started.first().program, QStringLiteral("/usr/bin/jarjestelmatiedot"));
-    QCOMPARE(env.fakes.messages.shown.size(), 1);
+    QCOMPARE(env.fakes.processes.started().size(), 1);
+    QCOMPARE(env.fakes.processes.started().first().program, QStringLiteral("/usr/bin/jarjestelmatiedot"));
+    QCOMPARE(env.fakes.messages.shown().size(), 1);
 }
 
 void TestFrmTietoja::getKeyValueKinds_data()

@@ -112,10 +112,10 @@ void TestKaynnistys::firstStartWritesSettingsAndShowsMain()
     QCOMPARE(bas.gsTaustaKeltainen, QStringLiteral("12648447"));
     QCOMPARE(bas.gsTaustaValkoinen, QStringLiteral("16777215"));
     QCOMPARE(QDir::currentPath(), folder.path());
-    QCOMPARE(fk.messages.shown.size(), 1);
-    QCOMPARE(fk.messages.shown[0].icon, Icon::Warning);
-    QCOMPARE(fk.messages.shown[0].title, QStringLiteral("Tarvanti"));
-    QCOMPARE(fk.messages.shown[0].text, QStringLiteral("Ohjelma ei löytänyt asetusarvoja. Oletusarvot ovat käytössä."));
+    QCOMPARE(fk.messages.shown().size(), 1);
+    QCOMPARE(fk.messages.shown()[0].icon, Icon::Warning);
+    QCOMPARE(fk.messages.shown()[0].title, QStringLiteral("Tarvanti"));
+    QCOMPARE(fk.messages.shown()[0].text, QStringLiteral("Ohjelma ei löytänyt asetusarvoja. Oletusarvot ovat käytössä."));
     QCOMPARE(bas.gbEkaKaynnistys, true);
     const QList<qint16> values{bas.giVoittopisteet, bas.giTasapelipisteet, bas.giHaviopisteet, bas.giJatkoaikavoittopisteet,
                                bas.giJatkoaikahaviopisteet, bas.giJatkoaikahavioilmanmaalivahtia, bas.giLuetutottelutlkm,
@@ -137,13 +137,15 @@ void TestKaynnistys::firstStartWritesSettingsAndShowsMain()
     fakes::FakeServices fk2;
     QVERIFY(start(again, fk2, folder).result);
     QCOMPARE(again.gbEkaKaynnistys, false);
-    QCOMPARE(fk2.messages.shown.size(), 0);
+    QCOMPARE(fk2.messages.shown().size(), 0);
 }
 
 void TestKaynnistys::dataSourceFile()
 {
     StartFolder folder;
     fakes::FakeServices fk;
+    // The delivered database has no settings row yet.
+    fk.messages.expectOk(QStringLiteral("Ohjelma ei löytänyt asetusarvoja. Oletusarvot ovat käytössä."));
     basVersalo bas;
     QVERIFY(start(bas, fk, folder).result);
     QFile f(folder.path() + QStringLiteral("/Versalo.dsn"));
@@ -163,6 +165,8 @@ void TestKaynnistys::editedDataSourceFileIsLeftAsItIs()
         f.write(edited);
     }
     fakes::FakeServices fk;
+    // The delivered database has no settings row yet.
+    fk.messages.expectOk(QStringLiteral("Ohjelma ei löytänyt asetusarvoja. Oletusarvot ovat käytössä."));
     basVersalo bas;
     QVERIFY(start(bas, fk, folder).result);
     QFile f(folder.path() + QStringLiteral("/Versalo.dsn"));
@@ -183,8 +187,8 @@ void TestKaynnistys::unwritableDataSourceFileGivesNoMessage()
     QVERIFY(r.result);
     QVERIFY(r.shown);
     QCOMPARE(bas.gsKannanVersio, QStringLiteral("1.04"));
-    QCOMPARE(fk.messages.shown.size(), 1);
-    QCOMPARE(fk.messages.shown[0].text, QStringLiteral("Ohjelma ei löytänyt asetusarvoja. Oletusarvot ovat käytössä."));
+    QCOMPARE(fk.messages.shown().size(), 1);
+    QCOMPARE(fk.messages.shown()[0].text, QStringLiteral("Ohjelma ei löytänyt asetusarvoja. Oletusarvot ovat käytössä."));
     QVERIFY(!QFileInfo::exists(dsn));
     QVERIFY(!QFileInfo::exists(folder.path() + QStringLiteral("/puuttuva")));
 }
@@ -222,13 +226,13 @@ void TestKaynnistys::missingDatabaseFile()
     const Run r = start(bas, fk, folder);
     QVERIFY(!r.result);
     QVERIFY(!r.shown);
-    QCOMPARE(fk.messages.shown.size(), 3);
-    QVERIFY(fk.messages.shown[0].text.startsWith(QStringLiteral("Virhe: ")));
-    QCOMPARE(fk.messages.shown[0].icon, Icon::None);
-    QVERIFY(fk.messages.shown[1].text.startsWith(QStringLiteral("Mistä johtui: ")));
-    QCOMPARE(fk.messages.shown[2].icon, Icon::Warning);
-    QCOMPARE(fk.messages.shown[2].title, QStringLiteral("Kantaa ei löydy!"));
-    QCOMPARE(fk.messages.shown[2].text,
+    QCOMPARE(fk.messages.shown().size(), 3);
+    QVERIFY(fk.messages.shown()[0].text.startsWith(QStringLiteral("Virhe: ")));
+    QCOMPARE(fk.messages.shown()[0].icon, Icon::None);
+    QVERIFY(fk.messages.shown()[1].text.startsWith(QStringLiteral("Mistä johtui: ")));
+    QCOMPARE(fk.messages.shown()[2].icon, Icon::Warning);
+    QCOMPARE(fk.messages.shown()[2].title, QStringLiteral("Kantaa ei löydy!"));
+    QCOMPARE(fk.messages.shown()[2].text,
              QStringLiteral("Ohjelma ei löytänyt käyttämäänsä tietokantaa.\r\n(") + folder.path() +
                  QStringLiteral("/Data/Versalo.mdb)\r\n\r\n"
                                 "Asenna alkuperäinen ohjelma uudelleen tai hae uusin versio internetistä.\r\n\r\n"
@@ -278,14 +282,14 @@ void TestKaynnistys::keyFailures()
     basVersalo bas;
     const Run r = start(bas, fk, folder);
     QVERIFY(!r.result);
-    QCOMPARE(fk.messages.shown.size(), 3);
-    QVERIFY(fk.messages.shown[0].text.startsWith(QStringLiteral("Virhe: ")));
-    QVERIFY(fk.messages.shown[1].text.startsWith(QStringLiteral("Mistä johtui: ")));
-    QCOMPARE(fk.messages.shown[2].text, kWrongKey);
-    QCOMPARE(fk.messages.shown[2].icon, Icon::Warning);
-    QCOMPARE(fk.messages.shown[2].title, QStringLiteral("Tarvanti"));
+    QCOMPARE(fk.messages.shown().size(), 3);
+    QVERIFY(fk.messages.shown()[0].text.startsWith(QStringLiteral("Virhe: ")));
+    QVERIFY(fk.messages.shown()[1].text.startsWith(QStringLiteral("Mistä johtui: ")));
+    QCOMPARE(fk.messages.shown()[2].text, kWrongKey);
+    QCOMPARE(fk.messages.shown()[2].icon, Icon::Warning);
+    QCOMPARE(fk.messages.shown()[2].title, QStringLiteral("Tarvanti"));
     // The key itself never reaches a box.
-    for (const auto& b : fk.messages.shown)
+    for (const auto& b : fk.messages.shown())
         QVERIFY(!b.text.contains(QString::fromLatin1(realKey)));
 }
 
@@ -324,9 +328,9 @@ void TestKaynnistys::versionTable()
     QVERIFY(!r.result);
     QVERIFY(!r.shown);
     QCOMPARE(bas.gsKannanVersio, kannanVersio);
-    QCOMPARE(fk.messages.shown.size(), 1);
-    QCOMPARE(fk.messages.shown[0].title, expectedTitle);
-    QCOMPARE(fk.messages.shown[0].text, expectedText);
+    QCOMPARE(fk.messages.shown().size(), 1);
+    QCOMPARE(fk.messages.shown()[0].title, expectedTitle);
+    QCOMPARE(fk.messages.shown()[0].text, expectedText);
     QVERIFY(!bas.goYhteys);
 }
 
@@ -338,9 +342,9 @@ void TestKaynnistys::missingVersionTable()
     basVersalo bas;
     const Run r = start(bas, fk, folder);
     QVERIFY(!r.result);
-    QCOMPARE(fk.messages.shown.size(), 1);
-    QCOMPARE(fk.messages.shown[0].icon, Icon::Warning);
-    QCOMPARE(fk.messages.shown[0].text,
+    QCOMPARE(fk.messages.shown().size(), 1);
+    QCOMPARE(fk.messages.shown()[0].icon, Icon::Warning);
+    QCOMPARE(fk.messages.shown()[0].text,
              QStringLiteral("Tietokannan versiotaulu on vahingoittunut tai\r\nohjelma ja kanta eivät ole yhteensopivia."));
     QVERIFY(!bas.goYhteys);
 }
@@ -358,9 +362,9 @@ void TestKaynnistys::nullInIntegerSetting()
     const Run r = start(bas, fk, folder);
     QVERIFY(!r.result);
     QVERIFY(!r.shown);
-    QCOMPARE(fk.messages.shown.size(), 2);
-    QVERIFY(fk.messages.shown[0].text.startsWith(QStringLiteral("Virhe: ")));
-    QVERIFY(fk.messages.shown[1].text.startsWith(QStringLiteral("Mistä johtui: ")));
+    QCOMPARE(fk.messages.shown().size(), 2);
+    QVERIFY(fk.messages.shown()[0].text.startsWith(QStringLiteral("Virhe: ")));
+    QVERIFY(fk.messages.shown()[1].text.startsWith(QStringLiteral("Mistä johtui: ")));
 }
 
 void TestKaynnistys::storedSettingsLoad()
@@ -372,7 +376,7 @@ void TestKaynnistys::storedSettingsLoad()
     basVersalo bas;
     bas.gbNaytaSartaValiviiva2 = false;
     QVERIFY(start(bas, fk, folder).result);
-    QCOMPARE(fk.messages.shown.size(), 0);
+    QCOMPARE(fk.messages.shown().size(), 0);
     QCOMPARE(bas.giVoittopisteet, qint16(3));
     QCOMPARE(bas.giLuetutottelutlkm, qint16(6));
     QCOMPARE(bas.giOttelulistausvali, qint16(2));

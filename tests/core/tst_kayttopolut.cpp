@@ -179,6 +179,7 @@ void TestKayttopolut::newLeagueTeamsAndAMatch()
     QCOMPARE(lisaa.tulosruutu(0), QStringLiteral("3"));
     QCOMPARE(lisaa.tulosruutu(1), QStringLiteral("2"));
     env.app.lomake<frmOttelut>().pbVirkistysTarvitaan = false;
+    env.fakes.messages.expectOk(QStringLiteral("Ottelu tallennettu!"));
     klikkaa(lisaa, "cmdLisaa");
     fixture::settle();
 
@@ -361,7 +362,7 @@ void TestKayttopolut::busyReadingKeepsWindowsStill()
     QCOMPARE(seuraava->text(), seuraavaEnnen);
     QCOMPARE(fixture::find<QLineEdit>(liiga, QStringLiteral("txtLiiga"))->text(), QStringLiteral("SM-liiga"));
     QCOMPARE(fixture::find<QComboBox>(asetus, QStringLiteral("cboOletusLiiga"))->count(), 0);
-    QVERIFY(env.fakes.messages.shown.isEmpty());
+    QVERIFY(env.fakes.messages.shown().isEmpty());
     QCOMPARE(joukkue.piJoukkue_Id, hpk);
     lataus.pbOtteluidenLukuKesken = false;
 }

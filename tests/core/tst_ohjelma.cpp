@@ -47,7 +47,7 @@ Ajo aja(const Asennus& asennus)
         app.lomake<frmMain>().widget()->close();
         ajo.suljettu = app.lomake<frmMain>().suljettuJarjestyksessa();
     }
-    ajo.laatikot = fk.messages.shown;
+    ajo.laatikot = fk.messages.shown();
     return ajo;
 }
 

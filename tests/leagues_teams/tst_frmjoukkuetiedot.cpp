@@ -89,7 +89,7 @@ void TestFrmJoukkueTiedot::opensAsView6WithoutLeague()
     QCOMPARE(nappi(f, 2)->isEnabled(), false);
     QCOMPARE(nappi(f, 3)->isEnabled(), false);
     QCOMPARE(f.widget()->findChild<QAction*>(QStringLiteral("mnuHiirimenuAvaa"))->isEnabled(), false);
-    QCOMPARE(env.fakes.messages.shown.size(), 0);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
 }
 
 void TestFrmJoukkueTiedot::leaguePickerKeepsTableOrder()
@@ -114,7 +114,7 @@ void TestFrmJoukkueTiedot::noLeagueInUse()
     env.addLeague(QStringLiteral("Vanha"), false);
     env.app.lomake<frmJoukkueTiedot>().show();
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Yhtään käytössä olevaa liigaa ei löytynyt!\r\nLuo uusi liiga.")});
-    QCOMPARE(env.fakes.messages.shown[0].icon, Icon::Information);
+    QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Information);
     QCOMPARE(liigat(env.app.lomake<frmJoukkueTiedot>())->count(), 0);
 }
 
@@ -209,15 +209,15 @@ void TestFrmJoukkueTiedot::leagueWithoutTeamsOpensNewTeam()
     f.show();
     valitse(f, QStringLiteral("Mestis"));
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Liigassa ei ollut yhtään joukkuetta!")});
-    QCOMPARE(env.fakes.messages.shown[0].title, QStringLiteral("Huom!"));
-    QCOMPARE(env.fakes.messages.shown[0].icon, Icon::None);
+    QCOMPARE(env.fakes.messages.shown()[0].title, QStringLiteral("Huom!"));
+    QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::None);
     QCOMPARE(f.tila(), QStringLiteral("0 joukkuetta"));
     QCOMPARE(avoimetJoukkueet(env.app), QStringList{QStringLiteral("[Uusi]")});
     QCOMPARE(nappi(f, 2)->isEnabled(), true);
 
     // The same league again reads nothing.
     valitse(f, QStringLiteral("Mestis"));
-    QCOMPARE(env.fakes.messages.shown.size(), 1);
+    QCOMPARE(env.fakes.messages.shown().size(), 1);
 }
 
 void TestFrmJoukkueTiedot::defaultLeagueIsShownAtOnce()
@@ -275,7 +275,7 @@ void TestFrmJoukkueTiedot::openingTheChosenRow()
     g->setCurrentRowIndex(2);
     avaa();
     QCOMPARE(avoimetJoukkueet(env.app), QStringList{QStringLiteral("Tietojen muutos (HPK)")});
-    QCOMPARE(env.fakes.messages.shown.size(), 0);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
 }
 
 void TestFrmJoukkueTiedot::reReadAtActivation()

@@ -169,10 +169,10 @@ void TestFrmJoukkueTietojenMuutos::newTeamChecksInOrder()
     QCOMPARE(otsikko(f), QStringLiteral("*[Uusi]"));
     nappi(f, 3)->trigger();
 
-    QCOMPARE(env.fakes.messages.shown.size(), 1);
-    QCOMPARE(env.fakes.messages.shown[0].text, message);
-    QCOMPARE(env.fakes.messages.shown[0].title, title);
-    QCOMPARE(env.fakes.messages.shown[0].icon, Icon::None);
+    QCOMPARE(env.fakes.messages.shown().size(), 1);
+    QCOMPARE(env.fakes.messages.shown()[0].text, message);
+    QCOMPARE(env.fakes.messages.shown()[0].title, title);
+    QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::None);
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Joukkueet")), 2);
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Tiedot")), 2);
     QCOMPARE(otsikko(f), QStringLiteral("*[Uusi]"));
@@ -194,7 +194,7 @@ void TestFrmJoukkueTietojenMuutos::newTeamIsStoredWithItsStatisticsRow()
     kirjoita(f, 2, QStringLiteral("1967"));
     nappi(f, 3)->trigger();
 
-    QCOMPARE(env.fakes.messages.shown.size(), 0);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
     const qint16 id = env.bas.HaeJoukkueId(QStringLiteral("O'Brien"), l);
     QVERIFY(id > 0);
     QCOMPARE(f.piJoukkue_Id, id);
@@ -243,7 +243,7 @@ void TestFrmJoukkueTietojenMuutos::teamIsShownAndSavedAsStored()
     QCOMPARE(otsikko(f), QStringLiteral("*Tietojen muutos (Ilves)"));
     nappi(f, 3)->trigger();
 
-    QCOMPARE(env.fakes.messages.shown.size(), 0);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
     QCOMPARE(tallennettu(env, "Puh", id), QStringLiteral("03 123 4567"));
     QCOMPARE(tallennettu(env, "Kapasiteetti", id), QStringLiteral("12500"));
     QCOMPARE(tallennettu(env, "PerustamisVuosi", id), QStringLiteral("<Null>"));
@@ -288,7 +288,7 @@ void TestFrmJoukkueTietojenMuutos::neighbourButtons()
     QCOMPARE(nappi(f, 5)->isEnabled(), false);
     QCOMPARE(nappi(f, 5)->text(), QString());
     QCOMPARE(nappi(f, 4)->text(), QStringLiteral("HPK       "));
-    QCOMPARE(env.fakes.messages.shown.size(), 0);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
 }
 
 void TestFrmJoukkueTietojenMuutos::moveWithUnsavedChanges_data()
@@ -318,10 +318,10 @@ void TestFrmJoukkueTietojenMuutos::moveWithUnsavedChanges()
     env.fakes.messages.answer(answer);
     nappi(f, 4)->trigger();
 
-    QCOMPARE(env.fakes.messages.shown[0].text, kHuom);
-    QCOMPARE(env.fakes.messages.shown[0].title, QStringLiteral("Huom!"));
-    QCOMPARE(env.fakes.messages.shown[0].icon, Icon::Warning);
-    QCOMPARE(env.fakes.messages.shown[0].buttons, Buttons::YesNo);
+    QCOMPARE(env.fakes.messages.shown()[0].text, kHuom);
+    QCOMPARE(env.fakes.messages.shown()[0].title, QStringLiteral("Huom!"));
+    QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Warning);
+    QCOMPARE(env.fakes.messages.shown()[0].buttons, Buttons::YesNo);
     QCOMPARE(otsikko(f), caption);
     QCOMPARE(tallennettu(env, "Kaupunki", hpk), stored);
 }
@@ -354,8 +354,8 @@ void TestFrmJoukkueTietojenMuutos::closingWithUnsavedChanges()
     nappi(f, 1)->trigger();
     fixture::settle();
 
-    QCOMPARE(env.fakes.messages.shown[0].text, kHuom);
-    QCOMPARE(env.fakes.messages.shown[0].buttons, Buttons::YesNoCancel);
+    QCOMPARE(env.fakes.messages.shown()[0].text, kHuom);
+    QCOMPARE(env.fakes.messages.shown()[0].buttons, Buttons::YesNoCancel);
     QCOMPARE(f.isLoaded(), open);
     QCOMPARE(tallennettu(env, "Kaupunki", hpk), stored);
 }
@@ -370,7 +370,7 @@ void TestFrmJoukkueTietojenMuutos::programClosingAsksNothing()
     kirjoita(f, 1, QStringLiteral("Lahti"));
     env.app.gbOhjelmaSulkeutuu = true;
     QVERIFY(f.close());
-    QCOMPARE(env.fakes.messages.shown.size(), 0);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
     QCOMPARE(tallennettu(env, "Kaupunki", hpk), QStringLiteral("Hämeenlinna"));
 }
 
@@ -402,15 +402,15 @@ void TestFrmJoukkueTietojenMuutos::deleteShowsNeighbourOrCloses()
     env.fakes.messages.answerAll({Answer::Yes, Answer::Yes});
     nappi(f, 6)->trigger();
 
-    QCOMPARE(env.fakes.messages.shown.size(), 2);
-    QCOMPARE(env.fakes.messages.shown[0].title, QStringLiteral("Joukkueen poisto liigasta"));
-    QCOMPARE(env.fakes.messages.shown[0].text,
+    QCOMPARE(env.fakes.messages.shown().size(), 2);
+    QCOMPARE(env.fakes.messages.shown()[0].title, QStringLiteral("Joukkueen poisto liigasta"));
+    QCOMPARE(env.fakes.messages.shown()[0].text,
              QStringLiteral("Olet poistamassa joukkuetta '") + deleted
                  + QStringLiteral("'.\r\n\r\nJoukkueen poistaminen liigasta poistaa myös kaikki \r\njoukkueen pelaamat ottelut ja "
                                   "joukkueen tilastotiedot.\r\n\r\nHaluatko varmasti poistaa?\r\n"));
-    QCOMPARE(env.fakes.messages.shown[0].buttons, Buttons::YesNo);
-    QCOMPARE(env.fakes.messages.shown[1].title, QStringLiteral("Joukkueen tuhoaminen"));
-    QCOMPARE(env.fakes.messages.shown[1].text, QStringLiteral("Oletko aivan varma?"));
+    QCOMPARE(env.fakes.messages.shown()[0].buttons, Buttons::YesNo);
+    QCOMPARE(env.fakes.messages.shown()[1].title, QStringLiteral("Joukkueen tuhoaminen"));
+    QCOMPARE(env.fakes.messages.shown()[1].text, QStringLiteral("Oletko aivan varma?"));
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkue_Id = ?"), {id}), 0);
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Tiedot WHERE Joukkue_Id = ?"), {id}), 0);
     QCOMPARE(env.app.lomake<frmJoukkueTiedot>().pbLueTauluUudelleen, true);
@@ -463,10 +463,10 @@ void TestFrmJoukkueTietojenMuutos::failedWriteShowsTheDatabaseText()
     env.db().execute(QStringLiteral("DELETE FROM Joukkueet WHERE Joukkue_Id = ?"), {hpk});
     nappi(f, 3)->trigger();
 
-    QCOMPARE(env.fakes.messages.shown.size(), 1);
-    QCOMPARE(env.fakes.messages.shown[0].icon, Icon::Critical);
-    QCOMPARE(env.fakes.messages.shown[0].text, QStringLiteral("Virhe: Joukkuetta ei löytynyt tunnuksensa perusteella."));
-    QCOMPARE(env.fakes.messages.shown[0].title, QString());
+    QCOMPARE(env.fakes.messages.shown().size(), 1);
+    QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Critical);
+    QCOMPARE(env.fakes.messages.shown()[0].text, QStringLiteral("Virhe: Joukkuetta ei löytynyt tunnuksensa perusteella."));
+    QCOMPARE(env.fakes.messages.shown()[0].title, QString());
     QVERIFY(f.tila() != QStringLiteral("Tallennettu."));
     QCOMPARE(otsikko(f), QStringLiteral("*Tietojen muutos (HPK)"));
     QCOMPARE(laatikko(f, 1)->text(), QStringLiteral("Lahti"));
@@ -487,7 +487,7 @@ void TestFrmJoukkueTietojenMuutos::leagueGoneAtSave()
     fixture::settle();
 
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Liiga joukkueineen on poistettu")});
-    QCOMPARE(env.fakes.messages.shown[0].icon, Icon::Information);
+    QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Information);
     QCOMPARE(f.isLoaded(), false);
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Joukkueet")), 0);
 }
@@ -522,7 +522,7 @@ void TestFrmJoukkueTietojenMuutos::deletedTeamIsReported()
     AvaaJoukkueenMuutos(env.app, a, l);
     fixture::settle();
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Kyseinen joukkue/liiga on poistettu.")});
-    QCOMPARE(env.fakes.messages.shown[0].icon, Icon::Information);
+    QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Information);
     QCOMPARE(avoimia(env.app), 0);
     QCOMPARE(env.app.lomake<frmJoukkueTiedot>().isLoaded(), false);
 }
@@ -559,10 +559,10 @@ void TestFrmJoukkueTietojenMuutos::homePageOpensThroughTheShell()
     QCOMPARE(cmd->isEnabled(), true);
     QTest::mouseClick(cmd, Qt::LeftButton);
 
-    QCOMPARE(env.fakes.shell.openedUrls, opened);
-    QCOMPARE(env.fakes.shell.openedDocuments, QStringList{});
+    QCOMPARE(env.fakes.shell.openedUrls(), opened);
+    QCOMPARE(env.fakes.shell.openedDocuments(), QStringList{});
     QCOMPARE(env.fakes.messages.texts(), refused ? QStringList{QStringLiteral("Virheellinen internet osoite?")} : QStringList{});
-    QCOMPARE(env.fakes.messages.shown.isEmpty() ? Icon::None : env.fakes.messages.shown[0].icon, refused ? Icon::Question : Icon::None);
+    QCOMPARE(env.fakes.messages.shown().isEmpty() ? Icon::None : env.fakes.messages.shown()[0].icon, refused ? Icon::Question : Icon::None);
 }
 
 void TestFrmJoukkueTietojenMuutos::logoArea()
@@ -633,13 +633,13 @@ void TestFrmJoukkueTietojenMuutos::chooseAndRestoreLogo()
 
     env.fakes.messages.answer(Answer::Ok);
     valikko(f, "mnuTiedostoPalautaLogo")->trigger();
-    QCOMPARE(env.fakes.messages.shown[0].title, QStringLiteral("Alkuperäisen logon palautus"));
-    QCOMPARE(env.fakes.messages.shown[0].text,
+    QCOMPARE(env.fakes.messages.shown()[0].title, QStringLiteral("Alkuperäisen logon palautus"));
+    QCOMPARE(env.fakes.messages.shown()[0].text,
              QStringLiteral("Haluatko palauttaa joukkueen alkuperäisen logon? \r\nJos haluat ottaa nykyisen logon uudelleen käyttöön,\r\n"
                             "löydät sen seuraavasta hakemistosta: \r\n")
                  + logo);
-    QCOMPARE(env.fakes.messages.shown[0].icon, Icon::Information);
-    QCOMPARE(env.fakes.messages.shown[0].buttons, Buttons::OkCancel);
+    QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Information);
+    QCOMPARE(env.fakes.messages.shown()[0].buttons, Buttons::OkCancel);
     QCOMPARE(f.tila(), QStringLiteral("Joukkueen oletuslogo palautettu"));
     QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("imgJoukkueenLogo"))->pixmap().isNull(), true);
 
@@ -649,7 +649,7 @@ void TestFrmJoukkueTietojenMuutos::chooseAndRestoreLogo()
     env.fakes.files.answer(pitka);
     valikko(f, "mnuTiedostoVaihdaLogo")->trigger();
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Polku on liian pitkä!")});
-    QCOMPARE(env.fakes.messages.shown[0].title, QStringLiteral("Virhe!"));
+    QCOMPARE(env.fakes.messages.shown()[0].title, QStringLiteral("Virhe!"));
 
     nappi(f, 3)->trigger();
     QCOMPARE(tallennettu(env, "Logo", tps), pitka);
@@ -696,7 +696,7 @@ void TestFrmJoukkueTietojenMuutos::rename()
     QVERIFY(dialogSeen);
     QCOMPARE(env.app.lomake<frmVaihdaNimi>().isLoaded(), false);
     QCOMPARE(env.fakes.messages.texts(), refusal.isEmpty() ? QStringList{} : QStringList{refusal});
-    QCOMPARE(env.fakes.messages.shown.isEmpty() ? QString() : env.fakes.messages.shown[0].title,
+    QCOMPARE(env.fakes.messages.shown().isEmpty() ? QString() : env.fakes.messages.shown()[0].title,
              refusal.isEmpty() ? QString() : QStringLiteral("Joukkue on jo olemassa"));
     QCOMPARE(tallennettu(env, "Joukkue", karpat), stored);
     QCOMPARE(otsikko(f), QStringLiteral("Tietojen muutos (%1)").arg(stored));
@@ -714,7 +714,7 @@ void TestFrmJoukkueTietojenMuutos::renameRefusedWithUnsavedChanges()
     kirjoita(f, 1, QStringLiteral("Oulu"));
     valikko(f, "mnuTiedostoVaihdaNimi")->trigger();
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Tallenna muutokset ennen nimen vaihtamista.")});
-    QCOMPARE(env.fakes.messages.shown[0].title, QStringLiteral("Huom!"));
+    QCOMPARE(env.fakes.messages.shown()[0].title, QStringLiteral("Huom!"));
     QCOMPARE(env.app.lomake<frmVaihdaNimi>().isLoaded(), false);
 }
 

@@ -121,7 +121,7 @@ void TestFrmKopioiJoukkue::copiesTheCheckedTeams()
     QTest::mouseClick(fixture::find<QPushButton>(k, QStringLiteral("cmdKopioi")), Qt::LeftButton);
 
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Joukkueet kopioitu")});
-    QCOMPARE(env.fakes.messages.shown[0].icon, Icon::None);
+    QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::None);
     QCOMPARE(k.isLoaded(), false);
     QCOMPARE(joukkueidenNimet(env, kohde), (QStringList{QStringLiteral("Ässät"), QStringLiteral("Kärpät")}));
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Tiedot WHERE Joukkuelista_Id = ?"), {kohde}), 2);
@@ -145,7 +145,7 @@ void TestFrmKopioiJoukkue::skipsNamesTheTargetHasAndSaysWhich()
     QCOMPARE(env.fakes.messages.texts(),
              (QStringList{QStringLiteral("Liigassa on jo samanniminen joukkue, joten näitä joukkueita ei kopioitu:\r\n\r\nÄssät\r\nKärpät"),
                           QStringLiteral("Joukkueet kopioitu")}));
-    QCOMPARE(env.fakes.messages.shown[0].icon, Icon::Information);
+    QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Information);
     QCOMPARE(joukkueidenNimet(env, kohde), (QStringList{QStringLiteral("KÄRPÄT"), QStringLiteral("ässät"), QStringLiteral("Ilves")}));
 }
 
@@ -174,7 +174,7 @@ void TestFrmKopioiJoukkue::copyBeforeAPickDoesNothing()
     QTest::mouseClick(kopioi, Qt::LeftButton);
     QCOMPARE(k.isLoaded(), true);
     QCOMPARE(kopioi->isEnabled(), true);
-    QCOMPARE(env.fakes.messages.shown.size(), 0);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
     QCOMPARE(joukkueidenNimet(env, kohde), QStringList{});
 }
 
@@ -199,7 +199,7 @@ void TestFrmKopioiJoukkue::noOtherLeagueWithTeams()
     env.addTeam(kohde, QStringLiteral("Oma"));
     auto& k = avaa(env, kohde);
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Ei ole toista liigaa, josta voisit kopioida.")});
-    QCOMPARE(env.fakes.messages.shown[0].icon, Icon::None);
+    QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::None);
     QCOMPARE(k.isLoaded(), false);
 }
 
@@ -216,9 +216,9 @@ void TestFrmKopioiJoukkue::failedCopyKeepsTheDialog()
     valitse(k, 0);
     QTest::mouseClick(fixture::find<QPushButton>(k, QStringLiteral("cmdKopioi")), Qt::LeftButton);
 
-    QCOMPARE(env.fakes.messages.shown.size(), 1);
-    QCOMPARE(env.fakes.messages.shown[0].icon, Icon::Critical);
-    QVERIFY(env.fakes.messages.shown[0].text.contains(QStringLiteral("tiedot lukittu")));
+    QCOMPARE(env.fakes.messages.shown().size(), 1);
+    QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Critical);
+    QVERIFY(env.fakes.messages.shown()[0].text.contains(QStringLiteral("tiedot lukittu")));
     QCOMPARE(k.isLoaded(), true);
     QCOMPARE(fixture::find<QPushButton>(k, QStringLiteral("cmdSulje"))->isEnabled(), true);
     QCOMPARE(joukkueidenNimet(env, kohde), QStringList{});

@@ -75,7 +75,7 @@ void TestFrmLiiganVaihto::okHandsOverTheFirstTeamByName()
     QCOMPARE(tilastot.piJoukkue_Id, blues);
     QCOMPARE(d.isLoaded(), false);
     QCOMPARE(d.psLiiga, QString());
-    QCOMPARE(env.fakes.messages.shown.size(), 0);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
 }
 
 void TestFrmLiiganVaihto::leagueStoredWithBlanksIsFound()
@@ -102,7 +102,7 @@ void TestFrmLiiganVaihto::leagueWithoutTeams()
     valitse(d, 0);
     paina(d, "cmdOK");
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Liigassa ei ollut yhtään joukkuetta. Valitse toinen liiga")});
-    QCOMPARE(env.fakes.messages.shown[0].icon, Icon::None);
+    QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::None);
     QCOMPARE(d.isLoaded(), true);
     QCOMPARE(tilastot.piJoukkuelista_Id, qint16(7));
     QCOMPARE(tilastot.piJoukkue_Id, qint16(9));
@@ -114,11 +114,11 @@ void TestFrmLiiganVaihto::noLeagueInUse()
     env.addLeague(QStringLiteral("Vanha"), false);
     auto& d = avaa(env);
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Yhtään liigaa ei löytynyt!\r\nLuo uusi liiga.")});
-    QCOMPARE(env.fakes.messages.shown[0].icon, Icon::Information);
+    QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Information);
     QCOMPARE(lista(d)->count(), 0);
     paina(d, "cmdOK");
     QCOMPARE(d.isLoaded(), true);
-    QCOMPARE(env.fakes.messages.shown.size(), 1);
+    QCOMPARE(env.fakes.messages.shown().size(), 1);
 }
 
 void TestFrmLiiganVaihto::okWithNothingChosen()
@@ -130,7 +130,7 @@ void TestFrmLiiganVaihto::okWithNothingChosen()
     paina(d, "cmdOK");
     QCOMPARE(d.isLoaded(), true);
     QCOMPARE(env.app.lomake<frmJoukkueTilastot>().piJoukkuelista_Id, qint16(0));
-    QCOMPARE(env.fakes.messages.shown.size(), 0);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
 }
 
 void TestFrmLiiganVaihto::cancelAfterAChoiceSetsNothing()

@@ -117,7 +117,7 @@ void TestFrmLiigaYllapito::newLeagueIsStoredTrimmedAndInUse()
     QCOMPARE(nimi(f)->text(), QStringLiteral("Mestis"));
     QCOMPARE(toiminto(f, QStringLiteral("tbr_3"))->isEnabled(), false);
     QCOMPARE(toiminto(f, QStringLiteral("tbr_6"))->isEnabled(), true);
-    QCOMPARE(env.fakes.messages.shown.size(), 0);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
 }
 
 void TestFrmLiigaYllapito::newModeControls()
@@ -167,8 +167,8 @@ void TestFrmLiigaYllapito::duplicateNamesAreRefused()
     QCOMPARE(otsikko(vanha), QStringLiteral("*Tietojen muutos (") + typed + QStringLiteral(")"));
 
     QCOMPARE(env.fakes.messages.texts(), (QStringList{kSamanniminen, kSamanniminen}));
-    QCOMPARE(env.fakes.messages.shown[0].icon, Icon::None);
-    QCOMPARE(env.fakes.messages.shown[0].title, QString());
+    QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::None);
+    QCOMPARE(env.fakes.messages.shown()[0].title, QString());
 }
 
 void TestFrmLiigaYllapito::ownNameInOtherCaseIsSaved()
@@ -189,7 +189,7 @@ void TestFrmLiigaYllapito::blanksOnlyNameIsRefused()
     kirjoita(nimi(f), QStringLiteral("   "));
     toiminto(f, QStringLiteral("tbr_3"))->trigger();
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Liigan nimi puuttuu.\r\n\r\nAnna Liigalle nimi.")});
-    QCOMPARE(env.fakes.messages.shown[0].icon, Icon::Information);
+    QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Information);
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Liigat")), 0);
     QCOMPARE(f.pbUusi(), true);
 }
@@ -260,7 +260,7 @@ void TestFrmLiigaYllapito::apostropheNameStepsLikeAnyOther()
     kirjoita(nimi(f), QStringLiteral("O'Leary Cup 2"));
     toiminto(f, QStringLiteral("tbr_3"))->trigger();
     QCOMPARE(tallennettuNimi(env, oleary), QStringLiteral("O'Leary Cup 2"));
-    QCOMPARE(env.fakes.messages.shown.size(), 0);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
 }
 
 void TestFrmLiigaYllapito::moveWithoutChangesAsksNothing()
@@ -274,7 +274,7 @@ void TestFrmLiigaYllapito::moveWithoutChangesAsksNothing()
     QCOMPARE(f.piLiiga_Id(), gamma);
     QCOMPARE(nimi(f)->text(), QStringLiteral("Gamma"));
     QCOMPARE(toiminto(f, QStringLiteral("tbr_5"))->isEnabled(), false);
-    QCOMPARE(env.fakes.messages.shown.size(), 0);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
 }
 
 void TestFrmLiigaYllapito::moveWithUnsavedChangeAnsweredNo()
@@ -289,11 +289,11 @@ void TestFrmLiigaYllapito::moveWithUnsavedChangeAnsweredNo()
     env.fakes.messages.answer(Answer::No);
     toiminto(f, QStringLiteral("tbr_4"))->trigger();
 
-    QCOMPARE(env.fakes.messages.shown.size(), 1);
-    QCOMPARE(env.fakes.messages.shown[0].text, kKysymys);
-    QCOMPARE(env.fakes.messages.shown[0].title, QStringLiteral("Huom!"));
-    QCOMPARE(env.fakes.messages.shown[0].icon, Icon::Warning);
-    QCOMPARE(env.fakes.messages.shown[0].buttons, Buttons::YesNo);
+    QCOMPARE(env.fakes.messages.shown().size(), 1);
+    QCOMPARE(env.fakes.messages.shown()[0].text, kKysymys);
+    QCOMPARE(env.fakes.messages.shown()[0].title, QStringLiteral("Huom!"));
+    QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Warning);
+    QCOMPARE(env.fakes.messages.shown()[0].buttons, Buttons::YesNo);
     QCOMPARE(env.fakes.pump.calls, 1);
     QCOMPARE(f.piLiiga_Id(), alfa);
     QCOMPARE(otsikko(f), QStringLiteral("Tietojen muutos (Alfa)"));
@@ -396,9 +396,9 @@ void TestFrmLiigaYllapito::untickingDefaultLeagueClearsItAtTheSave()
     env.bas.gsOletusliiga = QStringLiteral("SM-liiga");
     auto& f = avaa(env, sm);
     kaytossa(f)->click();
-    QCOMPARE(env.fakes.messages.shown.size(), 1);
-    QCOMPARE(env.fakes.messages.shown[0].icon, Icon::Information);
-    QCOMPARE(env.fakes.messages.shown[0].text,
+    QCOMPARE(env.fakes.messages.shown().size(), 1);
+    QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Information);
+    QCOMPARE(env.fakes.messages.shown()[0].text,
              QStringLiteral("Olet valinnut oletusliigan pois käytöstä.\r\nValitse uusi oletusliiga Asetukset (F8) -valikosta."));
     QCOMPARE(env.bas.gsOletusliiga, QStringLiteral("SM-liiga"));
     QCOMPARE(otsikko(f), QStringLiteral("*Tietojen muutos (SM-liiga)"));
@@ -414,6 +414,8 @@ void TestFrmLiigaYllapito::untickingDroppedKeepsDefaultLeague()
     const qint16 sm = env.addLeague(QStringLiteral("SM-liiga"));
     env.bas.gsOletusliiga = QStringLiteral("SM-liiga");
     auto& f = avaa(env, sm);
+    env.fakes.messages.expectOk(
+        QStringLiteral("Olet valinnut oletusliigan pois käytöstä.\r\nValitse uusi oletusliiga Asetukset (F8) -valikosta."));
     kaytossa(f)->click();
     env.fakes.messages.answer(Answer::No);
     toiminto(f, QStringLiteral("tbr_1"))->trigger();
@@ -431,7 +433,7 @@ void TestFrmLiigaYllapito::untickingOtherLeagueShowsNothing()
     auto& f = avaa(env, mestis);
     kaytossa(f)->click();
     toiminto(f, QStringLiteral("tbr_3"))->trigger();
-    QCOMPARE(env.fakes.messages.shown.size(), 0);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
     QCOMPARE(env.bas.gsOletusliiga, QStringLiteral("SM-liiga"));
     QCOMPARE(env.count(QStringLiteral("SELECT Kaytossa FROM Liigat WHERE Joukkuelista_Id = ?"), {mestis}), 0);
 }
@@ -447,17 +449,17 @@ void TestFrmLiigaYllapito::deleteShowsNextAndClearsDefault()
     env.fakes.messages.answerAll({Answer::Ok, Answer::Ok});
     toiminto(f, QStringLiteral("tbr_6"))->trigger();
 
-    QCOMPARE(env.fakes.messages.shown.size(), 2);
-    QCOMPARE(env.fakes.messages.shown[0].title, QStringLiteral("Liigan poisto!"));
-    QCOMPARE(env.fakes.messages.shown[0].icon, Icon::Warning);
-    QCOMPARE(env.fakes.messages.shown[0].buttons, Buttons::OkCancel);
-    QCOMPARE(env.fakes.messages.shown[0].text,
+    QCOMPARE(env.fakes.messages.shown().size(), 2);
+    QCOMPARE(env.fakes.messages.shown()[0].title, QStringLiteral("Liigan poisto!"));
+    QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Warning);
+    QCOMPARE(env.fakes.messages.shown()[0].buttons, Buttons::OkCancel);
+    QCOMPARE(env.fakes.messages.shown()[0].text,
              QStringLiteral("Olet poistamassa liigaa (Beta) järjestelmästä.\r\nTällöin kaikki liigan joukkueet tilastoinen ja "
                             "otteluineen poistetaan pysyvästi.\r\n\r\nJos haluat tehdä uuden samannimisen liigan, niin vanhan "
                             "liigan voi nimetä uudelleen, jolloin haluamasi nimi vapautuu."));
-    QCOMPARE(env.fakes.messages.shown[1].title, QStringLiteral("Varmistus!"));
-    QCOMPARE(env.fakes.messages.shown[1].icon, Icon::Question);
-    QCOMPARE(env.fakes.messages.shown[1].text, QStringLiteral("Liiga lähtee nyt, oletko aivan varma?"));
+    QCOMPARE(env.fakes.messages.shown()[1].title, QStringLiteral("Varmistus!"));
+    QCOMPARE(env.fakes.messages.shown()[1].icon, Icon::Question);
+    QCOMPARE(env.fakes.messages.shown()[1].text, QStringLiteral("Liiga lähtee nyt, oletko aivan varma?"));
     QCOMPARE(env.bas.HaeLiiganNimi(beta), QString());
     QCOMPARE(f.piLiiga_Id(), hc);
     QCOMPARE(otsikko(f), QStringLiteral("Tietojen muutos (HC)"));
@@ -545,10 +547,10 @@ void TestFrmLiigaYllapito::failedSaveShowsDatabaseText()
     kirjoita(nimi(f), QStringLiteral("Liiga"));
     toiminto(f, QStringLiteral("tbr_3"))->trigger();
 
-    QCOMPARE(env.fakes.messages.shown.size(), 1);
-    QCOMPARE(env.fakes.messages.shown[0].icon, Icon::Critical);
-    QVERIFY(env.fakes.messages.shown[0].text.startsWith(QStringLiteral("Virhe: ")));
-    QVERIFY(env.fakes.messages.shown[0].text.contains(QStringLiteral("liigat lukittu")));
+    QCOMPARE(env.fakes.messages.shown().size(), 1);
+    QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Critical);
+    QVERIFY(env.fakes.messages.shown()[0].text.startsWith(QStringLiteral("Virhe: ")));
+    QVERIFY(env.fakes.messages.shown()[0].text.contains(QStringLiteral("liigat lukittu")));
     QCOMPARE(otsikko(f), QStringLiteral("*Tietojen muutos (Liiga)"));
     QCOMPARE(nimi(f)->text(), QStringLiteral("Liiga"));
     QCOMPARE(tallennettuNimi(env, sm), QStringLiteral("SM-liiga"));
@@ -566,9 +568,9 @@ void TestFrmLiigaYllapito::failedDeleteDeletesNothing()
     env.fakes.messages.answerAll({Answer::Ok, Answer::Ok});
     toiminto(f, QStringLiteral("tbr_6"))->trigger();
 
-    QCOMPARE(env.fakes.messages.shown.size(), 3);
-    QCOMPARE(env.fakes.messages.shown[2].icon, Icon::Critical);
-    QVERIFY(env.fakes.messages.shown[2].text.contains(QStringLiteral("liigat lukittu")));
+    QCOMPARE(env.fakes.messages.shown().size(), 3);
+    QCOMPARE(env.fakes.messages.shown()[2].icon, Icon::Critical);
+    QVERIFY(env.fakes.messages.shown()[2].text.contains(QStringLiteral("liigat lukittu")));
     QVERIFY(!f.tila().contains(QStringLiteral("poistettu")));
     QCOMPARE(f.piLiiga_Id(), sm);
     QCOMPARE(env.bas.gsOletusliiga, QStringLiteral("SM-liiga"));
@@ -584,10 +586,10 @@ void TestFrmLiigaYllapito::vanishedLeagueIsNotSaved()
     env.db().execute(QStringLiteral("DELETE FROM Liigat WHERE Joukkuelista_Id = ?"), {sm});
     kirjoita(nimi(f), QStringLiteral("Liiga"));
     QCOMPARE(f.TallennaLiiga(), false);
-    QCOMPARE(env.fakes.messages.shown.size(), 1);
-    QCOMPARE(env.fakes.messages.shown[0].icon, Icon::Critical);
-    QCOMPARE(env.fakes.messages.shown[0].title, QStringLiteral("Virhe!"));
-    QCOMPARE(env.fakes.messages.shown[0].text, QStringLiteral("Ohjelmistovirhe, joukkuetta ei löytynyt tunnuksensa perusteella."));
+    QCOMPARE(env.fakes.messages.shown().size(), 1);
+    QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Critical);
+    QCOMPARE(env.fakes.messages.shown()[0].title, QStringLiteral("Virhe!"));
+    QCOMPARE(env.fakes.messages.shown()[0].text, QStringLiteral("Ohjelmistovirhe, joukkuetta ei löytynyt tunnuksensa perusteella."));
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Liigat")), 0);
     QCOMPARE(otsikko(f), QStringLiteral("*Tietojen muutos (Liiga)"));
 }
@@ -618,8 +620,8 @@ void TestFrmLiigaYllapito::closeWithChanges()
     env.fakes.messages.answer(Answer(answer));
     toiminto(f, QStringLiteral("mnuTiedostoSulje"))->trigger();
 
-    QCOMPARE(env.fakes.messages.shown[0].text, kSulkukysymys);
-    QCOMPARE(env.fakes.messages.shown[0].buttons, Buttons::YesNoCancel);
+    QCOMPARE(env.fakes.messages.shown()[0].text, kSulkukysymys);
+    QCOMPARE(env.fakes.messages.shown()[0].buttons, Buttons::YesNoCancel);
     QCOMPARE(f.isLoaded(), open);
     QCOMPARE(tallennettuNimi(env, sm), stored);
 }
@@ -633,7 +635,7 @@ void TestFrmLiigaYllapito::programClosingAsksNothing()
     env.app.gbOhjelmaSulkeutuu = true;
     f.close();
     QCOMPARE(f.isLoaded(), false);
-    QCOMPARE(env.fakes.messages.shown.size(), 0);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
     QCOMPARE(tallennettuNimi(env, sm), QStringLiteral("SM-liiga"));
 }
 
@@ -685,7 +687,7 @@ void TestFrmLiigaYllapito::copyThroughTheDialog()
     QCOMPARE(env.fakes.messages.texts(),
              (QStringList{QStringLiteral("Vain joukkueet kopioidaan, tilastoja ja pelattuja pelejä EI kopioida."),
                           QStringLiteral("Joukkueet kopioitu")}));
-    QCOMPARE(env.fakes.messages.shown[0].icon, Icon::Information);
+    QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Information);
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = ?"), {mestis}), 2);
     QCOMPARE(fixture::find<QPushButton>(f, QStringLiteral("cmdKopioi"))->isVisible(), false);
     QCOMPARE(f.tila(), QStringLiteral("Valmis."));

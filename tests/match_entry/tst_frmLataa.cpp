@@ -129,7 +129,7 @@ void TestFrmLataa::linesAndTheirBoxes()
     kirjoita(env, file);
     tuo(env, [](frmLataa& d) { valitseJaTallenna(d, QStringLiteral("SM-liiga")); });
     QCOMPARE(env.fakes.messages.texts(), boxes);
-    QCOMPARE(env.fakes.messages.shown[0].icon, firstIcon);
+    QCOMPARE(env.fakes.messages.shown()[0].icon, firstIcon);
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), qint64(written));
     QCOMPARE(env.count(QStringLiteral("SELECT SUM(Ottelut) FROM Tiedot")), qint64(2 * written));
     QVERIFY(!env.app.lomake<frmLataa>().isLoaded());
@@ -142,6 +142,7 @@ void TestFrmLataa::exampleLineIsAnOvertimeWin()
     fixture::AppEnvironment env;
     Liigat l(env);
     kirjoita(env, "ma 12.1.\nK\xc3\xa4rp\xc3\xa4t - \xc3\x84ss\xc3\xa4t 3-2 ja. (1-0, 0-1, 1-1)\n");
+    env.fakes.messages.expectOk(QStringLiteral("Otteluita tallennettiin 1 kpl."));
     tuo(env, [](frmLataa& d) { valitseJaTallenna(d, QStringLiteral("SM-liiga")); });
     const auto r = env.db()
                        .query(QStringLiteral("SELECT TapahtumaAika, Kotimaalit, Vierasmaalit, EkaEraKoti, EkaEraVieras, KolmasEraVieras, "
@@ -204,7 +205,7 @@ void TestFrmLataa::listAndSaveButton()
     QVERIFY(!tallennaAlussa);
     QVERIFY(tallennaValinnanJalkeen);
     // Closing the dialog saves nothing and closes the add-match window.
-    QCOMPARE(env.fakes.messages.shown.size(), 0);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), 0);
     QVERIFY(!env.app.lomake<frmLisaaOttelu>().isLoaded());
 }
@@ -264,7 +265,7 @@ void TestFrmLataa::failedSaveStopsAndKeepsEarlierLines()
     const QStringList laatikot = env.fakes.messages.texts();
     QCOMPARE(laatikot.size(), 3);
     QVERIFY(!laatikot[0].isEmpty());
-    QCOMPARE(env.fakes.messages.shown[0].buttons, platform::Buttons::Ok);
+    QCOMPARE(env.fakes.messages.shown()[0].buttons, platform::Buttons::Ok);
     QCOMPARE(laatikot[1], QStringLiteral("Otteluiden tallennus keskeytyi."));
     QCOMPARE(laatikot[2], QStringLiteral("Otteluita tallennettiin 1 kpl."));
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), 1);
@@ -291,7 +292,7 @@ void TestFrmLataa::noLeagueInUse()
     // Once as the add-match window loads, once as the import fills its own list.
     const QString viesti = QStringLiteral("Yhtään käytössä olevaa liigaa ei löytynyt!\r\nLuo uusi liiga.");
     QCOMPARE(env.fakes.messages.texts(), (QStringList{viesti, viesti}));
-    QCOMPARE(env.fakes.messages.shown[1].icon, Icon::Information);
+    QCOMPARE(env.fakes.messages.shown()[1].icon, Icon::Information);
     QCOMPARE(liigoja, 0);
     QCOMPARE(riveja, 1);
     QVERIFY(!tallennaKaytossa);

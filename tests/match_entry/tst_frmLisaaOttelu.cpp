@@ -121,7 +121,7 @@ void TestFrmLisaaOttelu::opensWithDefaultLeague()
     QCOMPARE(fixture::find<QDateTimeEdit>(f, QStringLiteral("dtAika"))->dateTime(), env.fakes.clock.current);
     QVERIFY(!fixture::find<QAction>(f, QStringLiteral("tbr_3"))->isChecked());
     QCOMPARE(env.bas.giKotiTulos, (std::array<qint16, 5>{{-1, -1, -1, -1, -1}}));
-    QCOMPARE(env.fakes.messages.shown.size(), 0);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
 }
 
 void TestFrmLisaaOttelu::leagueChangeEmptiesTeamAndLocksSave()
@@ -254,8 +254,8 @@ void TestFrmLisaaOttelu::saveWritesRowAndCounters()
     QCOMPARE(vierasSaatu.join(QLatin1Char(' ')), vierasRivi);
 
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Ottelu tallennettu!")});
-    QCOMPARE(env.fakes.messages.shown[0].icon, Icon::None);
-    QCOMPARE(env.fakes.messages.shown[0].title, QString());
+    QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::None);
+    QCOMPARE(env.fakes.messages.shown()[0].title, QString());
     QVERIFY(env.app.lomake<frmOttelut>().pbVirkistysTarvitaan);
 }
 
@@ -275,6 +275,7 @@ void TestFrmLisaaOttelu::saveResetsWindowAndKeepsPicks()
     fixture::find<QAction>(f, QStringLiteral("tbr_3"))->trigger();
     fixture::find<QAction>(f, QStringLiteral("tbr_3"))->trigger();
 
+    env.fakes.messages.expectOk(QStringLiteral("Ottelu tallennettu!"));
     QCOMPARE(f.cmdLisaa_Click(), frmLisaaOttelu::Lisays::Tallennettu);
 
     const auto rivi = env.db().query(QStringLiteral("SELECT Kommentit, Jatkoaika FROM Ottelut")).rows.value(0);
@@ -309,8 +310,8 @@ void TestFrmLisaaOttelu::practiceQuestionNoWritesNothing()
 
     QTest::mouseClick(fixture::find<QPushButton>(f, QStringLiteral("cmdLisaa")), Qt::LeftButton);
 
-    QCOMPARE(env.fakes.messages.shown.size(), 1);
-    const auto& box = env.fakes.messages.shown[0];
+    QCOMPARE(env.fakes.messages.shown().size(), 1);
+    const auto& box = env.fakes.messages.shown()[0];
     QCOMPARE(box.icon, Icon::Question);
     QCOMPARE(box.title, QStringLiteral("Harjoitusottelun tallennus"));
     QCOMPARE(box.text, QStringLiteral("Olet tallentamassa harjoitusottelua.\r\n\r\nHaluatko jatkaa?"));
@@ -333,6 +334,7 @@ void TestFrmLisaaOttelu::practiceMatchWritesRowOnly()
     syota(env, f, {{5, -1, -1, -1, -1}}, {{1, -1, -1, -1, -1}});
     fixture::find<QAction>(f, QStringLiteral("tbr_3"))->trigger();
     env.fakes.messages.answer(Answer::Yes);
+    env.fakes.messages.expectOk(QStringLiteral("Ottelu tallennettu!"));
 
     QCOMPARE(f.cmdLisaa_Click(), frmLisaaOttelu::Lisays::Tallennettu);
 
@@ -355,8 +357,8 @@ void TestFrmLisaaOttelu::failedSaveStoresNothingAndKeepsEntry()
 
     QTest::mouseClick(fixture::find<QPushButton>(f, QStringLiteral("cmdLisaa")), Qt::LeftButton);
 
-    QCOMPARE(env.fakes.messages.shown.size(), 1);
-    const auto& box = env.fakes.messages.shown[0];
+    QCOMPARE(env.fakes.messages.shown().size(), 1);
+    const auto& box = env.fakes.messages.shown()[0];
     QCOMPARE(box.icon, Icon::Critical);
     QVERIFY2(box.text.startsWith(QStringLiteral("Ottelun tallennus epäonnistui.\r\n")), qPrintable(box.text));
     QVERIFY(box.text.size() > QStringLiteral("Ottelun tallennus epäonnistui.\r\n").size());
@@ -379,7 +381,7 @@ void TestFrmLisaaOttelu::saveRefusesMissingTeam()
 
     QCOMPARE(f.cmdLisaa_Click(), frmLisaaOttelu::Lisays::Epaonnistui);
 
-    QCOMPARE(env.fakes.messages.shown.size(), 0);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), 0);
     QVERIFY(!fixture::find<QPushButton>(f, QStringLiteral("cmdLisaa"))->isEnabled());
 }
@@ -406,6 +408,7 @@ void TestFrmLisaaOttelu::entryOnThePadIsSavedAndClosesIt()
     QVERIFY(fixture::find<QCheckBox>(f, QStringLiteral("chkJatkoaikavoitto"))->isVisibleTo(f.widget()));
     fixture::find<QCheckBox>(f, QStringLiteral("chkJatkoaikavoitto"))->setChecked(true);
 
+    env.fakes.messages.expectOk(QStringLiteral("Ottelu tallennettu!"));
     QTest::mouseClick(fixture::find<QPushButton>(f, QStringLiteral("cmdLisaa")), Qt::LeftButton);
     fixture::settle();
 
@@ -466,7 +469,7 @@ void TestFrmLisaaOttelu::databaseFailureInAPickerIsShown()
     valitse(fixture::find<QComboBox>(f, picker), choice);
     QCOMPARE(env.fakes.messages.texts(),
              QStringList({QStringLiteral("Virhe: Yhteys ei ole auki."), QStringLiteral("Mistä johtui: ") + closedSource()}));
-    QCOMPARE(env.fakes.messages.shown.first().icon, Icon::None);
+    QCOMPARE(env.fakes.messages.shown().first().icon, Icon::None);
     QVERIFY(f.isLoaded());
     QVERIFY(!fixture::find<QPushButton>(f, QStringLiteral("cmdLisaa"))->isEnabled());
 }

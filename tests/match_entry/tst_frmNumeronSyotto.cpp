@@ -152,7 +152,7 @@ void TestFrmNumeronSyotto::startOpensThePad()
     QCOMPARE(a.valitsimet(), false);
     QCOMPARE(a.lisaaKaytossa(), false);
     QCOMPARE(a.lisaa.piSijainti, qint16(0));
-    QCOMPARE(a.env.fakes.messages.shown.size(), 0);
+    QCOMPARE(a.env.fakes.messages.shown().size(), 0);
 }
 
 void TestFrmNumeronSyotto::startNeedsTeams()
@@ -341,7 +341,7 @@ void TestFrmNumeronSyotto::largeCountDialog()
     QCOMPARE(a.env.bas.giKotiTulos[1], qint16(25));
     QCOMPARE(a.env.app.lomake<frmIsoMaali>().piMaalejaJaljella, qint16(0));
     QCOMPARE(a.enabledKeys(), QStringLiteral("0-3"));
-    QCOMPARE(a.env.fakes.messages.shown.size(), 0);
+    QCOMPARE(a.env.fakes.messages.shown().size(), 0);
 }
 
 void TestFrmNumeronSyotto::largeCountCancelAndEmptyOk()
@@ -364,7 +364,7 @@ void TestFrmNumeronSyotto::largeCountCancelAndEmptyOk()
     });
     a.paina(QStringLiteral("200"));
     QCOMPARE(a.env.fakes.messages.texts(), QStringList{QStringLiteral("Anna maalimäärä tai sulje ikkuna painamalla 'Peruuta'")});
-    QCOMPARE(a.env.fakes.messages.shown[0].icon, platform::Icon::Information);
+    QCOMPARE(a.env.fakes.messages.shown()[0].icon, platform::Icon::Information);
     QCOMPARE(a.lisaa.piSijainti, qint16(2));
     QCOMPARE(a.eraTulokset(), QStringLiteral("25 - 3"));
     // The cancelled count takes back a result that was complete with its finals.
@@ -510,7 +510,7 @@ void TestFrmNumeronSyotto::restartWhileGrownPadOpen()
     a.paina(QStringLiteral("2,1,1,0,0,0,1,1"));
     QCOMPARE(a.lisaaKaytossa(), true);
     QCOMPARE(a.lisaa.pbRankkarikisa, false);
-    QCOMPARE(a.env.fakes.messages.shown.size(), 3);
+    QCOMPARE(a.env.fakes.messages.shown().size(), 3);
 }
 
 void TestFrmNumeronSyotto::closingAddMatchWindowClosesPad()

@@ -234,7 +234,7 @@ void TestNumerosyotto::eachPositionRecords()
     QCOMPARE(a.ikkuna.kommenttiAuki, sijainti != 1);
     QCOMPARE(a.ikkuna.valitsimet, false);
     QCOMPARE(a.ikkuna.padAuki, sijainti != 0);
-    QCOMPARE(a.viestit.shown.size(), 0);
+    QCOMPARE(a.viestit.shown().size(), 0);
 }
 
 void TestNumerosyotto::overtimeCheckBoxAfterFinals_data()
@@ -367,8 +367,8 @@ void TestNumerosyotto::questionBoxesAsked()
     a.syotteet.answer(QStringLiteral("3"));
     a.aloita();
     a.paina(QStringLiteral("2,3,1,1,0,0,1,1"));
-    QCOMPARE(a.viestit.shown.size(), 3);
-    for (const auto& b : a.viestit.shown) {
+    QCOMPARE(a.viestit.shown().size(), 3);
+    for (const auto& b : a.viestit.shown()) {
         QCOMPARE(b.icon, platform::Icon::Question);
         QCOMPARE(b.buttons, platform::Buttons::YesNo);
         QCOMPARE(b.title, QString());
@@ -384,10 +384,10 @@ void TestNumerosyotto::questionBoxesAsked()
     Ajuri b;
     b.aloita();
     b.paina(QStringLiteral("4,2,1,0,1,1,1,1"));
-    QCOMPARE(b.viestit.shown.size(), 1);
-    QCOMPARE(b.viestit.shown[0].icon, platform::Icon::Information);
-    QCOMPARE(b.viestit.shown[0].buttons, platform::Buttons::Ok);
-    QCOMPARE(b.viestit.shown[0].title, QString());
+    QCOMPARE(b.viestit.shown().size(), 1);
+    QCOMPARE(b.viestit.shown()[0].icon, platform::Icon::Information);
+    QCOMPARE(b.viestit.shown()[0].buttons, platform::Buttons::Ok);
+    QCOMPARE(b.viestit.shown()[0].title, QString());
 }
 
 void TestNumerosyotto::largeCount_data()
@@ -540,7 +540,7 @@ void TestNumerosyotto::restartResetsPadAndFlags()
     QCOMPARE(a.ikkuna.chkJatkoaikavoitto, false);
     QCOMPARE(a.ikkuna.padAuki, true);
     a.paina(QStringLiteral("2,1,1,0,0,0,1,1"));
-    QCOMPARE(a.viestit.shown.size(), 3);
+    QCOMPARE(a.viestit.shown().size(), 3);
     QCOMPARE(a.ikkuna.cmdLisaa, true);
     QCOMPARE(a.m.syotto.pbRankkarikisa, false);
 }

@@ -92,7 +92,7 @@ void TestTuloslinkit::editShowsEntryWithRawAddress()
     toiminto(f, QStringLiteral("mnuMuokkaaLinkki4"))->trigger();
     QCOMPARE(env.fakes.inputs.asked[1].defaultText, osoite);
     QCOMPARE(linkki(env, 4), QStringLiteral("http://toinen.example"));
-    QCOMPARE(env.fakes.messages.shown.size(), 0);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
 }
 
 void TestTuloslinkit::emptyAnswerAsksBeforeDeleting_data()
@@ -117,10 +117,10 @@ void TestTuloslinkit::emptyAnswerAsksBeforeDeleting()
     env.fakes.inputs.answer(answer);
     env.fakes.messages.answer(question);
     toiminto(f, QStringLiteral("mnuMuokkaaLinkki1"))->trigger();
-    QCOMPARE(env.fakes.messages.shown.size(), 1);
-    QCOMPARE(env.fakes.messages.shown[0].text, QStringLiteral("Poistetaanko linkki?"));
-    QCOMPARE(env.fakes.messages.shown[0].icon, Icon::Information);
-    QCOMPARE(env.fakes.messages.shown[0].buttons, Buttons::OkCancel);
+    QCOMPARE(env.fakes.messages.shown().size(), 1);
+    QCOMPARE(env.fakes.messages.shown()[0].text, QStringLiteral("Poistetaanko linkki?"));
+    QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Information);
+    QCOMPARE(env.fakes.messages.shown()[0].buttons, Buttons::OkCancel);
     QCOMPARE(linkki(env, 1), stored);
     QCOMPARE(toiminto(f, QStringLiteral("mnuHaeTuloksiaLinkki1"))->isVisible(), shown);
 }
@@ -144,11 +144,11 @@ void TestTuloslinkit::openPassesAddressAsOneArgument()
     auto& f = avaa(env);
     toiminto(f, QStringLiteral("mnuHaeTuloksiaLinkki2"))->trigger();
 
-    QCOMPARE(env.fakes.messages.shown.size(), 0);
-    QCOMPARE(env.fakes.processes.started.size(), 1);
-    QCOMPARE(env.fakes.processes.started[0].program, QStringLiteral("/usr/bin/selain"));
-    QCOMPARE(env.fakes.processes.started[0].arguments, QStringList{argument});
-    QVERIFY(env.fakes.processes.started[0].detached);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
+    QCOMPARE(env.fakes.processes.started().size(), 1);
+    QCOMPARE(env.fakes.processes.started()[0].program, QStringLiteral("/usr/bin/selain"));
+    QCOMPARE(env.fakes.processes.started()[0].arguments, QStringList{argument});
+    QVERIFY(env.fakes.processes.started()[0].detached);
     QVERIFY(QDir(env.folder.path() + QStringLiteral("/temp")).exists());
     QVERIFY(!QFile::exists(env.folder.path() + QStringLiteral("/temp/temphtm.HTM")));
 }
@@ -169,7 +169,7 @@ void TestTuloslinkit::refusedAddressStartsNothing()
     env.fakes.shell.registeredProgram = QStringLiteral("/usr/bin/selain");
     auto& f = avaa(env);
     toiminto(f, QStringLiteral("mnuHaeTuloksiaLinkki5"))->trigger();
-    QCOMPARE(env.fakes.processes.started.size(), 0);
+    QCOMPARE(env.fakes.processes.started().size(), 0);
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Sivua ei saatu auki.")});
     QVERIFY(!QFile::exists(env.folder.path() + QStringLiteral("/temp/temphtm.HTM")));
 }
@@ -178,13 +178,14 @@ void TestTuloslinkit::noBrowser()
 {
     fixture::AppEnvironment env;
     match_entry::tallennaLinkki(env.db(), 3, QStringLiteral("https://tulokset.example"));
+    env.fakes.shell.registeredProgram = QString();
     auto& f = avaa(env);
     toiminto(f, QStringLiteral("mnuHaeTuloksiaLinkki3"))->trigger();
-    QCOMPARE(env.fakes.processes.started.size(), 0);
-    QCOMPARE(env.fakes.messages.shown.size(), 1);
-    QCOMPARE(env.fakes.messages.shown[0].icon, Icon::Warning);
-    QCOMPARE(env.fakes.messages.shown[0].title, QStringLiteral("Selainta ei löytynyt"));
-    QCOMPARE(env.fakes.messages.shown[0].text, QStringLiteral("Ohjelma ei löytänyt html tiedostoon liitettyä selainta."));
+    QCOMPARE(env.fakes.processes.started().size(), 0);
+    QCOMPARE(env.fakes.messages.shown().size(), 1);
+    QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Warning);
+    QCOMPARE(env.fakes.messages.shown()[0].title, QStringLiteral("Selainta ei löytynyt"));
+    QCOMPARE(env.fakes.messages.shown()[0].text, QStringLiteral("Ohjelma ei löytänyt html tiedostoon liitettyä selainta."));
 }
 
 void TestTuloslinkit::browserDoesNotStart()
@@ -195,10 +196,11 @@ void TestTuloslinkit::browserDoesNotStart()
     env.fakes.processes.canStart = false;
     auto& f = avaa(env);
     toiminto(f, QStringLiteral("mnuHaeTuloksiaLinkki6"))->trigger();
-    QCOMPARE(env.fakes.messages.shown.size(), 1);
-    QCOMPARE(env.fakes.messages.shown[0].icon, Icon::Warning);
-    QCOMPARE(env.fakes.messages.shown[0].title, QString());
-    QCOMPARE(env.fakes.messages.shown[0].text, QStringLiteral("Sivua ei saatu auki."));
+    QCOMPARE(env.fakes.processes.started().size(), 1);
+    QCOMPARE(env.fakes.messages.shown().size(), 1);
+    QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Warning);
+    QCOMPARE(env.fakes.messages.shown()[0].title, QString());
+    QCOMPARE(env.fakes.messages.shown()[0].text, QStringLiteral("Sivua ei saatu auki."));
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestTuloslinkit)

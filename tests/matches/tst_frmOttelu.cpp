@@ -315,9 +315,9 @@ void TestFrmOttelu::matchDeletedElsewhere()
         },
     };
     toimet[toimi]();
-    QCOMPARE(env.fakes.messages.shown.isEmpty(), false);
-    QCOMPARE(env.fakes.messages.shown.last().text, QStringLiteral("Kyseinen ottelu on poistettu."));
-    QCOMPARE(env.fakes.messages.shown.last().icon, platform::Icon::Information);
+    QCOMPARE(env.fakes.messages.shown().isEmpty(), false);
+    QCOMPARE(env.fakes.messages.shown().last().text, QStringLiteral("Kyseinen ottelu on poistettu."));
+    QCOMPARE(env.fakes.messages.shown().last().icon, platform::Icon::Information);
     QVERIFY(!f.isLoaded());
     QCOMPARE(statsrows::databaseDump(env.db()), ennen);
     QCOMPARE(env.app.lomake<frmOttelut>().pbVirkistysTarvitaan, false);
@@ -377,8 +377,8 @@ void TestFrmOttelu::deletionAnsweredNo()
     const QStringList ennen = statsrows::databaseDump(env.db());
     env.fakes.messages.answer(platform::Answer::No);
     f.tbr[4]->trigger();
-    QCOMPARE(env.fakes.messages.shown.size(), 1);
-    const auto& kysymys = env.fakes.messages.shown[0];
+    QCOMPARE(env.fakes.messages.shown().size(), 1);
+    const auto& kysymys = env.fakes.messages.shown()[0];
     QCOMPARE(kysymys.text, QStringLiteral("Olet poistamassa ottelua!\r\n\r\nOttelun lisäksi joukkueiden tilastoista poistetaan pelin "
                                           "olemassaolo.\r\nHaluatko jatkaa?"));
     QCOMPARE(kysymys.icon, platform::Icon::Information);
@@ -402,8 +402,8 @@ void TestFrmOttelu::deletionTakesTheStatisticsBack()
     env.fakes.messages.answer(platform::Answer::Yes);
     f.tbr[4]->trigger();
     QCOMPARE(env.fakes.messages.texts().last(), QStringLiteral("Ottelu poistettu!"));
-    QCOMPARE(env.fakes.messages.shown.last().icon, platform::Icon::None);
-    QCOMPARE(env.fakes.messages.shown.last().buttons, platform::Buttons::Ok);
+    QCOMPARE(env.fakes.messages.shown().last().icon, platform::Icon::None);
+    QCOMPARE(env.fakes.messages.shown().last().buttons, platform::Buttons::Ok);
     QCOMPARE(sarake(env, "Peli_Id", poistettava), QStringLiteral("<ei riviä>"));
     // The rows are as if only the other two matches had been saved.
     QCOMPARE(statsrows::rowText(env.db(), p.liiga, p.a), koti);
@@ -429,6 +429,7 @@ void TestFrmOttelu::deletingTheNewestShowsTheOlder()
     auto& f = env.app.lomake<frmOttelu>();
     f.avaaOttelu(uusin);
     env.fakes.messages.answer(platform::Answer::Yes);
+    env.fakes.messages.expectOk(QStringLiteral("Ottelu poistettu!"));
     f.tbr[4]->trigger();
     QCOMPARE(f.piPeli_Id, vanha);
     QCOMPARE(nappi(f, 2), false);
@@ -483,8 +484,8 @@ void TestFrmOttelu::deletionWithAMissingStatisticsRowChangesNothing()
     env.fakes.messages.answer(platform::Answer::Yes);
     f.tbr[4]->trigger();
     QCOMPARE(statsrows::databaseDump(env.db()), ennen);
-    QCOMPARE(env.fakes.messages.shown.last().icon, platform::Icon::Critical);
-    QVERIFY(env.fakes.messages.shown.last().text.startsWith(QStringLiteral("Virhe: ")));
+    QCOMPARE(env.fakes.messages.shown().last().icon, platform::Icon::Critical);
+    QVERIFY(env.fakes.messages.shown().last().text.startsWith(QStringLiteral("Virhe: ")));
     QVERIFY(f.isLoaded());
     QCOMPARE(env.app.lomake<frmOttelut>().pbVirkistysTarvitaan, false);
 }
@@ -499,6 +500,7 @@ void TestFrmOttelu::deletionDropsThePendingEdit()
     f.txtLisatietoja->setPlainText(QStringLiteral("ei tallenneta"));
     emit f.mtvMuutaPvm->clicked(QDate(2026, 5, 5));
     env.fakes.messages.answer(platform::Answer::Yes);
+    env.fakes.messages.expectOk(QStringLiteral("Ottelu poistettu!"));
     f.tbr[4]->trigger();
     QCOMPARE(f.piPeli_Id, vanha);
     QCOMPARE(f.txtLisatietoja->toPlainText(), QStringLiteral("ottelu 1"));
@@ -519,7 +521,7 @@ void TestFrmOttelu::silentDeletionTouchesNothingOfTheWindow()
     f.piPeli_Id = toinen;
     f.PoistaTiedot(true);
     f.piPeli_Id = naytetty;
-    QCOMPARE(env.fakes.messages.shown.size(), 0);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
     QCOMPARE(f.tila(), QStringLiteral("tila"));
     QCOMPARE(env.app.lomake<frmOttelut>().pbVirkistysTarvitaan, false);
     QCOMPARE(sarake(env, "Peli_Id", toinen), QStringLiteral("<ei riviä>"));

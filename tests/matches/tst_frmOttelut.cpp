@@ -323,7 +323,7 @@ void TestFrmOttelut::readDuringAFillIsIgnoredAndTheListStaysOpen()
     QCOMPARE(numerot(taulu(f)), QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20"));
     QCOMPARE(f.tila(), QStringLiteral("20 ottelu(a) luettu."));
     QCOMPARE(f.piLuetutOttelut, qint16(20));
-    QCOMPARE(env.fakes.messages.shown.size(), 0);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
     QCOMPARE(f.taytetaan(), false);
     QVERIFY(f.close());
 }
@@ -342,9 +342,9 @@ void TestFrmOttelut::databaseFailureReturnsToRest()
     env.fakes.messages.onNextBox([&] { nakyi = env.app.lomake<frmOtteluLataus>().isLoaded() || env.app.lukuKesken(); });
     env.bas.gbLukuJatkuu = false;
     f.tbr[5]->trigger();
-    QCOMPARE(env.fakes.messages.shown.size(), 1);
-    QCOMPARE(env.fakes.messages.shown[0].icon, platform::Icon::Critical);
-    QVERIFY(env.fakes.messages.shown[0].text.startsWith(QStringLiteral("Virhe: ")));
+    QCOMPARE(env.fakes.messages.shown().size(), 1);
+    QCOMPARE(env.fakes.messages.shown()[0].icon, platform::Icon::Critical);
+    QVERIFY(env.fakes.messages.shown()[0].text.startsWith(QStringLiteral("Virhe: ")));
     // The rest state stood before the box showed.
     QCOMPARE(nakyi, false);
     QCOMPARE(env.app.lukuKesken(), false);
@@ -382,7 +382,7 @@ void TestFrmOttelut::noLeagueInUse()
     auto& f = env.app.lomake<frmOttelut>();
     f.show();
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Yhtään käytössä olevaa liigaa ei löytynyt!\r\nLuo uusi liiga.")});
-    QCOMPARE(env.fakes.messages.shown[0].icon, platform::Icon::Information);
+    QCOMPARE(env.fakes.messages.shown()[0].icon, platform::Icon::Information);
     QCOMPARE(valitsin(f, "cboKotiLiiga")->count(), 0);
     QCOMPARE(valitsin(f, "cboVierasLiiga")->count(), 0);
     QCOMPARE(taulu(f)->rows(), 2);
@@ -398,7 +398,7 @@ void TestFrmOttelut::unknownDefaultLeagueLeavesPickersUnselected()
     QCOMPARE(valitsin(f, "cboKotiLiiga")->currentIndex(), -1);
     QCOMPARE(valitsin(f, "cboVierasLiiga")->currentIndex(), -1);
     QCOMPARE(valitsin(f, "cboKotiJoukkue")->count(), 0);
-    QCOMPARE(env.fakes.messages.shown.size(), 0);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
 }
 
 void TestFrmOttelut::leagueWithoutTeamsKeepsThePicker()
@@ -533,12 +533,12 @@ void TestFrmOttelut::openingFromTheGrid()
     g->setCurrentRowIndex(3);
     f.tbr[1]->trigger();
     QCOMPARE(g->currentRowIndex(), 0);
-    QCOMPARE(env.fakes.messages.shown.size(), 0);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
     QVERIFY(!env.app.lomake<frmOttelu>().isLoaded());
     // The heading row asks for a row.
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(0, 2)).center());
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Valitse avattavan ottelun tiedot.")});
-    QCOMPARE(env.fakes.messages.shown[0].icon, platform::Icon::None);
+    QCOMPARE(env.fakes.messages.shown()[0].icon, platform::Icon::None);
     // A match row opens the match window on it.
     g->setCurrentRowIndex(4);
     QTest::keyClick(g, Qt::Key_Return);
@@ -566,7 +566,7 @@ void TestFrmOttelut::busyReadingIgnoresCommands()
     QCOMPARE(f.close(), false);
     QCOMPARE(f.pbVirkistysTarvitaan, true);
     QCOMPARE(f.tila(), QStringLiteral("2 ottelu(a) luettu."));
-    QCOMPARE(env.fakes.messages.shown.size(), 0);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
     lataus.pbOtteluidenLukuKesken = false;
     QVERIFY(f.close());
 }
@@ -597,7 +597,7 @@ void TestFrmOttelut::viewFiveOpensTheList()
     auto& lista = env.app.lomake<frmOttelut>();
     env.app.SiirryNakymaan(5, nullptr);
     QVERIFY(lista.isLoaded());
-    QCOMPARE(env.fakes.messages.shown.size(), 0);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
     QCOMPARE(lista.tila(), QStringLiteral("1 ottelu(a) luettu."));
     env.app.SiirryNakymaan(5, &lista);
     QCOMPARE(lista.tila(), QStringLiteral("Valmis."));
@@ -672,6 +672,7 @@ void TestFrmOttelut::roadFromTheMainWindowToADeletion()
     o.tbr[1]->trigger();
     QCOMPARE(o.piPeli_Id, toka);
     env.fakes.messages.answer(platform::Answer::Yes);
+    env.fakes.messages.expectOk(QStringLiteral("Ottelu poistettu!"));
     o.tbr[4]->trigger();
     QCOMPARE(o.piPeli_Id, kolmas);
     QCOMPARE(o.txtLisatietoja->toPlainText(), QStringLiteral("tasainen"));

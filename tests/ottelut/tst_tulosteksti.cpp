@@ -170,7 +170,7 @@ void TestTulosteksti::fromTheDatabase()
     QCOMPARE(matches::ParsiLopputulos(env.bas, p, 1), QStringLiteral("3 - 2"));
     QCOMPARE(matches::ParsiLopputulos(env.bas, p, 2), QStringLiteral("1-0"));
     QCOMPARE(matches::ParsiLopputulos(env.bas, p, 5), QStringLiteral(" ja."));
-    QCOMPARE(env.fakes.messages.shown.size(), 0);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
 }
 
 void TestTulosteksti::missingMatch()
@@ -180,11 +180,11 @@ void TestTulosteksti::missingMatch()
     QCOMPARE(matches::ParsiLopputulos(env.bas, 4711, 1), QStringLiteral(" - "));
     QCOMPARE(matches::ParsiLopputulos(env.bas, 4711, 4), QStringLiteral("-"));
     QCOMPARE(matches::ParsiLopputulos(env.bas, 4711, 5), QString());
-    QCOMPARE(env.fakes.messages.shown.size(), 4);
-    QCOMPARE(env.fakes.messages.shown[0].text, QStringLiteral("Ottelua ei löytynyt tunnuksella: 4711"));
-    QCOMPARE(env.fakes.messages.shown[0].icon, platform::Icon::Information);
-    QCOMPARE(env.fakes.messages.shown[0].title, QString());
-    QCOMPARE(env.fakes.messages.shown[3].text, QStringLiteral("Ottelua ei löytynyt tunnuksella: 4711"));
+    QCOMPARE(env.fakes.messages.shown().size(), 4);
+    QCOMPARE(env.fakes.messages.shown()[0].text, QStringLiteral("Ottelua ei löytynyt tunnuksella: 4711"));
+    QCOMPARE(env.fakes.messages.shown()[0].icon, platform::Icon::Information);
+    QCOMPARE(env.fakes.messages.shown()[0].title, QString());
+    QCOMPARE(env.fakes.messages.shown()[3].text, QStringLiteral("Ottelua ei löytynyt tunnuksella: 4711"));
 }
 
 QTEST_GUILESS_MAIN(TestTulosteksti)

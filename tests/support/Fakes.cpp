@@ -7,28 +7,119 @@ namespace fakes {
 
 namespace {
 bool onlyOk(platform::Buttons b) { return b == platform::Buttons::Ok; }
+
+// A failure found at the end of a test: one is enough, and a test that failed already says why.
+void failAtEnd(const QString& what)
+{
+    if (QTest::currentTestFunction() && !QTest::currentTestFailed())
+        QTest::qFail(qPrintable(what), __FILE__, __LINE__);
 }
+} // namespace
+
+FakeMessageBoxes::~FakeMessageBoxes() { checkDone(); }
 
 platform::Answer FakeMessageBoxes::show(platform::Icon icon, const QString& title, const QString& text,
                                         platform::Buttons buttons, std::optional<platform::Answer> defaultAnswer, QWidget*)
 {
-    shown.append({icon, title, text, buttons, defaultAnswer, mainWindowVisibleProbe ? mainWindowVisibleProbe() : false});
+    m_shown.append({icon, title, text, buttons, defaultAnswer, mainWindowVisibleProbe ? mainWindowVisibleProbe() : false});
+    m_expected.append(false);
+    const qsizetype i = m_shown.size() - 1;
     if (!m_hooks.isEmpty())
         m_hooks.dequeue()();
-    if (!m_answers.isEmpty())
+    if (!m_expectedOk.isEmpty() && onlyOk(buttons)) {
+        const QString expected = m_expectedOk.dequeue();
+        if (expected != text)
+            QTest::qFail(qPrintable(QStringLiteral("expected the box \"%1\", got \"%2\"").arg(expected, text)), __FILE__, __LINE__);
+        m_expected[i] = true;
+        return platform::Answer::Ok;
+    }
+    if (!m_answers.isEmpty()) {
+        m_expected[i] = true;
         return m_answers.dequeue();
-    if (autoOk && onlyOk(buttons))
+    }
+    if (onlyOk(buttons))
+        // Answered, so the program goes on; the test fails at its end unless it looks at the box.
         return platform::Answer::Ok;
     QTest::qFail(qPrintable(QStringLiteral("unexpected message box: [%1] %2").arg(title, text)), __FILE__, __LINE__);
     throw std::runtime_error("unexpected message box");
 }
 
+const QList<ShownBox>& FakeMessageBoxes::shown() const
+{
+    m_expected.fill(true);
+    return m_shown;
+}
+
 QStringList FakeMessageBoxes::texts() const
 {
     QStringList t;
-    for (const auto& b : shown)
+    for (const auto& b : shown())
         t << b.text;
     return t;
+}
+
+void FakeMessageBoxes::clear()
+{
+    m_shown.clear();
+    m_expected.clear();
+}
+
+void FakeMessageBoxes::checkDone()
+{
+    if (m_checked)
+        return;
+    m_checked = true;
+    if (!m_answers.isEmpty())
+        failAtEnd(QStringLiteral("%1 queued message box answers were left unused").arg(m_answers.size()));
+    else if (!m_expectedOk.isEmpty())
+        failAtEnd(QStringLiteral("the expected box \"%1\" never showed").arg(m_expectedOk.head()));
+    else if (const qsizetype i = m_expected.indexOf(false); i >= 0)
+        failAtEnd(QStringLiteral("a box the test never expected or looked at: \"%1\"").arg(m_shown[i].text));
+}
+
+FakeInputBoxes::~FakeInputBoxes()
+{
+    if (!m_answers.isEmpty())
+        failAtEnd(QStringLiteral("queued input box answers were left unused"));
+}
+
+FakeFileDialogs::~FakeFileDialogs()
+{
+    if (!m_answers.isEmpty())
+        failAtEnd(QStringLiteral("queued file dialog answers were left unused"));
+}
+
+FakeProcessLauncher::~FakeProcessLauncher() { checkDone(); }
+
+void FakeProcessLauncher::checkDone()
+{
+    if (m_checked)
+        return;
+    m_checked = true;
+    if (m_seen < m_started.size())
+        failAtEnd(QStringLiteral("a process the test never looked at: %1").arg(m_started[m_seen].program));
+}
+
+FakeShell::~FakeShell() { checkDone(); }
+
+QString FakeShell::programFor(const QString& extension)
+{
+    if (!registeredProgram) {
+        QTest::qFail(qPrintable(QStringLiteral("unscripted look-up of the program for %1").arg(extension)), __FILE__, __LINE__);
+        return QString();
+    }
+    return *registeredProgram;
+}
+
+void FakeShell::checkDone()
+{
+    if (m_checked)
+        return;
+    m_checked = true;
+    if (m_seenUrls < m_urls.size())
+        failAtEnd(QStringLiteral("an address the test never looked at: %1").arg(m_urls[m_seenUrls]));
+    else if (m_seenDocuments < m_documents.size())
+        failAtEnd(QStringLiteral("a document the test never looked at: %1").arg(m_documents[m_seenDocuments]));
 }
 
 QString FakeInputBoxes::ask(const QString& prompt, const QString& title, const QString& defaultText, QWidget*)
@@ -53,16 +144,16 @@ QString FakeFileDialogs::openFile(const QString& title, const QString& folder, c
 
 std::unique_ptr<platform::RunningProcess> FakeProcessLauncher::start(const QString& program, const QStringList& arguments)
 {
-    started.append({program, arguments, false});
+    m_started.append({program, arguments, false});
     if (!canStart)
         return nullptr;
-    const Started s = started.last();
+    const Started s = m_started.last();
     return std::make_unique<FakeRunningProcess>(exitCode, [this, s] { if (onRun) onRun(s); });
 }
 
 bool FakeProcessLauncher::startDetached(const QString& program, const QStringList& arguments)
 {
-    started.append({program, arguments, true});
+    m_started.append({program, arguments, true});
     return canStart;
 }
 
@@ -98,9 +189,11 @@ platform::Services FakeServices::services()
 
 void FakeServices::checkDrained()
 {
-    QVERIFY2(messages.pending() == 0, "queued message box answers were left unused");
     QVERIFY2(inputs.pending() == 0, "queued input box answers were left unused");
     QVERIFY2(files.pending() == 0, "queued file dialog answers were left unused");
+    messages.checkDone();
+    shell.checkDone();
+    processes.checkDone();
 }
 
 } // namespace fakes

@@ -1,6 +1,9 @@
 #pragma once
-// Scripted stand-ins for the platform seams. A message box with no queued answer fails the
-// test at once; answers left over fail it at cleanup (checkDrained()).
+// Scripted stand-ins for the platform seams. Every box, shell call and process a test meets is
+// one it expected: a question with no queued answer fails the test at once, and when the fakes
+// go at the end of the test, answers left over fail it, as does a box, a shell call or a started
+// process that was neither scripted nor looked at by the test (through shown(), texts(),
+// openedUrls(), started() and the like).
 #include "platform/Seams.h"
 
 #include <QList>
@@ -23,27 +26,39 @@ struct ShownBox {
 
 class FakeMessageBoxes : public platform::MessageBoxes {
 public:
+    ~FakeMessageBoxes() override;
     platform::Answer show(platform::Icon icon, const QString& title, const QString& text, platform::Buttons buttons,
                           std::optional<platform::Answer> defaultAnswer, QWidget* parent) override;
-    // Queue the answer of the next box. Boxes with one OK button need none when autoOk is set.
+    // Queue the answer of the next box.
     void answer(platform::Answer a) { m_answers.enqueue(a); }
     void answerAll(std::initializer_list<platform::Answer> as) { for (auto a : as) m_answers.enqueue(a); }
+    // Expect the next box to be one with only OK showing this text; it is answered Ok.
+    void expectOk(const QString& text) { m_expectedOk.enqueue(text); }
     // Runs when the next box shows (after recording it), for a test to act while it is open.
     void onNextBox(std::function<void()> f) { m_hooks.enqueue(std::move(f)); }
-    bool autoOk = true; // a box with only OK is answered Ok without a queued answer
     std::function<bool()> mainWindowVisibleProbe;
-    QList<ShownBox> shown;
+    // The boxes shown so far. Looking at them counts them as expected: a box with only OK that
+    // no test looks at or expected fails the test at its end.
+    const QList<ShownBox>& shown() const;
     QStringList texts() const;
-    void clear() { shown.clear(); }
-    int pending() const { return int(m_answers.size()); }
+    void clear();
+    int pending() const { return int(m_answers.size() + m_expectedOk.size()); }
+    // The end-of-test check; also run when the fake goes.
+    void checkDone();
 
 private:
     QQueue<platform::Answer> m_answers;
+    QQueue<QString> m_expectedOk;
     QQueue<std::function<void()>> m_hooks;
+    QList<ShownBox> m_shown;
+    // For each box: it was scripted (an answer or an expected OK) or the test looked at it.
+    mutable QList<bool> m_expected;
+    bool m_checked = false;
 };
 
 class FakeInputBoxes : public platform::InputBoxes {
 public:
+    ~FakeInputBoxes() override;
     QString ask(const QString& prompt, const QString& title, const QString& defaultText, QWidget* parent) override;
     void answer(const QString& s) { m_answers.enqueue(s); }
     struct Asked { QString prompt, title, defaultText; };
@@ -56,6 +71,7 @@ private:
 
 class FakeFileDialogs : public platform::FileDialogs {
 public:
+    ~FakeFileDialogs() override;
     QString openFile(const QString& title, const QString& folder, const QString& filter, QWidget* parent) override;
     void answer(const QString& s) { m_answers.enqueue(s); }
     struct Asked { QString title, folder, filter; };
@@ -81,25 +97,42 @@ private:
 
 class FakeProcessLauncher : public platform::ProcessLauncher {
 public:
+    ~FakeProcessLauncher() override;
     struct Started { QString program; QStringList arguments; bool detached; };
-    QList<Started> started;
+    // The processes started so far; looking at them counts them as expected.
+    const QList<Started>& started() const { m_seen = m_started.size(); return m_started; }
+    void checkDone();
     bool canStart = true;
     int exitCode = 0;
     // Runs when a (non-detached) process "finishes": a test can write the output file here.
     std::function<void(const Started&)> onRun;
     std::unique_ptr<platform::RunningProcess> start(const QString& program, const QStringList& arguments) override;
     bool startDetached(const QString& program, const QStringList& arguments) override;
+
+private:
+    QList<Started> m_started;
+    mutable qsizetype m_seen = 0;
+    bool m_checked = false;
 };
 
 class FakeShell : public platform::Shell {
 public:
-    QStringList openedUrls;
-    QStringList openedDocuments;
+    ~FakeShell() override;
+    // What was opened so far; looking at it counts it as expected.
+    const QStringList& openedUrls() const { m_seenUrls = m_urls.size(); return m_urls; }
+    const QStringList& openedDocuments() const { m_seenDocuments = m_documents.size(); return m_documents; }
     bool succeed = true;
-    QString registeredProgram; // for programFor()
-    bool openUrl(const QString& url) override { openedUrls << url; return succeed; }
-    bool openDocument(const QString& path) override { openedDocuments << path; return succeed; }
-    QString programFor(const QString&) override { return registeredProgram; }
+    // The answer of programFor(); a look-up that no test scripted fails the test.
+    std::optional<QString> registeredProgram;
+    bool openUrl(const QString& url) override { m_urls << url; return succeed; }
+    bool openDocument(const QString& path) override { m_documents << path; return succeed; }
+    QString programFor(const QString& extension) override;
+    void checkDone();
+
+private:
+    QStringList m_urls, m_documents;
+    mutable qsizetype m_seenUrls = 0, m_seenDocuments = 0;
+    bool m_checked = false;
 };
 
 class FakeRegistry : public platform::Registry {
@@ -132,7 +165,8 @@ struct FakeServices {
     FakeClock clock;
     FakeEventPump pump;
     platform::Services services();
-    // Fails the running test when scripted answers were left unused.
+    // Fails the running test when scripted answers were left unused or something was met that
+    // the test neither scripted nor looked at. Runs by itself when the fakes go.
     void checkDrained();
 };
 

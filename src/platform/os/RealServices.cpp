@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
@@ -57,6 +58,26 @@ bool QtProcessLauncher::startDetached(const QString& program, const QStringList&
     return QProcess::startDetached(program, arguments);
 }
 
+namespace {
+// The Exec line of a desktop entry. The file is read as the desktop entry format has it: an INI
+// reader would take a quoted program ("/opt/Selain/selain" %u) or a comma for its own syntax.
+QString desktopExec(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    bool inEntry = false;
+    while (!f.atEnd()) {
+        const QString line = QString::fromUtf8(f.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('[')))
+            inEntry = line == QLatin1String("[Desktop Entry]");
+        else if (inEntry && line.startsWith(QLatin1String("Exec")) && line.mid(4).trimmed().startsWith(QLatin1Char('=')))
+            return line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
+    }
+    return {};
+}
+} // namespace
+
 bool XdgShell::openUrl(const QString& url)
 {
     return m_launcher.startDetached(QStringLiteral("xdg-open"), {url});
@@ -81,8 +102,7 @@ QString XdgShell::programFor(const QString& mimeType)
     const QString file = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktop);
     if (file.isEmpty())
         return {};
-    QSettings entry(file, QSettings::IniFormat);
-    QString exec = entry.value(QStringLiteral("Desktop Entry/Exec")).toString().trimmed();
+    const QString exec = desktopExec(file);
     if (exec.isEmpty())
         return {};
     // The executable is the first word; field codes (%u, %f) and arguments stay behind.

@@ -1,0 +1,278 @@
+// The real implementations behind the seams: the message boxes' Finnish buttons and answers, the
+// input box's cancel, the look-up of the program registered for a type, and the launcher's exit
+// codes.
+#include "platform/os/RealServices.h"
+#include "platform/ui/QtDialogs.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+
+Q_DECLARE_METATYPE(platform::Buttons)
+Q_DECLARE_METATYPE(platform::Answer)
+Q_DECLARE_METATYPE(std::optional<platform::Answer>)
+
+namespace {
+
+// Acts on the dialog of type T once it is open, from inside its event loop.
+template<class T> void whenOpen(std::function<void(T*)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* d = qobject_cast<T*>(w); d && d->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                act(d);
+                return;
+            }
+        }
+    });
+    timer->start();
+}
+
+QStringList captions(QMessageBox* box)
+{
+    QStringList c;
+    for (QAbstractButton* b : box->findChild<QDialogButtonBox*>()->buttons())
+        c << b->text();
+    return c;
+}
+
+QAbstractButton* buttonNamed(QMessageBox* box, const QString& caption)
+{
+    for (QAbstractButton* b : box->buttons())
+        if (b->text() == caption)
+            return b;
+    return nullptr;
+}
+
+// A script on the path in place of a system tool.
+void writeScript(const QString& path, const QByteArray& body)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n" + body);
+    f.close();
+    QVERIFY(f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser));
+}
+
+} // namespace
+
+class TestSeams : public QObject {
+    Q_OBJECT
+private slots:
+    void messageBoxButtons_data();
+    void messageBoxButtons();
+    void messageBoxTitleAndLines();
+    void inputBoxAnswers_data();
+    void inputBoxAnswers();
+    void registeredProgram_data();
+    void registeredProgram();
+    void launcherExitCodes_data();
+    void launcherExitCodes();
+    void launcherCannotStart();
+};
+
+void TestSeams::messageBoxButtons_data()
+{
+    QTest::addColumn<Buttons>("buttons");
+    QTest::addColumn<std::optional<Answer>>("defaultAnswer");
+    QTest::addColumn<QString>("press"); // a caption, or "Esc"
+    QTest::addColumn<QStringList>("expectedCaptions");
+    QTest::addColumn<QString>("expectedDefault");
+    QTest::addColumn<Answer>("expected");
+    const QStringList ok{QStringLiteral("OK")};
+    const QStringList okCancel{QStringLiteral("OK"), QStringLiteral("Peruuta")};
+    const QStringList yesNo{QStringLiteral("Kyllä"), QStringLiteral("Ei")};
+    const QStringList yesNoCancel{QStringLiteral("Kyllä"), QStringLiteral("Ei"), QStringLiteral("Peruuta")};
+    const std::optional<Answer> none;
+    QTest::newRow("ok") << Buttons::Ok << none << "OK" << ok << "OK" << Answer::Ok;
+    QTest::newRow("ok by escape") << Buttons::Ok << none << "Esc" << ok << "OK" << Answer::Ok;
+    QTest::newRow("ok-cancel ok") << Buttons::OkCancel << none << "OK" << okCancel << "OK" << Answer::Ok;
+    QTest::newRow("ok-cancel cancel") << Buttons::OkCancel << none << "Peruuta" << okCancel << "OK" << Answer::Cancel;
+    QTest::newRow("ok-cancel escape") << Buttons::OkCancel << std::optional<Answer>(Answer::Cancel) << "Esc" << okCancel
+                                      << "Peruuta" << Answer::Cancel;
+    QTest::newRow("yes-no yes") << Buttons::YesNo << none << "Kyllä" << yesNo << "Kyllä" << Answer::Yes;
+    QTest::newRow("yes-no no") << Buttons::YesNo << std::optional<Answer>(Answer::No) << "Ei" << yesNo << "Ei" << Answer::No;
+    QTest::newRow("yes-no-cancel cancel") << Buttons::YesNoCancel << none << "Peruuta" << yesNoCancel << "Kyllä" << Answer::Cancel;
+    QTest::newRow("yes-no-cancel escape") << Buttons::YesNoCancel << none << "Esc" << yesNoCancel << "Kyllä" << Answer::Cancel;
+    QTest::newRow("yes-no-cancel no") << Buttons::YesNoCancel << none << "Ei" << yesNoCancel << "Kyllä" << Answer::No;
+}
+
+void TestSeams::messageBoxButtons()
+{
+    QFETCH(Buttons, buttons);
+    QFETCH(std::optional<Answer>, defaultAnswer);
+    QFETCH(QString, press);
+    QFETCH(QStringList, expectedCaptions);
+    QFETCH(QString, expectedDefault);
+    QFETCH(Answer, expected);
+    QStringList seen;
+    QString seenDefault;
+    whenOpen<QMessageBox>([&](QMessageBox* box) {
+        seen = captions(box);
+        seenDefault = box->defaultButton() ? box->defaultButton()->text() : QString();
+        if (press == QLatin1String("Esc"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            buttonNamed(box, press)->click();
+    });
+    platform::QtMessageBoxes boxes;
+    const Answer a = boxes.show(Icon::Question, QStringLiteral("Otsikko"), QStringLiteral("Teksti"), buttons, defaultAnswer, nullptr);
+    // The captions in the order the box lays them out do not matter; which ones there are does.
+    seen.sort();
+    expectedCaptions.sort();
+    QCOMPARE(seen, expectedCaptions);
+    QCOMPARE(seenDefault, expectedDefault);
+    QCOMPARE(a, expected);
+}
+
+void TestSeams::messageBoxTitleAndLines()
+{
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    whenOpen<QMessageBox>([&](QMessageBox* box) {
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->buttons().first()->click();
+    });
+    platform::QtMessageBoxes boxes;
+    boxes.tell(Icon::Warning, QString(), QStringLiteral("Rivi yksi\r\nRivi kaksi"));
+    QCOMPARE(title, QStringLiteral("Tarvanti"));
+    QCOMPARE(text, QStringLiteral("Rivi yksi\nRivi kaksi"));
+    QCOMPARE(icon, QMessageBox::Warning);
+}
+
+void TestSeams::inputBoxAnswers_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("ok") << "http://tulokset.example" << true << "http://tulokset.example";
+    QTest::newRow("ok empty") << "" << true << "";
+    QTest::newRow("cancel") << "kirjoitettu" << false << "";
+}
+
+void TestSeams::inputBoxAnswers()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accept);
+    QFETCH(QString, expected);
+    QString label, shownDefault, title;
+    QStringList buttons;
+    whenOpen<QInputDialog>([&](QInputDialog* d) {
+        label = d->labelText();
+        title = d->windowTitle();
+        shownDefault = d->textValue();
+        for (QAbstractButton* b : d->findChild<QDialogButtonBox*>()->buttons())
+            buttons << b->text();
+        d->findChild<QLineEdit*>()->setText(typed);
+        if (accept)
+            d->accept();
+        else
+            d->reject();
+    });
+    platform::QtInputBoxes inputs;
+    const QString answer = inputs.ask(QStringLiteral("Kirjoita linkki numero 1."), QString(), QStringLiteral("vanha"), nullptr);
+    QCOMPARE(answer, expected);
+    QVERIFY(!answer.isNull());
+    QCOMPARE(label, QStringLiteral("Kirjoita linkki numero 1."));
+    QCOMPARE(title, QStringLiteral("Tarvanti"));
+    QCOMPARE(shownDefault, QStringLiteral("vanha"));
+    buttons.sort();
+    QCOMPARE(buttons, QStringList({QStringLiteral("OK"), QStringLiteral("Peruuta")}));
+}
+
+void TestSeams::registeredProgram_data()
+{
+    QTest::addColumn<QByteArray>("xdgMime");   // the stand-in tool's body
+    QTest::addColumn<QByteArray>("desktopExec"); // the Exec line of selain.desktop; empty: no file
+    QTest::addColumn<QString>("expected");     // "<bin>" stands for the folder of programs
+    QTest::newRow("absolute program") << QByteArray("echo selain.desktop\n") << QByteArray("<bin>/selain %u") << "<bin>/selain";
+    QTest::newRow("program on the path") << QByteArray("echo selain.desktop\n") << QByteArray("selain --uusi %U") << "<bin>/selain";
+    QTest::newRow("quoted program") << QByteArray("echo selain.desktop\n") << QByteArray("\"<bin>/selain\" %u") << "<bin>/selain";
+    QTest::newRow("no desktop file") << QByteArray("echo selain.desktop\n") << QByteArray() << "";
+    QTest::newRow("nothing registered") << QByteArray("echo\n") << QByteArray("<bin>/selain %u") << "";
+    QTest::newRow("look-up fails") << QByteArray("exit 1\n") << QByteArray("<bin>/selain %u") << "";
+    QTest::newRow("program missing") << QByteArray("echo selain.desktop\n") << QByteArray("<bin>/eiole %u") << "";
+}
+
+void TestSeams::registeredProgram()
+{
+    QFETCH(QByteArray, xdgMime);
+    QFETCH(QByteArray, desktopExec);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    const QString bin = dir.path() + QStringLiteral("/bin");
+    const QString data = dir.path() + QStringLiteral("/data");
+    QVERIFY(QDir().mkpath(bin));
+    QVERIFY(QDir().mkpath(data + QStringLiteral("/applications")));
+    writeScript(bin + QStringLiteral("/xdg-mime"), xdgMime);
+    writeScript(bin + QStringLiteral("/selain"), "exit 0\n");
+    if (!desktopExec.isEmpty()) {
+        QFile f(data + QStringLiteral("/applications/selain.desktop"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Desktop Entry]\nType=Application\nName=Selain\nExec=" + desktopExec.replace("<bin>", bin.toUtf8()) + "\n");
+    }
+    const QByteArray oldPath = qgetenv("PATH");
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    const QByteArray oldDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("PATH", bin.toUtf8() + ":/usr/bin:/bin");
+    qputenv("XDG_DATA_HOME", data.toUtf8());
+    qputenv("XDG_DATA_DIRS", (dir.path() + QStringLiteral("/none")).toUtf8());
+    platform::QtProcessLauncher launcher;
+    platform::XdgShell shell(launcher);
+    const QString program = shell.programFor(QStringLiteral("text/html"));
+    qputenv("PATH", oldPath);
+    qputenv("XDG_DATA_HOME", oldData);
+    qputenv("XDG_DATA_DIRS", oldDirs);
+    QCOMPARE(program, QString(expected).replace(QStringLiteral("<bin>"), bin));
+}
+
+void TestSeams::launcherExitCodes_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("success") << "exit 0" << 0;
+    QTest::newRow("failure") << "exit 3" << 3;
+    QTest::newRow("killed") << "kill -9 $$" << -1;
+}
+
+void TestSeams::launcherExitCodes()
+{
+    QFETCH(QString, script);
+    QFETCH(int, exitCode);
+    platform::QtProcessLauncher launcher;
+    auto p = launcher.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
+    QVERIFY(p);
+    QVERIFY(p->waitForFinished(10000));
+    QVERIFY(p->isFinished());
+    QCOMPARE(p->exitCode(), exitCode);
+}
+
+void TestSeams::launcherCannotStart()
+{
+    platform::QtProcessLauncher launcher;
+    QVERIFY(!launcher.start(QStringLiteral("/ei/ole/olemassa"), {}));
+    QVERIFY(!launcher.startDetached(QStringLiteral("/ei/ole/olemassa"), {}));
+}
+
+QTEST_MAIN(TestSeams)
+#include "tst_seams.moc"
