@@ -103,6 +103,8 @@ private slots:
     void viewFiveOpensTheList();
     void layoutFollowsTheWindowSize();
     void roadFromTheMainWindowToADeletion();
+    void repickingTheLeagueKeepsTheTeamsAndReads();
+    void staleWhileClosedReadsAtTheFirstActivation();
 };
 
 void TestFrmOttelut::windowToolbarAndMenus()
@@ -683,6 +685,40 @@ void TestFrmOttelut::roadFromTheMainWindowToADeletion()
     // A's row holds the 2-1 win and the 4-4 draw, all at home.
     QCOMPARE(statsrows::rowText(env.db(), liiga.id, liiga.a),
              QStringLiteral("2 3 1 1 0 6 5 0 0 0 | 2 3 1 1 0 6 5 0 0 0 | 0 0 0 0 0 0 0 0 0 0"));
+}
+
+void TestFrmOttelut::repickingTheLeagueKeepsTheTeamsAndReads()
+{
+    fixture::AppEnvironment env;
+    Liiga liiga(env);
+    liiga.otteluita(2);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    fixture::pick(valitsin(f, "cboKotiJoukkue"), 1);
+    ottelu(env, liiga.id, liiga.a, liiga.id, liiga.c, 1, 1, paiva(20));
+    fixture::pick(valitsin(f, "cboKotiLiiga"), 0);
+    QCOMPARE(valitsin(f, "cboKotiJoukkue")->currentText(), QStringLiteral("A"));
+    QCOMPARE(taulu(f)->rows(), 4);
+    QCOMPARE(taulu(f)->textMatrix(1, 4), QStringLiteral(" C"));
+    // A league change makes no summary.
+    QCOMPARE(f.tila(), QStringLiteral("3 ottelu(a) luettu."));
+}
+
+void TestFrmOttelut::staleWhileClosedReadsAtTheFirstActivation()
+{
+    fixture::AppEnvironment env;
+    env.bas.gbAutoread = false;
+    Liiga liiga(env);
+    liiga.otteluita(2);
+    auto& f = env.app.lomake<frmOttelut>();
+    // Another window marks the list stale while it is closed.
+    f.pbVirkistysTarvitaan = true;
+    f.load();
+    QCOMPARE(taulu(f)->rows(), 2);
+    f.show();
+    QCOMPARE(taulu(f)->rows(), 3);
+    QCOMPARE(f.pbVirkistysTarvitaan, false);
+    QCOMPARE(f.tila(), QStringLiteral("2 ottelu(a) luettu."));
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmOttelut)
