@@ -171,10 +171,7 @@ void frmOttelu::avaaOttelu(qint32 peliId)
 
 void frmOttelu::onActivate()
 {
-    if (m_app.lukuKesken()) {
-        m_app.naytaEdistysikkuna();
-        return;
-    }
+    // While matches are being read the registry's busy check shows the progress window instead.
     m_app.rajalla(m_ikkuna, [this] {
         if (mbMuutettu) {
             // An edit of the match shown is kept over the activation; when an opener has

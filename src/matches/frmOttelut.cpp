@@ -219,10 +219,10 @@ void frmOttelut::onLoad()
 
 void frmOttelut::onActivate()
 {
-    if (m_app.lukuKesken() || m_taytto) {
-        m_app.naytaEdistysikkuna();
+    // The registry's busy check has run; a fill of this window's own is running only among its
+    // own events.
+    if (m_taytto)
         return;
-    }
     m_app.rajalla(m_ikkuna, [this] {
         if (pbVirkistysTarvitaan)
             lueLista();
