@@ -1,21 +1,14 @@
 #pragma once
 // Members of windows that other windows set or read before those windows themselves stand:
-// the played-matches list, the match window, the team statistics window and the standings.
+// the team statistics window and the standings; the played-matches list and the match window
+// are the real windows.
 // Each keeps its values for the whole run, as the windows' own members do.
+#include "matches/frmOttelu.h"
+#include "matches/frmOttelut.h"
+
 #include <QtGlobal>
 
 class Sovellus;
-
-struct frmOttelut {
-    explicit frmOttelut(Sovellus&) {}
-    bool pbVirkistysTarvitaan = false; // read again at the next activation
-    qint32 piLuetutOttelut = 0;
-};
-
-struct frmOttelu {
-    explicit frmOttelu(Sovellus&) {}
-    qint32 piPeli_Id = 0;
-};
 
 struct frmJoukkueTilastot {
     explicit frmJoukkueTilastot(Sovellus&) {}

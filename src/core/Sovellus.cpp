@@ -13,6 +13,14 @@ Sovellus::Sovellus(basVersalo& b) : bas(b), m_rekisteri(std::make_unique<Ikkunar
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QGuiApplication::setWindowIcon(appIcon());
     rekisteroiNakymat(*this);
+    // While matches are being read, an activation only brings the progress window forward.
+    m_rekisteri->asetaKiireTarkistus([this](Lomake* l) {
+        auto* lataus = onkoLomake<frmOtteluLataus>();
+        if (!lataus || !lataus->pbOtteluidenLukuKesken || l == lataus)
+            return false;
+        naytaEdistysikkuna();
+        return true;
+    });
 }
 
 Sovellus::~Sovellus()

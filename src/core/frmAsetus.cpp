@@ -284,10 +284,6 @@ void frmAsetus::onLoad()
 
 void frmAsetus::onActivate()
 {
-    if (m_app.lukuKesken()) {
-        m_app.naytaEdistysikkuna();
-        return;
-    }
     auto* cbo = child<QComboBox>(QStringLiteral("cboOletusLiiga"));
     if (!cbo)
         return;

@@ -63,9 +63,10 @@ void frmOtteluLataus::onUnload()
 void frmOtteluLataus::NaytaEdistys()
 {
     if (auto* bar = child<QProgressBar>(QStringLiteral("progBar"))) {
+        // The bar asks for its paint; the window paints when the events run, on the event pump's
+        // time budget, so a long read does not spend its time repainting after every row.
         bar->setValue(int(m_app.bas.lukuEdistys.done()));
-        bar->repaint();
-        widget()->repaint();
+        bar->update();
     }
     if (m_app.bas.lukuEdistys.remaining() != 0)
         m_app.bas.palvelut.pump->processEvents();
@@ -77,6 +78,15 @@ void frmOtteluLataus::cmdKeskeyta_Click()
 {
     m_app.bas.lukuEdistys.cancel();
     m_app.lomake<frmOttelut>().pbVirkistysTarvitaan = false;
+    m_lopetus = true;
+    close();
+    m_lopetus = false;
+}
+
+void frmOtteluLataus::suljeLukijanLopuksi()
+{
+    if (!isLoaded())
+        return;
     m_lopetus = true;
     close();
     m_lopetus = false;

@@ -18,6 +18,9 @@ public:
     // Shows the reader's progress; the window runs it after every step while it is loaded.
     void NaytaEdistys();
     void cmdKeskeyta_Click();
+    // The reader's way out when its reading ends other than through the stop action (a database
+    // failure): the window closes and the flags are left to the reader.
+    void suljeLukijanLopuksi();
 
 protected:
     QWidget* createWidget() override;

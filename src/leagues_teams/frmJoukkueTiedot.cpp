@@ -204,10 +204,6 @@ void frmJoukkueTiedot::onLoad()
 
 void frmJoukkueTiedot::onActivate()
 {
-    if (m_app.lukuKesken()) {
-        m_app.naytaEdistysikkuna();
-        return;
-    }
     if (pbLueTauluUudelleen) {
         // Cleared first: the re-read may open a team window, whose activation must not loop here.
         pbLueTauluUudelleen = false;

@@ -266,10 +266,6 @@ void frmJoukkueTietojenMuutos::onLoad()
 
 void frmJoukkueTietojenMuutos::onActivate()
 {
-    if (m_app.lukuKesken()) {
-        m_app.naytaEdistysikkuna();
-        return;
-    }
     try {
         PaivitaNaapurit();
     } catch (const db::DbError& e) {

@@ -81,10 +81,6 @@ void frmKopioiJoukkue::onLoad()
 
 void frmKopioiJoukkue::onActivate()
 {
-    if (m_app.lukuKesken()) {
-        m_app.naytaEdistysikkuna();
-        return;
-    }
     bool on = false;
     try {
         on = LueLahdeliigat();

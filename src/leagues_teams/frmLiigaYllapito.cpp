@@ -141,10 +141,6 @@ void frmLiigaYllapito::onLoad()
 
 void frmLiigaYllapito::onActivate()
 {
-    if (m_app.lukuKesken()) {
-        m_app.naytaEdistysikkuna();
-        return;
-    }
     // Only a load, a move or an opener's choice shows the stored league; coming back to the
     // window keeps what the user has typed.
     if (!m_pbUusi && m_lataaLiiga) {

@@ -76,10 +76,6 @@ void frmLiiganVaihto::onLoad()
 
 void frmLiiganVaihto::onActivate()
 {
-    if (m_app.lukuKesken()) {
-        m_app.naytaEdistysikkuna();
-        return;
-    }
     try {
         LueLiigalista();
     } catch (const db::DbError& e) {

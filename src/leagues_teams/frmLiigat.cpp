@@ -111,10 +111,6 @@ void frmLiigat::onLoad()
 
 void frmLiigat::onActivate()
 {
-    if (m_app.lukuKesken()) {
-        m_app.naytaEdistysikkuna();
-        return;
-    }
     if (m_ikkuna->windowState() & Qt::WindowMinimized)
         return;
     LueLiigat();

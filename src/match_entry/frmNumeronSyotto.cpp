@@ -143,13 +143,6 @@ void frmNumeronSyotto::onLoad()
     sijoita();
 }
 
-void frmNumeronSyotto::onActivate()
-{
-    // While matches are being read the progress window stays in front.
-    if (m_app.lukuKesken())
-        m_app.naytaEdistysikkuna();
-}
-
 void frmNumeronSyotto::sijoita()
 {
     QWidget* w = widget();

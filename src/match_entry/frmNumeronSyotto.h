@@ -36,7 +36,6 @@ public:
 protected:
     QWidget* createWidget() override;
     void onLoad() override;
-    void onActivate() override;
 
 private:
     friend class NumeronSyotonNappaimet;

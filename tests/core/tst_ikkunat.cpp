@@ -45,6 +45,8 @@ private slots:
     void activationWhenSwitchingBetweenProgramWindows();
     void activationWhenAnOpenerShows();
     void noSecondActivationFromLateWindowSystemEvents();
+    void activationAfterUserInputIsTheUsersSwitch();
+    void busyCheckStandsBeforeEveryHandler();
     void noActivationWhenAMessageBoxCloses();
     void registryKeepsLoadOrder();
     void closeOthersMostRecentFirst();
@@ -203,6 +205,41 @@ void TestIkkunat::gridCellsWidthsAndCurrentRow()
     g.setRows(1);
     QCOMPARE(g.currentRowIndex(), 0);
     QCOMPARE(g.rows(), 1);
+}
+
+void TestIkkunat::activationAfterUserInputIsTheUsersSwitch()
+{
+    Ikkunarekisteri r;
+    Koeikkuna a(r, QStringLiteral("frmA")), b(r, QStringLiteral("frmB"));
+    a.show();
+    b.show();
+    // The user types in the window just shown, then goes back to the first: that activation is
+    // theirs, however soon it comes.
+    QTest::keyClick(b.widget(), Qt::Key_A);
+    QEvent aktivointi(QEvent::WindowActivate);
+    QApplication::sendEvent(a.widget(), &aktivointi);
+    QCOMPARE(a.aktivoinnit, 2);
+    QCOMPARE(r.aktiivinen(), &a);
+}
+
+void TestIkkunat::busyCheckStandsBeforeEveryHandler()
+{
+    Ikkunarekisteri r;
+    Koeikkuna a(r, QStringLiteral("frmA")), b(r, QStringLiteral("frmB"));
+    bool kiire = true;
+    QStringList tarkistetut;
+    r.asetaKiireTarkistus([&](Lomake* l) {
+        tarkistetut << l->luokka();
+        return kiire;
+    });
+    a.show();
+    b.show();
+    QCOMPARE(a.aktivoinnit, 0);
+    QCOMPARE(b.aktivoinnit, 0);
+    QCOMPARE(tarkistetut, QStringList({QStringLiteral("frmA"), QStringLiteral("frmB")}));
+    kiire = false;
+    r.aktivoitui(&a);
+    QCOMPARE(a.aktivoinnit, 1);
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestIkkunat)

@@ -351,9 +351,10 @@ void TestKayttopolut::busyReadingKeepsWindowsStill()
 
     // Each activation, as the tracker raises it, ends with the progress window the active one.
     auto& rekisteri = env.app.ikkunat();
-    for (Lomake* ikkuna : QList<Lomake*>{&joukkueet, &joukkue, &liiga, &asetus}) {
+    for (Lomake* ikkuna : QList<Lomake*>{&paa, &joukkueet, &joukkue, &liiga, &asetus}) {
+        // The busy check stands before every window's handler, the main window's included.
         rekisteri.aktivoitui(&paa);
-        QCOMPARE(rekisteri.aktiivinen(), static_cast<Lomake*>(&paa));
+        QCOMPARE(rekisteri.aktiivinen(), static_cast<Lomake*>(&lataus));
         rekisteri.aktivoitui(ikkuna);
         QCOMPARE(rekisteri.aktiivinen(), static_cast<Lomake*>(&lataus));
     }

@@ -45,7 +45,13 @@ void Lomake::show()
     m_widget->activateWindow();
     m_rekisteri.aktivoitui(this);
     m_rekisteri.m_odotettu = this;
-    m_rekisteri.m_odotettuAlkaen.start();
+}
+
+void Lomake::aktivoi()
+{
+    if (m_rekisteri.kiireinen(this))
+        return;
+    onActivate();
 }
 
 void Lomake::showModal()
@@ -174,10 +180,16 @@ void Ikkunarekisteri::suljeMuut(Lomake* paitsi)
 
 bool Ikkunarekisteri::eventFilter(QObject* o, QEvent* e)
 {
+    switch (e->type()) {
+    case QEvent::MouseButtonPress: case QEvent::KeyPress: case QEvent::TouchBegin: case QEvent::Wheel:
+        // Input from the user: whatever activation follows is a switch of theirs.
+        m_odotettu = nullptr;
+        break;
+    default:
+        break;
+    }
     if (e->type() == QEvent::WindowActivate && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
         if (Lomake* l = omistaja(o)) {
-            if (m_odotettu && m_odotettuAlkaen.elapsed() > 1000)
-                m_odotettu = nullptr;
             if (m_odotettu == l)
                 m_odotettu = nullptr;
             else if (m_odotettu)

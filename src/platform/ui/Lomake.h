@@ -1,12 +1,13 @@
 #pragma once
 // A window of the program as a long-lived object: it holds its members (they keep their values
 // while the window is closed) and owns a widget that is built at load and destroyed at unload.
-#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
 
 class Ikkunarekisteri;
 
@@ -35,8 +36,9 @@ public:
     void asetaTila(const QString& teksti, bool heti = true);
     QString tila() const;
 
-    // The activation handler, as the activation tracker raises it.
-    void aktivoi() { onActivate(); }
+    // The activation handler, as the activation tracker raises it; the registry's busy check
+    // comes first.
+    void aktivoi();
 
     template<class T> T* child(const QString& name) const { return m_widget ? m_widget->findChild<T*>(name) : nullptr; }
 
@@ -79,6 +81,12 @@ public:
     // Closes every loaded window but the given one, the most recently loaded first.
     void suljeMuut(Lomake* paitsi);
 
+    // Runs before every window's activation handler: true means the program is busy (a read is in
+    // progress), the check has shown what it needs (the progress window), and the handler is left
+    // out.
+    void asetaKiireTarkistus(std::function<bool(Lomake*)> kiireinen) { m_kiireinen = std::move(kiireinen); }
+    bool kiireinen(Lomake* l) const { return m_kiireinen && m_kiireinen(l); }
+
 private:
     friend class Lomake;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -90,6 +98,8 @@ private:
     Lomake* m_aktiivinen = nullptr;
     // A window that an opener has just shown: the window system's activation of it is still on
     // its way, and late activations of windows shown before it must not run their handlers again.
+    // The wait ends with that activation, or with the user's next input, after which an
+    // activation of another window is the user's own switch.
     Lomake* m_odotettu = nullptr;
-    QElapsedTimer m_odotettuAlkaen;
+    std::function<bool(Lomake*)> m_kiireinen;
 };

@@ -1,0 +1,356 @@
+#include "frmOttelu.h"
+
+#include "frmOttelut.h"
+
+#include "core/SiirryValikko.h"
+#include "core/Sovellus.h"
+#include "leagues_teams/IkkunaOsat.h"
+#include "leagues_teams/JoukkueenLogo.h"
+#include "leagues_teams/LiigaIkkunaApu.h"
+#include "ottelut/OttelunPoisto.h"
+#include "ottelut/Ottelunakyma.h"
+#include "platform/Twips.h"
+#include "platform/ui/Ohjaimet.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QToolBar>
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+
+frmOttelu::frmOttelu(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmOttelu")), m_app(app) {}
+
+QWidget* frmOttelu::createWidget()
+{
+    auto* mw = new QMainWindow(m_app.paaikkunanWidget(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                             Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    m_ikkuna = mw;
+    mw->setObjectName(QStringLiteral("frmOttelu"));
+    mw->setWindowTitle(QStringLiteral("Ottelu"));
+    QFont ikkunanFontti(QStringLiteral("Times New Roman"));
+    ikkunanFontti.setPointSizeF(12);
+    mw->setFont(ikkunanFontti);
+
+    QMenu* tiedosto = mw->menuBar()->addMenu(QStringLiteral("&Tiedosto"));
+    tiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
+    QAction* sulje = ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoSulje", "&Sulje");
+    connect(sulje, &QAction::triggered, this, [this] { close(); });
+    lisaaSiirryValikko(mw->menuBar(), this, m_app);
+
+    auto* keski = new QWidget(mw);
+    keski->setObjectName(QStringLiteral("keskiosa"));
+    mw->setCentralWidget(keski);
+    const double dpi = mw->logicalDpiY();
+
+    auto* tb = new QToolBar(keski);
+    tb->setObjectName(QStringLiteral("tbr"));
+    tb->setMovable(false);
+    tb->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tb->setGeometry(twips::rect(0, 0, 9135, 630, dpi));
+    tbr = ikkunaosat::lisaaNapit(tb, {
+        {"Sulje       ", "Sulkee ikkunan ja tallentaa muutokset"},
+        {"Edellinen  ", "Avaa edellisen ottelun tiedot"},
+        {"Seuraava ", "Avaa seuraavan ottelun tiedot"},
+        {"Vaihda pvm", ""},
+        {"Poista      ", "Poistaa valitun ottelun"},
+    });
+    tbr[3]->setCheckable(true);
+    const auto virheet = [this](auto f) {
+        return [this, f] { m_app.rajalla(m_ikkuna, f, ui::FailureBox::Refused); };
+    };
+    connect(tbr[0], &QAction::triggered, this, [this] { close(); });
+    connect(tbr[1], &QAction::triggered, this, virheet([this] { SiirryOtteluun(0); }));
+    connect(tbr[2], &QAction::triggered, this, virheet([this] { SiirryOtteluun(1); }));
+    connect(tbr[3], &QAction::toggled, this, [this](bool on) { vaihdaPvm(on); });
+    connect(tbr[4], &QAction::triggered, this, virheet([this] { PoistaTiedot(false); }));
+
+    auto* fra = new QGroupBox(QStringLiteral("Ottelun tiedot"), keski);
+    fra->setObjectName(QStringLiteral("fraOttelunTiedot"));
+    fra->setGeometry(twips::rect(360, 840, 6975, 4095, dpi));
+
+    auto* otsikko = new QLabel(QStringLiteral("Ottelun tiedot"), fra);
+    otsikko->setObjectName(QStringLiteral("lblOtsikko"));
+    QFont fo(QStringLiteral("Times New Roman"));
+    fo.setPointSizeF(15.75);
+    fo.setUnderline(true);
+    otsikko->setFont(fo);
+    otsikko->adjustSize();
+    otsikko->move(twips::toPx(2640, dpi), twips::toPx(480, dpi));
+
+    imgKoti = new QLabel(fra);
+    imgKoti->setObjectName(QStringLiteral("imgKoti"));
+    imgKoti->setGeometry(twips::rect(360, 600, 735, 735, dpi));
+    imgKoti->setScaledContents(true);
+    imgVieras = new QLabel(fra);
+    imgVieras->setObjectName(QStringLiteral("imgVieras"));
+    imgVieras->setGeometry(twips::rect(5760, 600, 735, 735, dpi));
+    imgVieras->setScaledContents(true);
+
+    lblOttelu = new QLabel(fra);
+    lblOttelu->setObjectName(QStringLiteral("lblOttelu"));
+    lblOttelu->move(twips::toPx(1440, dpi), twips::toPx(1080, dpi));
+
+    auto* viiva = new QFrame(fra);
+    viiva->setObjectName(QStringLiteral("Line1"));
+    viiva->setFrameShape(QFrame::HLine);
+    viiva->setGeometry(twips::rect(360, 1680, 6360, 15, dpi));
+
+    QFont pieni(QStringLiteral("MS Sans Serif"));
+    pieni.setPointSizeF(8.25);
+    auto* aika = new QLabel(QStringLiteral("Ottelu lisätty / pelattu:"), fra);
+    aika->setObjectName(QStringLiteral("lblAika"));
+    aika->setFont(pieni);
+    aika->adjustSize();
+    aika->move(twips::toPx(405, dpi), twips::toPx(1920, dpi));
+
+    lblPelattuAika = new QLabel(fra);
+    lblPelattuAika->setObjectName(QStringLiteral("lblPelattuAika"));
+    QFont lihava(QStringLiteral("Times New Roman"));
+    lihava.setPointSizeF(9.75);
+    lihava.setBold(true);
+    lblPelattuAika->setFont(lihava);
+    lblPelattuAika->move(twips::toPx(2160, dpi), twips::toPx(1920, dpi));
+
+    auto* lisatieto = new QLabel(QStringLiteral("Lisätietoja:"), fra);
+    lisatieto->setObjectName(QStringLiteral("lblLisatieto"));
+    lisatieto->setFont(pieni);
+    lisatieto->setToolTip(QStringLiteral("Voit tehdä ottelun kommentteihin muutoksia (tallentuvat automaattisesti)"));
+    lisatieto->setGeometry(twips::rect(405, 2280, 735, 255, dpi));
+
+    txtLisatietoja = new QPlainTextEdit(fra);
+    txtLisatietoja->setObjectName(QStringLiteral("txtLisatietoja"));
+    txtLisatietoja->setFont(pieni);
+    txtLisatietoja->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtLisatietoja->setGeometry(twips::rect(405, 2520, 6135, 1215, dpi));
+    connect(txtLisatietoja, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_taytetaan)
+            mbMuutettu = true;
+    });
+
+    mtvMuutaPvm = new QCalendarWidget(keski);
+    mtvMuutaPvm->setObjectName(QStringLiteral("mtvMuutaPvm"));
+    mtvMuutaPvm->setGeometry(twips::rect(2790, 3120, 2115, 2160, dpi));
+    mtvMuutaPvm->hide();
+    connect(mtvMuutaPvm, &QCalendarWidget::clicked, this, [this](QDate d) {
+        m_valittuPvm = d;
+        lblPelattuAika->setText(d.toString(QStringLiteral("dd.MM.yyyy")));
+        lblPelattuAika->adjustSize();
+        mbMuutettu = true;
+    });
+
+    QStatusBar* stb = luoTilarivi(mw);
+    stb->setFixedHeight(twips::toPx(375, dpi));
+    mw->setStatusBar(stb);
+
+    mw->setFixedSize(twips::toPx(7695, dpi), twips::toPx(5685, dpi));
+    return mw;
+}
+
+void frmOttelu::onLoad()
+{
+    liigat::sijoitaYlas(m_ikkuna);
+    mtvMuutaPvm->hide();
+}
+
+void frmOttelu::avaaOttelu(qint32 peliId)
+{
+    piPeli_Id = peliId;
+    show();
+}
+
+void frmOttelu::onActivate()
+{
+    // While matches are being read the registry's busy check shows the progress window instead.
+    m_app.rajalla(m_ikkuna, [this] {
+        if (mbMuutettu) {
+            // An edit of the match shown is kept over the activation; when an opener has
+            // chosen another match, the edit goes into the match it was made on first.
+            if (piPeli_Id == mlNaytetty) {
+                if (m_ikkuna && (m_ikkuna->windowState() & Qt::WindowMinimized))
+                    m_ikkuna->showNormal();
+                return;
+            }
+            // The edit's own match gone meanwhile: nothing to store it into, and the chosen
+            // match is shown all the same.
+            tallennaMuutokset();
+        }
+        if (!NaytaOttelu())
+            return;
+        if (m_ikkuna && (m_ikkuna->windowState() & Qt::WindowMinimized))
+            m_ikkuna->showNormal();
+    }, ui::FailureBox::Refused);
+}
+
+bool frmOttelu::onQueryUnload()
+{
+    // Closing stores the pending edits and is never refused.
+    if (!mbMuutettu)
+        return true;
+    m_app.rajalla(m_ikkuna, [this] {
+        if (!tallennaMuutokset())
+            m_app.viestit().tell(Icon::Information, {}, QStringLiteral("Kyseinen ottelu on poistettu."), m_ikkuna);
+    }, ui::FailureBox::Refused);
+    mbMuutettu = false;
+    return true;
+}
+
+void frmOttelu::onUnload()
+{
+    m_ikkuna = nullptr;
+    tbr.clear();
+}
+
+void frmOttelu::poistettu()
+{
+    m_app.viestit().tell(Icon::Information, {}, QStringLiteral("Kyseinen ottelu on poistettu."), m_ikkuna);
+    mbMuutettu = false;
+    m_valittuPvm.reset();
+    close();
+}
+
+bool frmOttelu::NaytaOttelu()
+{
+    const auto o = ottelut::lueNaytettava(m_app.bas.yhteys(), piPeli_Id);
+    if (!o) {
+        poistettu();
+        return false;
+    }
+    miKotiJoukkue = o->kotiJoukkue;
+    miKotiLiiga = o->kotiLiiga;
+    miVierasJoukkue = o->vierasJoukkue;
+    miVierasLiiga = o->vierasLiiga;
+    m_taytetaan = true;
+    lblOttelu->setText(o->kotiNimi + QStringLiteral(" - ") + o->vierasNimi + QStringLiteral("  ") + o->tulosteksti);
+    lblOttelu->adjustSize();
+    lblPelattuAika->setText(o->aika.date().toString(QStringLiteral("dd.MM.yyyy")));
+    lblPelattuAika->adjustSize();
+    if (o->aika.isValid())
+        mtvMuutaPvm->setSelectedDate(o->aika.date());
+    txtLisatietoja->setPlainText(o->kommentti);
+    m_taytetaan = false;
+    const auto kuva = [](QLabel* l, const QString& polku) {
+        if (polku.isEmpty())
+            l->clear();
+        else
+            l->setPixmap(QPixmap(polku));
+    };
+    // The team logo rule on the name shown and the team's own Logo.
+    const QString kansio = m_app.bas.gsOhjelmanKansio;
+    kuva(imgKoti, joukkueet::HaeJoukkueenLogo(o->kotiNimi, o->kotiLogo, kansio).naytettava());
+    kuva(imgVieras, joukkueet::HaeJoukkueenLogo(o->vierasNimi, o->vierasLogo, kansio).naytettava());
+    mlNaytetty = piPeli_Id;
+    HaeNaapurit();
+    mbMuutettu = false;
+    m_valittuPvm.reset();
+    asetaTila(QStringLiteral("Valmis."));
+    return true;
+}
+
+void frmOttelu::HaeNaapurit()
+{
+    mlSeuraava = mlEdellinen = 0;
+    const auto n = ottelut::naapurit(ottelut::parinOttelut(m_app.bas.yhteys(), miKotiLiiga, miVierasLiiga), piPeli_Id);
+    mlSeuraava = n.seuraava;
+    mlEdellinen = n.edellinen;
+    tbr[2]->setEnabled(mlSeuraava != 0);
+    tbr[1]->setEnabled(mlEdellinen != 0);
+}
+
+bool frmOttelu::tallennaMuutokset()
+{
+    if (!mbMuutettu)
+        return true;
+    const bool tallennettu =
+        ottelut::tallennaMuutokset(m_app.bas.yhteys(), mlNaytetty, txtLisatietoja ? txtLisatietoja->toPlainText() : QString(),
+                                   m_valittuPvm);
+    mbMuutettu = false;
+    m_valittuPvm.reset();
+    if (tallennettu)
+        m_app.lomake<frmOttelut>().pbVirkistysTarvitaan = true;
+    return tallennettu;
+}
+
+void frmOttelu::SiirryOtteluun(int bSuunta)
+{
+    if (!isLoaded())
+        return;
+    if (!tallennaMuutokset()) {
+        poistettu();
+        return;
+    }
+    const QVector<qint32> pari = ottelut::parinOttelut(m_app.bas.yhteys(), miKotiLiiga, miVierasLiiga);
+    qsizetype i = pari.indexOf(piPeli_Id);
+    if (i < 0) {
+        // The match is no longer in its pairing (deleted elsewhere).
+        poistettu();
+        return;
+    }
+    if (!mbPoistonJalkeen)
+        i += bSuunta == 0 ? 1 : -1;
+    if (i >= 0 && i < pari.size())
+        piPeli_Id = pari[i];
+    NaytaOttelu();
+}
+
+void frmOttelu::vaihdaPvm(bool painettu)
+{
+    if (!isLoaded())
+        return;
+    mtvMuutaPvm->setVisible(painettu);
+    if (painettu)
+        mtvMuutaPvm->raise();
+    tbr[4]->setEnabled(!painettu);
+}
+
+void frmOttelu::PoistaTiedot(bool PoistaJoukkue)
+{
+    basVersalo& bas = m_app.bas;
+    if (PoistaJoukkue) {
+        ottelut::PoistaOttelu(bas.yhteys(), piPeli_Id, bas.pisteet());
+        return;
+    }
+    const Answer a = m_app.viestit().show(Icon::Information, {},
+                                          QStringLiteral("Olet poistamassa ottelua!\r\n\r\nOttelun lisäksi joukkueiden tilastoista "
+                                                         "poistetaan pelin olemassaolo.\r\nHaluatko jatkaa?"),
+                                          Buttons::YesNo, std::nullopt, m_ikkuna);
+    if (a != Answer::Yes) {
+        asetaTila(QStringLiteral("Ottelun poisto peruutettu."));
+        return;
+    }
+    asetaTila(QStringLiteral("Poistetaan ottelu . . ."));
+    // The window deletes the match it shows; one that is gone already changes nothing.
+    piPeli_Id = mlNaytetty;
+    if (!ottelut::otteluOn(bas.yhteys(), piPeli_Id)) {
+        poistettu();
+        return;
+    }
+    // The reversal of both statistics rows and the delete are one unit: a failure leaves all as it was.
+    ottelut::PoistaOttelu(bas.yhteys(), piPeli_Id, bas.pisteet());
+    m_app.lomake<frmOttelut>().pbVirkistysTarvitaan = true;
+    m_app.viestit().tell(Icon::None, {}, QStringLiteral("Ottelu poistettu!"), m_ikkuna);
+    mbMuutettu = false;
+    m_valittuPvm.reset();
+    mbPoistonJalkeen = true;
+    if (mlSeuraava != 0 || mlEdellinen != 0) {
+        const bool uudempi = mlSeuraava != 0;
+        piPeli_Id = uudempi ? mlSeuraava : mlEdellinen;
+        SiirryOtteluun(uudempi ? 1 : 0);
+        mbPoistonJalkeen = false;
+        if (isLoaded())
+            asetaTila(QStringLiteral("Valmis."));
+    } else {
+        mbPoistonJalkeen = false;
+        close();
+    }
+}

@@ -1,0 +1,725 @@
+#include "support/UiFixture.h"
+
+#include "../ottelut/OttelutTestiApu.h"
+
+#include "core/Naapurit.h"
+#include "core/frmMain.h"
+#include "core/frmOtteluLataus.h"
+#include "support/StatsRows.h"
+#include "ottelut/OttelunTallennus.h"
+#include "matches/LueOttelut.h"
+#include "platform/Twips.h"
+#include "platform/ui/FlexGrid.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using otteluttesti::ottelu;
+using otteluttesti::paiva;
+
+namespace {
+
+// A league "Liiga" with teams A, B and C, in use and chosen as the default league.
+struct Liiga {
+    fixture::AppEnvironment& env;
+    qint16 id, a, b, c;
+    explicit Liiga(fixture::AppEnvironment& e, bool oletus = true)
+        : env(e), id(e.addLeague(QStringLiteral("Liiga"))), a(e.addTeam(id, QStringLiteral("A"))),
+          b(e.addTeam(id, QStringLiteral("B"))), c(e.addTeam(id, QStringLiteral("C")))
+    {
+        if (oletus)
+            env.bas.gsOletusliiga = QStringLiteral("Liiga");
+    }
+    // n matches of A at home to B, the newest last, goals 1..n for the home side.
+    QList<qint32> otteluita(int n)
+    {
+        QList<qint32> idt;
+        for (int i = 0; i < n; ++i)
+            idt << ottelu(env, id, a, id, b, (i % 9) + 1, 0, paiva(i));
+        return idt;
+    }
+};
+
+FlexGrid* taulu(frmOttelut& f) { return fixture::find<FlexGrid>(f, QStringLiteral("Taulu")); }
+QComboBox* valitsin(frmOttelut& f, const char* nimi) { return fixture::find<QComboBox>(f, QLatin1String(nimi)); }
+
+// Column 0 of every row, "|" for an empty one, "=" for a separator row.
+QString numerot(FlexGrid* g)
+{
+    QStringList s;
+    for (int r = 1; r < g->rows(); ++r) {
+        if (g->textMatrix(r, 2).startsWith(QLatin1Char('-')))
+            s << QStringLiteral("=");
+        else
+            s << (g->textMatrix(r, 0).isEmpty() ? QStringLiteral("|") : g->textMatrix(r, 0));
+    }
+    return s.join(QLatin1Char(' '));
+}
+
+QStringList itemit(QComboBox* c)
+{
+    QStringList s;
+    for (int i = 0; i < c->count(); ++i)
+        s << c->itemText(i);
+    return s;
+}
+
+} // namespace
+
+class TestFrmOttelut : public QObject {
+    Q_OBJECT
+private slots:
+    void windowToolbarAndMenus();
+    void loadReadsTheDefaultLeague();
+    void gridRowsAndHeadings();
+    void separatorRows_data();
+    void separatorRows();
+    void limitedReadTexts();
+    void cancelKeepsTheRowsWritten();
+    void readDuringAFillIsIgnoredAndTheListStaysOpen();
+    void databaseFailureReturnsToRest();
+    void emptyFilterLeavesOneEmptyRow();
+    void noLeagueInUse();
+    void unknownDefaultLeagueLeavesPickersUnselected();
+    void leagueWithoutTeamsKeepsThePicker();
+    void homeTeamSummary();
+    void mutualBoxSummaryJudgesBySide();
+    void summaryWithoutReadingCutsTheStandingText();
+    void deletedTeamIsReported();
+    void withoutAutoreadNothingReadsButTheBoxFollows();
+    void staleListReadsAtActivation();
+    void openingFromTheGrid();
+    void busyReadingIgnoresCommands();
+    void reportModeHandsOverCountAndQuery();
+    void viewFiveOpensTheList();
+    void layoutFollowsTheWindowSize();
+    void roadFromTheMainWindowToADeletion();
+    void repickingTheLeagueKeepsTheTeamsAndReads();
+    void staleWhileClosedReadsAtTheFirstActivation();
+};
+
+void TestFrmOttelut::windowToolbarAndMenus()
+{
+    fixture::AppEnvironment env;
+    Liiga liiga(env, false);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    auto* mw = qobject_cast<QMainWindow*>(f.widget());
+    QCOMPARE(mw->windowTitle(), QStringLiteral("Ottelut"));
+    const QStringList tekstit{QStringLiteral("Sulje          "), QStringLiteral("Avaa        "), QStringLiteral("Sarjataulukko "),
+                              QStringLiteral("Tilastot       "), QStringLiteral("Tee Raportti   "), QStringLiteral("Lue ottelut      ")};
+    const QStringList vihjeet{QStringLiteral("Sulkee ikkunan"), QStringLiteral("Avaa ottelun tiedot tarkempaa tarkastelua varten"),
+                              QStringLiteral("Avaa sarjataulukon"), QStringLiteral("Avaa tilastonäkymän"),
+                              QStringLiteral("Tekee valituista otteluista HTML -raportin"),
+                              QStringLiteral("Lukee valitut ottelut listaan.")};
+    for (int i = 0; i < 6; ++i) {
+        auto* a = mw->findChild<QAction*>(QStringLiteral("tbr_%1").arg(i + 1));
+        QCOMPARE(a->text(), tekstit[i]);
+        QCOMPARE(a->toolTip(), vihjeet[i]);
+    }
+    QCOMPARE(mw->findChild<QMenu*>(QStringLiteral("mnuHiirimenu"))->actions().first()->text(), QStringLiteral("&Avaa"));
+    QCOMPARE(mw->findChild<QAction*>(QStringLiteral("mnuSiirryLisaaOttelu"))->text(), QStringLiteral("Lis&ää uusi ottelu"));
+    QCOMPARE(mw->findChild<QAction*>(QStringLiteral("mnuSiirryOttelut"))->shortcut(), QKeySequence(Qt::Key_F5));
+    QCOMPARE(fixture::find<QCheckBox>(f, QStringLiteral("chkKeskinaiset"))->text(),
+             QStringLiteral("Näytä joukkueen koti ja vieras ottelut"));
+    QCOMPARE(fixture::find<QCheckBox>(f, QStringLiteral("chkKeskinaiset"))->isEnabled(), false);
+    QCOMPARE(itemit(valitsin(f, "cboKotiLiiga")), QStringList{QStringLiteral("Liiga")});
+    QCOMPARE(valitsin(f, "cboKotiLiiga")->currentIndex(), -1);
+    QCOMPARE(valitsin(f, "cboVierasLiiga")->currentIndex(), -1);
+    QCOMPARE(f.tila(), QStringLiteral("Valmis."));
+    QCOMPARE(taulu(f)->rows(), 2);
+    // Closing keeps the object's members for the next opening.
+    f.pbVirkistysTarvitaan = true;
+    f.psRaporttiSQL = QStringLiteral("kysely");
+    QVERIFY(f.close());
+    QCOMPARE(f.pbVirkistysTarvitaan, true);
+    QCOMPARE(f.psRaporttiSQL, QStringLiteral("kysely"));
+}
+
+void TestFrmOttelut::loadReadsTheDefaultLeague()
+{
+    fixture::AppEnvironment env;
+    Liiga liiga(env);
+    const auto idt = liiga.otteluita(3);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.pbVirkistysTarvitaan = true;
+    f.show();
+    QCOMPARE(valitsin(f, "cboKotiLiiga")->currentText(), QStringLiteral("Liiga"));
+    QCOMPARE(valitsin(f, "cboVierasLiiga")->currentText(), QStringLiteral("Liiga"));
+    QCOMPARE(itemit(valitsin(f, "cboKotiJoukkue")), (QStringList{QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    auto* g = taulu(f);
+    QCOMPARE(g->rows(), 4);
+    QCOMPARE(g->textMatrix(1, 1), QString::number(idt[2]));
+    QCOMPARE(f.tila(), QStringLiteral("3 ottelu(a) luettu."));
+    QCOMPARE(f.piLuetutOttelut, qint16(3));
+    // The load's reading wrote matches: the list is not stale any more.
+    QCOMPARE(f.pbVirkistysTarvitaan, false);
+    QCOMPARE(env.fakes.pump.calls, 2);
+    QCOMPARE(env.app.lukuKesken(), false);
+    QCOMPARE(env.app.lomake<frmOtteluLataus>().isLoaded(), false);
+}
+
+void TestFrmOttelut::gridRowsAndHeadings()
+{
+    fixture::AppEnvironment env;
+    Liiga liiga(env);
+    const qint32 p = ottelu(env, liiga.id, liiga.a, liiga.id, liiga.c, 3, 2, paiva(1));
+    otteluttesti::erat(env, p, 1, 0, 0, 1, 2, 1);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    auto* g = taulu(f);
+    QCOMPARE(g->cols(), 6);
+    QCOMPARE(g->rows(), 2);
+    const QStringList otsikot{QString(), QString(), QStringLiteral("Kotijoukkue"), QStringLiteral("-"), QStringLiteral("Vierasjoukkue"),
+                              QStringLiteral("Erätulokset")};
+    const QList<int> leveydet{600, 0, 2100, 400, 2100, 5000};
+    for (int c = 0; c < 6; ++c) {
+        QCOMPARE(g->textMatrix(0, c), otsikot[c]);
+        QCOMPARE(g->colWidthTwips(c), leveydet[c]);
+    }
+    for (int c = 2; c < 6; ++c) {
+        QCOMPARE(g->item(0, c)->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(g->item(0, c)->font().pointSizeF(), 14.0);
+        QCOMPARE(g->cellBold(0, c), true);
+        QCOMPARE(g->cellAlignment(0, c), Qt::Alignment(Qt::AlignCenter));
+    }
+    QCOMPARE(g->rowHeightTwips(0), 500);
+    QCOMPARE(g->isColumnHidden(1), true);
+    QCOMPARE(g->textMatrix(1, 0), QStringLiteral("1"));
+    QCOMPARE(g->textMatrix(1, 1), QString::number(p));
+    QCOMPARE(g->textMatrix(1, 2), QStringLiteral("A "));
+    QCOMPARE(g->textMatrix(1, 3), QStringLiteral("-"));
+    QCOMPARE(g->textMatrix(1, 4), QStringLiteral(" C"));
+    QCOMPARE(g->textMatrix(1, 5), QStringLiteral("  3 - 2  ( 1-0,0-1,2-1 )"));
+    QCOMPARE(g->cellBold(1, 0), true);
+    QCOMPARE(g->cellAlignment(1, 0), Qt::Alignment(Qt::AlignCenter));
+    QCOMPARE(g->cellAlignment(1, 2), Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    QCOMPARE(g->cellBold(1, 3), true);
+    QCOMPARE(g->cellAlignment(1, 5), Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    QCOMPARE(g->item(1, 2)->font().pointSizeF(), 12.0);
+    QCOMPARE(g->item(1, 4)->font().pointSizeF(), 12.0);
+    QCOMPARE(g->currentRowIndex(), 0);
+    QCOMPARE(g->redraw(), true);
+}
+
+void TestFrmOttelut::separatorRows_data()
+{
+    QTest::addColumn<int>("otteluita");
+    QTest::addColumn<int>("vali");
+    QTest::addColumn<QString>("rivit");
+    QTest::addColumn<QList<int>>("erottimet");
+    QTest::newRow("k6, 5") << 5 << 6 << QStringLiteral("1 2 3 4 5") << QList<int>{};
+    QTest::newRow("k6, 6") << 6 << 6 << QStringLiteral("1 2 3 4 5 = 6") << QList<int>{6};
+    QTest::newRow("k6, 11") << 11 << 6 << QStringLiteral("1 2 3 4 5 = 6 7 8 9 10 = 11") << QList<int>{6, 12};
+    QTest::newRow("k2, 3") << 3 << 2 << QStringLiteral("1 = 2 = 3") << QList<int>{2, 4};
+    QTest::newRow("off") << 3 << 0 << QStringLiteral("1 2 3") << QList<int>{};
+}
+
+void TestFrmOttelut::separatorRows()
+{
+    QFETCH(int, otteluita);
+    QFETCH(int, vali);
+    fixture::AppEnvironment env;
+    env.bas.asetaOttelulistausvali(qint16(vali));
+    Liiga liiga(env);
+    liiga.otteluita(otteluita);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    auto* g = taulu(f);
+    QTEST(numerot(g), "rivit");
+    QFETCH(QList<int>, erottimet);
+    for (int r : erottimet) {
+        QCOMPARE(g->textMatrix(r, 1), QString());
+        QCOMPARE(g->textMatrix(r, 0), QString());
+        for (int c = 2; c <= 5; ++c) {
+            QCOMPARE(g->textMatrix(r, c), QStringLiteral("------------------------------------"));
+            QCOMPARE(g->cellAlignment(r, c), Qt::Alignment(Qt::AlignCenter));
+        }
+    }
+}
+
+void TestFrmOttelut::limitedReadTexts()
+{
+    fixture::AppEnvironment env;
+    Liiga liiga(env);
+    liiga.otteluita(57);
+    QString alussa;
+    env.fakes.pump.onPump = [&] {
+        if (alussa.isEmpty())
+            alussa = env.app.lomake<frmOttelut>().tila();
+    };
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    QCOMPARE(alussa, QStringLiteral("Luetaan otteluita (30 kpl), odota . . ."));
+    QCOMPARE(taulu(f)->rows(), 31);
+    QCOMPARE(f.tila(), QStringLiteral("30 / 57  ottelua luettu."));
+    env.bas.giLuettujenotteluidenlkm = 0;
+    f.tbr[5]->trigger();
+    QCOMPARE(taulu(f)->rows(), 58);
+    QCOMPARE(f.tila(), QStringLiteral("57 ottelu(a) luettu."));
+    QCOMPARE(f.piLuetutOttelut, qint16(57));
+}
+
+void TestFrmOttelut::cancelKeepsTheRowsWritten()
+{
+    fixture::AppEnvironment env;
+    Liiga liiga(env);
+    liiga.otteluita(57);
+    auto& f = env.app.lomake<frmOttelut>();
+    env.fakes.pump.onPump = [&] {
+        if (env.bas.giLukuEdistys == 12)
+            QTest::mouseClick(fixture::find<QPushButton>(env.app.lomake<frmOtteluLataus>(), QStringLiteral("cmdKeskeyta")),
+                              Qt::LeftButton);
+    };
+    f.pbVirkistysTarvitaan = true;
+    f.show();
+    auto* g = taulu(f);
+    QCOMPARE(g->rows(), 31);
+    QCOMPARE(g->textMatrix(12, 0), QStringLiteral("12"));
+    QCOMPARE(g->textMatrix(13, 0), QString());
+    QCOMPARE(g->textMatrix(13, 1), QString());
+    QCOMPARE(f.tila(), QStringLiteral("12 / 30 / 57  ottelua luettu."));
+    QCOMPARE(f.piLuetutOttelut, qint16(12));
+    QCOMPARE(env.app.lukuKesken(), false);
+    QCOMPARE(env.bas.gbLukuJatkuu, true);
+    QCOMPARE(env.bas.giLukuEdistys, qint16(0));
+    QCOMPARE(env.bas.giLukuJaljella, qint16(0));
+    QCOMPARE(env.app.lomake<frmOtteluLataus>().isLoaded(), false);
+    QCOMPARE(f.pbVirkistysTarvitaan, false);
+}
+
+// A read, a close and the window's commands among the events of a fill change nothing of it.
+void TestFrmOttelut::readDuringAFillIsIgnoredAndTheListStaysOpen()
+{
+    fixture::AppEnvironment env;
+    Liiga liiga(env);
+    liiga.otteluita(20);
+    auto& f = env.app.lomake<frmOttelut>();
+    bool modaali = false;
+    int kutsut = 0;
+    env.fakes.pump.onPump = [&] {
+        if (++kutsut != 5)
+            return;
+        modaali = env.app.lomake<frmOtteluLataus>().widget()->windowModality() == Qt::ApplicationModal;
+        ottelut::LukuEhdot e;
+        e.kotiLiiga = e.vierasLiiga = liiga.id;
+        f.lueTauluun(e);
+        LueOttelut(env.app, liiga.id, liiga.id, 0, 0, 0, 0, false, false);
+        f.tbr[5]->trigger();
+        f.widget()->close();
+        f.tbr[0]->trigger();
+        env.app.SiirryNakymaan(5, &f);
+    };
+    f.show();
+    QCOMPARE(modaali, true);
+    QVERIFY(f.isLoaded());
+    QCOMPARE(numerot(taulu(f)), QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20"));
+    QCOMPARE(f.tila(), QStringLiteral("20 ottelu(a) luettu."));
+    QCOMPARE(f.piLuetutOttelut, qint16(20));
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
+    QCOMPARE(f.taytetaan(), false);
+    QVERIFY(f.close());
+}
+
+void TestFrmOttelut::databaseFailureReturnsToRest()
+{
+    fixture::AppEnvironment env;
+    env.bas.gbAutoread = false;
+    Liiga liiga(env);
+    liiga.otteluita(5);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    // The names cannot be read once the progress has started.
+    env.db().execute(QStringLiteral("ALTER TABLE Joukkueet RENAME TO Joukkueet_pois"));
+    bool nakyi = false;
+    env.fakes.messages.onNextBox([&] { nakyi = env.app.lomake<frmOtteluLataus>().isLoaded() || env.app.lukuKesken(); });
+    env.bas.gbLukuJatkuu = false;
+    f.tbr[5]->trigger();
+    QCOMPARE(env.fakes.messages.shown().size(), 1);
+    QCOMPARE(env.fakes.messages.shown()[0].icon, platform::Icon::Critical);
+    QVERIFY(env.fakes.messages.shown()[0].text.startsWith(QStringLiteral("Virhe: ")));
+    // The rest state stood before the box showed.
+    QCOMPARE(nakyi, false);
+    QCOMPARE(env.app.lukuKesken(), false);
+    QCOMPARE(env.app.lomake<frmOtteluLataus>().isLoaded(), false);
+    QCOMPARE(env.bas.giLukuEdistys, qint16(0));
+    QCOMPARE(env.bas.giLukuJaljella, qint16(0));
+    QCOMPARE(env.bas.gbLukuJatkuu, true);
+    QCOMPARE(taulu(f)->redraw(), true);
+    QCOMPARE(f.piLuetutOttelut, qint16(0));
+    QCOMPARE(f.taytetaan(), false);
+    env.db().execute(QStringLiteral("ALTER TABLE Joukkueet_pois RENAME TO Joukkueet"));
+    f.tbr[5]->trigger();
+    QCOMPARE(f.tila(), QStringLiteral("5 ottelu(a) luettu."));
+    QVERIFY(f.close());
+}
+
+void TestFrmOttelut::emptyFilterLeavesOneEmptyRow()
+{
+    fixture::AppEnvironment env;
+    Liiga liiga(env);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    QCOMPARE(taulu(f)->rows(), 2);
+    QCOMPARE(taulu(f)->textMatrix(1, 1), QString());
+    QCOMPARE(f.tila(), QStringLiteral("0 ottelu(a) luettu."));
+    QCOMPARE(env.app.lomake<frmOtteluLataus>().isLoaded(), false);
+    QCOMPARE(env.fakes.pump.calls, 0);
+}
+
+void TestFrmOttelut::noLeagueInUse()
+{
+    fixture::AppEnvironment env;
+    env.addLeague(QStringLiteral("Vanha"), false);
+    env.bas.gsOletusliiga = QStringLiteral("Vanha");
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Yhtään käytössä olevaa liigaa ei löytynyt!\r\nLuo uusi liiga.")});
+    QCOMPARE(env.fakes.messages.shown()[0].icon, platform::Icon::Information);
+    QCOMPARE(valitsin(f, "cboKotiLiiga")->count(), 0);
+    QCOMPARE(valitsin(f, "cboVierasLiiga")->count(), 0);
+    QCOMPARE(taulu(f)->rows(), 2);
+}
+
+void TestFrmOttelut::unknownDefaultLeagueLeavesPickersUnselected()
+{
+    fixture::AppEnvironment env;
+    Liiga liiga(env, false);
+    env.bas.gsOletusliiga = QStringLiteral("Muu");
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    QCOMPARE(valitsin(f, "cboKotiLiiga")->currentIndex(), -1);
+    QCOMPARE(valitsin(f, "cboVierasLiiga")->currentIndex(), -1);
+    QCOMPARE(valitsin(f, "cboKotiJoukkue")->count(), 0);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
+}
+
+void TestFrmOttelut::leagueWithoutTeamsKeepsThePicker()
+{
+    fixture::AppEnvironment env;
+    Liiga liiga(env);
+    env.addLeague(QStringLiteral("Tyhjä"));
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    auto* koti = valitsin(f, "cboKotiLiiga");
+    fixture::pick(koti, koti->findText(QStringLiteral("Tyhjä")));
+    QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Yhtään joukkuetta ei löytynyt!\r\nLuo uusi joukkue.")});
+    QCOMPARE(itemit(valitsin(f, "cboKotiJoukkue")), (QStringList{QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+}
+
+void TestFrmOttelut::homeTeamSummary()
+{
+    fixture::AppEnvironment env;
+    Liiga liiga(env);
+    ottelu(env, liiga.id, liiga.a, liiga.id, liiga.b, 3, 1, paiva(1));
+    ottelu(env, liiga.id, liiga.a, liiga.id, liiga.c, 2, 2, paiva(2));
+    const qint32 ja = ottelu(env, liiga.id, liiga.a, liiga.id, liiga.b, 3, 2, paiva(3));
+    env.db().execute(QStringLiteral("UPDATE Ottelut SET Jatkoaika = -1 WHERE Peli_Id = ?"), {ja});
+    ottelu(env, liiga.id, liiga.a, liiga.id, liiga.c, 0, 1, paiva(4));
+    ottelu(env, liiga.id, liiga.a, liiga.id, liiga.c, 4, 0, paiva(5), true);
+    ottelu(env, liiga.id, liiga.b, liiga.id, liiga.a, 4, 0, paiva(6));
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    fixture::pick(valitsin(f, "cboKotiJoukkue"), 1);
+    QCOMPARE(f.tila(), QStringLiteral("5 ottelu(a) luettu ===  1 /  3 /  1 /  2 === voitot/tasapelit/häviöt/jatk.voitot"));
+    QCOMPARE(fixture::find<QCheckBox>(f, QStringLiteral("chkKeskinaiset"))->isEnabled(), true);
+}
+
+void TestFrmOttelut::mutualBoxSummaryJudgesBySide()
+{
+    fixture::AppEnvironment env;
+    Liiga liiga(env);
+    ottelu(env, liiga.id, liiga.a, liiga.id, liiga.b, 3, 1, paiva(1)); // A wins at home
+    ottelu(env, liiga.id, liiga.b, liiga.id, liiga.a, 3, 1, paiva(2)); // A loses away
+    ottelu(env, liiga.id, liiga.c, liiga.id, liiga.a, 0, 2, paiva(3)); // A wins away
+    ottelu(env, liiga.id, liiga.b, liiga.id, liiga.c, 5, 0, paiva(4)); // not A's
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    fixture::pick(valitsin(f, "cboKotiJoukkue"), 1);
+    auto* box = fixture::find<QCheckBox>(f, QStringLiteral("chkKeskinaiset"));
+    box->click();
+    QCOMPARE(taulu(f)->rows(), 4);
+    QCOMPARE(f.tila(), QStringLiteral("3 ottelu(a) luettu ===  2 /  0 /  1 /  0 === voitot/tasapelit/häviöt/jatk.voitot"));
+}
+
+void TestFrmOttelut::summaryWithoutReadingCutsTheStandingText()
+{
+    fixture::AppEnvironment env;
+    Liiga liiga(env, false);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    fixture::pick(valitsin(f, "cboKotiLiiga"), 0);
+    fixture::pick(valitsin(f, "cboKotiJoukkue"), 2);
+    QCOMPARE(f.tila(), QStringLiteral("Valmis ===  0 /  0 /  0 /  0 === voitot/tasapelit/häviöt/jatk.voitot"));
+    fixture::pick(valitsin(f, "cboKotiJoukkue"), 2);
+    QCOMPARE(f.tila(), QStringLiteral("Valmis ===  0 /  0 /  0 /  0 === voitot/tasapelit/häviöt/jatk.voito ===  0 /  0 /  0 /  0 "
+                                      "=== voitot/tasapelit/häviöt/jatk.voitot"));
+}
+
+void TestFrmOttelut::deletedTeamIsReported()
+{
+    fixture::AppEnvironment env;
+    Liiga liiga(env);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    env.db().execute(QStringLiteral("UPDATE Joukkueet SET Joukkue = 'Uusi B' WHERE Joukkue_Id = ?"), {liiga.b});
+    fixture::pick(valitsin(f, "cboVierasJoukkue"), 2);
+    QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Joukkue B on poistettu.")});
+    QCOMPARE(itemit(valitsin(f, "cboVierasJoukkue")),
+             (QStringList{QString(), QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("Uusi B")}));
+    QCOMPARE(valitsin(f, "cboVierasJoukkue")->currentIndex(), -1);
+    QCOMPARE(valitsin(f, "cboKotiJoukkue")->currentIndex(), -1);
+}
+
+void TestFrmOttelut::withoutAutoreadNothingReadsButTheBoxFollows()
+{
+    fixture::AppEnvironment env;
+    env.bas.gbAutoread = false;
+    Liiga liiga(env);
+    liiga.otteluita(3);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    QCOMPARE(taulu(f)->rows(), 2);
+    auto* box = fixture::find<QCheckBox>(f, QStringLiteral("chkKeskinaiset"));
+    fixture::pick(valitsin(f, "cboKotiJoukkue"), 1);
+    QCOMPARE(box->isEnabled(), true);
+    QCOMPARE(taulu(f)->rows(), 2);
+    box->click();
+    QCOMPARE(taulu(f)->rows(), 2);
+    f.tbr[5]->trigger();
+    QCOMPARE(taulu(f)->rows(), 4);
+    QCOMPARE(f.tila(), QStringLiteral("3 ottelu(a) luettu."));
+    fixture::pick(valitsin(f, "cboKotiJoukkue"), 0);
+    QCOMPARE(box->isEnabled(), false);
+    QCOMPARE(box->isChecked(), false);
+}
+
+void TestFrmOttelut::staleListReadsAtActivation()
+{
+    fixture::AppEnvironment env;
+    Liiga liiga(env);
+    liiga.otteluita(2);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    QCOMPARE(taulu(f)->rows(), 3);
+    ottelu(env, liiga.id, liiga.b, liiga.id, liiga.a, 1, 0, paiva(30));
+    f.aktivoi();
+    QCOMPARE(taulu(f)->rows(), 3);
+    f.pbVirkistysTarvitaan = true;
+    f.aktivoi();
+    QCOMPARE(taulu(f)->rows(), 4);
+    QCOMPARE(taulu(f)->textMatrix(1, 2), QStringLiteral("B "));
+    QCOMPARE(f.pbVirkistysTarvitaan, false);
+}
+
+void TestFrmOttelut::openingFromTheGrid()
+{
+    fixture::AppEnvironment env;
+    env.bas.asetaOttelulistausvali(3);
+    Liiga liiga(env);
+    const auto idt = liiga.otteluita(3);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    auto* g = taulu(f);
+    QCOMPARE(numerot(g), QStringLiteral("1 2 = 3"));
+    // A separator row: the selection goes to the heading row, nothing else.
+    g->setCurrentRowIndex(3);
+    f.tbr[1]->trigger();
+    QCOMPARE(g->currentRowIndex(), 0);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
+    QVERIFY(!env.app.lomake<frmOttelu>().isLoaded());
+    // The heading row asks for a row.
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(0, 2)).center());
+    QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Valitse avattavan ottelun tiedot.")});
+    QCOMPARE(env.fakes.messages.shown()[0].icon, platform::Icon::None);
+    // A match row opens the match window on it.
+    g->setCurrentRowIndex(4);
+    QTest::keyClick(g, Qt::Key_Return);
+    auto& o = env.app.lomake<frmOttelu>();
+    QVERIFY(o.isLoaded());
+    QCOMPARE(o.piPeli_Id, idt[0]);
+    QCOMPARE(g->currentRowIndex(), 0);
+    QCOMPARE(o.lblOttelu->text(), QStringLiteral("A - B    1 - 0  ( x-x,x-x,x-x )"));
+    o.close();
+}
+
+void TestFrmOttelut::busyReadingIgnoresCommands()
+{
+    fixture::AppEnvironment env;
+    Liiga liiga(env);
+    liiga.otteluita(2);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    auto& lataus = env.app.lomake<frmOtteluLataus>();
+    lataus.pbOtteluidenLukuKesken = true;
+    fixture::pick(valitsin(f, "cboKotiJoukkue"), 2);
+    f.tbr[1]->trigger();
+    f.pbVirkistysTarvitaan = true;
+    f.aktivoi();
+    QCOMPARE(f.close(), false);
+    QCOMPARE(f.pbVirkistysTarvitaan, true);
+    QCOMPARE(f.tila(), QStringLiteral("2 ottelu(a) luettu."));
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
+    lataus.pbOtteluidenLukuKesken = false;
+    QVERIFY(f.close());
+}
+
+void TestFrmOttelut::reportModeHandsOverCountAndQuery()
+{
+    fixture::AppEnvironment env;
+    Liiga liiga(env);
+    liiga.otteluita(57);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    const QString ennen = f.tila();
+    const int rivit = taulu(f)->rows();
+    LueOttelut(env.app, liiga.id, liiga.id, 0, 0, 0, 30, true, true);
+    QCOMPARE(f.piOtteluLkm, qint16(57));
+    QVERIFY(f.psRaporttiSQL.startsWith(QStringLiteral("SELECT * FROM Ottelut WHERE (KotiJoukkuelista_Id = ")));
+    QVERIFY(f.psRaporttiSQL.endsWith(QStringLiteral(" ORDER BY TapahtumaAika DESC, Peli_Id DESC LIMIT 30")));
+    QCOMPARE(f.tila(), ennen);
+    QCOMPARE(taulu(f)->rows(), rivit);
+    QCOMPARE(env.bas.gsViimeisetOttelut, QStringList());
+}
+
+void TestFrmOttelut::viewFiveOpensTheList()
+{
+    fixture::AppEnvironment env;
+    Liiga liiga(env);
+    liiga.otteluita(1);
+    auto& lista = env.app.lomake<frmOttelut>();
+    env.app.SiirryNakymaan(5, nullptr);
+    QVERIFY(lista.isLoaded());
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
+    QCOMPARE(lista.tila(), QStringLiteral("1 ottelu(a) luettu."));
+    env.app.SiirryNakymaan(5, &lista);
+    QCOMPARE(lista.tila(), QStringLiteral("Valmis."));
+}
+
+void TestFrmOttelut::layoutFollowsTheWindowSize()
+{
+    fixture::AppEnvironment env;
+    Liiga liiga(env, false);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    auto* mw = qobject_cast<QMainWindow*>(f.widget());
+    const auto px = [](int t) { return twips::toPx(t); };
+    const auto tw = [](int p) { return twips::fromPx(p); };
+    auto* fra = fixture::find<QWidget>(f, QStringLiteral("fraOttelut"));
+    auto* g = taulu(f);
+    mw->resize(900, 640);
+    const int sisaLeveys = tw(mw->centralWidget()->width());
+    const int sisaKorkeus = tw(mw->height() - mw->menuBar()->sizeHint().height());
+    const int otsikko = (sisaLeveys - tw(fixture::find<QLabel>(f, QStringLiteral("lblOtsikko"))->width())) / 2;
+    QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblOtsikko"))->x(), px(otsikko));
+    QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblKotiLiiga"))->x(), px(otsikko - 2000));
+    QCOMPARE(valitsin(f, "cboKotiLiiga")->x(), px(otsikko - 1200));
+    QCOMPARE(valitsin(f, "cboVierasLiiga")->x(), px(otsikko + 800));
+    QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblVierasLiiga"))->x(), px(otsikko + 2800));
+    QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblKotiJoukkue"))->x(), px(otsikko - 2280));
+    QCOMPARE(valitsin(f, "cboVierasJoukkue")->x(), px(otsikko + 800));
+    QCOMPARE(fixture::find<QCheckBox>(f, QStringLiteral("chkKeskinaiset"))->x(), px(otsikko - 900));
+    QCOMPARE(fra->height(), px(sisaKorkeus - 1400));
+    QCOMPARE(fra->width(), px(tw(mw->frameGeometry().width()) - 300));
+    QCOMPARE(g->gridHeightTwips(), sisaKorkeus - 1400 - 2500);
+    QCOMPARE(g->width(), px(10335));
+    QCOMPARE(g->x(), px((tw(mw->frameGeometry().width()) - 300 - 10335) / 2));
+    // Too low a window leaves the frame and the grid as they were.
+    const int kehys = fra->height(), taulunKorkeus = g->gridHeightTwips();
+    mw->resize(900, 100);
+    QCOMPARE(fra->height(), kehys);
+    QCOMPARE(g->gridHeightTwips(), taulunKorkeus);
+}
+
+// Played matches as a user goes through them: the main window's button opens the list, a team is
+// picked, a match opened, its comment changed, the next older match shown and deleted; the list
+// reads again when it is activated and the statistics follow.
+void TestFrmOttelut::roadFromTheMainWindowToADeletion()
+{
+    fixture::AppEnvironment env;
+    env.bas.gbEkaKaynnistys = false;
+    Liiga liiga(env);
+    const auto tallenna = [&](qint16 koti, qint16 vieras, int H, int A, int paivaNro) {
+        auto t = statsrows::entry(liiga.id, koti, vieras, qint16(H), qint16(A));
+        t.dtAika = QDateTime::fromString(paiva(paivaNro), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return ottelut::TallennaOttelu(env.db(), t, env.bas.pisteet()).peliId;
+    };
+    const qint32 eka = tallenna(liiga.a, liiga.b, 2, 1, 1);
+    const qint32 toka = tallenna(liiga.a, liiga.c, 0, 3, 2);
+    const qint32 kolmas = tallenna(liiga.a, liiga.b, 4, 4, 3);
+    tallenna(liiga.b, liiga.c, 1, 0, 4);
+    auto& paa = env.app.lomake<frmMain>();
+    paa.show();
+    QTest::mouseClick(fixture::find<QPushButton>(paa, QStringLiteral("cmdNaytaOttelut")), Qt::LeftButton);
+    auto& f = env.app.lomake<frmOttelut>();
+    QVERIFY(f.isLoaded());
+    QCOMPARE(taulu(f)->rows(), 5);
+    fixture::pick(valitsin(f, "cboKotiJoukkue"), 1);
+    QCOMPARE(f.tila(), QStringLiteral("3 ottelu(a) luettu ===  1 /  1 /  1 /  0 === voitot/tasapelit/häviöt/jatk.voitot"));
+    QCOMPARE(taulu(f)->textMatrix(1, 1), QString::number(kolmas));
+    taulu(f)->setCurrentRowIndex(1);
+    f.tbr[1]->trigger();
+    auto& o = env.app.lomake<frmOttelu>();
+    QCOMPARE(o.piPeli_Id, kolmas);
+    o.txtLisatietoja->setPlainText(QStringLiteral("tasainen"));
+    o.tbr[1]->trigger();
+    QCOMPARE(o.piPeli_Id, toka);
+    env.fakes.messages.answer(platform::Answer::Yes);
+    env.fakes.messages.expectOk(QStringLiteral("Ottelu poistettu!"));
+    o.tbr[4]->trigger();
+    QCOMPARE(o.piPeli_Id, kolmas);
+    QCOMPARE(o.txtLisatietoja->toPlainText(), QStringLiteral("tasainen"));
+    o.close();
+    f.aktivoi();
+    QCOMPARE(taulu(f)->rows(), 3);
+    QCOMPARE(taulu(f)->textMatrix(2, 1), QString::number(eka));
+    // A's row holds the 2-1 win and the 4-4 draw, all at home.
+    QCOMPARE(statsrows::rowText(env.db(), liiga.id, liiga.a),
+             QStringLiteral("2 3 1 1 0 6 5 0 0 0 | 2 3 1 1 0 6 5 0 0 0 | 0 0 0 0 0 0 0 0 0 0"));
+}
+
+void TestFrmOttelut::repickingTheLeagueKeepsTheTeamsAndReads()
+{
+    fixture::AppEnvironment env;
+    Liiga liiga(env);
+    liiga.otteluita(2);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    fixture::pick(valitsin(f, "cboKotiJoukkue"), 1);
+    ottelu(env, liiga.id, liiga.a, liiga.id, liiga.c, 1, 1, paiva(20));
+    fixture::pick(valitsin(f, "cboKotiLiiga"), 0);
+    QCOMPARE(valitsin(f, "cboKotiJoukkue")->currentText(), QStringLiteral("A"));
+    QCOMPARE(taulu(f)->rows(), 4);
+    QCOMPARE(taulu(f)->textMatrix(1, 4), QStringLiteral(" C"));
+    // A league change makes no summary.
+    QCOMPARE(f.tila(), QStringLiteral("3 ottelu(a) luettu."));
+}
+
+void TestFrmOttelut::staleWhileClosedReadsAtTheFirstActivation()
+{
+    fixture::AppEnvironment env;
+    env.bas.gbAutoread = false;
+    Liiga liiga(env);
+    liiga.otteluita(2);
+    auto& f = env.app.lomake<frmOttelut>();
+    // Another window marks the list stale while it is closed.
+    f.pbVirkistysTarvitaan = true;
+    f.load();
+    QCOMPARE(taulu(f)->rows(), 2);
+    f.show();
+    QCOMPARE(taulu(f)->rows(), 3);
+    QCOMPARE(f.pbVirkistysTarvitaan, false);
+    QCOMPARE(f.tila(), QStringLiteral("2 ottelu(a) luettu."));
+}
+
+TARVANTI_WINDOW_TEST_MAIN(TestFrmOttelut)
+#include "tst_frmOttelut.moc"
