@@ -195,12 +195,14 @@ Tulos TeeRaportti(const platform::Services& palvelut, const QString& ohjelmanKan
         return virhe(QStringLiteral("Raportin tietoja ei voitu lukea:\r\n") + e.description());
     }
     palautus.raporttitilaPois();
-    palautus.osoitinNormaaliksi();
+    if (asetukset.osoitinNormaaliksiSuljettaessa)
+        palautus.osoitinNormaaliksi();
 
     // 8. The processor, with an argument vector.
     const QString xsl = ohjelmanKansio + QStringLiteral("/xml/Versalo.xsl");
     std::unique_ptr<platform::RunningProcess> muunnin = palvelut.processes->start(
         ohjelmanKansio + QStringLiteral("/xml/saxon"), {QStringLiteral("-o"), htmlPolku, xmlPolku, xsl});
+    palautus.osoitinNormaaliksi();
     // 9. Not started.
     if (!muunnin) {
         viestit.tell(Icon::Information, QString(), asetukset.eiKaynnistynytTeksti, ikkuna.parent);

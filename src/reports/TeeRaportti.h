@@ -25,6 +25,9 @@ struct Asetukset {
     bool piilotaPaaikkunaKunKaynnistyi = false;
     // At the clean-up: show the main window and give the focus to the report's window.
     bool siivousNayttaaJaKohdistaa = false;
+    // The standings and the form table turn the hourglass off when the file is closed; the other
+    // reports as soon as the processor's start has been tried.
+    bool osoitinNormaaliksiSuljettaessa = false;
     QString eiKaynnistynytTeksti = QStringLiteral("XML->HTML muunnos ei onnistunut!");
     QString siivousTila = QStringLiteral("Valmis");
 };

@@ -74,6 +74,7 @@ raportti::Asetukset taulukkoraportti(const char* loppu, const char* otsikko, con
     a.kaksiKellonLukua = true;
     a.luontiaikaRungonJalkeen = false;
     a.siivousTila = QStringLiteral("Valmis");
+    a.osoitinNormaaliksiSuljettaessa = true;
     return a;
 }
 

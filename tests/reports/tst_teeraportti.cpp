@@ -88,6 +88,7 @@ struct Ajo {
         asetukset.kaksiKellonLukua = true;
         asetukset.piilotaPaaikkunaKunKaynnistyi = true;
         asetukset.siivousNayttaaJaKohdistaa = true;
+        asetukset.osoitinNormaaliksiSuljettaessa = true;
         runko = [](raportti::XmlOut& out, const QString&, const QString&) {
             out.rivi(QStringLiteral("<sarjataulukot>"));
             out.rivi(QStringLiteral("</sarjataulukot>"));
@@ -137,6 +138,7 @@ private slots:
     void bodyStopsTheReport();
     void formTableNeverHidesTheMainWindow();
     void creationTimeAfterTheBody();
+    void hourglassUntilTheStartWasTried();
     void clockReadTwice();
     void safeFileName_data();
     void safeFileName();
@@ -368,6 +370,17 @@ void TestTeeRaportti::creationTimeAfterTheBody()
     QFile x(a.xml());
     QVERIFY(x.open(QIODevice::ReadOnly));
     QVERIFY(x.readAll().endsWith("<ottelut/>\r\n<luontiaika>Raportti luotu: 14.12.2026  15:30:05</luontiaika>\r\n</Versalo_ottelut>\r\n"));
+}
+
+void TestTeeRaportti::hourglassUntilTheStartWasTried()
+{
+    Ajo a;
+    a.asetukset.osoitinNormaaliksiSuljettaessa = false;
+    a.ikkuna.raporttitila = {};
+    a.f.processes.canStart = false;
+    a.ikkuna.tiedostoSuljettu = [&a] { a.tapahtumat << "suljettu"; };
+    QCOMPARE(a.aja(), raportti::Tulos::EiKaynnistynyt);
+    QCOMPARE(a.tapahtumat, (QStringList{"odotus", "suljettu", "osoitin"}));
 }
 
 void TestTeeRaportti::clockReadTwice()
