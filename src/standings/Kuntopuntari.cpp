@@ -23,7 +23,8 @@ namespace {
 bool lippu(const QVariant& v) { return v.isValid() && !v.isNull() && v.toLongLong() != 0; }
 }
 
-KuntoTulos laskeKuntopuntari(db::Connection& c, qint16 liiga, int taulu, int n, const Pisteet& asetukset)
+KuntoTulos laskeKuntopuntari(db::Connection& c, qint16 liiga, int taulu, int n, const Pisteet& asetukset,
+                             const std::function<void()>& tyhjennetty)
 {
     n = qBound(1, n, 99);
     // Home and away tables count with points of their own, whatever the settings hold.
@@ -34,6 +35,8 @@ KuntoTulos laskeKuntopuntari(db::Connection& c, qint16 liiga, int taulu, int n, 
         tx.commit();
         return KuntoTulos::TyhjennysEpaonnistui;
     }
+    if (tyhjennetty)
+        tyhjennetty();
     QString ehto;
     switch (taulu) {
     case 2: ehto = QStringLiteral("Kotijoukkuelista_Id = ? AND Kotijoukkue_Id = ?"); break;

@@ -1,0 +1,77 @@
+#include "TaulukkoNakyma.h"
+
+#include "platform/ui/FlexGrid.h"
+
+namespace sarja {
+
+void alustaTaulukko(FlexGrid* g)
+{
+    g->setRows(2);
+    g->setCols(13);
+    g->setColWidthTwips(0, 400);
+    g->setColWidthTwips(1, 0);
+    g->setRowHeightTwips(0, 500);
+    g->setCurrentRowIndex(0);
+    static const char* otsikot[] = {"Joukkue", "Ott", "Vo", "Ta", "Hä", "Jv", "Ma", "-", "Pä", "Pisteet", ""};
+    static const int leveydet[] = {1600, 700, 700, 700, 700, 700, 700, 400, 700, 1200, 1000};
+    for (int c = 2; c <= 12; ++c) {
+        g->setCellBold(0, c, true);
+        g->setCellAlignment(0, c, Qt::AlignCenter);
+        g->setCellFontSize(0, c, 16);
+        g->setTextMatrix(0, c, QString::fromUtf8(otsikot[c - 2]));
+        g->setColWidthTwips(c, leveydet[c - 2]);
+    }
+}
+
+namespace {
+void varmista(FlexGrid* g, int rivi)
+{
+    if (rivi >= g->rows())
+        g->setRows(rivi + 1);
+}
+} // namespace
+
+int taytaTaulukko(FlexGrid* g, const QVector<RaporttiRivi>& rivit, bool viiva1, bool viiva2)
+{
+    const Sijoittelu s = sijoittele(int(rivit.size()), viiva1, viiva2);
+    for (int v : s.viivaRivit) {
+        varmista(g, v);
+        for (int c = 2; c <= 11; ++c) {
+            g->setCellAlignment(v, c, Qt::AlignCenter);
+            g->setTextMatrix(v, c, viivaTeksti());
+        }
+    }
+    for (int i = 0; i < rivit.size(); ++i) {
+        const int b = s.joukkueRivit[i];
+        const RaporttiRivi& r = rivit[i];
+        varmista(g, b);
+        g->setTextMatrix(b, 0, QString::number(i + 1));
+        g->setCellBold(b, 0, true);
+        g->setCellAlignment(b, 0, Qt::AlignCenter);
+        g->setCellFontSize(b, 0, 12);
+        const QString tekstit[] = {r.joukkue,
+                                   QString::number(r.arvot.ottelut),
+                                   QString::number(r.arvot.voitot),
+                                   QString::number(r.arvot.tasapelit),
+                                   QString::number(r.arvot.haviot),
+                                   QString::number(r.arvot.jatkoaikavoitot),
+                                   QString::number(r.arvot.maalit),
+                                   QStringLiteral("-"),
+                                   QString::number(r.arvot.paastot),
+                                   QString::number(r.arvot.pisteet)};
+        for (int c = 2; c <= 11; ++c) {
+            if (b < 7) {
+                g->setCellBold(b, c, true);
+                g->setCellFontSize(b, c, 14);
+            }
+            if (c == 9)
+                g->setCellAlignment(b, c, Qt::AlignCenter);
+            g->setTextMatrix(b, c, tekstit[c - 2]);
+        }
+        g->setCellAlignment(b, 12, Qt::AlignRight | Qt::AlignVCenter);
+        g->setTextMatrix(b, 12, r.menestys);
+    }
+    return s.kaytetyt;
+}
+
+} // namespace sarja
