@@ -4,25 +4,25 @@
 
 namespace sarja {
 
-QString menestysTeksti(const QVector<MenestysOttelu>& ottelut, qint16 t)
+bool MenestysLaskuri::lisaa(const MenestysOttelu& o)
 {
-    int w = 0, u = 0, l = 0, n = 0;
-    bool wJatkuu = true, uJatkuu = true, lJatkuu = true, nJatkuu = true;
-    for (const MenestysOttelu& o : ottelut) {
-        const bool voitto = (o.kotivoitto && o.koti == t) || (o.vierasvoitto && o.vieras == t);
-        const bool havio = (o.kotihavio && o.koti == t) || (o.vierashavio && o.vieras == t);
-        const bool lisa = o.jatkoaika || o.rankkarikisa;
-        wJatkuu = wJatkuu && voitto && !lisa;
-        uJatkuu = uJatkuu && (voitto || o.tasapeli || lisa);
-        lJatkuu = lJatkuu && havio && !lisa;
-        nJatkuu = nJatkuu && !voitto && (havio || o.tasapeli || lisa);
-        w += wJatkuu;
-        u += uJatkuu;
-        l += lJatkuu;
-        n += nJatkuu;
-        if (!wJatkuu && !uJatkuu && !lJatkuu && !nJatkuu)
-            break;
-    }
+    const qint16 t = m_t;
+    const bool voitto = (o.kotivoitto && o.koti == t) || (o.vierasvoitto && o.vieras == t);
+    const bool havio = (o.kotihavio && o.koti == t) || (o.vierashavio && o.vieras == t);
+    const bool lisa = o.jatkoaika || o.rankkarikisa;
+    wJatkuu = wJatkuu && voitto && !lisa;
+    uJatkuu = uJatkuu && (voitto || o.tasapeli || lisa);
+    lJatkuu = lJatkuu && havio && !lisa;
+    nJatkuu = nJatkuu && !voitto && (havio || o.tasapeli || lisa);
+    w += wJatkuu;
+    u += uJatkuu;
+    l += lJatkuu;
+    n += nJatkuu;
+    return wJatkuu || uJatkuu || lJatkuu || nJatkuu;
+}
+
+QString MenestysLaskuri::teksti() const
+{
     int maara;
     const char* nimi;
     if (w == u && w > 0) {
@@ -43,6 +43,15 @@ QString menestysTeksti(const QVector<MenestysOttelu>& ottelut, qint16 t)
     return QLatin1Char(' ') + QString::number(maara) + QLatin1String(nimi);
 }
 
+QString menestysTeksti(const QVector<MenestysOttelu>& ottelut, qint16 t)
+{
+    MenestysLaskuri laskuri(t);
+    for (const MenestysOttelu& o : ottelut)
+        if (!laskuri.lisaa(o))
+            break;
+    return laskuri.teksti();
+}
+
 QString MuodostaMenestys(db::Connection& c, qint16 liiga, qint16 joukkue, int taulu, std::optional<int> raja)
 {
     QString ehto;
@@ -61,31 +70,45 @@ QString MuodostaMenestys(db::Connection& c, qint16 liiga, qint16 joukkue, int ta
         p << liiga << liiga << joukkue << joukkue;
         break;
     }
-    QString sql = QStringLiteral("SELECT Kotijoukkue_Id, Vierasjoukkue_Id, Kotivoitto, Vierasvoitto, Kotihavio, Vierashavio, "
-                                 "Tasapeli, Jatkoaika, Rankkarikisa FROM Ottelut WHERE ")
-        + ehto + QStringLiteral(" AND Harjoitusottelu = 0 ORDER BY TapahtumaAika DESC, Peli_Id DESC");
-    if (raja) {
-        sql += QStringLiteral(" LIMIT ?");
-        p << *raja;
+    const QString sql = QStringLiteral("SELECT Kotijoukkue_Id, Vierasjoukkue_Id, Kotivoitto, Vierasvoitto, Kotihavio, Vierashavio, "
+                                       "Tasapeli, Jatkoaika, Rankkarikisa FROM Ottelut WHERE ")
+        + ehto + QStringLiteral(" AND Harjoitusottelu = 0 ORDER BY TapahtumaAika DESC, Peli_Id DESC LIMIT ? OFFSET ?");
+    // The rows come a page at a time, newest first, until every run has ended: a streak rarely
+    // reaches past the first page, and a team's older matches never change it. The order is
+    // total (Peli_Id breaks ties), so the pages follow one another exactly.
+    constexpr int kSivu = 32;
+    MenestysLaskuri laskuri(joukkue);
+    int luettu = 0;
+    for (;;) {
+        const int sivu = raja ? qMin(kSivu, *raja - luettu) : kSivu;
+        if (sivu <= 0)
+            break;
+        db::Params pp = p;
+        pp << sivu << luettu;
+        const db::ResultSet rs = c.query(sql, pp);
+        bool jatkuu = true;
+        for (const auto& r : rs.rows) {
+            auto lippu = [&](int i) { return r[i].isValid() && !r[i].isNull() && r[i].toLongLong() != 0; };
+            MenestysOttelu o;
+            o.koti = qint16(r[0].toInt());
+            o.vieras = qint16(r[1].toInt());
+            o.kotivoitto = lippu(2);
+            o.vierasvoitto = lippu(3);
+            o.kotihavio = lippu(4);
+            o.vierashavio = lippu(5);
+            o.tasapeli = lippu(6);
+            o.jatkoaika = lippu(7);
+            o.rankkarikisa = lippu(8);
+            if (!laskuri.lisaa(o)) {
+                jatkuu = false;
+                break;
+            }
+        }
+        luettu += int(rs.rows.size());
+        if (!jatkuu || rs.rows.size() < sivu)
+            break;
     }
-    const db::ResultSet rs = c.query(sql, p);
-    QVector<MenestysOttelu> ottelut;
-    ottelut.reserve(rs.rows.size());
-    for (const auto& r : rs.rows) {
-        auto lippu = [&](int i) { return r[i].isValid() && !r[i].isNull() && r[i].toLongLong() != 0; };
-        MenestysOttelu o;
-        o.koti = qint16(r[0].toInt());
-        o.vieras = qint16(r[1].toInt());
-        o.kotivoitto = lippu(2);
-        o.vierasvoitto = lippu(3);
-        o.kotihavio = lippu(4);
-        o.vierashavio = lippu(5);
-        o.tasapeli = lippu(6);
-        o.jatkoaika = lippu(7);
-        o.rankkarikisa = lippu(8);
-        ottelut << o;
-    }
-    return menestysTeksti(ottelut, joukkue);
+    return laskuri.teksti();
 }
 
 } // namespace sarja

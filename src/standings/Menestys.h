@@ -18,6 +18,21 @@ struct MenestysOttelu {
     bool tasapeli = false, jatkoaika = false, rankkarikisa = false;
 };
 
+// Counts the four runs of team T over its matches, newest first.
+class MenestysLaskuri {
+public:
+    explicit MenestysLaskuri(qint16 joukkue) : m_t(joukkue) {}
+    // False once every run has ended: older matches change nothing.
+    bool lisaa(const MenestysOttelu& o);
+    // "" or " " + count + label.
+    QString teksti() const;
+
+private:
+    qint16 m_t;
+    int w = 0, u = 0, l = 0, n = 0;
+    bool wJatkuu = true, uJatkuu = true, lJatkuu = true, nJatkuu = true;
+};
+
 // The text of the rows, newest first, for team T: "" or " " + count + label.
 QString menestysTeksti(const QVector<MenestysOttelu>& ottelut, qint16 joukkue);
 

@@ -16,6 +16,8 @@ private slots:
     void formTableLimitCapsTheStreak_data();
     void formTableLimitCapsTheStreak();
     void sameTimeLaterStoredIsNewer();
+    void longStreaks_data();
+    void longStreaks();
 };
 
 void TestMenestys::streakOfTheLatestMatches_data()
@@ -130,6 +132,38 @@ void TestMenestys::sameTimeLaterStoredIsNewer()
     for (int i = 0; i < 3; ++i)
         fixture::insertStoredMatch(env.db(), l, t, l, o, 3, 1, win, false, aika);
     QCOMPARE(sarja::MuodostaMenestys(env.db(), l, t, 1), QStringLiteral(" 3 v    "));
+}
+
+void TestMenestys::longStreaks_data()
+{
+    QTest::addColumn<int>("voittoja");
+    QTest::addColumn<int>("raja");
+    QTest::addColumn<QString>("teksti");
+    QTest::newRow("one page") << 31 << 0 << QStringLiteral(" 31 v    ");
+    QTest::newRow("a page exactly") << 32 << 0 << QStringLiteral(" 32 v    ");
+    QTest::newRow("past a page") << 33 << 0 << QStringLiteral(" 33 v    ");
+    QTest::newRow("three pages") << 70 << 0 << QStringLiteral(" 70 v    ");
+    QTest::newRow("limit past a page") << 70 << 40 << QStringLiteral(" 40 v    ");
+    QTest::newRow("limit 99") << 70 << 99 << QStringLiteral(" 70 v    ");
+}
+
+void TestMenestys::longStreaks()
+{
+    QFETCH(int, voittoja);
+    QFETCH(int, raja);
+    QFETCH(QString, teksti);
+    fixture::Environment env;
+    const qint16 l = env.addLeague(QStringLiteral("Liiga"));
+    const qint16 t = env.addTeam(l, QStringLiteral("Kärpät"));
+    const qint16 o = env.addTeam(l, QStringLiteral("Ilves"));
+    QStringList ottelut;
+    for (int i = 0; i < voittoja; ++i)
+        ottelut << (i % 2 ? QStringLiteral("RW@a") : QStringLiteral("RW"));
+    ottelut << QStringLiteral("RL") << QStringLiteral("RW") << QStringLiteral("RW");
+    ottelut::kirjoita(env.db(), l, t, o, ottelut);
+    QCOMPARE(raja ? sarja::MuodostaMenestys(env.db(), l, t, 1, raja) : sarja::MuodostaMenestys(env.db(), l, t, 1), teksti);
+    // The loser's run of losses is as long.
+    QCOMPARE(sarja::MuodostaMenestys(env.db(), l, o, 1), QStringLiteral(" %1 h    ").arg(voittoja));
 }
 
 QTEST_GUILESS_MAIN(TestMenestys)
