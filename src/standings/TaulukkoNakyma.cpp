@@ -2,6 +2,10 @@
 
 #include "platform/ui/FlexGrid.h"
 
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+
 namespace sarja {
 
 void alustaTaulukko(FlexGrid* g)
@@ -30,6 +34,49 @@ void varmista(FlexGrid* g, int rivi)
         g->setRows(rivi + 1);
 }
 } // namespace
+
+namespace {
+void ulkokorkeus(QWidget* w, int korkeus)
+{
+    const int reunat = w->frameGeometry().height() - w->height();
+    w->resize(w->width(), korkeus - reunat);
+}
+
+class NaytettaessaKorkeus : public QObject {
+public:
+    static constexpr const char* kNimi = "naytettaessaKorkeus";
+    NaytettaessaKorkeus(QWidget* w, int korkeus) : QObject(w), m_korkeus(korkeus)
+    {
+        setObjectName(QLatin1String(kNimi));
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == parent() && e->type() == QEvent::Show) {
+            ulkokorkeus(static_cast<QWidget*>(o), m_korkeus);
+            deleteLater();
+            o->removeEventFilter(this);
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    int m_korkeus;
+};
+} // namespace
+
+void asetaUlkokorkeus(QWidget* ikkuna, int korkeus)
+{
+    const QObjectList lapset = ikkuna->children();
+    for (QObject* vanha : lapset)
+        if (vanha->objectName() == QLatin1String(NaytettaessaKorkeus::kNimi))
+            delete vanha;
+    ulkokorkeus(ikkuna, korkeus);
+    if (!ikkuna->isVisible())
+        new NaytettaessaKorkeus(ikkuna, korkeus);
+}
 
 int taytaTaulukko(FlexGrid* g, const QVector<RaporttiRivi>& rivit, bool viiva1, bool viiva2)
 {

@@ -4,6 +4,7 @@
 #include "SarjataulukkoRaportti.h"
 
 class FlexGrid;
+class QWidget;
 
 namespace sarja {
 
@@ -12,5 +13,9 @@ void alustaTaulukko(FlexGrid* g);
 // Writes the rows from grid row 1 on; the grid grows when a row beyond its count is written.
 // Gives the grid rows used, the heading included.
 int taytaTaulukko(FlexGrid* g, const QVector<RaporttiRivi>& rivit, bool viiva1, bool viiva2);
+
+// Gives the window this outer height (pixels), frame included; a window not shown yet gets it
+// again when it shows, once its frame is known.
+void asetaUlkokorkeus(QWidget* ikkuna, int korkeus);
 
 } // namespace sarja

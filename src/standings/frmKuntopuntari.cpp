@@ -292,8 +292,7 @@ void frmKuntopuntari::LueKuntopuntari(int iTaulu)
     m_tbsPohja->resize(m_tbsPohja->width(), liigat::px(m_ikkuna, h.valilehdet));
     if (!(m_ikkuna->windowState() & Qt::WindowMaximized)) {
         pbOhitaResize = true;
-        const int reunat = m_ikkuna->frameGeometry().height() - m_ikkuna->height();
-        m_ikkuna->resize(m_ikkuna->width(), liigat::px(m_ikkuna, kTbrKorkeus + kStbKorkeus + h.valilehdet + 900) - reunat);
+        sarja::asetaUlkokorkeus(m_ikkuna, liigat::px(m_ikkuna, kTbrKorkeus + kStbKorkeus + h.valilehdet + 900));
     }
     Sarjataulu->setCurrentRowIndex(0);
     asetaTila(QStringLiteral("Valmis."));

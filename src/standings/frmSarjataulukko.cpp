@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -29,7 +30,29 @@
 
 namespace {
 constexpr int kTbrKorkeus = 630, kStbKorkeus = 375;
-}
+
+// Runs a function when Enter is pressed in the watched widget, in place of the widget's own use.
+class EnterVahti : public QObject {
+public:
+    EnterVahti(QWidget* w, std::function<void()> f) : QObject(w), m_f(std::move(f)) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == parent() && e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                m_f();
+                return true;
+            }
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_f;
+};
+} // namespace
 
 frmSarjataulukko::frmSarjataulukko(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmSarjataulukko")), m_app(app) {}
 
@@ -130,6 +153,8 @@ QWidget* frmSarjataulukko::createWidget()
     Sarjataulu->setGeometry(twips::rect(360, 1440, 9555, 5085, dpi));
     Sarjataulu->setGridHeightTwips(5085);
     connect(Sarjataulu, &FlexGrid::rowOpened, this, [this](int) { AvaaJoukkueenTilastot(); });
+    // Enter opens the team also with the heading row current, which then asks for a team.
+    new EnterVahti(Sarjataulu, [this] { AvaaJoukkueenTilastot(); });
     connect(Sarjataulu, &FlexGrid::rightClicked, this, [this](int, const QPoint& p) { mnuHiirimenu->popup(p); });
 
     QStatusBar* stb = luoTilarivi(mw);
@@ -328,8 +353,7 @@ void frmSarjataulukko::LueSarjataulukko(int iTaulu)
     m_tbsPohja->resize(m_tbsPohja->width(), liigat::px(m_ikkuna, h.valilehdet));
     if (!(m_ikkuna->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
         pbOhitaResize = true;
-        const int reunat = m_ikkuna->frameGeometry().height() - m_ikkuna->height();
-        m_ikkuna->resize(m_ikkuna->width(), liigat::px(m_ikkuna, kStbKorkeus + kTbrKorkeus + h.valilehdet + 900) - reunat);
+        sarja::asetaUlkokorkeus(m_ikkuna, liigat::px(m_ikkuna, kStbKorkeus + kTbrKorkeus + h.valilehdet + 900));
     }
     Sarjataulu->setCurrentRowIndex(0);
     asetaTila(QStringLiteral("Valmis."));

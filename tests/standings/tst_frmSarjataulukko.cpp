@@ -5,6 +5,7 @@
 #include "core/frmMain.h"
 #include "standings/frmKuntopuntari.h"
 #include "standings/frmSarjataulukko.h"
+#include "platform/Twips.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <QComboBox>
@@ -61,6 +62,11 @@ private slots:
     void reportAfterReopeningWithoutLeague();
     void formTableButton();
     void databaseFailureIsShown();
+    void openerSetsTheLeague();
+    void enterOnTheHeadingRow();
+    void userResizeWaitsForATabClick();
+    void maximizedWindowKeepsItsHeight();
+    void sameLeagueOrTabAgainDoesNothing();
 };
 
 void TestFrmSarjataulukko::openingShowsTheDefaultLeague()
@@ -407,6 +413,74 @@ void TestFrmSarjataulukko::databaseFailureIsShown()
     QCOMPARE(s.env.fakes.messages.shown.size(), 1);
     QVERIFY(s.env.fakes.messages.shown[0].text.startsWith(QStringLiteral("Virhe: ")));
     QCOMPARE(s.g()->redraw(), true);
+}
+
+void TestFrmSarjataulukko::openerSetsTheLeague()
+{
+    Sarja s(3);
+    const qint16 b = s.env.addLeague(QStringLiteral("Mestis"));
+    s.env.addTeam(b, QStringLiteral("Jokerit"));
+    s.f().piLiiganId = b;
+    s.env.app.SiirryNakymaan(4, nullptr);
+    QCOMPARE(s.cbo()->currentText(), QStringLiteral("Mestis"));
+    QCOMPARE(s.g()->textMatrix(1, 2), QStringLiteral("Jokerit"));
+    QCOMPARE(s.f().tila(), QStringLiteral("Valmis."));
+    // Closing forgets the league; the next opening takes the default one.
+    s.f().close();
+    fixture::settle();
+    QCOMPARE(s.f().piLiiganId, qint16(0));
+    s.f().show();
+    QCOMPARE(s.cbo()->currentText(), QStringLiteral("SM-liiga"));
+}
+
+void TestFrmSarjataulukko::enterOnTheHeadingRow()
+{
+    Sarja s;
+    s.f().show();
+    QCOMPARE(s.g()->currentRowIndex(), 0);
+    QTest::keyClick(s.g(), Qt::Key_Return);
+    QCOMPARE(s.env.fakes.messages.texts(), QStringList{QStringLiteral("Valitse joukkue.")});
+}
+
+void TestFrmSarjataulukko::userResizeWaitsForATabClick()
+{
+    Sarja s;
+    s.f().show();
+    QWidget* w = s.f().widget();
+    const double dpi = w->logicalDpiY();
+    // Toolbar 630 + status bar 375 + tab strip 8070 + 900, as the window's outer height.
+    QCOMPARE(w->frameGeometry().height(), twips::toPx(630 + 375 + 8070 + 900, dpi));
+    QCOMPARE(s.f().pbOhitaResize, true);
+    w->resize(w->width(), w->height() + twips::toPx(1500, dpi));
+    QCOMPARE(s.g()->gridHeightTwips(), 5530);
+    s.tbs()->setCurrentIndex(1);
+    QCOMPARE(s.f().pbOhitaResize, false);
+    w->resize(w->width(), w->height() + twips::toPx(1500, dpi));
+    QVERIFY(s.g()->gridHeightTwips() > 5530);
+}
+
+void TestFrmSarjataulukko::maximizedWindowKeepsItsHeight()
+{
+    Sarja s(3, false);
+    s.f().show();
+    s.f().widget()->setWindowState(Qt::WindowMaximized);
+    s.f().pbOhitaResize = false;
+    const int korkeus = s.f().widget()->height();
+    fixture::pick(s.cbo(), 0);
+    QCOMPARE(s.g()->textMatrix(1, 2), QStringLiteral("Joukkue 1"));
+    QCOMPARE(s.f().pbOhitaResize, false);
+    QCOMPARE(s.f().widget()->height(), korkeus);
+}
+
+void TestFrmSarjataulukko::sameLeagueOrTabAgainDoesNothing()
+{
+    Sarja s;
+    s.f().show();
+    s.g()->setTextMatrix(1, 2, QStringLiteral("merkki"));
+    fixture::pick(s.cbo(), 0);
+    QCOMPARE(s.g()->textMatrix(1, 2), QStringLiteral("merkki"));
+    s.tbs()->setCurrentIndex(0);
+    QCOMPARE(s.g()->textMatrix(1, 2), QStringLiteral("merkki"));
 }
 
 QTEST_MAIN(TestFrmSarjataulukko)
