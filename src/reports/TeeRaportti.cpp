@@ -9,6 +9,34 @@
 
 namespace raportti {
 
+Asetukset otteluraportti()
+{
+    Asetukset a;
+    a.juuri = QStringLiteral("Versalo_ottelut");
+    a.otsikonLoppu = QStringLiteral(" -ottelulistaus");
+    a.otsikko = QStringLiteral("Raportti pelatuista otteluista");
+    a.nimenAlku = QStringLiteral("Ottelut-");
+    a.luontiaikaRungonJalkeen = true;
+    a.siivousNayttaaJaKohdistaa = true;
+    a.siivousTila = QStringLiteral("Valmis");
+    return a;
+}
+
+Asetukset tilastoraportti(const QString& joukkueenNimi)
+{
+    Asetukset a;
+    a.juuri = QStringLiteral("Versalo_tilastot");
+    a.otsikonLoppu = QStringLiteral(" -tilastolistaus");
+    a.otsikko = QStringLiteral("Raportti joukkueen tilastoista");
+    a.nimenAlku = QStringLiteral("Tilasto(") + joukkueenNimi + QStringLiteral(")-");
+    a.luontiaikaRungonJalkeen = true;
+    a.piilotaPaaikkunaKunKaynnistyi = true;
+    a.siivousNayttaaJaKohdistaa = true;
+    a.eiKaynnistynytTeksti = QStringLiteral("XML -> HTML muunnos ei onnistunut!");
+    a.siivousTila = QStringLiteral("Valmis.");
+    return a;
+}
+
 QString leimaTiedostonimeen(const QDateTime& t) { return t.toString(QStringLiteral("ddMMyyyy_HHmmss")); }
 QString aikateksti(const QDateTime& t) { return t.toString(QStringLiteral("dd.MM.yyyy  HH:mm:ss")); }
 
@@ -123,6 +151,7 @@ Tulos TeeRaportti(const platform::Services& palvelut, const QString& ohjelmanKan
     kaynnissa = true;
     Palautus palautus(ikkuna);
     platform::MessageBoxes& viestit = *palvelut.messages;
+    const auto isa = [&ikkuna]() -> QWidget* { return ikkuna.parent ? ikkuna.parent() : nullptr; };
     auto tila = [&](const QString& t) {
         if (ikkuna.asetaTila)
             ikkuna.asetaTila(t);
@@ -132,7 +161,7 @@ Tulos TeeRaportti(const platform::Services& palvelut, const QString& ohjelmanKan
         palautus.raporttitilaPois();
         palautus.osoitinNormaaliksi();
         palautus.naytaPaaikkuna();
-        viestit.tell(Icon::Warning, QString(), teksti, ikkuna.parent);
+        viestit.tell(Icon::Warning, QString(), teksti, isa());
         tila(valmis);
         return Tulos::Virhe;
     };
@@ -205,7 +234,7 @@ Tulos TeeRaportti(const platform::Services& palvelut, const QString& ohjelmanKan
     palautus.osoitinNormaaliksi();
     // 9. Not started.
     if (!muunnin) {
-        viestit.tell(Icon::Information, QString(), asetukset.eiKaynnistynytTeksti, ikkuna.parent);
+        viestit.tell(Icon::Information, QString(), asetukset.eiKaynnistynytTeksti, isa());
         tila(valmis);
         return Tulos::EiKaynnistynyt;
     }
@@ -217,7 +246,7 @@ Tulos TeeRaportti(const platform::Services& palvelut, const QString& ohjelmanKan
     const Answer vastaus = viestit.show(Icon::Question, QStringLiteral("Näytä raportti?"),
                                         QStringLiteral("Haluatko katsella tehtyä HTML -raporttia?\r\nRaportin sijainti ja nimi: ")
                                             + QDir::toNativeSeparators(htmlPolku),
-                                        Buttons::YesNo, Answer::Yes, ikkuna.parent);
+                                        Buttons::YesNo, Answer::Yes, isa());
     // The processor reads xml.xml and writes the page: neither is touched before it has ended.
     const bool muunnettu = odotaMuunnin(palvelut, *muunnin);
     const auto sivuValmis = [&] { return muunnettu && QFileInfo::exists(htmlPolku); };
@@ -225,11 +254,11 @@ Tulos TeeRaportti(const platform::Services& palvelut, const QString& ohjelmanKan
     if (vastaus == Answer::Yes) {
         // 12. The page is not there yet.
         if (!sivuValmis())
-            viestit.tell(Icon::None, QString(), QStringLiteral("Raportin teko kesken...Valmis!"), ikkuna.parent);
+            viestit.tell(Icon::None, QString(), QStringLiteral("Raportin teko kesken...Valmis!"), isa());
         palvelut.pump->processEvents();
         tila(QStringLiteral("Avataan raporttia, odota . . ."));
         if (!sivuValmis()) {
-            viestit.tell(Icon::None, QString(), QStringLiteral("Raportin teko vieläkin kesken..."), ikkuna.parent);
+            viestit.tell(Icon::None, QString(), QStringLiteral("Raportin teko vieläkin kesken..."), isa());
             palvelut.pump->processEvents();
             palvelut.pump->processEvents();
         }
@@ -239,12 +268,12 @@ Tulos TeeRaportti(const platform::Services& palvelut, const QString& ohjelmanKan
             viestit.tell(Icon::Information, QString(),
                          QStringLiteral("XML --> HTML muunnos ei onnistunut. Raportin luominen epäonnistui. \r\n"
                                         "Yritetään avata raportti ilman muunnosta."),
-                         ikkuna.parent);
+                         isa());
             tulos = Tulos::XmlAvattu;
             if (avaa(*palvelut.shell, xmlPolku) == Avaus::EiTiedostoa) {
                 viestit.tell(Icon::Warning, QString(),
                              QStringLiteral("Raportin tarvitsemaa xml-tiedostoa ei löytynyt.\r\nRaportin teko/näyttö ei onnistunut."),
-                             ikkuna.parent);
+                             isa());
                 tulos = Tulos::EiLoytynyt;
             }
             tila(valmis);
@@ -252,7 +281,7 @@ Tulos TeeRaportti(const platform::Services& palvelut, const QString& ohjelmanKan
         }
         if (a == Avaus::Muu) {
             viestit.tell(Icon::Information, QString(), basVersalo::tuotenimi() + QStringLiteral(" ei saanut raporttia auki."),
-                         ikkuna.parent);
+                         isa());
             tila(valmis);
             return Tulos::EiAuki;
         }

@@ -44,7 +44,8 @@ struct Ikkuna {
     std::function<void()> tiedostoSuljettu;
     std::function<void(bool nakyvissa)> paaikkuna;
     std::function<void()> kohdista;
-    QWidget* parent = nullptr;
+    // The boxes' parent, asked at each box: the report's window may close while the sequence waits.
+    std::function<QWidget*()> parent;
 };
 
 // Writes the body lines; false stops the report (the writer has shown its own box). A database
@@ -62,6 +63,10 @@ enum class Tulos {
     EiLoytynyt,
     EiAuki,
 };
+
+// The parameters of the played-matches report and of a team's statistics report.
+Asetukset otteluraportti();
+Asetukset tilastoraportti(const QString& joukkueenNimi);
 
 // "Sarjataulukko-14122026_153005.html" and "14.12.2026  15:30:05".
 QString leimaTiedostonimeen(const QDateTime& t);

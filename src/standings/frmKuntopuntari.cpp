@@ -321,7 +321,7 @@ void frmKuntopuntari::TeeRaportti()
             m_ikkuna->unsetCursor();
     };
     ikkuna.raporttitila = [this](bool on) { mbRaporttitila = on; };
-    ikkuna.parent = m_ikkuna;
+    ikkuna.parent = [this]() -> QWidget* { return m_ikkuna; };
     const int n = pelit();
     raportti::TeeRaportti(m_app.palvelut(), m_app.bas.gsOhjelmanKansio, sarja::kuntopuntariRaportti(), ikkuna,
                           [this, n](raportti::XmlOut& out, const QString& html, const QString& aika) {

@@ -452,7 +452,7 @@ void frmSarjataulukko::TeeRaportti()
             m_ikkuna->activateWindow();
         }
     };
-    ikkuna.parent = m_ikkuna;
+    ikkuna.parent = [this]() -> QWidget* { return m_ikkuna; };
     raportti::TeeRaportti(m_app.palvelut(), m_app.bas.gsOhjelmanKansio, sarja::sarjataulukkoRaportti(), ikkuna,
                           [this](raportti::XmlOut& out, const QString& html, const QString& aika) {
                               return sarja::KirjoitaSarjataulukot(out, html, aika, m_app.bas, piLiiganId, !msLiiga.isEmpty(),

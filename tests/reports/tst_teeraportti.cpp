@@ -143,6 +143,7 @@ private slots:
     void safeFileName_data();
     void safeFileName();
     void secondReportWhileOneRuns();
+    void playedMatchesAndTeamStatisticsParameters();
 };
 
 void TestTeeRaportti::answerNoDeletesTheXmlAndKeepsThePage()
@@ -429,6 +430,33 @@ void TestTeeRaportti::secondReportWhileOneRuns()
     QCOMPARE(a.aja(), raportti::Tulos::EiNaytetty);
     QCOMPARE(toinen, raportti::Tulos::JoKaynnissa);
     QCOMPARE(a.f.processes.started.size(), 1);
+}
+
+void TestTeeRaportti::playedMatchesAndTeamStatisticsParameters()
+{
+    const raportti::Asetukset o = raportti::otteluraportti();
+    QCOMPARE(o.juuri, QStringLiteral("Versalo_ottelut"));
+    QCOMPARE(o.otsikonLoppu, QStringLiteral(" -ottelulistaus"));
+    QCOMPARE(o.otsikko, QStringLiteral("Raportti pelatuista otteluista"));
+    QCOMPARE(o.nimenAlku, QStringLiteral("Ottelut-"));
+    QCOMPARE(o.kaksiKellonLukua, false);
+    QCOMPARE(o.luontiaikaRungonJalkeen, true);
+    QCOMPARE(o.piilotaPaaikkunaKunKaynnistyi, false);
+    QCOMPARE(o.siivousNayttaaJaKohdistaa, true);
+    QCOMPARE(o.eiKaynnistynytTeksti, QStringLiteral("XML->HTML muunnos ei onnistunut!"));
+    QCOMPARE(o.siivousTila, QStringLiteral("Valmis"));
+    const raportti::Asetukset t = raportti::tilastoraportti(QStringLiteral("Kärpät"));
+    QCOMPARE(t.juuri, QStringLiteral("Versalo_tilastot"));
+    QCOMPARE(t.otsikonLoppu, QStringLiteral(" -tilastolistaus"));
+    QCOMPARE(t.otsikko, QStringLiteral("Raportti joukkueen tilastoista"));
+    QCOMPARE(t.nimenAlku, QStringLiteral("Tilasto(Kärpät)-"));
+    QCOMPARE(t.kaksiKellonLukua, false);
+    QCOMPARE(t.luontiaikaRungonJalkeen, true);
+    QCOMPARE(t.piilotaPaaikkunaKunKaynnistyi, true);
+    QCOMPARE(t.siivousNayttaaJaKohdistaa, true);
+    QCOMPARE(t.eiKaynnistynytTeksti, QStringLiteral("XML -> HTML muunnos ei onnistunut!"));
+    QCOMPARE(t.siivousTila, QStringLiteral("Valmis."));
+    QCOMPARE(t.osoitinNormaaliksiSuljettaessa, false);
 }
 
 QTEST_MAIN(TestTeeRaportti)
