@@ -28,10 +28,14 @@ void alustaTaulukko(FlexGrid* g)
 }
 
 namespace {
+// Every table row is as high as the table's height rule counts it.
+constexpr int kRivinKorkeus = 330;
+
 void varmista(FlexGrid* g, int rivi)
 {
     if (rivi >= g->rows())
         g->setRows(rivi + 1);
+    g->setRowHeightTwips(rivi, kRivinKorkeus);
 }
 } // namespace
 
@@ -81,6 +85,8 @@ void asetaUlkokorkeus(QWidget* ikkuna, int korkeus)
 int taytaTaulukko(FlexGrid* g, const QVector<RaporttiRivi>& rivit, bool viiva1, bool viiva2)
 {
     const Sijoittelu s = sijoittele(int(rivit.size()), viiva1, viiva2);
+    for (int r = 1; r < g->rows(); ++r)
+        g->setRowHeightTwips(r, kRivinKorkeus);
     for (int v : s.viivaRivit) {
         varmista(g, v);
         for (int c = 2; c <= 11; ++c) {

@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
@@ -66,14 +65,14 @@ QWidget* frmKuntopuntari::createWidget()
         valilehtiValittu();
     });
 
-    auto* txtLuetut = new QPlainTextEdit(QStringLiteral("Montako viimeistä ottelua \nluetaan kuntopuntariin:"), keski);
+    // The caption of N: two lines of plain text on the toolbar's face.
+    auto* txtLuetut = new QLabel(QStringLiteral("Montako viimeistä ottelua \nluetaan kuntopuntariin:"), keski);
     txtLuetut->setObjectName(QStringLiteral("txtLuetut"));
-    txtLuetut->setReadOnly(true);
-    txtLuetut->setFrameShape(QFrame::NoFrame);
-    txtLuetut->setBackgroundRole(QPalette::Button);
-    txtLuetut->setGeometry(twips::rect(5640, 80, 1920, 495, dpi));
-    txtLuetut->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtLuetut->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QFont pieni = txtLuetut->font();
+    pieni.setPointSize(8);
+    txtLuetut->setFont(pieni);
+    txtLuetut->move(twips::toPx(5640, dpi), twips::toPx(80, dpi));
+    txtLuetut->adjustSize();
     updOttlkm = new UpDownBox(keski);
     updOttlkm->setObjectName(QStringLiteral("updOttlkm"));
     updOttlkm->buddy()->setObjectName(QStringLiteral("txtOttlkm"));

@@ -97,6 +97,8 @@ void TestFrmKuntopuntari::windowAndControls()
     QCOMPARE(toiminto(k.f(), QStringLiteral("tbr_3"))->toolTip(), QStringLiteral("Päivittää kuntopuntarin"));
     QCOMPARE(k.tbs()->tabText(2), QStringLiteral("Kuntopuntari (vieras)"));
     QCOMPARE(k.tbs()->tabToolTip(0), QStringLiteral("Tämän hetken kuntopuntari"));
+    QCOMPARE(fixture::find<QLabel>(k.f(), QStringLiteral("txtLuetut"))->text(),
+             QStringLiteral("Montako viimeistä ottelua \nluetaan kuntopuntariin:"));
     auto* txt = fixture::find<QLineEdit>(k.f(), QStringLiteral("txtOttlkm"));
     QCOMPARE(txt->text(), QStringLiteral("5"));
     QCOMPARE(txt->isReadOnly(), true);
