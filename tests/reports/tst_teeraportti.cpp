@@ -144,6 +144,8 @@ private slots:
     void safeFileName();
     void secondReportWhileOneRuns();
     void playedMatchesAndTeamStatisticsParameters();
+    void preparationHidesTheMainWindow_data();
+    void preparationHidesTheMainWindow();
 };
 
 void TestTeeRaportti::answerNoDeletesTheXmlAndKeepsThePage()
@@ -457,6 +459,41 @@ void TestTeeRaportti::playedMatchesAndTeamStatisticsParameters()
     QCOMPARE(t.eiKaynnistynytTeksti, QStringLiteral("XML -> HTML muunnos ei onnistunut!"));
     QCOMPARE(t.siivousTila, QStringLiteral("Valmis."));
     QCOMPARE(t.osoitinNormaaliksiSuljettaessa, false);
+}
+
+void TestTeeRaportti::preparationHidesTheMainWindow_data()
+{
+    QTest::addColumn<bool>("jatka");
+    QTest::addColumn<bool>("kaynnistyy");
+    QTest::addColumn<QStringList>("tapahtumat");
+    QTest::newRow("answered No") << true << true
+                                 << QStringList{"odotus", "paaikkuna piiloon", "suljettu", "osoitin", "paaikkuna esiin", "kohdistus"};
+    QTest::newRow("processor missing") << true << false
+                                       << QStringList{"odotus", "paaikkuna piiloon", "suljettu", "osoitin", "paaikkuna esiin"};
+    QTest::newRow("preparation stops") << false << true << QStringList{"odotus", "paaikkuna piiloon", "osoitin", "paaikkuna esiin"};
+}
+
+void TestTeeRaportti::preparationHidesTheMainWindow()
+{
+    QFETCH(bool, jatka);
+    QFETCH(bool, kaynnistyy);
+    QFETCH(QStringList, tapahtumat);
+    Ajo a;
+    a.asetukset = raportti::otteluraportti();
+    a.ikkuna.raporttitila = {};
+    a.ikkuna.valmistelu = [&a, jatka](bool& piilotettu) {
+        a.ikkuna.paaikkuna(false);
+        piilotettu = true;
+        return jatka;
+    };
+    a.ikkuna.tiedostoSuljettu = [&a] { a.tapahtumat << "suljettu"; };
+    a.f.processes.canStart = kaynnistyy;
+    if (jatka && kaynnistyy)
+        a.f.messages.answer(Answer::No);
+    a.aja();
+    QCOMPARE(a.tapahtumat, tapahtumat);
+    QCOMPARE(a.f.processes.started.size(), jatka ? 1 : 0);
+    a.f.checkDrained();
 }
 
 QTEST_MAIN(TestTeeRaportti)
