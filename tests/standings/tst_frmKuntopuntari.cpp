@@ -54,6 +54,7 @@ private slots:
     void reportOfTheThreeTables();
     void reportWithoutLeague();
     void reopeningStartsAgain();
+    void scratchTableThatDoesNotEmpty();
 };
 
 void TestFrmKuntopuntari::openingShowsTheDefaultLeaguesTable()
@@ -243,6 +244,22 @@ void TestFrmKuntopuntari::reopeningStartsAgain()
     QCOMPARE(k.cbo()->count(), 1);
     QCOMPARE(k.otsikko(), QStringLiteral("Kuntopuntari"));
     QCOMPARE(k.f().piLiiganId, k.liiga);
+}
+
+void TestFrmKuntopuntari::scratchTableThatDoesNotEmpty()
+{
+    Kunto k(false);
+    k.env.db().execute(QStringLiteral("INSERT INTO Kuntopuntari_temp (Joukkue, Pisteet) VALUES ('Vanha', 99)"));
+    k.env.db().execute(QStringLiteral("CREATE TRIGGER palaa AFTER DELETE ON Kuntopuntari_temp BEGIN "
+                                      "INSERT INTO Kuntopuntari_temp (Joukkue, Pisteet) VALUES (old.Joukkue, old.Pisteet); END"));
+    k.f().show();
+    fixture::pick(k.cbo(), 0);
+    QCOMPARE(k.env.fakes.messages.texts(), QStringList{QStringLiteral("Väliaikaisen kuntopuntaritaulun tyhjennys epäonnistui!")});
+    QCOMPARE(k.env.fakes.messages.shown[0].icon, platform::Icon::Information);
+    // The reserved rows stay empty and the status is left as it was.
+    QCOMPARE(k.g()->rows(), 5);
+    QCOMPARE(k.g()->textMatrix(1, 2), QString());
+    QCOMPARE(k.f().tila(), QStringLiteral("Valitse liiga alasvetovalikosta."));
 }
 
 QTEST_MAIN(TestFrmKuntopuntari)

@@ -37,6 +37,7 @@ private slots:
     void teamWithoutMatchAbandonsTheTable();
     void sortedWithFullTiesInWritingOrder();
     void emptiedBeforeEachComputation();
+    void scratchTableThatDoesNotEmpty();
 };
 
 void TestKuntopuntari::numberOfMatchesFromItsText_data()
@@ -180,6 +181,22 @@ void TestKuntopuntari::emptiedBeforeEachComputation()
     QCOMPARE(sarja::laskeKuntopuntari(env.db(), g.l, 1, 5, Pisteet{}), sarja::KuntoTulos::Valmis);
     QCOMPARE(sarja::lueKuntopuntari(env.db()).size(), 2);
     QCOMPARE(sarja::tiedotRivienMaara(env.db(), g.l), qint64(2));
+}
+
+void TestKuntopuntari::scratchTableThatDoesNotEmpty()
+{
+    fixture::Environment env;
+    const Liiga g = kaksiJoukkuetta(env);
+    ottelut::kirjoita(env.db(), g.l, g.a, g.b, {"RW"});
+    env.db().execute(QStringLiteral("INSERT INTO Kuntopuntari_temp (Joukkue, Pisteet) VALUES ('Vanha', 99)"));
+    // A row that comes back as soon as it is deleted.
+    env.db().execute(QStringLiteral("CREATE TRIGGER palaa AFTER DELETE ON Kuntopuntari_temp BEGIN "
+                                    "INSERT INTO Kuntopuntari_temp (Joukkue, Pisteet) VALUES (old.Joukkue, old.Pisteet); END"));
+    bool tyhjennetty = false;
+    QCOMPARE(sarja::laskeKuntopuntari(env.db(), g.l, 1, 5, Pisteet{}, [&] { tyhjennetty = true; }),
+             sarja::KuntoTulos::TyhjennysEpaonnistui);
+    QCOMPARE(tyhjennetty, false);
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Kuntopuntari_temp")), qint64(1));
 }
 
 QTEST_GUILESS_MAIN(TestKuntopuntari)
