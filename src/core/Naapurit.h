@@ -17,8 +17,11 @@ struct frmJoukkueTilastot {
     bool pbOhitaOletusLiiga = false;
 };
 
-struct frmSarjataulukko {
-    explicit frmSarjataulukko(Sovellus&) {}
-    bool pbOhitaResize = false;
-    qint16 piLiiganId = 0;
+// The standings window: its public members piLiiganId and pbOhitaResize are set by the team
+// statistics window and the main window.
+#include "standings/frmSarjataulukko.h"
+
+struct frmGrafiikka {
+    explicit frmGrafiikka(Sovellus&) {}
+    qint16 piLiiga_Id = 0;
 };

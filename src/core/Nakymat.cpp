@@ -5,6 +5,7 @@
 #include "leagues_teams/frmLiigat.h"
 #include "leagues_teams/frmJoukkueTiedot.h"
 #include "matches/frmOttelut.h"
+#include "standings/frmSarjataulukko.h"
 
 // One line a view: the opener of each view that stands. Views without one answer
 // "Valittua näkymää ei löydy!".
@@ -23,4 +24,5 @@ void rekisteroiNakymat(Sovellus& app)
     app.asetaNakyma(7, [](Sovellus& a, Lomake*) { a.lomake<frmLiigat>().show(); });
     app.asetaNakyma(2, [](Sovellus& a, Lomake*) { a.lomake<frmLisaaOttelu>().show(); });
     app.asetaNakyma(5, [](Sovellus& a, Lomake*) { a.lomake<frmOttelut>().show(); });
+    app.asetaNakyma(4, [](Sovellus& a, Lomake*) { a.lomake<frmSarjataulukko>().show(); });
 }

@@ -1,0 +1,301 @@
+#include "TeeRaportti.h"
+
+#include "core/basVersalo.h"
+#include "platform/db/DbError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace raportti {
+
+Asetukset otteluraportti()
+{
+    Asetukset a;
+    a.juuri = QStringLiteral("Versalo_ottelut");
+    a.otsikonLoppu = QStringLiteral(" -ottelulistaus");
+    a.otsikko = QStringLiteral("Raportti pelatuista otteluista");
+    a.nimenAlku = QStringLiteral("Ottelut-");
+    a.luontiaikaRungonJalkeen = true;
+    a.siivousNayttaaJaKohdistaa = true;
+    a.siivousTila = QStringLiteral("Valmis");
+    return a;
+}
+
+Asetukset tilastoraportti(const QString& joukkueenNimi)
+{
+    Asetukset a;
+    a.juuri = QStringLiteral("Versalo_tilastot");
+    a.otsikonLoppu = QStringLiteral(" -tilastolistaus");
+    a.otsikko = QStringLiteral("Raportti joukkueen tilastoista");
+    a.nimenAlku = QStringLiteral("Tilasto(") + joukkueenNimi + QStringLiteral(")-");
+    a.luontiaikaRungonJalkeen = true;
+    a.piilotaPaaikkunaKunKaynnistyi = true;
+    a.siivousNayttaaJaKohdistaa = true;
+    a.eiKaynnistynytTeksti = QStringLiteral("XML -> HTML muunnos ei onnistunut!");
+    a.siivousTila = QStringLiteral("Valmis.");
+    return a;
+}
+
+QString leimaTiedostonimeen(const QDateTime& t) { return t.toString(QStringLiteral("ddMMyyyy_HHmmss")); }
+QString aikateksti(const QDateTime& t) { return t.toString(QStringLiteral("dd.MM.yyyy  HH:mm:ss")); }
+
+QString turvallinenNimi(const QString& nimi)
+{
+    static const QString kielletyt = QStringLiteral("/\\:*?\"<>|");
+    QString r = nimi;
+    for (QChar& c : r)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0) || kielletyt.contains(c))
+            c = QLatin1Char('_');
+    if (r.startsWith(QLatin1Char('.')))
+        r[0] = QLatin1Char('_');
+    return r;
+}
+
+namespace {
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+
+bool kaynnissa = false;
+
+// Everything a report switches on is switched off at every end, also when a failure ends it.
+class Palautus {
+public:
+    explicit Palautus(const Ikkuna& i) : m_i(i) {}
+    ~Palautus()
+    {
+        raporttitilaPois();
+        osoitinNormaaliksi();
+        naytaPaaikkuna();
+        kaynnissa = false;
+    }
+    void raporttitilaPaalle()
+    {
+        if (m_i.raporttitila) {
+            m_i.raporttitila(true);
+            m_raporttitila = true;
+        }
+    }
+    void raporttitilaPois()
+    {
+        if (m_raporttitila && m_i.raporttitila)
+            m_i.raporttitila(false);
+        m_raporttitila = false;
+    }
+    void odotus()
+    {
+        if (m_i.odotusosoitin)
+            m_i.odotusosoitin(true);
+        m_odotus = true;
+    }
+    void osoitinNormaaliksi()
+    {
+        if (m_odotus && m_i.odotusosoitin)
+            m_i.odotusosoitin(false);
+        m_odotus = false;
+    }
+    void piilotaPaaikkuna()
+    {
+        if (m_i.paaikkuna)
+            m_i.paaikkuna(false);
+        m_piilossa = true;
+    }
+    void paaikkunaPiilotettu() { m_piilossa = true; }
+    void naytaPaaikkuna()
+    {
+        if (m_piilossa && m_i.paaikkuna)
+            m_i.paaikkuna(true);
+        m_piilossa = false;
+    }
+
+private:
+    const Ikkuna& m_i;
+    bool m_raporttitila = false, m_odotus = false, m_piilossa = false;
+};
+
+// Waits for the processor to end, letting window events run, at most the bound. True when it ended
+// with exit code 0.
+bool odotaMuunnin(const platform::Services& p, platform::RunningProcess& muunnin)
+{
+    const QDateTime raja = p.clock->now().addSecs(kMuuntimenOdotusSekunteina);
+    while (!muunnin.isFinished()) {
+        if (muunnin.waitForFinished(50))
+            break;
+        p.pump->processEvents();
+        if (p.clock->now() >= raja)
+            break;
+    }
+    return muunnin.isFinished() && muunnin.exitCode() == 0;
+}
+
+// The shell's "open": 2 when the file is not there, above 32 when it opened, another code else.
+enum class Avaus { EiTiedostoa, Avattu, Muu };
+Avaus avaa(platform::Shell& shell, const QString& polku)
+{
+    if (!QFileInfo::exists(polku))
+        return Avaus::EiTiedostoa;
+    return shell.openDocument(polku) ? Avaus::Avattu : Avaus::Muu;
+}
+
+} // namespace
+
+Tulos TeeRaportti(const platform::Services& palvelut, const QString& ohjelmanKansio, const Asetukset& asetukset,
+                  const Ikkuna& ikkuna, const Runko& runko)
+{
+    // The sequence lets window events run while it waits; a second report command meanwhile does
+    // nothing.
+    if (kaynnissa)
+        return Tulos::JoKaynnissa;
+    kaynnissa = true;
+    Palautus palautus(ikkuna);
+    platform::MessageBoxes& viestit = *palvelut.messages;
+    const auto isa = [&ikkuna]() -> QWidget* { return ikkuna.parent ? ikkuna.parent() : nullptr; };
+    auto tila = [&](const QString& t) {
+        if (ikkuna.asetaTila)
+            ikkuna.asetaTila(t);
+    };
+    const QString valmis = QStringLiteral("Valmis.");
+    auto virhe = [&](const QString& teksti) {
+        palautus.raporttitilaPois();
+        palautus.osoitinNormaaliksi();
+        palautus.naytaPaaikkuna();
+        viestit.tell(Icon::Warning, QString(), teksti, isa());
+        tila(valmis);
+        return Tulos::Virhe;
+    };
+
+    // 1. Start.
+    tila(QStringLiteral("Tehdään raporttia, odota . . ."));
+    palautus.odotus();
+    palautus.raporttitilaPaalle();
+
+    const QString kansio = ohjelmanKansio + QStringLiteral("/temp");
+    const QString xmlPolku = kansio + QStringLiteral("/xml.xml");
+    QString htmlPolku;
+    QFile tiedosto(xmlPolku);
+    try {
+        // 2. Data made ready.
+        if (ikkuna.valmistelu) {
+            bool piilotettu = false;
+            const bool jatka = ikkuna.valmistelu(piilotettu);
+            if (piilotettu)
+                palautus.paaikkunaPiilotettu();
+            if (!jatka) {
+                tila(valmis);
+                return Tulos::RunkoPysaytti;
+            }
+        }
+        // 3. The report folder.
+        if (!QDir().mkpath(kansio))
+            return virhe(QStringLiteral("Raporttikansiota ei voitu luoda:\r\n") + QDir::toNativeSeparators(kansio));
+        // 4. The name and the time text.
+        const QDateTime t1 = palvelut.clock->now();
+        htmlPolku = kansio + QLatin1Char('/') + turvallinenNimi(asetukset.nimenAlku) + leimaTiedostonimeen(t1)
+            + QStringLiteral(".html");
+        const QString aika = aikateksti(asetukset.kaksiKellonLukua ? palvelut.clock->now() : t1);
+        // 5. The envelope.
+        if (!tiedosto.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return virhe(QStringLiteral("Raporttitiedostoa ei voitu kirjoittaa:\r\n") + QDir::toNativeSeparators(xmlPolku));
+        XmlOut out(tiedosto);
+        kirjoitaKuorenAlku(out, asetukset.juuri, asetukset.otsikonLoppu, asetukset.otsikko);
+        // 6. The body.
+        if (!runko(out, htmlPolku, aika)) {
+            tiedosto.close();
+            palautus.raporttitilaPois();
+            palautus.osoitinNormaaliksi();
+            tila(valmis);
+            return Tulos::RunkoPysaytti;
+        }
+        // 7. The end of the file.
+        if (asetukset.luontiaikaRungonJalkeen)
+            out.rivi(luontiaikaRivi(aika));
+        kirjoitaKuorenLoppu(out, asetukset.juuri);
+        const bool kirjoitettu = out.ok() && tiedosto.flush();
+        tiedosto.close();
+        if (!kirjoitettu || tiedosto.error() != QFileDevice::NoError)
+            return virhe(QStringLiteral("Raporttitiedostoa ei voitu kirjoittaa:\r\n") + QDir::toNativeSeparators(xmlPolku));
+        if (ikkuna.tiedostoSuljettu)
+            ikkuna.tiedostoSuljettu();
+    } catch (const db::DbError& e) {
+        if (tiedosto.isOpen())
+            tiedosto.close();
+        return virhe(QStringLiteral("Raportin tietoja ei voitu lukea:\r\n") + e.description());
+    }
+    palautus.raporttitilaPois();
+    if (asetukset.osoitinNormaaliksiSuljettaessa)
+        palautus.osoitinNormaaliksi();
+
+    // 8. The processor, with an argument vector.
+    const QString xsl = ohjelmanKansio + QStringLiteral("/xml/Versalo.xsl");
+    std::unique_ptr<platform::RunningProcess> muunnin = palvelut.processes->start(
+        ohjelmanKansio + QStringLiteral("/xml/saxon"), {QStringLiteral("-o"), htmlPolku, xmlPolku, xsl});
+    palautus.osoitinNormaaliksi();
+    // 9. Not started.
+    if (!muunnin) {
+        viestit.tell(Icon::Information, QString(), asetukset.eiKaynnistynytTeksti, isa());
+        tila(valmis);
+        return Tulos::EiKaynnistynyt;
+    }
+    // 10. Started.
+    tila(valmis);
+    if (asetukset.piilotaPaaikkunaKunKaynnistyi)
+        palautus.piilotaPaaikkuna();
+    // 11. The question.
+    const Answer vastaus = viestit.show(Icon::Question, QStringLiteral("Näytä raportti?"),
+                                        QStringLiteral("Haluatko katsella tehtyä HTML -raporttia?\r\nRaportin sijainti ja nimi: ")
+                                            + QDir::toNativeSeparators(htmlPolku),
+                                        Buttons::YesNo, Answer::Yes, isa());
+    // The processor reads xml.xml and writes the page: neither is touched before it has ended.
+    const bool muunnettu = odotaMuunnin(palvelut, *muunnin);
+    const auto sivuValmis = [&] { return muunnettu && QFileInfo::exists(htmlPolku); };
+    Tulos tulos = Tulos::EiNaytetty;
+    if (vastaus == Answer::Yes) {
+        // 12. The page is not there yet.
+        if (!sivuValmis())
+            viestit.tell(Icon::None, QString(), QStringLiteral("Raportin teko kesken...Valmis!"), isa());
+        palvelut.pump->processEvents();
+        tila(QStringLiteral("Avataan raporttia, odota . . ."));
+        if (!sivuValmis()) {
+            viestit.tell(Icon::None, QString(), QStringLiteral("Raportin teko vieläkin kesken..."), isa());
+            palvelut.pump->processEvents();
+            palvelut.pump->processEvents();
+        }
+        // 13. Opening the page.
+        const Avaus a = sivuValmis() ? avaa(*palvelut.shell, htmlPolku) : Avaus::EiTiedostoa;
+        if (a == Avaus::EiTiedostoa) {
+            viestit.tell(Icon::Information, QString(),
+                         QStringLiteral("XML --> HTML muunnos ei onnistunut. Raportin luominen epäonnistui. \r\n"
+                                        "Yritetään avata raportti ilman muunnosta."),
+                         isa());
+            tulos = Tulos::XmlAvattu;
+            if (avaa(*palvelut.shell, xmlPolku) == Avaus::EiTiedostoa) {
+                viestit.tell(Icon::Warning, QString(),
+                             QStringLiteral("Raportin tarvitsemaa xml-tiedostoa ei löytynyt.\r\nRaportin teko/näyttö ei onnistunut."),
+                             isa());
+                tulos = Tulos::EiLoytynyt;
+            }
+            tila(valmis);
+            return tulos;
+        }
+        if (a == Avaus::Muu) {
+            viestit.tell(Icon::Information, QString(), basVersalo::tuotenimi() + QStringLiteral(" ei saanut raporttia auki."),
+                         isa());
+            tila(valmis);
+            return Tulos::EiAuki;
+        }
+        tulos = Tulos::Avattu;
+    }
+    // 15. The clean-up; its failures are ignored.
+    QFile::remove(xmlPolku);
+    tila(asetukset.siivousTila);
+    if (asetukset.siivousNayttaaJaKohdistaa) {
+        palautus.naytaPaaikkuna();
+        if (ikkuna.kohdista)
+            ikkuna.kohdista();
+    }
+    return tulos;
+}
+
+} // namespace raportti

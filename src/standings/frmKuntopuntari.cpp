@@ -1,0 +1,368 @@
+#include "frmKuntopuntari.h"
+
+#include "Kuntopuntari.h"
+#include "Menestys.h"
+#include "SarjataulukkoRaportti.h"
+#include "TaulukkoNakyma.h"
+
+#include "core/SiirryValikko.h"
+#include "core/Sovellus.h"
+#include "leagues_teams/IkkunaOsat.h"
+#include "leagues_teams/LiigaIkkunaApu.h"
+#include "platform/Twips.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Ohjaimet.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
+
+namespace {
+constexpr int kTbrKorkeus = 630, kStbKorkeus = 375;
+}
+
+frmKuntopuntari::frmKuntopuntari(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmKuntopuntari")), m_app(app) {}
+
+QWidget* frmKuntopuntari::createWidget()
+{
+    auto* mw = new QMainWindow(m_app.paaikkunanWidget(), Qt::Window);
+    m_ikkuna = mw;
+    mw->setObjectName(QStringLiteral("frmKuntopuntari"));
+    mw->setWindowTitle(QStringLiteral("Kuntopuntari"));
+    const double dpi = mw->logicalDpiY();
+
+    QMenu* tiedosto = mw->menuBar()->addMenu(QStringLiteral("&Tiedosto"));
+    tiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
+    connect(ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoSulje", "&Sulje"), &QAction::triggered, this, [this] { close(); });
+    lisaaSiirryValikko(mw->menuBar(), this, m_app);
+
+    auto* keski = new QWidget(mw);
+    keski->setObjectName(QStringLiteral("keskiosa"));
+    mw->setCentralWidget(keski);
+
+    auto* tbr = new QToolBar(keski);
+    tbr->setObjectName(QStringLiteral("tbr"));
+    tbr->setMovable(false);
+    tbr->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tbr->setGeometry(twips::rect(0, 0, 10455, kTbrKorkeus, dpi));
+    m_tbr = ikkunaosat::lisaaNapit(tbr, {
+        {"Sulje          ", "Sulkee ikkunan"},
+        {"Tee raportti  ", "Tekee kuntopuntarista HTML -raportin"},
+        {"Päivitä       ", "Päivittää kuntopuntarin"},
+    });
+    connect(m_tbr[0], &QAction::triggered, this, [this] { close(); });
+    connect(m_tbr[1], &QAction::triggered, this, [this] { TeeRaportti(); });
+    connect(m_tbr[2], &QAction::triggered, this, [this] {
+        miValittuTaulu = 0;
+        valilehtiValittu();
+    });
+
+    // The caption of N: two lines of plain text on the toolbar's face.
+    auto* txtLuetut = new QLabel(QStringLiteral("Montako viimeistä ottelua \nluetaan kuntopuntariin:"), keski);
+    txtLuetut->setObjectName(QStringLiteral("txtLuetut"));
+    QFont pieni = txtLuetut->font();
+    pieni.setPointSize(8);
+    txtLuetut->setFont(pieni);
+    txtLuetut->move(twips::toPx(5640, dpi), twips::toPx(80, dpi));
+    txtLuetut->adjustSize();
+    updOttlkm = new UpDownBox(keski);
+    updOttlkm->setObjectName(QStringLiteral("updOttlkm"));
+    updOttlkm->buddy()->setObjectName(QStringLiteral("txtOttlkm"));
+    QFont n(QStringLiteral("Times New Roman"));
+    n.setPointSizeF(14.25);
+    n.setBold(true);
+    updOttlkm->buddy()->setFont(n);
+    updOttlkm->setGeometry(twips::rect(7800, 75, 735, 450, dpi));
+    updOttlkm->setRange(1, 99);
+    updOttlkm->setStep(1);
+    updOttlkm->setValue(5);
+
+    m_tbsPohja = new QFrame(keski);
+    m_tbsPohja->setObjectName(QStringLiteral("tbs_pohja"));
+    m_tbsPohja->setFrameShape(QFrame::StyledPanel);
+    m_tbsPohja->setGeometry(twips::rect(0, 720, 10740, 7815, dpi));
+    tbs = new QTabBar(keski);
+    tbs->setObjectName(QStringLiteral("tbs"));
+    tbs->addTab(QStringLiteral("Kuntopuntari"));
+    tbs->addTab(QStringLiteral("Kuntopuntari (koti)"));
+    tbs->addTab(QStringLiteral("Kuntopuntari (vieras)"));
+    tbs->setTabToolTip(0, QStringLiteral("Tämän hetken kuntopuntari"));
+    tbs->setTabToolTip(1, QStringLiteral("Koti kuntopuntari"));
+    tbs->setTabToolTip(2, QStringLiteral("Vieras kuntopuntari"));
+    tbs->move(0, twips::toPx(720, dpi));
+    tbs->adjustSize();
+    connect(tbs, &QTabBar::currentChanged, this, [this](int) { valilehtiValittu(); });
+
+    fraKuntopuntari = new QGroupBox(QStringLiteral("Kuntopuntari"), keski);
+    fraKuntopuntari->setObjectName(QStringLiteral("fraKuntopuntari"));
+    fraKuntopuntari->setGeometry(twips::rect(250, 1200, 10240, 6975, dpi));
+    lblOtsikko = new QLabel(QStringLiteral("Kuntopuntari"), fraKuntopuntari);
+    lblOtsikko->setObjectName(QStringLiteral("lblOtsikko"));
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPointSizeF(20.25);
+    f.setUnderline(true);
+    lblOtsikko->setFont(f);
+    lblOtsikko->adjustSize();
+    lblOtsikko->move(twips::toPx(4080, dpi), twips::toPx(240, dpi));
+    lblValitseLiiga = new QLabel(QStringLiteral("Valitse Liiga:"), fraKuntopuntari);
+    lblValitseLiiga->setObjectName(QStringLiteral("lblValitseLiiga"));
+    lblValitseLiiga->adjustSize();
+    lblValitseLiiga->move(twips::toPx(3600, dpi), twips::toPx(960, dpi));
+    cboLiiga = new QComboBox(fraKuntopuntari);
+    cboLiiga->setObjectName(QStringLiteral("cboLiiga"));
+    cboLiiga->setGeometry(twips::rect(4680, 960, 2055, 315, dpi));
+    connect(cboLiiga, &QComboBox::activated, this, [this](int) { liigaValittu(); });
+    Sarjataulu = new FlexGrid(fraKuntopuntari);
+    Sarjataulu->setObjectName(QStringLiteral("Sarjataulu"));
+    Sarjataulu->setGeometry(twips::rect(345, 1440, 9555, 5085, dpi));
+    Sarjataulu->setGridHeightTwips(5085);
+
+    QStatusBar* stb = luoTilarivi(mw);
+    stb->setFixedHeight(twips::toPx(kStbKorkeus, dpi));
+    mw->setStatusBar(stb);
+    mw->resize(twips::toPx(10725, dpi), twips::toPx(8910, dpi));
+    new liigat::KokoVahti(mw, [this] { asettele(); });
+    return mw;
+}
+
+template<class F> bool frmKuntopuntari::rajalla(F&& runko)
+{
+    return m_app.rajalla(
+        m_ikkuna,
+        [&] {
+            try {
+                runko();
+            } catch (const db::DbError&) {
+                if (Sarjataulu)
+                    Sarjataulu->setRedraw(true);
+                throw;
+            }
+        },
+        ui::FailureBox::Refused);
+}
+
+int frmKuntopuntari::valittuTaulu() const { return tbs ? tbs->currentIndex() + 1 : 1; }
+
+int frmKuntopuntari::pelit() const { return sarja::kuntopuntarinPelit(updOttlkm ? updOttlkm->buddy()->text() : QString()); }
+
+void frmKuntopuntari::onLoad()
+{
+    // A league without statistics rows shown in an earlier opening does not keep the default away.
+    mbEiTietoja = false;
+    rajalla([this] {
+        AsetteleLomake();
+        LueLiigalista();
+        AlustaTaulukko();
+        const QString oletus = m_app.bas.gsOletusliiga;
+        if (oletus.isEmpty() || mbEiTietoja)
+            return;
+        const int i = cboLiiga->findText(oletus, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        if (i < 0)
+            return;
+        cboLiiga->setCurrentIndex(i);
+        liigaValittu();
+    });
+}
+
+void frmKuntopuntari::AsetteleLomake()
+{
+    liigat::sijoitaYlas(m_ikkuna);
+    const int W = liigat::tw(m_ikkuna, m_ikkuna->width());
+    lblOtsikko->move(liigat::px(m_ikkuna, (W - liigat::tw(m_ikkuna, lblOtsikko->width())) / 2), lblOtsikko->y());
+    const int fraW = liigat::tw(m_ikkuna, fraKuntopuntari->width());
+    const int cboW = liigat::tw(m_ikkuna, cboLiiga->width()), lblW = liigat::tw(m_ikkuna, lblValitseLiiga->width());
+    const int cboVasen = (fraW - cboW + lblW) / 2;
+    cboLiiga->move(liigat::px(m_ikkuna, cboVasen), cboLiiga->y());
+    lblValitseLiiga->move(liigat::px(m_ikkuna, cboVasen - lblW - 200), lblValitseLiiga->y());
+    if (msLiiga.isEmpty())
+        asetaTila(QStringLiteral("Valitse liiga alasvetovalikosta."));
+    miValittuTaulu = 0;
+    asetaTaustavari(updOttlkm->buddy(), m_app.bas.gsTaustaKeltainen);
+    m_tbr[1]->setEnabled(true);
+}
+
+void frmKuntopuntari::LueLiigalista()
+{
+    db::Recordset rs(m_app.bas.yhteys(), QStringLiteral("SELECT * FROM Liigat WHERE Kaytossa <> 0"));
+    if (rs.eof()) {
+        m_app.viestit().tell(platform::Icon::Information, QString(), QStringLiteral("Yhtään liigaa ei löytynyt\r\nLuo uusi liiga."),
+                             m_ikkuna);
+        mbEiTietoja = true;
+        m_tbr[1]->setEnabled(false);
+    }
+    for (; !rs.eof(); rs.moveNext())
+        cboLiiga->addItem(rs.field(QStringLiteral("LiiganNimi")).toText());
+    cboLiiga->setCurrentIndex(-1);
+}
+
+void frmKuntopuntari::AlustaTaulukko()
+{
+    Sarjataulu->clearAll();
+    sarja::alustaTaulukko(Sarjataulu);
+}
+
+void frmKuntopuntari::liigaValittu()
+{
+    if (cboLiiga->currentText() == msLiiga)
+        return;
+    rajalla([this] {
+        msLiiga = cboLiiga->currentText();
+        piLiiganId = m_app.bas.HaeLiigaId(msLiiga);
+        AlustaTaulukko();
+        miValittuTaulu = valittuTaulu();
+        LueKuntopuntari(miValittuTaulu);
+    });
+}
+
+void frmKuntopuntari::valilehtiValittu()
+{
+    const int k = valittuTaulu();
+    if (k == miValittuTaulu)
+        return;
+    rajalla([this, k] {
+        AlustaTaulukko();
+        miValittuTaulu = k;
+        LueKuntopuntari(k);
+    });
+    pbOhitaResize = false;
+}
+
+void frmKuntopuntari::LueKuntopuntari(int iTaulu)
+{
+    if (msLiiga.isEmpty())
+        return;
+    auto& bas = m_app.bas;
+    const bool v1 = bas.gbNaytaSartaValiviiva, v2 = bas.gbNaytaSartaValiviiva2;
+    if (!mbRaporttitila) {
+        const qint64 maara = sarja::tiedotRivienMaara(bas.yhteys(), piLiiganId);
+        if (maara == 0) {
+            m_app.viestit().tell(platform::Icon::None, QStringLiteral("Huom!"), QStringLiteral("Liigassa ei ollut yhtään joukkuetta!"),
+                                 m_ikkuna);
+            mbEiTietoja = true;
+            return;
+        }
+        mbEiTietoja = false;
+        Sarjataulu->setRows(sarja::varatutRivit(maara, v1, v2));
+    }
+    static const char* otsikot[] = {"Kuntopuntari", "Kotikuntopuntari", "Vieraskuntopuntari"};
+    static const char* lataus[] = {"Ladataan kuntopuntaria, odota . . .", "Ladataan kotikuntopuntaria, odota . . .",
+                                   "Ladataan vieraskuntopuntaria, odota . . ."};
+    static const char* raportti[] = {"Tehdään kuntopuntarista HTML:ää, odota . . .", "Tehdään kotikuntopuntarista HTML:ää, odota . . .",
+                                     "Tehdään vieraskuntopuntarista HTML:ää, odota . . ."};
+    const int k = qBound(1, iTaulu, 3) - 1;
+    const int n = pelit();
+    const sarja::KuntoTulos tulos = sarja::laskeKuntopuntari(bas.yhteys(), piLiiganId, k + 1, n, bas.pisteet(), [&] {
+        if (mbRaporttitila) {
+            asetaTila(QString::fromUtf8(raportti[k]));
+        } else {
+            lblOtsikko->setText(QString::fromUtf8(otsikot[k]));
+            lblOtsikko->adjustSize();
+            lblOtsikko->move((m_ikkuna->width() - lblOtsikko->width()) / 2, lblOtsikko->y());
+            asetaTila(QString::fromUtf8(lataus[k]));
+        }
+    });
+    if (tulos == sarja::KuntoTulos::TyhjennysEpaonnistui) {
+        m_app.viestit().tell(platform::Icon::Information, QString(),
+                             QStringLiteral("Väliaikaisen kuntopuntaritaulun tyhjennys epäonnistui!"), m_ikkuna);
+        return;
+    }
+    if (tulos == sarja::KuntoTulos::Keskeytetty) {
+        asetaTila(QStringLiteral("Kaikilla joukkueilla ei pelattuja pelejä."));
+        Sarjataulu->setRows(2);
+        return;
+    }
+    if (mbRaporttitila)
+        return;
+
+    Sarjataulu->setRedraw(false);
+    QVector<sarja::RaporttiRivi> rivit;
+    const int tab = valittuTaulu();
+    for (const sarja::TaulukkoRivi& t : sarja::lueKuntopuntari(bas.yhteys()))
+        rivit << sarja::RaporttiRivi{t.joukkue, t,
+                                     sarja::MuodostaMenestys(bas.yhteys(), piLiiganId, bas.HaeJoukkueId(t.joukkue, piLiiganId), tab, n)};
+    const int kaytetyt = sarja::taytaTaulukko(Sarjataulu, rivit, v1, v2);
+    Sarjataulu->setRedraw(true);
+
+    const auto h = sarja::korkeudet(kaytetyt, v1, v2);
+    Sarjataulu->setGridHeightTwips(h.taulu);
+    fraKuntopuntari->resize(fraKuntopuntari->width(), liigat::px(m_ikkuna, h.kehys));
+    m_tbsKorkeus = h.valilehdet;
+    m_tbsPohja->resize(m_tbsPohja->width(), liigat::px(m_ikkuna, h.valilehdet));
+    if (!(m_ikkuna->windowState() & Qt::WindowMaximized)) {
+        pbOhitaResize = true;
+        sarja::asetaUlkokorkeus(m_ikkuna, liigat::px(m_ikkuna, kTbrKorkeus + kStbKorkeus + h.valilehdet + 900));
+    }
+    Sarjataulu->setCurrentRowIndex(0);
+    asetaTila(QStringLiteral("Valmis."));
+}
+
+void frmKuntopuntari::onUnload()
+{
+    piLiiganId = 0;
+    msLiiga.clear();
+    m_ikkuna = nullptr;
+    m_tbr.clear();
+}
+
+void frmKuntopuntari::TeeRaportti()
+{
+    if (!isLoaded())
+        return;
+    raportti::Ikkuna ikkuna;
+    ikkuna.asetaTila = [this](const QString& t) { if (isLoaded()) asetaTila(t); };
+    ikkuna.odotusosoitin = [this](bool on) {
+        if (!m_ikkuna)
+            return;
+        if (on)
+            m_ikkuna->setCursor(Qt::WaitCursor);
+        else
+            m_ikkuna->unsetCursor();
+    };
+    ikkuna.raporttitila = [this](bool on) { mbRaporttitila = on; };
+    ikkuna.parent = [this]() -> QWidget* { return m_ikkuna; };
+    const int n = pelit();
+    raportti::TeeRaportti(m_app.palvelut(), m_app.bas.gsOhjelmanKansio, sarja::kuntopuntariRaportti(), ikkuna,
+                          [this, n](raportti::XmlOut& out, const QString& html, const QString& aika) {
+                              return sarja::KirjoitaKuntopuntarit(out, html, aika, m_app.bas, piLiiganId, !msLiiga.isEmpty(), n,
+                                                                  [this](int k) { LueKuntopuntari(k); }, m_ikkuna);
+                          });
+}
+
+void frmKuntopuntari::asettele()
+{
+    if (!isLoaded() || !m_ikkuna || pbOhitaResize || (m_ikkuna->windowState() & Qt::WindowMinimized))
+        return;
+    QWidget* w = m_ikkuna;
+    const int W = liigat::tw(w, w->width());
+    const int H = liigat::tw(w, w->height() - m_ikkuna->menuBar()->height());
+    const int S = kStbKorkeus, T = kTbrKorkeus;
+    if (auto* tbr = w->findChild<QToolBar*>(QStringLiteral("tbr")))
+        tbr->resize(liigat::px(w, W), tbr->height());
+    lblOtsikko->move(liigat::px(w, (W - liigat::tw(w, lblOtsikko->width())) / 2), lblOtsikko->y());
+    const int cboVasen = (W - liigat::tw(w, cboLiiga->width())) / 2 + 300;
+    cboLiiga->move(liigat::px(w, cboVasen), cboLiiga->y());
+    lblValitseLiiga->move(liigat::px(w, cboVasen - 1000), lblValitseLiiga->y());
+    int tbsH = m_tbsKorkeus;
+    if (H > 1300)
+        tbsH = H - 1200;
+    const int fraW = W - 500;
+    if (H - S - T > 3000)
+        tbsH = H - S - T - 200;
+    m_tbsKorkeus = tbsH;
+    m_tbsPohja->resize(liigat::px(w, W), liigat::px(w, tbsH));
+    int fraH = liigat::tw(w, fraKuntopuntari->height());
+    if (tbsH > 900)
+        fraH = tbsH - 800;
+    fraKuntopuntari->resize(liigat::px(w, fraW), liigat::px(w, fraH));
+    if (fraH > 1840)
+        Sarjataulu->setGridHeightTwips(fraH - 1740);
+    Sarjataulu->move(liigat::px(w, (fraW - liigat::tw(w, Sarjataulu->width())) / 2), Sarjataulu->y());
+}

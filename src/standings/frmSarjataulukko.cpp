@@ -1,0 +1,493 @@
+#include "frmSarjataulukko.h"
+
+#include "Menestys.h"
+#include "SarjataulukkoRaportti.h"
+#include "TaulukkoNakyma.h"
+#include "frmKuntopuntari.h"
+
+#include "core/Naapurit.h"
+#include "core/SiirryValikko.h"
+#include "core/Sovellus.h"
+#include "leagues_teams/IkkunaOsat.h"
+#include "leagues_teams/LiigaIkkunaApu.h"
+#include "platform/Twips.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Ohjaimet.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
+
+namespace {
+constexpr int kTbrKorkeus = 630, kStbKorkeus = 375;
+
+// Runs a function when Enter is pressed in the watched widget, in place of the widget's own use.
+class EnterVahti : public QObject {
+public:
+    EnterVahti(QWidget* w, std::function<void()> f) : QObject(w), m_f(std::move(f)) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == parent() && e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                m_f();
+                return true;
+            }
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_f;
+};
+} // namespace
+
+frmSarjataulukko::frmSarjataulukko(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmSarjataulukko")), m_app(app) {}
+
+QWidget* frmSarjataulukko::createWidget()
+{
+    auto* mw = new QMainWindow(m_app.paaikkunanWidget(), Qt::Window);
+    m_ikkuna = mw;
+    mw->setObjectName(QStringLiteral("frmSarjataulukko"));
+    mw->setWindowTitle(QStringLiteral("Sarjataulukko"));
+    const double dpi = mw->logicalDpiY();
+
+    QMenu* tiedosto = mw->menuBar()->addMenu(QStringLiteral("&Tiedosto"));
+    tiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
+    connect(ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoSulje", "&Sulje"), &QAction::triggered, this, [this] { close(); });
+    lisaaSiirryValikko(mw->menuBar(), this, m_app);
+    QMenu* nayta = mw->menuBar()->addMenu(QStringLiteral("&Asetukset"));
+    nayta->setObjectName(QStringLiteral("mnuNayta"));
+    mnuNaytaValiviiva = ikkunaosat::lisaaValinta(nayta, "mnuNaytaValiviiva", "Näytä väliviiva");
+    mnuNaytaValiviiva2 = ikkunaosat::lisaaValinta(nayta, "mnuNaytaValiviiva2", "Näytä väliviiva 2");
+    mnuNaytaValiviiva->setCheckable(true);
+    mnuNaytaValiviiva2->setCheckable(true);
+    connect(mnuNaytaValiviiva, &QAction::triggered, this, [this] { valiviiva(1); });
+    connect(mnuNaytaValiviiva2, &QAction::triggered, this, [this] { valiviiva(2); });
+    // The grid's right-button menu is never shown in the menu bar.
+    mnuHiirimenu = new QMenu(QStringLiteral("&Hiirimenu"), mw);
+    mnuHiirimenu->setObjectName(QStringLiteral("mnuHiirimenu"));
+    mnuHiirimenuAvaa = ikkunaosat::lisaaValinta(mnuHiirimenu, "mnuHiirimenuAvaa", "&Avaa tilastotiedot");
+    connect(mnuHiirimenuAvaa, &QAction::triggered, this, [this] { AvaaJoukkueenTilastot(); });
+
+    auto* keski = new QWidget(mw);
+    keski->setObjectName(QStringLiteral("keskiosa"));
+    mw->setCentralWidget(keski);
+
+    auto* tbr = new QToolBar(keski);
+    tbr->setObjectName(QStringLiteral("tbr"));
+    tbr->setMovable(false);
+    tbr->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tbr->setGeometry(twips::rect(0, 0, 10455, kTbrKorkeus, dpi));
+    m_tbr = ikkunaosat::lisaaNapit(tbr, {
+        {"Sulje          ", "Sulkee ikkunan"},
+        {"Avaa tilasto  ", "Avaa valitun joukkueen tilastotiedot"},
+        {"Tee raportti  ", "Tekee sarjataulukosta HTML -raportin"},
+        {"Grafiikka    ", "Näyttää graafisia tilastoja"},
+        {"Kuntopuntari ", "Kuntopuntari"},
+    });
+    connect(m_tbr[0], &QAction::triggered, this, [this] { close(); });
+    connect(m_tbr[1], &QAction::triggered, this, [this] { AvaaJoukkueenTilastot(); });
+    connect(m_tbr[2], &QAction::triggered, this, [this] { TeeRaportti(); });
+    connect(m_tbr[3], &QAction::triggered, this, [this] {
+        asetaTila(QStringLiteral("Ladataan grafiikkanäkymää, odota. . ."));
+        m_app.lomake<frmGrafiikka>().piLiiga_Id = piLiiganId;
+        asetaTila(QStringLiteral("Valmis."));
+    });
+    connect(m_tbr[4], &QAction::triggered, this, [this] {
+        asetaTila(QStringLiteral("Ladataan kuntopuntaria, odota. . ."));
+        m_app.lomake<frmKuntopuntari>().show();
+        if (isLoaded())
+            asetaTila(QStringLiteral("Valmis."));
+    });
+
+    m_tbsPohja = new QFrame(keski);
+    m_tbsPohja->setObjectName(QStringLiteral("tbs_pohja"));
+    m_tbsPohja->setFrameShape(QFrame::StyledPanel);
+    m_tbsPohja->setGeometry(twips::rect(0, 720, 10740, 7815, dpi));
+    tbs = new QTabBar(keski);
+    tbs->setObjectName(QStringLiteral("tbs"));
+    tbs->addTab(QStringLiteral("Sarjataulukko"));
+    tbs->addTab(QStringLiteral("Sarjataulukko (koti)"));
+    tbs->addTab(QStringLiteral("Sarjataulukko (vieras)"));
+    tbs->setTabToolTip(0, QStringLiteral("Tämän hetken sarjataulukko"));
+    tbs->setTabToolTip(1, QStringLiteral("Koti sarjataulukko"));
+    tbs->setTabToolTip(2, QStringLiteral("Vieras sarjataulukko"));
+    tbs->move(0, twips::toPx(720, dpi));
+    tbs->adjustSize();
+    connect(tbs, &QTabBar::currentChanged, this, [this](int) { valilehtiValittu(); });
+
+    fraSarjataulukko = new QGroupBox(QStringLiteral("Sarjataulukko"), keski);
+    fraSarjataulukko->setObjectName(QStringLiteral("fraSarjataulukko"));
+    fraSarjataulukko->setGeometry(twips::rect(250, 1200, 10240, 6975, dpi));
+    lblOtsikko = new QLabel(QStringLiteral("Sarjataulukko"), fraSarjataulukko);
+    lblOtsikko->setObjectName(QStringLiteral("lblOtsikko"));
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPointSizeF(20.25);
+    f.setUnderline(true);
+    lblOtsikko->setFont(f);
+    lblOtsikko->adjustSize();
+    lblOtsikko->move(twips::toPx(4080, dpi), twips::toPx(240, dpi));
+    lblValitseLiiga = new QLabel(QStringLiteral("Valitse Liiga:"), fraSarjataulukko);
+    lblValitseLiiga->setObjectName(QStringLiteral("lblValitseLiiga"));
+    lblValitseLiiga->adjustSize();
+    lblValitseLiiga->move(twips::toPx(3600, dpi), twips::toPx(960, dpi));
+    cboLiiga = new QComboBox(fraSarjataulukko);
+    cboLiiga->setObjectName(QStringLiteral("cboLiiga"));
+    cboLiiga->setGeometry(twips::rect(4680, 960, 2055, 315, dpi));
+    connect(cboLiiga, &QComboBox::activated, this, [this](int) { liigaValittu(); });
+    Sarjataulu = new FlexGrid(fraSarjataulukko);
+    Sarjataulu->setObjectName(QStringLiteral("Sarjataulu"));
+    Sarjataulu->setGeometry(twips::rect(360, 1440, 9555, 5085, dpi));
+    Sarjataulu->setGridHeightTwips(5085);
+    connect(Sarjataulu, &FlexGrid::rowOpened, this, [this](int) { AvaaJoukkueenTilastot(); });
+    // Enter opens the team also with the heading row current, which then asks for a team.
+    new EnterVahti(Sarjataulu, [this] { AvaaJoukkueenTilastot(); });
+    connect(Sarjataulu, &FlexGrid::rightClicked, this, [this](int, const QPoint& p) { mnuHiirimenu->popup(p); });
+
+    QStatusBar* stb = luoTilarivi(mw);
+    stb->setFixedHeight(twips::toPx(kStbKorkeus, dpi));
+    mw->setStatusBar(stb);
+    mw->resize(twips::toPx(10725, dpi), twips::toPx(8910, dpi));
+    new liigat::KokoVahti(mw, [this] { asettele(); });
+    return mw;
+}
+
+template<class F> bool frmSarjataulukko::rajalla(F&& runko)
+{
+    return m_app.rajalla(
+        m_ikkuna,
+        [&] {
+            try {
+                runko();
+            } catch (const db::DbError&) {
+                if (Sarjataulu)
+                    Sarjataulu->setRedraw(true);
+                throw;
+            }
+        },
+        ui::FailureBox::Refused);
+}
+
+void frmSarjataulukko::avaaNappi(bool paalla)
+{
+    m_tbr[1]->setEnabled(paalla);
+    mnuHiirimenuAvaa->setEnabled(paalla);
+}
+
+int frmSarjataulukko::valittuTaulu() const { return tbs ? tbs->currentIndex() + 1 : 1; }
+
+void frmSarjataulukko::onLoad()
+{
+    // A league without teams chosen in an earlier opening does not keep the default league away.
+    mbEiTietoja = false;
+    rajalla([this] {
+        AsetteleLomake();
+        LueLiigalista();
+        AlustaTaulukko();
+        if (piLiiganId != 0) {
+            valitseLiigaKoodista(m_app.bas.HaeLiiganNimi(piLiiganId));
+        } else if (m_app.bas.gsOletusliiga.isEmpty() || mbEiTietoja) {
+            avaaNappi(false);
+        } else {
+            piLiiganId = m_app.bas.HaeLiigaId(m_app.bas.gsOletusliiga);
+            valitseLiigaKoodista(m_app.bas.gsOletusliiga);
+        }
+    });
+}
+
+void frmSarjataulukko::AsetteleLomake()
+{
+    liigat::sijoitaYlas(m_ikkuna);
+    const int W = liigat::tw(m_ikkuna, m_ikkuna->width());
+    lblOtsikko->move(liigat::px(m_ikkuna, (W - liigat::tw(m_ikkuna, lblOtsikko->width())) / 2), lblOtsikko->y());
+    const int fraW = liigat::tw(m_ikkuna, fraSarjataulukko->width());
+    const int cboW = liigat::tw(m_ikkuna, cboLiiga->width()), lblW = liigat::tw(m_ikkuna, lblValitseLiiga->width());
+    const int cboVasen = (fraW - cboW + lblW) / 2;
+    cboLiiga->move(liigat::px(m_ikkuna, cboVasen), cboLiiga->y());
+    lblValitseLiiga->move(liigat::px(m_ikkuna, cboVasen - lblW - 200), lblValitseLiiga->y());
+    if (msLiiga.isEmpty())
+        asetaTila(QStringLiteral("Valitse liiga alasvetovalikosta."));
+    avaaNappi(true);
+    miValittuTaulu = 0;
+    m_tbr[2]->setEnabled(true);
+    mnuNaytaValiviiva->setChecked(m_app.bas.gbNaytaSartaValiviiva);
+    mnuNaytaValiviiva2->setChecked(m_app.bas.gbNaytaSartaValiviiva2);
+}
+
+void frmSarjataulukko::LueLiigalista()
+{
+    db::Recordset rs(m_app.bas.yhteys(), QStringLiteral("SELECT * FROM Liigat WHERE Kaytossa <> 0"));
+    if (rs.eof()) {
+        m_app.viestit().tell(platform::Icon::Information, QString(), QStringLiteral("Yhtään liigaa ei löytynyt\r\nLuo uusi liiga."),
+                             m_ikkuna);
+        mbEiTietoja = true;
+        avaaNappi(false);
+        m_tbr[2]->setEnabled(false);
+    }
+    for (; !rs.eof(); rs.moveNext())
+        cboLiiga->addItem(rs.field(QStringLiteral("LiiganNimi")).toText());
+    cboLiiga->setCurrentIndex(-1);
+}
+
+// Putting a name into the list from code chooses it as a click would; a name the list does not
+// hold shows nothing rather than another league's rows under it.
+void frmSarjataulukko::valitseLiigaKoodista(const QString& nimi)
+{
+    const int i = nimi.isEmpty() ? -1 : cboLiiga->findText(nimi, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (i < 0)
+        return;
+    cboLiiga->setCurrentIndex(i);
+    liigaValittu();
+}
+
+void frmSarjataulukko::AlustaTaulukko()
+{
+    Sarjataulu->clearAll();
+    sarja::alustaTaulukko(Sarjataulu);
+}
+
+void frmSarjataulukko::liigaValittu()
+{
+    if (mbOhitaLiigaClick || cboLiiga->currentText() == msLiiga)
+        return;
+    rajalla([this] {
+        msLiiga = cboLiiga->currentText();
+        piLiiganId = m_app.bas.HaeLiigaId(msLiiga);
+        AlustaTaulukko();
+        miValittuTaulu = valittuTaulu();
+        LueSarjataulukko(miValittuTaulu);
+    });
+}
+
+void frmSarjataulukko::valilehtiValittu()
+{
+    const int k = valittuTaulu();
+    if (k == miValittuTaulu)
+        return;
+    rajalla([this, k] {
+        AlustaTaulukko();
+        miValittuTaulu = k;
+        LueSarjataulukko(k);
+    });
+    pbOhitaResize = false;
+}
+
+void frmSarjataulukko::valiviiva(int kumpi)
+{
+    QAction* a = kumpi == 1 ? mnuNaytaValiviiva : mnuNaytaValiviiva2;
+    bool& muuttuja = kumpi == 1 ? m_app.bas.gbNaytaSartaValiviiva : m_app.bas.gbNaytaSartaValiviiva2;
+    if (mbOhitaLiigaClick) {
+        a->setChecked(muuttuja);
+        return;
+    }
+    muuttuja = a->isChecked();
+    rajalla([this] {
+        AlustaTaulukko();
+        LueSarjataulukko(miValittuTaulu);
+    });
+}
+
+void frmSarjataulukko::LueSarjataulukko(int iTaulu)
+{
+    if (msLiiga.isEmpty())
+        return;
+    auto& bas = m_app.bas;
+    const bool v1 = bas.gbNaytaSartaValiviiva, v2 = bas.gbNaytaSartaValiviiva2;
+    if (!mbRaporttitila) {
+        const qint64 maara = sarja::joukkueidenMaara(bas.yhteys(), piLiiganId);
+        if (maara == 0) {
+            m_app.viestit().tell(platform::Icon::None, QStringLiteral("Huom!"), QStringLiteral("Liigassa ei ollut yhtään joukkuetta!"),
+                                 m_ikkuna);
+            mbEiTietoja = true;
+            avaaNappi(false);
+            return;
+        }
+        mbEiTietoja = false;
+        avaaNappi(true);
+        Sarjataulu->setRows(sarja::varatutRivit(maara, v1, v2));
+    }
+    static const char* otsikot[] = {"Sarjataulukko", "Kotisarjataulukko", "Vierassarjataulukko"};
+    static const char* lataus[] = {"Ladataan sarjataulukkoa, odota . . .", "Ladataan kotisarjataulukkoa, odota . . .",
+                                   "Ladataan vierassarjataulukkoa, odota . . ."};
+    static const char* raportti[] = {"Tehdään sarjataulukosta HTML:ää, odota . . .", "Tehdään kotisarjataulukosta HTML:ää, odota . . .",
+                                     "Tehdään vierassarjataulukosta HTML:ää, odota . . ."};
+    const int k = qBound(1, iTaulu, 3) - 1;
+    if (mbRaporttitila) {
+        asetaTila(QString::fromUtf8(raportti[k]));
+    } else {
+        lblOtsikko->setText(QString::fromUtf8(otsikot[k]));
+        lblOtsikko->adjustSize();
+        lblOtsikko->move((m_ikkuna->width() - lblOtsikko->width()) / 2, lblOtsikko->y());
+        asetaTila(QString::fromUtf8(lataus[k]));
+    }
+    msTauluSQL = sarja::sarjataulukonSQL(k + 1, piLiiganId);
+    if (mbRaporttitila)
+        return;
+
+    Sarjataulu->setRedraw(false);
+    QVector<sarja::RaporttiRivi> rivit;
+    const int tab = valittuTaulu();
+    for (const sarja::TaulukkoRivi& t : sarja::lueSarjataulukko(bas.yhteys(), msTauluSQL))
+        rivit << sarja::RaporttiRivi{bas.HaeJoukkueenNimi(t.joukkueId, piLiiganId), t,
+                                     sarja::MuodostaMenestys(bas.yhteys(), piLiiganId, t.joukkueId, tab)};
+    const int kaytetyt = sarja::taytaTaulukko(Sarjataulu, rivit, v1, v2);
+    Sarjataulu->setRedraw(true);
+
+    const auto h = sarja::korkeudet(kaytetyt, v1, v2);
+    Sarjataulu->setGridHeightTwips(h.taulu);
+    fraSarjataulukko->resize(fraSarjataulukko->width(), liigat::px(m_ikkuna, h.kehys));
+    m_tbsKorkeus = h.valilehdet;
+    m_tbsPohja->resize(m_tbsPohja->width(), liigat::px(m_ikkuna, h.valilehdet));
+    if (!(m_ikkuna->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+        pbOhitaResize = true;
+        sarja::asetaUlkokorkeus(m_ikkuna, liigat::px(m_ikkuna, kStbKorkeus + kTbrKorkeus + h.valilehdet + 900));
+    }
+    Sarjataulu->setCurrentRowIndex(0);
+    asetaTila(QStringLiteral("Valmis."));
+}
+
+void frmSarjataulukko::onActivate()
+{
+    if (!isLoaded())
+        return;
+    const bool lapi = rajalla([this] {
+        if (m_app.bas.HaeLiigaId(cboLiiga->currentText()) == piLiiganId)
+            return;
+        // Another window has set the league: its overall table under tab 1, named in the list.
+        const QString nimi = m_app.bas.HaeLiiganNimi(piLiiganId);
+        const int i = nimi.isEmpty() ? -1 : cboLiiga->findText(nimi, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        {
+            const QSignalBlocker esto(tbs);
+            tbs->setCurrentIndex(0);
+        }
+        AlustaTaulukko();
+        mbOhitaLiigaClick = true;
+        cboLiiga->setCurrentIndex(i);
+        msLiiga = i < 0 ? QString() : cboLiiga->currentText();
+        mbOhitaLiigaClick = false;
+        miValittuTaulu = 1;
+        if (i < 0)
+            asetaTila(QStringLiteral("Valitse liiga alasvetovalikosta."));
+        else
+            LueSarjataulukko(1);
+    });
+    if (!lapi)
+        mbOhitaLiigaClick = false;
+}
+
+void frmSarjataulukko::onUnload()
+{
+    piLiiganId = 0;
+    msLiiga.clear();
+    m_ikkuna = nullptr;
+    m_tbr.clear();
+}
+
+void frmSarjataulukko::AvaaJoukkueenTilastot()
+{
+    if (!isLoaded())
+        return;
+    const int r = Sarjataulu->currentRowIndex();
+    if (r <= 0) {
+        m_app.viestit().tell(platform::Icon::None, QString(), QStringLiteral("Valitse joukkue."), m_ikkuna);
+        return;
+    }
+    const QString nimi = Sarjataulu->textMatrix(r, 2);
+    if (nimi == sarja::viivaTeksti()) {
+        Sarjataulu->setCurrentRowIndex(0);
+        cboLiiga->setFocus();
+        return;
+    }
+    rajalla([this, &nimi] {
+        auto& t = m_app.lomake<frmJoukkueTilastot>();
+        t.piJoukkuelista_Id = piLiiganId;
+        t.piJoukkue_Id = m_app.bas.HaeJoukkueId(nimi, piLiiganId);
+        t.pbOhitaOletusLiiga = true;
+        m_app.SiirryNakymaan(3, this);
+    });
+    if (isLoaded())
+        Sarjataulu->setCurrentRowIndex(0);
+}
+
+void frmSarjataulukko::TeeRaportti()
+{
+    if (!isLoaded())
+        return;
+    raportti::Ikkuna ikkuna;
+    ikkuna.asetaTila = [this](const QString& t) { if (isLoaded()) asetaTila(t); };
+    ikkuna.odotusosoitin = [this](bool on) {
+        if (!m_ikkuna)
+            return;
+        if (on)
+            m_ikkuna->setCursor(Qt::WaitCursor);
+        else
+            m_ikkuna->unsetCursor();
+    };
+    ikkuna.raporttitila = [this](bool on) { mbRaporttitila = on; };
+    ikkuna.paaikkuna = [this](bool nakyvissa) {
+        if (nakyvissa)
+            m_app.naytaPaaikkuna();
+        else
+            m_app.piilotaPaaikkuna();
+    };
+    ikkuna.kohdista = [this] {
+        if (m_ikkuna) {
+            m_ikkuna->raise();
+            m_ikkuna->activateWindow();
+        }
+    };
+    ikkuna.parent = [this]() -> QWidget* { return m_ikkuna; };
+    raportti::TeeRaportti(m_app.palvelut(), m_app.bas.gsOhjelmanKansio, sarja::sarjataulukkoRaportti(), ikkuna,
+                          [this](raportti::XmlOut& out, const QString& html, const QString& aika) {
+                              return sarja::KirjoitaSarjataulukot(out, html, aika, m_app.bas, piLiiganId, !msLiiga.isEmpty(),
+                                                                  [this](int k) {
+                                                                      LueSarjataulukko(k);
+                                                                      return msTauluSQL;
+                                                                  },
+                                                                  m_ikkuna);
+                          });
+}
+
+void frmSarjataulukko::asettele()
+{
+    if (!isLoaded() || !m_ikkuna || pbOhitaResize || (m_ikkuna->windowState() & Qt::WindowMinimized))
+        return;
+    QWidget* w = m_ikkuna;
+    const int W = liigat::tw(w, w->width());
+    const int H = liigat::tw(w, w->height() - m_ikkuna->menuBar()->height());
+    const int S = kStbKorkeus, T = kTbrKorkeus;
+    if (auto* tbr = w->findChild<QToolBar*>(QStringLiteral("tbr")))
+        tbr->resize(liigat::px(w, W), tbr->height());
+    lblOtsikko->move(liigat::px(w, (W - liigat::tw(w, lblOtsikko->width())) / 2), lblOtsikko->y());
+    const int cboVasen = (W - liigat::tw(w, cboLiiga->width())) / 2 + 300;
+    cboLiiga->move(liigat::px(w, cboVasen), cboLiiga->y());
+    lblValitseLiiga->move(liigat::px(w, cboVasen - 1000), lblValitseLiiga->y());
+    int tbsH = m_tbsKorkeus;
+    if (H > 1300)
+        tbsH = H - 1200;
+    const int fraW = W - 500;
+    if (H - S - T > 3000)
+        tbsH = H - S - T - 200;
+    m_tbsKorkeus = tbsH;
+    m_tbsPohja->resize(liigat::px(w, W), liigat::px(w, tbsH));
+    int fraH = liigat::tw(w, fraSarjataulukko->height());
+    if (tbsH > 900)
+        fraH = tbsH - 800;
+    fraSarjataulukko->resize(liigat::px(w, fraW), liigat::px(w, fraH));
+    if (fraH > 1840)
+        Sarjataulu->setGridHeightTwips(fraH - 1740);
+    Sarjataulu->move(liigat::px(w, (fraW - liigat::tw(w, Sarjataulu->width())) / 2), Sarjataulu->y());
+}

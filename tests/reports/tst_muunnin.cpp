@@ -1,0 +1,149 @@
+// The real processor on our own stylesheet: every kind of report XML becomes a page.
+#include "support/Fakes.h"
+#include "support/Golden.h"
+
+#include "platform/os/RealServices.h"
+#include "reports/TeeRaportti.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A program folder with our xml/ folder and a temp/ folder.
+struct Kansio {
+    QTemporaryDir dir;
+    QString P = dir.path() + QStringLiteral("/ohjelma kansio");
+    Kansio()
+    {
+        QDir().mkpath(P + QStringLiteral("/xml"));
+        QDir().mkpath(P + QStringLiteral("/temp"));
+        for (const char* n : {"saxon", "Versalo.xsl", "Versalo.dtd"}) {
+            const QString kohde = P + QStringLiteral("/xml/") + QLatin1String(n);
+            QFile::copy(QStringLiteral(TARVANTI_XML_DIR "/") + QLatin1String(n), kohde);
+            QFile::setPermissions(kohde, QFile::permissions(kohde) | QFileDevice::WriteOwner);
+        }
+    }
+    QString xml() const { return P + QStringLiteral("/temp/xml.xml"); }
+    QString xsl() const { return P + QStringLiteral("/xml/Versalo.xsl"); }
+    QString saxon() const { return P + QStringLiteral("/xml/saxon"); }
+};
+
+// Runs the launcher as the report sequence does; gives the exit code, -1 when it did not start.
+int muunna(const Kansio& k, const QString& html, const QString& xsl)
+{
+    platform::QtProcessLauncher launcher;
+    auto p = launcher.start(k.saxon(), {QStringLiteral("-o"), html, k.xml(), xsl});
+    if (!p)
+        return -1;
+    if (!p->waitForFinished(30000))
+        return -2;
+    return p->exitCode();
+}
+
+QByteArray lue(const QString& polku)
+{
+    QFile f(polku);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestMuunnin : public QObject {
+    Q_OBJECT
+private slots:
+    void everyReportBecomesAPage_data();
+    void everyReportBecomesAPage();
+    void missingStylesheetWritesNoPage();
+    void launcherWantsItsCommandLine();
+    void wholeReportThroughTheProcessor();
+};
+
+void TestMuunnin::everyReportBecomesAPage_data()
+{
+    QTest::addColumn<QString>("tiedosto");
+    QTest::addColumn<QByteArrayList>("sivulla");
+    QTest::newRow("standings") << QStringLiteral("Sarjataulukko.xml")
+                               << QByteArrayList{"<title>Tarvanti -sarjataulukot</title>", "<h1>Sarjataulukko</h1>",
+                                                 "Tarvanti, versio: 0.98", "<td>&#352;koda &lt;Team&gt;</td>",
+                                                 "<td>K\xE4rp\xE4t</td>", "Raportti luotu: 14.12.2026  15:30:05",
+                                                 "<a href=\"#taulukko3\">Vierassarjataulukko</a>", "<tr class=\"karki\">",
+                                                 "<td class=\"luku\">-25</td>"};
+    QTest::newRow("form table") << QStringLiteral("Kuntopuntari.xml")
+                                << QByteArrayList{"<title>Tarvanti -kuntopuntarit</title>", "<h1>Kuntopuntari</h1>",
+                                                  "<a href=\"#taulukko2\">Kotikuntopuntari</a>", "<td>HIFK &amp; Co</td>"};
+    QTest::newRow("form table, abandoned") << QStringLiteral("KuntopuntariKesken.xml")
+                                           << QByteArrayList{"<title>Tarvanti -kuntopuntarit</title>", "id=\"taulukko3\""};
+    QTest::newRow("played matches") << QStringLiteral("Ottelut-esimerkki.xml")
+                                    << QByteArrayList{"<title>Tarvanti -ottelulistaus</title>", "<h1>Raportti pelatuista otteluista</h1>",
+                                                      "Rajatut joukkueet: \xC4ss\xE4t, HIFK &amp; Co",
+                                                      "Otteluiden m\xE4\xE4r\xE4 on rajattu viimeiseen 2:een otteluun.",
+                                                      "<td>Jatkoajalla &lt;3 min&gt;</td>", "<td class=\"keski\">x-x</td>"};
+    QTest::newRow("team statistics") << QStringLiteral("Tilasto-esimerkki.xml")
+                                     << QByteArrayList{"<title>Tarvanti -tilastolistaus</title>", "<h2>\xC4ss\xE4t (SM-liiga)</h2>",
+                                                       "<th scope=\"row\">Pisteit\xE4 / ottelu</th>", "<h2>Viimeiset 4 ottelua</h2>",
+                                                       "<th scope=\"row\">P\xE4\xE4st\xF6t ka. / 3. er\xE4</th>"};
+}
+
+void TestMuunnin::everyReportBecomesAPage()
+{
+    QFETCH(QString, tiedosto);
+    QFETCH(QByteArrayList, sivulla);
+    Kansio k;
+    QVERIFY(QFile::copy(golden::dataFolder() + QLatin1Char('/') + tiedosto, k.xml()));
+    const QString html = k.P + QStringLiteral("/temp/Raportti-14122026_153005.html");
+    QCOMPARE(muunna(k, html, k.xsl()), 0);
+    const QByteArray sivu = lue(html);
+    QVERIFY(sivu.startsWith("<!DOCTYPE html"));
+    for (const QByteArray& s : sivulla)
+        QVERIFY2(sivu.contains(s), s.constData());
+}
+
+void TestMuunnin::missingStylesheetWritesNoPage()
+{
+    Kansio k;
+    QVERIFY(QFile::copy(golden::dataFolder() + QStringLiteral("/Sarjataulukko.xml"), k.xml()));
+    const QString html = k.P + QStringLiteral("/temp/Sarjataulukko-14122026_153005.html");
+    QVERIFY(muunna(k, html, k.P + QStringLiteral("/xml/Puuttuu.xsl")) != 0);
+    QCOMPARE(QFile::exists(html), false);
+}
+
+void TestMuunnin::launcherWantsItsCommandLine()
+{
+    Kansio k;
+    platform::QtProcessLauncher launcher;
+    auto p = launcher.start(k.saxon(), {k.xml(), k.xsl()});
+    QVERIFY(p);
+    QVERIFY(p->waitForFinished(30000));
+    QCOMPARE(p->exitCode(), 2);
+}
+
+void TestMuunnin::wholeReportThroughTheProcessor()
+{
+    Kansio k;
+    fakes::FakeServices f;
+    platform::QtProcessLauncher launcher;
+    platform::Services palvelut = f.services();
+    palvelut.processes = &launcher;
+    raportti::Asetukset a;
+    a.juuri = QStringLiteral("Versalo_sarjataulukot");
+    a.otsikonLoppu = QStringLiteral(" -sarjataulukot");
+    a.otsikko = QStringLiteral("Sarjataulukko");
+    a.nimenAlku = QStringLiteral("Tilasto(../\"A&B\")-");
+    f.messages.answer(platform::Answer::Yes);
+    const auto tulos = raportti::TeeRaportti(palvelut, k.P, a, raportti::Ikkuna{}, [](raportti::XmlOut& out, const QString&, const QString&) {
+        out.rivi(QStringLiteral("<sarjataulukot>"));
+        out.rivi(QStringLiteral("</sarjataulukot>"));
+        return true;
+    });
+    QCOMPARE(tulos, raportti::Tulos::Avattu);
+    const QString html = k.P + QStringLiteral("/temp/Tilasto(..__A&B_)-14122026_153005.html");
+    QCOMPARE(f.shell.openedDocuments(), QStringList{html});
+    QVERIFY(lue(html).contains("<h1>Sarjataulukko</h1>"));
+    QCOMPARE(QFile::exists(k.xml()), false);
+}
+
+QTEST_GUILESS_MAIN(TestMuunnin)
+#include "tst_muunnin.moc"

@@ -1,0 +1,488 @@
+#include "SarjaTestiApu.h"
+#include "OttelunTeko.h"
+
+#include "core/Naapurit.h"
+#include "core/frmMain.h"
+#include "standings/frmKuntopuntari.h"
+#include "standings/frmSarjataulukko.h"
+#include "platform/Twips.h"
+#include "platform/ui/FlexGrid.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QTabBar>
+
+using sarjatesti::koko;
+using sarjatesti::toiminto;
+
+namespace {
+const QString viiva = QStringLiteral("------------------------");
+
+struct Sarja {
+    fixture::AppEnvironment env;
+    qint16 liiga = 0;
+    QVector<qint16> t;
+    explicit Sarja(int n = 7, bool oletus = true)
+    {
+        liiga = env.addLeague(QStringLiteral("SM-liiga"));
+        t = sarjatesti::joukkueet(env, liiga, n);
+        if (oletus)
+            env.bas.gsOletusliiga = QStringLiteral("SM-liiga");
+    }
+    frmSarjataulukko& f() { return env.app.lomake<frmSarjataulukko>(); }
+    FlexGrid* g() { return fixture::find<FlexGrid>(f(), QStringLiteral("Sarjataulu")); }
+    QTabBar* tbs() { return fixture::find<QTabBar>(f(), QStringLiteral("tbs")); }
+    QComboBox* cbo() { return fixture::find<QComboBox>(f(), QStringLiteral("cboLiiga")); }
+    QString otsikko() { return fixture::find<QLabel>(f(), QStringLiteral("lblOtsikko"))->text(); }
+};
+} // namespace
+
+class TestFrmSarjataulukko : public QObject {
+    Q_OBJECT
+private slots:
+    void openingShowsTheDefaultLeague();
+    void windowAndControls();
+    void openingWithoutDefaultLeague();
+    void noLeagueInUse();
+    void leagueWithoutTeams();
+    void defaultLeagueNotInTheList();
+    void tabsShowHomeAndAway();
+    void dividingLinesFromTheMenu_data();
+    void dividingLinesFromTheMenu();
+    void lineToggleWithoutLeague();
+    void topSixSetOff();
+    void streaksOfTheSelectedTab();
+    void openTeamStatistics();
+    void anotherWindowSetsTheLeague();
+    void reportWritesAllThreeTables();
+    void reportAfterReopeningWithoutLeague();
+    void formTableButton();
+    void databaseFailureIsShown();
+    void openerSetsTheLeague();
+    void enterOnTheHeadingRow();
+    void userResizeWaitsForATabClick();
+    void maximizedWindowKeepsItsHeight();
+    void sameLeagueOrTabAgainDoesNothing();
+};
+
+void TestFrmSarjataulukko::openingShowsTheDefaultLeague()
+{
+    Sarja s;
+    s.env.app.SiirryNakymaan(4, nullptr);
+    QCOMPARE(s.f().isLoaded(), true);
+    QCOMPARE(s.cbo()->currentText(), QStringLiteral("SM-liiga"));
+    QCOMPARE(s.otsikko(), QStringLiteral("Sarjataulukko"));
+    QCOMPARE(s.f().tila(), QStringLiteral("Valmis."));
+    FlexGrid* g = s.g();
+    QCOMPARE(g->cols(), 13);
+    const QStringList otsikot{"", "", "Joukkue", "Ott", "Vo", "Ta", "Hä", "Jv", "Ma", "-", "Pä", "Pisteet", ""};
+    for (int c = 0; c < 13; ++c)
+        QCOMPARE(g->textMatrix(0, c), otsikot[c]);
+    // Both lines on: the seventh team below the line in grid row 7, the grid 16 rows high.
+    QCOMPARE(g->rows(), 9);
+    QCOMPARE(g->textMatrix(1, 2), QStringLiteral("Joukkue 1"));
+    QCOMPARE(g->textMatrix(1, 3), QStringLiteral("10"));
+    QCOMPARE(g->textMatrix(1, 8), QStringLiteral("39"));
+    QCOMPARE(g->textMatrix(1, 9), QStringLiteral("-"));
+    QCOMPARE(g->textMatrix(1, 10), QStringLiteral("21"));
+    QCOMPARE(g->textMatrix(1, 11), QStringLiteral("58"));
+    QCOMPARE(g->textMatrix(7, 2), viiva);
+    QCOMPARE(g->textMatrix(7, 11), viiva);
+    QCOMPARE(g->textMatrix(7, 0), QString());
+    QCOMPARE(g->textMatrix(7, 12), QString());
+    QCOMPARE(g->textMatrix(8, 0), QStringLiteral("7"));
+    QCOMPARE(g->textMatrix(8, 2), QStringLiteral("Joukkue 7"));
+    QCOMPARE(g->gridHeightTwips(), 5530);
+    QCOMPARE(s.f().valilehtienKorkeus(), 5530 + 1740 + 800);
+    QCOMPARE(g->currentRowIndex(), 0);
+    QCOMPARE(s.f().pbOhitaResize, true);
+    QCOMPARE(s.f().piLiiganId, s.liiga);
+    QCOMPARE(s.env.fakes.messages.shown().size(), 0);
+}
+
+void TestFrmSarjataulukko::windowAndControls()
+{
+    Sarja s;
+    s.f().show();
+    QWidget* w = s.f().widget();
+    QCOMPARE(w->windowTitle(), QStringLiteral("Sarjataulukko"));
+    const QStringList napit{"Sulje          ", "Avaa tilasto  ", "Tee raportti  ", "Grafiikka    ", "Kuntopuntari "};
+    const QStringList vihjeet{"Sulkee ikkunan", "Avaa valitun joukkueen tilastotiedot", "Tekee sarjataulukosta HTML -raportin",
+                              "Näyttää graafisia tilastoja", "Kuntopuntari"};
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(toiminto(s.f(), QStringLiteral("tbr_%1").arg(i + 1))->text(), napit[i]);
+        QCOMPARE(toiminto(s.f(), QStringLiteral("tbr_%1").arg(i + 1))->toolTip(), vihjeet[i]);
+    }
+    QCOMPARE(s.tbs()->count(), 3);
+    QCOMPARE(s.tbs()->tabText(1), QStringLiteral("Sarjataulukko (koti)"));
+    QCOMPARE(s.tbs()->tabToolTip(2), QStringLiteral("Vieras sarjataulukko"));
+    QCOMPARE(toiminto(s.f(), QStringLiteral("mnuNaytaValiviiva"))->text(), QStringLiteral("Näytä väliviiva"));
+    QCOMPARE(toiminto(s.f(), QStringLiteral("mnuNaytaValiviiva"))->isChecked(), true);
+    QCOMPARE(toiminto(s.f(), QStringLiteral("mnuNaytaValiviiva2"))->isChecked(), true);
+    QCOMPARE(toiminto(s.f(), QStringLiteral("mnuHiirimenuAvaa"))->text(), QStringLiteral("&Avaa tilastotiedot"));
+    QCOMPARE(fixture::find<QLabel>(s.f(), QStringLiteral("lblValitseLiiga"))->text(), QStringLiteral("Valitse Liiga:"));
+    QCOMPARE(s.g()->colWidthTwips(2), 1600);
+    QCOMPARE(s.g()->colWidthTwips(11), 1200);
+    QCOMPARE(s.g()->colWidthTwips(12), 1000);
+    QCOMPARE(s.g()->isColumnHidden(1), true);
+}
+
+void TestFrmSarjataulukko::openingWithoutDefaultLeague()
+{
+    Sarja s(7, false);
+    s.f().show();
+    QCOMPARE(s.cbo()->currentText(), QString());
+    QCOMPARE(s.cbo()->count(), 1);
+    QCOMPARE(s.f().tila(), QStringLiteral("Valitse liiga alasvetovalikosta."));
+    QCOMPARE(s.g()->rows(), 2);
+    QCOMPARE(toiminto(s.f(), QStringLiteral("tbr_2"))->isEnabled(), false);
+    QCOMPARE(toiminto(s.f(), QStringLiteral("mnuHiirimenuAvaa"))->isEnabled(), false);
+    QCOMPARE(toiminto(s.f(), QStringLiteral("tbr_3"))->isEnabled(), true);
+    fixture::pick(s.cbo(), 0);
+    QCOMPARE(s.g()->textMatrix(1, 2), QStringLiteral("Joukkue 1"));
+    QCOMPARE(toiminto(s.f(), QStringLiteral("tbr_2"))->isEnabled(), true);
+}
+
+void TestFrmSarjataulukko::noLeagueInUse()
+{
+    fixture::AppEnvironment env;
+    env.addLeague(QStringLiteral("Vanha"), false);
+    auto& f = env.app.lomake<frmSarjataulukko>();
+    f.show();
+    QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Yhtään liigaa ei löytynyt\r\nLuo uusi liiga.")});
+    QCOMPARE(env.fakes.messages.shown()[0].icon, platform::Icon::Information);
+    QCOMPARE(fixture::find<QComboBox>(f, QStringLiteral("cboLiiga"))->count(), 0);
+    QCOMPARE(toiminto(f, QStringLiteral("tbr_2"))->isEnabled(), false);
+    QCOMPARE(toiminto(f, QStringLiteral("tbr_3"))->isEnabled(), false);
+}
+
+void TestFrmSarjataulukko::leagueWithoutTeams()
+{
+    Sarja s;
+    s.env.addLeague(QStringLiteral("Tyhjä"));
+    s.f().show();
+    const QString ennen = s.g()->textMatrix(1, 2);
+    fixture::pick(s.cbo(), 1);
+    QCOMPARE(s.env.fakes.messages.shown().size(), 1);
+    QCOMPARE(s.env.fakes.messages.shown()[0].title, QStringLiteral("Huom!"));
+    QCOMPARE(s.env.fakes.messages.shown()[0].text, QStringLiteral("Liigassa ei ollut yhtään joukkuetta!"));
+    QCOMPARE(s.env.fakes.messages.shown()[0].icon, platform::Icon::None);
+    QCOMPARE(ennen, QStringLiteral("Joukkue 1"));
+    QCOMPARE(s.g()->rows(), 2);
+    QCOMPARE(s.g()->textMatrix(1, 2), QString());
+    QCOMPARE(toiminto(s.f(), QStringLiteral("tbr_2"))->isEnabled(), false);
+    // The next opening shows the default league again.
+    s.f().close();
+    fixture::settle();
+    s.f().show();
+    QCOMPARE(s.cbo()->currentText(), QStringLiteral("SM-liiga"));
+    QCOMPARE(s.g()->textMatrix(1, 2), QStringLiteral("Joukkue 1"));
+    QCOMPARE(toiminto(s.f(), QStringLiteral("tbr_2"))->isEnabled(), true);
+}
+
+void TestFrmSarjataulukko::defaultLeagueNotInTheList()
+{
+    Sarja s;
+    s.env.db().execute(QStringLiteral("UPDATE Liigat SET Kaytossa = 0"));
+    s.env.addLeague(QStringLiteral("Mestis"));
+    s.f().show();
+    QCOMPARE(s.cbo()->currentText(), QString());
+    QCOMPARE(s.g()->rows(), 2);
+    QCOMPARE(s.g()->textMatrix(1, 2), QString());
+    QCOMPARE(s.f().tila(), QStringLiteral("Valitse liiga alasvetovalikosta."));
+}
+
+void TestFrmSarjataulukko::tabsShowHomeAndAway()
+{
+    Sarja s(3);
+    s.f().show();
+    s.tbs()->setCurrentIndex(1);
+    QCOMPARE(s.otsikko(), QStringLiteral("Kotisarjataulukko"));
+    QCOMPARE(s.g()->textMatrix(1, 2), QStringLiteral("Joukkue 1"));
+    QCOMPARE(s.g()->textMatrix(1, 11), QStringLiteral("29"));
+    QCOMPARE(s.f().pbOhitaResize, false);
+    s.tbs()->setCurrentIndex(2);
+    QCOMPARE(s.otsikko(), QStringLiteral("Vierassarjataulukko"));
+    QCOMPARE(s.g()->textMatrix(1, 2), QStringLiteral("Joukkue 3"));
+    QCOMPARE(s.g()->textMatrix(3, 2), QStringLiteral("Joukkue 1"));
+    QCOMPARE(s.f().tila(), QStringLiteral("Valmis."));
+}
+
+void TestFrmSarjataulukko::dividingLinesFromTheMenu_data()
+{
+    QTest::addColumn<int>("joukkueita");
+    QTest::addColumn<bool>("viiva1");
+    QTest::addColumn<bool>("viiva2");
+    QTest::addColumn<int>("rivit");
+    QTest::addColumn<QVector<int>>("viivat");
+    QTest::addColumn<int>("korkeus");
+    QTest::newRow("6 teams, both") << 6 << true << true << 8 << QVector<int>{} << 5530;
+    QTest::newRow("8 teams, line 1 only, grid grows") << 8 << true << false << 10 << QVector<int>{7} << 3550;
+    QTest::newRow("12 teams, both") << 12 << true << true << 15 << QVector<int>{7, 12} << 5530;
+    QTest::newRow("12 teams, line 2") << 12 << false << true << 14 << QVector<int>{12} << 5200;
+    QTest::newRow("11 teams, line 2, empty last row") << 11 << false << true << 13 << QVector<int>{} << 5200;
+    QTest::newRow("5 teams, none") << 5 << false << false << 6 << QVector<int>{} << 2230;
+}
+
+void TestFrmSarjataulukko::dividingLinesFromTheMenu()
+{
+    QFETCH(int, joukkueita);
+    QFETCH(bool, viiva1);
+    QFETCH(bool, viiva2);
+    QFETCH(int, rivit);
+    QFETCH(QVector<int>, viivat);
+    QFETCH(int, korkeus);
+    Sarja s(joukkueita);
+    s.f().show();
+    if (!viiva1)
+        toiminto(s.f(), QStringLiteral("mnuNaytaValiviiva"))->trigger();
+    if (!viiva2)
+        toiminto(s.f(), QStringLiteral("mnuNaytaValiviiva2"))->trigger();
+    QCOMPARE(s.env.bas.gbNaytaSartaValiviiva, viiva1);
+    QCOMPARE(s.env.bas.gbNaytaSartaValiviiva2, viiva2);
+    QCOMPARE(s.g()->rows(), rivit);
+    QVector<int> nahdyt;
+    for (int r = 1; r < s.g()->rows(); ++r)
+        if (s.g()->textMatrix(r, 2) == viiva)
+            nahdyt << r;
+    QCOMPARE(nahdyt, viivat);
+    QCOMPARE(s.g()->gridHeightTwips(), korkeus);
+    // The places run on without gaps.
+    int paikka = 0;
+    for (int r = 1; r < s.g()->rows(); ++r)
+        if (!s.g()->textMatrix(r, 0).isEmpty())
+            QCOMPARE(s.g()->textMatrix(r, 0), QString::number(++paikka));
+    QCOMPARE(paikka, joukkueita);
+}
+
+void TestFrmSarjataulukko::lineToggleWithoutLeague()
+{
+    Sarja s(7, false);
+    s.f().show();
+    toiminto(s.f(), QStringLiteral("mnuNaytaValiviiva2"))->trigger();
+    QCOMPARE(s.env.bas.gbNaytaSartaValiviiva2, false);
+    QCOMPARE(toiminto(s.f(), QStringLiteral("mnuNaytaValiviiva2"))->isChecked(), false);
+    QCOMPARE(s.g()->rows(), 2);
+    QCOMPARE(s.env.fakes.messages.shown().size(), 0);
+}
+
+void TestFrmSarjataulukko::topSixSetOff()
+{
+    Sarja s(8);
+    s.f().show();
+    for (int r : {1, 6}) {
+        QCOMPARE(s.g()->cellBold(r, 2), true);
+        QCOMPARE(koko(s.g(), r, 2), 14.0);
+        QCOMPARE(s.g()->cellBold(r, 11), true);
+    }
+    QCOMPARE(s.g()->cellBold(8, 2), false);
+    QCOMPARE(s.g()->cellBold(8, 0), true);
+    QCOMPARE(koko(s.g(), 8, 0), 12.0);
+    QCOMPARE(s.g()->cellAlignment(8, 0), Qt::Alignment(Qt::AlignCenter));
+    QCOMPARE(s.g()->cellAlignment(8, 9), Qt::Alignment(Qt::AlignCenter));
+    QCOMPARE(s.g()->cellAlignment(8, 12), Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    QCOMPARE(s.g()->cellAlignment(7, 5), Qt::Alignment(Qt::AlignCenter));
+    QCOMPARE(s.g()->cellBold(0, 2), true);
+    QCOMPARE(koko(s.g(), 0, 2), 16.0);
+}
+
+void TestFrmSarjataulukko::streaksOfTheSelectedTab()
+{
+    Sarja s(2);
+    ottelut::kirjoita(s.env.db(), s.liiga, s.t[0], s.t[1], {"RW", "RW@a", "RW", "RW@a", "RW"});
+    s.f().show();
+    QCOMPARE(s.g()->textMatrix(1, 12), QStringLiteral(" 5 v    "));
+    QCOMPARE(s.g()->textMatrix(2, 12), QStringLiteral(" 5 h    "));
+    s.tbs()->setCurrentIndex(1);
+    QCOMPARE(s.g()->textMatrix(1, 12), QStringLiteral(" 3 v    "));
+    QCOMPARE(s.g()->textMatrix(2, 12), QString());
+}
+
+void TestFrmSarjataulukko::openTeamStatistics()
+{
+    Sarja s;
+    s.f().show();
+    s.env.fakes.messages.clear();
+    toiminto(s.f(), QStringLiteral("tbr_2"))->trigger();
+    QCOMPARE(s.env.fakes.messages.texts(), QStringList{QStringLiteral("Valitse joukkue.")});
+    QCOMPARE(s.env.fakes.messages.shown()[0].icon, platform::Icon::None);
+    s.env.fakes.messages.clear();
+    s.g()->setCurrentRowIndex(7);
+    toiminto(s.f(), QStringLiteral("mnuHiirimenuAvaa"))->trigger();
+    QCOMPARE(s.g()->currentRowIndex(), 0);
+    QCOMPARE(s.env.fakes.messages.shown().size(), 0);
+    s.g()->setCurrentRowIndex(2);
+    emit s.g()->rowOpened(2);
+    auto& t = s.env.app.lomake<frmJoukkueTilastot>();
+    QCOMPARE(t.piJoukkuelista_Id, s.liiga);
+    QCOMPARE(t.piJoukkue_Id, s.t[1]);
+    QCOMPARE(t.pbOhitaOletusLiiga, true);
+    // View 3 is opened through navigation.
+    QCOMPARE(s.env.fakes.messages.texts(), QStringList{QStringLiteral("Valittua näkymää ei löydy!")});
+    QCOMPARE(s.g()->currentRowIndex(), 0);
+}
+
+void TestFrmSarjataulukko::anotherWindowSetsTheLeague()
+{
+    Sarja s(3);
+    const qint16 b = s.env.addLeague(QStringLiteral("Mestis"));
+    s.env.addTeam(b, QStringLiteral("Jokerit"));
+    s.f().show();
+    s.tbs()->setCurrentIndex(2);
+    s.f().piLiiganId = b;
+    s.f().aktivoi();
+    QCOMPARE(s.cbo()->currentText(), QStringLiteral("Mestis"));
+    QCOMPARE(s.tbs()->currentIndex(), 0);
+    QCOMPARE(s.otsikko(), QStringLiteral("Sarjataulukko"));
+    QCOMPARE(s.g()->textMatrix(1, 2), QStringLiteral("Jokerit"));
+    QCOMPARE(s.g()->textMatrix(2, 2), QString());
+    // Activation again with the same league changes nothing.
+    s.g()->setTextMatrix(1, 2, QStringLiteral("merkki"));
+    s.f().aktivoi();
+    QCOMPARE(s.g()->textMatrix(1, 2), QStringLiteral("merkki"));
+}
+
+void TestFrmSarjataulukko::reportWritesAllThreeTables()
+{
+    Sarja s;
+    s.env.app.lomake<frmMain>().show();
+    s.env.fakes.messages.mainWindowVisibleProbe = [&s] { return s.env.app.paaikkunanWidget()->isVisible(); };
+    s.f().show();
+    s.env.fakes.messages.clear(); // the main window's first-start greeting
+    QString xml;
+    s.env.fakes.processes.onRun = [&](const fakes::FakeProcessLauncher::Started& st) {
+        QFile f(st.arguments.value(2));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        xml = QString::fromLatin1(f.readAll());
+    };
+    s.env.fakes.messages.answer(platform::Answer::No);
+    toiminto(s.f(), QStringLiteral("tbr_3"))->trigger();
+    QCOMPARE(s.env.fakes.processes.started().size(), 1);
+    const QString html = s.env.folder.path() + QStringLiteral("/temp/Sarjataulukko-14122026_153005.html");
+    QCOMPARE(s.env.fakes.processes.started()[0].arguments.value(1), html);
+    QCOMPARE(xml.count(QStringLiteral("<sarjataulukko>")), 3);
+    QCOMPARE(xml.count(QStringLiteral("<sarjataulukkorivi>")), 21);
+    QVERIFY(xml.contains(QStringLiteral("<st_joukkue bold=\"False\">Joukkue 7</st_joukkue>")));
+    QCOMPARE(s.env.fakes.messages.shown().size(), 1);
+    QCOMPARE(s.env.fakes.messages.shown()[0].mainWindowVisible, false);
+    QCOMPARE(s.env.app.paaikkunanWidget()->isVisible(), true);
+    QCOMPARE(s.f().tila(), QStringLiteral("Valmis"));
+    QCOMPARE(QFile::exists(s.env.folder.path() + QStringLiteral("/temp/xml.xml")), false);
+    // The window shows the table it showed before.
+    QCOMPARE(s.g()->textMatrix(8, 2), QStringLiteral("Joukkue 7"));
+    QCOMPARE(s.otsikko(), QStringLiteral("Sarjataulukko"));
+}
+
+void TestFrmSarjataulukko::reportAfterReopeningWithoutLeague()
+{
+    Sarja s(3, false);
+    s.f().show();
+    fixture::pick(s.cbo(), 0);
+    s.f().close();
+    fixture::settle();
+    s.f().show();
+    toiminto(s.f(), QStringLiteral("tbr_3"))->trigger();
+    QCOMPARE(s.env.fakes.messages.texts(), QStringList{QStringLiteral("Kyselyn välitys epäonnistui!")});
+    QCOMPARE(s.env.fakes.processes.started().size(), 0);
+    QCOMPARE(s.f().tila(), QStringLiteral("Valmis."));
+    QCOMPARE(s.f().widget()->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestFrmSarjataulukko::formTableButton()
+{
+    Sarja s;
+    s.f().show();
+    toiminto(s.f(), QStringLiteral("tbr_5"))->trigger();
+    QCOMPARE(s.env.app.lomake<frmKuntopuntari>().isLoaded(), true);
+    QCOMPARE(s.f().tila(), QStringLiteral("Valmis."));
+    toiminto(s.f(), QStringLiteral("tbr_4"))->trigger();
+    QCOMPARE(s.env.app.lomake<frmGrafiikka>().piLiiga_Id, s.liiga);
+    QCOMPARE(s.f().tila(), QStringLiteral("Valmis."));
+}
+
+void TestFrmSarjataulukko::databaseFailureIsShown()
+{
+    Sarja s(3, false);
+    s.f().show();
+    s.env.db().execute(QStringLiteral("DROP TABLE Tiedot"));
+    fixture::pick(s.cbo(), 0);
+    QCOMPARE(s.env.fakes.messages.shown().size(), 1);
+    QCOMPARE(s.env.fakes.messages.shown()[0].icon, platform::Icon::Critical);
+    QVERIFY(s.env.fakes.messages.shown()[0].text.startsWith(QStringLiteral("Virhe: ")));
+    QCOMPARE(s.g()->redraw(), true);
+}
+
+void TestFrmSarjataulukko::openerSetsTheLeague()
+{
+    Sarja s(3);
+    const qint16 b = s.env.addLeague(QStringLiteral("Mestis"));
+    s.env.addTeam(b, QStringLiteral("Jokerit"));
+    s.f().piLiiganId = b;
+    s.env.app.SiirryNakymaan(4, nullptr);
+    QCOMPARE(s.cbo()->currentText(), QStringLiteral("Mestis"));
+    QCOMPARE(s.g()->textMatrix(1, 2), QStringLiteral("Jokerit"));
+    QCOMPARE(s.f().tila(), QStringLiteral("Valmis."));
+    // Closing forgets the league; the next opening takes the default one.
+    s.f().close();
+    fixture::settle();
+    QCOMPARE(s.f().piLiiganId, qint16(0));
+    s.f().show();
+    QCOMPARE(s.cbo()->currentText(), QStringLiteral("SM-liiga"));
+}
+
+void TestFrmSarjataulukko::enterOnTheHeadingRow()
+{
+    Sarja s;
+    s.f().show();
+    QCOMPARE(s.g()->currentRowIndex(), 0);
+    QTest::keyClick(s.g(), Qt::Key_Return);
+    QCOMPARE(s.env.fakes.messages.texts(), QStringList{QStringLiteral("Valitse joukkue.")});
+}
+
+void TestFrmSarjataulukko::userResizeWaitsForATabClick()
+{
+    Sarja s;
+    s.f().show();
+    QWidget* w = s.f().widget();
+    const double dpi = w->logicalDpiY();
+    // Toolbar 630 + status bar 375 + tab strip 8070 + 900, as the window's outer height.
+    QCOMPARE(w->frameGeometry().height(), twips::toPx(630 + 375 + 8070 + 900, dpi));
+    QCOMPARE(s.f().pbOhitaResize, true);
+    w->resize(w->width(), w->height() + twips::toPx(1500, dpi));
+    QCOMPARE(s.g()->gridHeightTwips(), 5530);
+    s.tbs()->setCurrentIndex(1);
+    QCOMPARE(s.f().pbOhitaResize, false);
+    w->resize(w->width(), w->height() + twips::toPx(1500, dpi));
+    QVERIFY(s.g()->gridHeightTwips() > 5530);
+}
+
+void TestFrmSarjataulukko::maximizedWindowKeepsItsHeight()
+{
+    Sarja s(3, false);
+    s.f().show();
+    s.f().widget()->setWindowState(Qt::WindowMaximized);
+    s.f().pbOhitaResize = false;
+    const int korkeus = s.f().widget()->height();
+    fixture::pick(s.cbo(), 0);
+    QCOMPARE(s.g()->textMatrix(1, 2), QStringLiteral("Joukkue 1"));
+    QCOMPARE(s.f().pbOhitaResize, false);
+    QCOMPARE(s.f().widget()->height(), korkeus);
+}
+
+void TestFrmSarjataulukko::sameLeagueOrTabAgainDoesNothing()
+{
+    Sarja s;
+    s.f().show();
+    s.g()->setTextMatrix(1, 2, QStringLiteral("merkki"));
+    fixture::pick(s.cbo(), 0);
+    QCOMPARE(s.g()->textMatrix(1, 2), QStringLiteral("merkki"));
+    s.tbs()->setCurrentIndex(0);
+    QCOMPARE(s.g()->textMatrix(1, 2), QStringLiteral("merkki"));
+}
+
+TARVANTI_WINDOW_TEST_MAIN(TestFrmSarjataulukko)
+#include "tst_frmSarjataulukko.moc"
