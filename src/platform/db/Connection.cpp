@@ -6,7 +6,13 @@ namespace db {
 
 void Connection::beginUnit()
 {
-    execute(QStringLiteral("SAVEPOINT unit%1").arg(m_unitDepth));
+    // A deferred transaction that reads before it writes meets another writer's lock without
+    // waiting (SQLite cannot wait there without risking a deadlock): every unit asks for the
+    // write lock first, so that it waits the busy time like any single statement.
+    if (m_unitDepth == 0)
+        execute(QStringLiteral("BEGIN IMMEDIATE TRANSACTION"));
+    else
+        execute(QStringLiteral("SAVEPOINT unit%1").arg(m_unitDepth));
     ++m_unitDepth;
 }
 
@@ -16,7 +22,10 @@ void Connection::commitUnit()
         return;
     // A release that fails (a deferred constraint, a locked file) leaves the unit open: it must
     // still count, so that the Transaction going out of scope rolls it back.
-    execute(QStringLiteral("RELEASE SAVEPOINT unit%1").arg(m_unitDepth - 1));
+    if (m_unitDepth == 1)
+        execute(QStringLiteral("COMMIT TRANSACTION"));
+    else
+        execute(QStringLiteral("RELEASE SAVEPOINT unit%1").arg(m_unitDepth - 1));
     --m_unitDepth;
 }
 
@@ -25,8 +34,11 @@ void Connection::rollbackUnit()
     if (m_unitDepth == 0)
         return;
     --m_unitDepth;
-    // ROLLBACK TO keeps the savepoint open; the RELEASE after it ends it (and the transaction,
-    // when it was the outermost) with nothing written.
+    if (m_unitDepth == 0) {
+        execute(QStringLiteral("ROLLBACK TRANSACTION"));
+        return;
+    }
+    // ROLLBACK TO keeps the savepoint open; the RELEASE after it ends it with nothing written.
     execute(QStringLiteral("ROLLBACK TRANSACTION TO SAVEPOINT unit%1").arg(m_unitDepth));
     execute(QStringLiteral("RELEASE SAVEPOINT unit%1").arg(m_unitDepth));
 }

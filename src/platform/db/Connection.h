@@ -8,6 +8,10 @@
 
 namespace db {
 
+// How long a statement waits for a lock another connection or process holds before it fails
+// with "database is locked". Both backends wait the same.
+constexpr int kBusyWaitMs = 3000;
+
 // A fully read result: column names in declared order and every row.
 struct ResultSet {
     QStringList columns;
@@ -37,7 +41,8 @@ public:
     // Names the backend in failure texts ("Mistä johtui: ").
     virtual QString sourceName() const = 0;
 
-    // Nested units of work: the outermost begins a transaction, inner ones are savepoints.
+    // Nested units of work: the outermost begins a transaction that takes the write lock at once
+    // (waiting kBusyWaitMs for it), inner ones are savepoints.
     void beginUnit();
     void commitUnit();
     void rollbackUnit();

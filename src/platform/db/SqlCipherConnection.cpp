@@ -73,7 +73,7 @@ void SqlCipherConnection::open()
         throw DbError(msg, sourceName(), rc, kindOf(rc, msg));
     }
     m_db = db;
-    sqlite3_busy_timeout(m_db, 2000);
+    sqlite3_busy_timeout(m_db, kBusyWaitMs);
     try {
         // SQLCipher accepts any key at open; the first read tells whether it was the right one.
         query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
