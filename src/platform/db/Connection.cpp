@@ -43,6 +43,39 @@ void Connection::rollbackUnit()
     execute(QStringLiteral("RELEASE SAVEPOINT unit%1").arg(m_unitDepth));
 }
 
+void Connection::reopen()
+{
+    close();
+    m_unitDepth = 0;
+    open();
+}
+
+void Transaction::commit(const std::function<bool(Connection&)>& tookEffect)
+{
+    const bool outermost = m_c.unitDepth() == 1;
+    try {
+        m_c.commitUnit();
+        m_done = true;
+        return;
+    } catch (const DbError& e) {
+        if (!outermost)
+            throw;
+        m_done = true;
+        bool stored = false;
+        try {
+            m_c.reopen();
+            stored = tookEffect(m_c);
+        } catch (const DbError&) {
+            throw DbError(QStringLiteral("Muutoksen vahvistus epäonnistui, eikä ohjelma voinut tarkistaa, jäikö muutos "
+                                         "tietokantaan. Tarkista tilanne ennen kuin teet muutoksen uudelleen. (") +
+                              e.description() + QLatin1Char(')'),
+                          e.source(), e.code(), FailureKind::CommitUncertain);
+        }
+        if (!stored)
+            throw;
+    }
+}
+
 QVariant normalizeParam(const QVariant& v)
 {
     if (!v.isValid())

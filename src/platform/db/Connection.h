@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+
 namespace db {
 
 // How long a statement waits for a lock another connection or process holds before it fails
@@ -48,6 +50,9 @@ public:
     void rollbackUnit();
     int unitDepth() const { return m_unitDepth; }
 
+    // Closes and opens the connection again, with no unit open.
+    void reopen();
+
 private:
     int m_unitDepth = 0;
 };
@@ -63,6 +68,14 @@ public:
         }
     }
     void commit() { m_c.commitUnit(); m_done = true; }
+    // A commit that reports a failure may still have reached the file: the write-ahead log can
+    // hold the commit whose sync failed, and the next open takes it in. So after a failed commit
+    // of the outermost unit the connection is closed and opened again, which settles the file one
+    // way or the other, and tookEffect reads which. True: the change is in the database and this
+    // returns normally. False: the failure is thrown, nothing of the change being there. A reopen
+    // or read that fails too throws FailureKind::CommitUncertain. Inside another unit this is
+    // commit(): the outer unit's commit decides.
+    void commit(const std::function<bool(Connection&)>& tookEffect);
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 

@@ -11,6 +11,7 @@ enum class FailureKind {
     FileNotFound,   // the database file is missing or cannot be opened
     WrongKey,       // the key does not open the file (or it is no database at all)
     NoSuchTable,    // a statement names a table that does not exist
+    CommitUncertain, // a commit failed and whether it took effect could not be read back
 };
 
 class DbError : public std::runtime_error {
