@@ -1,6 +1,7 @@
 #include "Connection.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 namespace db {
 
@@ -74,6 +75,13 @@ void Transaction::commit(const std::function<bool(Connection&)>& tookEffect)
         if (!stored)
             throw;
     }
+}
+
+DbError openFailure(const DbError& e, const QString& databasePath)
+{
+    if (e.kind() != FailureKind::FileNotFound || !QFileInfo(databasePath).isFile())
+        return e;
+    return DbError(e.description(), e.source(), e.code(), FailureKind::CannotOpen);
 }
 
 QVariant normalizeParam(const QVariant& v)

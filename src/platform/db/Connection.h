@@ -84,6 +84,10 @@ private:
     bool m_done = false;
 };
 
+// A failure to open a file that is there (a read-only disk, a folder without rights) is no
+// missing file: FileNotFound becomes CannotOpen while the file exists.
+DbError openFailure(const DbError& e, const QString& databasePath);
+
 // Binds a value the way every backend stores it.
 QVariant normalizeParam(const QVariant& v);
 

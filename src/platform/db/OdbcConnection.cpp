@@ -521,9 +521,9 @@ void OdbcConnection::open()
         const ResultSet version = query(QStringLiteral("SELECT sqlite_version()"));
         m_h->keepsRowChanges =
             QVersionNumber::fromString(version.rows.value(0).value(0).toString()) >= QVersionNumber(3, 8, 5);
-    } catch (...) {
+    } catch (const DbError& e) {
         close();
-        throw;
+        throw openFailure(e, m_databasePath);
     }
 }
 
