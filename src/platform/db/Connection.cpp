@@ -92,7 +92,12 @@ QVariant normalizeParam(const QVariant& v)
     case QMetaType::Bool:
         return QVariant(qint64(v.toBool() ? -1 : 0));
     case QMetaType::QString: {
-        const QString s = v.toString();
+        // Text is stored in one normal form, so that a name typed or read in decomposed letters
+        // is the same text as the composed one; a leading byte order mark (which a read drops)
+        // is no part of the text.
+        QString s = v.toString().normalized(QString::NormalizationForm_C);
+        if (s.startsWith(QChar(0xFEFF)))
+            s.remove(0, 1);
         return QVariant(s.isNull() ? QString(QLatin1String("")) : s);
     }
     case QMetaType::Int: case QMetaType::Short: case QMetaType::LongLong: case QMetaType::UInt:

@@ -21,7 +21,8 @@ struct ResultSet {
 };
 
 // Parameters are bound positionally to '?' markers. Accepted values: null QVariant (SQL NULL),
-// bool (stored -1/0), integers, double, QString (a null QString is bound as ""), QByteArray.
+// bool (stored -1/0), integers, double, QString (a null QString is bound as "", every text composed (NFC) and
+// without a leading byte order mark), QByteArray.
 using Params = QVariantList;
 
 // The one database connection of the program. Two backends stand behind it: SQLCipher's C API
