@@ -66,6 +66,12 @@ std::unique_ptr<db::Connection> luoYhteys(bool odbc, const QString& kansio)
 void asetaAvain(const QString& avaintiedosto)
 {
     db::installConnectionHook();
+    // A key that others can read is no secret: the file is refused before it is read.
+    if (!platform::keyFileIsPrivate(avaintiedosto)) {
+        db::setDatabaseKey({});
+        throw db::DbError(QStringLiteral("tietokannan avaintiedostoa voivat lukea tai muuttaa muutkin kuin sen omistaja: ") + avaintiedosto,
+                          QStringLiteral("Tarvanti"), 26, db::FailureKind::KeyFileExposed);
+    }
     const auto key = platform::readKeyFile(avaintiedosto);
     if (!key) {
         db::setDatabaseKey({});
@@ -192,6 +198,20 @@ bool Main(basVersalo& bas, const QString& kansio, const QString& avaintiedosto, 
                          QStringLiteral("(") + kansio + QStringLiteral("/Data/Versalo.mdb)") + CRLF + CRLF +
                          QStringLiteral("Asenna alkuperäinen ohjelma uudelleen tai hae uusin versio internetistä.") + CRLF + CRLF +
                          tuote + QStringLiteral(" poistuu areenalta..."));
+        } else if (e.kind() == db::FailureKind::CannotOpen) {
+            msg.tell(Icon::Warning, QStringLiteral("Kantaa ei voi avata!"),
+                     QStringLiteral("Ohjelma löysi käyttämänsä tietokannan, mutta ei voinut avata sitä:") + CRLF +
+                         e.description() + CRLF +
+                         QStringLiteral("(") + kansio + QStringLiteral("/Data/Versalo.mdb)") + CRLF + CRLF +
+                         QStringLiteral("Tarkista, ettei tiedosto tai sen kansio ole vain luettavissa.") + CRLF + CRLF +
+                         tuote + QStringLiteral(" poistuu areenalta..."));
+        } else if (e.kind() == db::FailureKind::KeyFileExposed) {
+            msg.tell(Icon::Warning, tuote,
+                     QStringLiteral("Tietokannan avaintiedostoa voivat lukea tai muuttaa muutkin kuin sen omistaja:") + CRLF +
+                         avaintiedosto + CRLF + CRLF +
+                         QStringLiteral("Korjaa tiedoston oikeudet komennolla") + CRLF +
+                         QStringLiteral("chmod 600 \"") + avaintiedosto + QStringLiteral("\"") + CRLF +
+                         QStringLiteral("ja käynnistä ohjelma uudelleen."));
         } else if (e.kind() == db::FailureKind::WrongKey) {
             msg.tell(Icon::Warning, tuote,
                      QStringLiteral("Ohjelman salasana ei täsmää kannan salasana kanssa. ") + CRLF +

@@ -17,7 +17,8 @@ bool kirjoitaDsnJosPuuttuu(const QString& kansio);
 std::unique_ptr<db::Connection> luoYhteys(bool odbc, const QString& kansio);
 
 // Reads the key file and gives the key to the connection hook. A missing or ill-formed file
-// throws the wrong-key failure, naming the file, never its content.
+// throws the wrong-key failure, and a file that others than its owner can read or write throws
+// KeyFileExposed, both naming the file, never its content.
 void asetaAvain(const QString& avaintiedosto);
 
 // Opens the connection and checks that SQLCipher serves it.

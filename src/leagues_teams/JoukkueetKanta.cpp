@@ -157,7 +157,9 @@ void PoistaJoukkue(db::Connection& c, qint16 joukkueId, qint16 liigaId, const Pi
     c.execute(QStringLiteral("DELETE FROM Tiedot WHERE Joukkue_Id = ? AND Joukkuelista_Id = ?"), {joukkueId, liigaId});
     if (c.execute(QStringLiteral("DELETE FROM Joukkueet WHERE Joukkue_Id = ? AND Joukkuelista_Id = ?"), {joukkueId, liigaId}) != 1)
         throw db::DbError(QStringLiteral("Joukkuetta ei löytynyt tunnuksensa perusteella."), lahde(c));
-    tx.commit();
+    tx.commit([joukkueId, liigaId](db::Connection& c) {
+        return c.query(QStringLiteral("SELECT Joukkue_Id FROM Joukkueet WHERE Joukkue_Id = ? AND Joukkuelista_Id = ?"), {joukkueId, liigaId}).rows.isEmpty();
+    });
 }
 
 QStringList KaytossaOlevatLiigat(db::Connection& c)

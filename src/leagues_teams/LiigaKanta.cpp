@@ -155,7 +155,9 @@ void poistaLiiga(db::Connection& c, qint16 id, const Pisteet& pisteet)
     c.execute(QStringLiteral("DELETE FROM Joukkueet WHERE Joukkuelista_Id = ?"), {id});
     if (c.execute(QStringLiteral("DELETE FROM Liigat WHERE Joukkuelista_Id = ?"), {id}) != 1)
         throw db::DbError(QStringLiteral("Row cannot be located for deleting."), c.sourceName());
-    tx.commit();
+    tx.commit([id](db::Connection& c) {
+        return c.query(QStringLiteral("SELECT Joukkuelista_Id FROM Liigat WHERE Joukkuelista_Id = ?"), {id}).rows.isEmpty();
+    });
 }
 
 KopioinninTulos kopioiJoukkueet(db::Connection& c, qint16 kohde, const QVector<qint16>& joukkueet)

@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
 #include <QUrl>
+
+#include <cstdio>
 
 namespace match_entry {
 
@@ -55,9 +58,15 @@ LinkinAvaus avaaLinkki(const QString& osoite, const QString& ohjelmanKansio, pla
     QDir().mkpath(temp);
     const QString tyotiedosto = temp + QStringLiteral("/temphtm.HTM");
     {
-        QFile f(tyotiedosto);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        // Written as a new file of its own and renamed over the old name: a link left there (to
+        // any file at all) is replaced, never followed and written through.
+        QTemporaryFile f(temp + QStringLiteral("/temphtm.XXXXXX"));
+        if (f.open()) {
             f.write("\"<HTML> <\\HTML>\"\r\n");
+            f.close();
+            if (::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(tyotiedosto).constData()) == 0)
+                f.setAutoRemove(false);
+        }
     }
     LinkinAvaus tulos = LinkinAvaus::EiAvautunut;
     const QString ohjelma = shell.programFor(QStringLiteral("text/html")).trimmed();

@@ -1,5 +1,8 @@
 #include "Ottelusiirto.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace match_entry {
@@ -232,6 +235,39 @@ QString siirtovirheenTeksti(const Siirtorivi& r, const QString& sRivi)
     case V::Vajaa: return QStringLiteral("Ottelurivi on vajaa:\r\n") + sRivi;
     }
     return {};
+}
+
+Siirtotiedosto lueSiirtotiedosto(const QString& polku)
+{
+    Siirtotiedosto t;
+    const QString nimi = QDir::toNativeSeparators(polku);
+    // A FIFO would hold the program at the open and a device would never end: only plain files
+    // (through a link too) are read.
+    if (!QFileInfo(polku).isFile()) {
+        t.virhe = QStringLiteral("Ladattavaa tiedostoa ei voitu lukea, koska se ei ole tavallinen tiedosto:\r\n") + nimi;
+        return t;
+    }
+    if (QFileInfo(polku).size() > kSiirtotiedostonRaja) {
+        t.virhe = QStringLiteral("Ladattava tiedosto on liian suuri (yli 64 Mt):\r\n") + nimi;
+        return t;
+    }
+    QFile f(polku);
+    if (!f.open(QIODevice::ReadOnly)) {
+        t.virhe = QStringLiteral("Ladattavaa tiedostoa ei voitu avata:\r\n") + nimi + QStringLiteral("\r\n(") + f.errorString() +
+                  QLatin1Char(')');
+        return t;
+    }
+    // The size can change after it was looked at: never more than the limit and one byte is read.
+    t.tavut = f.read(kSiirtotiedostonRaja + 1);
+    if (t.tavut.size() > kSiirtotiedostonRaja) {
+        t.tavut.clear();
+        t.virhe = QStringLiteral("Ladattava tiedosto on liian suuri (yli 64 Mt):\r\n") + nimi;
+    } else if (f.error() != QFileDevice::NoError) {
+        t.tavut.clear();
+        t.virhe = QStringLiteral("Ladattavaa tiedostoa ei voitu lukea:\r\n") + nimi + QStringLiteral("\r\n(") + f.errorString() +
+                  QLatin1Char(')');
+    }
+    return t;
 }
 
 } // namespace match_entry

@@ -11,6 +11,18 @@
 
 namespace match_entry {
 
+// The largest import file that is read: a season of matches takes well under a megabyte.
+constexpr qint64 kSiirtotiedostonRaja = 64 * 1024 * 1024;
+
+// Reads the bytes of the import file with memory bounded by kSiirtotiedostonRaja. A folder, a
+// device or any other thing that is no plain file, a file that does not open and a file over the
+// limit give virhe, the text of the box that names the file; tavut is then empty.
+struct Siirtotiedosto {
+    QByteArray tavut;
+    QString virhe;
+};
+Siirtotiedosto lueSiirtotiedosto(const QString& polku);
+
 // The file's text: UTF-8 when the bytes are valid UTF-8 (a byte order mark dropped), else
 // Windows-1252, the code page the file was written in.
 QString puraSiirtoteksti(const QByteArray& tavut);

@@ -856,13 +856,14 @@ void frmLisaaOttelu::LueSiirtotiedosto()
         close();
         return;
     }
-    if (!f.open(QIODevice::ReadOnly)) {
+    const match_entry::Siirtotiedosto tiedosto = match_entry::lueSiirtotiedosto(polku);
+    if (!tiedosto.virhe.isEmpty()) {
+        bas.viestit().tell(Icon::Warning, {}, tiedosto.virhe, widget());
         dlg.close();
         close();
         return;
     }
-    const QStringList rivit = match_entry::siirtorivit(match_entry::puraSiirtoteksti(f.readAll()));
-    f.close();
+    const QStringList rivit = match_entry::siirtorivit(match_entry::puraSiirtoteksti(tiedosto.tavut));
     dlg.lisaaRivit(rivit);
     dlg.showModal();
     close();

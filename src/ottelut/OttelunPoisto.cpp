@@ -88,7 +88,9 @@ void PoistaOttelu(db::Connection& db, qint32 peliId, const Pisteet& p)
     }
     if (db.execute(QStringLiteral("DELETE FROM Ottelut WHERE Peli_Id = ?"), {peliId}) != 1)
         throw db::DbError(QStringLiteral("Ottelua ei löytynyt (Peli_Id %1).").arg(peliId), tuote::nimi());
-    tx.commit();
+    tx.commit([peliId](db::Connection& c) {
+        return c.query(QStringLiteral("SELECT Peli_Id FROM Ottelut WHERE Peli_Id = ?"), {peliId}).rows.isEmpty();
+    });
 }
 
 } // namespace ottelut

@@ -89,7 +89,10 @@ SaveResult TallennaOttelu(db::Connection& db, const OttelunTiedot& t, const Pist
         PaivitaTiedot(db, t.miKotiLiiga, t.miKotiJoukkue, d.koti, Direction::Add);
         PaivitaTiedot(db, t.miVierasLiiga, t.miVierasJoukkue, d.vieras, Direction::Add);
     }
-    tx.commit();
+    // The match row tells: the match and its statistics are one unit.
+    tx.commit([id](db::Connection& c) {
+        return !c.query(QStringLiteral("SELECT Peli_Id FROM Ottelut WHERE Peli_Id = ?"), {id}).rows.isEmpty();
+    });
     return SaveResult::written(id);
 }
 

@@ -1,12 +1,19 @@
 #include "Connection.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 namespace db {
 
 void Connection::beginUnit()
 {
-    execute(QStringLiteral("SAVEPOINT unit%1").arg(m_unitDepth));
+    // A deferred transaction that reads before it writes meets another writer's lock without
+    // waiting (SQLite cannot wait there without risking a deadlock): every unit asks for the
+    // write lock first, so that it waits the busy time like any single statement.
+    if (m_unitDepth == 0)
+        execute(QStringLiteral("BEGIN IMMEDIATE TRANSACTION"));
+    else
+        execute(QStringLiteral("SAVEPOINT unit%1").arg(m_unitDepth));
     ++m_unitDepth;
 }
 
@@ -16,7 +23,10 @@ void Connection::commitUnit()
         return;
     // A release that fails (a deferred constraint, a locked file) leaves the unit open: it must
     // still count, so that the Transaction going out of scope rolls it back.
-    execute(QStringLiteral("RELEASE SAVEPOINT unit%1").arg(m_unitDepth - 1));
+    if (m_unitDepth == 1)
+        execute(QStringLiteral("COMMIT TRANSACTION"));
+    else
+        execute(QStringLiteral("RELEASE SAVEPOINT unit%1").arg(m_unitDepth - 1));
     --m_unitDepth;
 }
 
@@ -25,8 +35,11 @@ void Connection::rollbackUnit()
     if (m_unitDepth == 0)
         return;
     --m_unitDepth;
-    // ROLLBACK TO keeps the savepoint open; the RELEASE after it ends it (and the transaction,
-    // when it was the outermost) with nothing written.
+    if (m_unitDepth == 0) {
+        execute(QStringLiteral("ROLLBACK TRANSACTION"));
+        return;
+    }
+    // ROLLBACK TO keeps the savepoint open; the RELEASE after it ends it with nothing written.
     execute(QStringLiteral("ROLLBACK TRANSACTION TO SAVEPOINT unit%1").arg(m_unitDepth));
     execute(QStringLiteral("RELEASE SAVEPOINT unit%1").arg(m_unitDepth));
 }
@@ -134,6 +147,46 @@ std::optional<Field> Connection::scalarIfAny(const QString& sql, const Params& p
     return f;
 }
 
+void Connection::reopen()
+{
+    close();
+    m_unitDepth = 0;
+    open();
+}
+
+void Transaction::commit(const std::function<bool(Connection&)>& tookEffect)
+{
+    const bool outermost = m_c.unitDepth() == 1;
+    try {
+        m_c.commitUnit();
+        m_done = true;
+        return;
+    } catch (const DbError& e) {
+        if (!outermost)
+            throw;
+        m_done = true;
+        bool stored = false;
+        try {
+            m_c.reopen();
+            stored = tookEffect(m_c);
+        } catch (const DbError&) {
+            throw DbError(QStringLiteral("Muutoksen vahvistus epäonnistui, eikä ohjelma voinut tarkistaa, jäikö muutos "
+                                         "tietokantaan. Tarkista tilanne ennen kuin teet muutoksen uudelleen. (") +
+                              e.description() + QLatin1Char(')'),
+                          e.source(), e.code(), FailureKind::CommitUncertain);
+        }
+        if (!stored)
+            throw;
+    }
+}
+
+DbError openFailure(const DbError& e, const QString& databasePath)
+{
+    if (e.kind() != FailureKind::FileNotFound || !QFileInfo(databasePath).isFile())
+        return e;
+    return DbError(e.description(), e.source(), e.code(), FailureKind::CannotOpen);
+}
+
 QVariant normalizeParam(const QVariant& v)
 {
     if (!v.isValid())
@@ -142,7 +195,12 @@ QVariant normalizeParam(const QVariant& v)
     case QMetaType::Bool:
         return QVariant(qint64(v.toBool() ? -1 : 0));
     case QMetaType::QString: {
-        const QString s = v.toString();
+        // Text is stored in one normal form, so that a name typed or read in decomposed letters
+        // is the same text as the composed one; a leading byte order mark (which a read drops)
+        // is no part of the text.
+        QString s = v.toString().normalized(QString::NormalizationForm_C);
+        if (s.startsWith(QChar(0xFEFF)))
+            s.remove(0, 1);
         return QVariant(s.isNull() ? QString(QLatin1String("")) : s);
     }
     case QMetaType::Int: case QMetaType::Short: case QMetaType::LongLong: case QMetaType::UInt:

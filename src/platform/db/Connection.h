@@ -12,6 +12,10 @@
 
 namespace db {
 
+// How long a statement waits for a lock another connection or process holds before it fails
+// with "database is locked". Both backends wait the same.
+constexpr int kBusyWaitMs = 3000;
+
 // A fully read result: column names in declared order and every row.
 struct ResultSet {
     QStringList columns;
@@ -19,7 +23,8 @@ struct ResultSet {
 };
 
 // Parameters are bound positionally to '?' markers. Accepted values: null QVariant (SQL NULL),
-// bool (stored -1/0), integers, double, QString (a null QString is bound as ""), QByteArray.
+// bool (stored -1/0), integers, double, QString (a null QString is bound as "", every text composed (NFC) and
+// without a leading byte order mark), QByteArray.
 using Params = QVariantList;
 
 // A query as a value: its text and its bound parameters. This is what one window hands another
@@ -126,11 +131,15 @@ public:
     // Names the backend in failure texts ("Mistä johtui: ").
     virtual QString sourceName() const = 0;
 
-    // Nested units of work: the outermost begins a transaction, inner ones are savepoints.
+    // Nested units of work: the outermost begins a transaction that takes the write lock at once
+    // (waiting kBusyWaitMs for it), inner ones are savepoints.
     void beginUnit();
     void commitUnit();
     void rollbackUnit();
     int unitDepth() const { return m_unitDepth; }
+
+    // Closes and opens the connection again, with no unit open.
+    void reopen();
 
 private:
     int m_unitDepth = 0;
@@ -147,6 +156,14 @@ public:
         }
     }
     void commit() { m_c.commitUnit(); m_done = true; }
+    // A commit that reports a failure may still have reached the file: the write-ahead log can
+    // hold the commit whose sync failed, and the next open takes it in. So after a failed commit
+    // of the outermost unit the connection is closed and opened again, which settles the file one
+    // way or the other, and tookEffect reads which. True: the change is in the database and this
+    // returns normally. False: the failure is thrown, nothing of the change being there. A reopen
+    // or read that fails too throws FailureKind::CommitUncertain. Inside another unit this is
+    // commit(): the outer unit's commit decides.
+    void commit(const std::function<bool(Connection&)>& tookEffect);
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
@@ -154,6 +171,10 @@ private:
     Connection& m_c;
     bool m_done = false;
 };
+
+// A failure to open a file that is there (a read-only disk, a folder without rights) is no
+// missing file: FileNotFound becomes CannotOpen while the file exists.
+DbError openFailure(const DbError& e, const QString& databasePath);
 
 // Binds a value the way every backend stores it.
 QVariant normalizeParam(const QVariant& v);

@@ -8,9 +8,12 @@ namespace db {
 // onto these, so the windows never look at driver numbers.
 enum class FailureKind {
     Other,          // anything not listed below
-    FileNotFound,   // the database file is missing or cannot be opened
+    FileNotFound,   // the database file is missing
+    CannotOpen,     // the database file is there but cannot be opened (a read-only disk, say)
     WrongKey,       // the key does not open the file (or it is no database at all)
     NoSuchTable,    // a statement names a table that does not exist
+    CommitUncertain, // a commit failed and whether it took effect could not be read back
+    KeyFileExposed, // the key file can be read or written by others than its owner
 };
 
 class DbError : public std::runtime_error {

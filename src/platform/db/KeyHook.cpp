@@ -62,8 +62,12 @@ void setDatabaseKey(const QByteArray& key)
     g_key = key;
 }
 
-int compareNames(const QString& a, const QString& b)
+int compareNames(const QString& a0, const QString& b0)
 {
+    // "Ä" may come as one letter or as "A" and a combining diaeresis (a file written on another
+    // system, a pasted name): both forms are the same name.
+    const QString a = a0.normalized(QString::NormalizationForm_C);
+    const QString b = b0.normalized(QString::NormalizationForm_C);
     const int c = finnishCollator().compare(a, b);
     if (c != 0)
         return c < 0 ? -1 : 1;

@@ -5,6 +5,7 @@
 #include <sqlext.h>
 
 #include <QFileInfo>
+#include <QUrl>
 #include <QRegularExpression>
 #include <QVersionNumber>
 
@@ -73,14 +74,46 @@ FailureKind kindOf(const Diagnostic& d)
 // file data source is simply left out.
 QString withoutMissingFileDsn(const QString& connectionString)
 {
-    const QStringList parts = connectionString.split(QLatin1Char(';'));
+    // Split into attributes as ODBC reads them: a value in braces runs to its closing brace, and
+    // "}}" inside it is one '}'.
     QStringList kept;
-    for (const QString& part : parts) {
-        const int eq = part.indexOf(QLatin1Char('='));
-        if (eq > 0 && part.left(eq).trimmed().compare(QLatin1String("FILEDSN"), Qt::CaseInsensitive) == 0) {
-            QString file = part.mid(eq + 1).trimmed();
-            if (file.startsWith(QLatin1Char('{')) && file.endsWith(QLatin1Char('}')))
-                file = file.mid(1, file.size() - 2);
+    qsizetype i = 0;
+    const qsizetype n = connectionString.size();
+    while (i < n) {
+        const qsizetype start = i;
+        const qsizetype eq = connectionString.indexOf(QLatin1Char('='), i);
+        if (eq < 0) {
+            kept << connectionString.mid(start);
+            break;
+        }
+        QString value;
+        i = eq + 1;
+        if (i < n && connectionString[i] == QLatin1Char('{')) {
+            for (++i; i < n; ++i) {
+                if (connectionString[i] == QLatin1Char('}')) {
+                    if (i + 1 < n && connectionString[i + 1] == QLatin1Char('}')) {
+                        value += QLatin1Char('}');
+                        ++i;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                value += connectionString[i];
+            }
+            while (i < n && connectionString[i] != QLatin1Char(';'))
+                ++i;
+        } else {
+            const qsizetype semi = connectionString.indexOf(QLatin1Char(';'), i);
+            const qsizetype end = semi < 0 ? n : semi;
+            value = connectionString.mid(i, end - i).trimmed();
+            i = end;
+        }
+        const QString part = connectionString.mid(start, i - start);
+        if (i < n)
+            ++i; // the ';'
+        if (connectionString.mid(start, eq - start).trimmed().compare(QLatin1String("FILEDSN"), Qt::CaseInsensitive) == 0) {
+            QString file = value;
             if (!file.endsWith(QLatin1String(".dsn"), Qt::CaseInsensitive))
                 file += QStringLiteral(".dsn");
             if (!QFileInfo(file).isFile())
@@ -647,9 +680,9 @@ void OdbcConnection::open()
         const ResultSet version = query(QStringLiteral("SELECT sqlite_version()"));
         m_h->keepsRowChanges =
             QVersionNumber::fromString(version.rows.value(0).value(0).toString()) >= QVersionNumber(3, 8, 5);
-    } catch (...) {
+    } catch (const DbError& e) {
         close();
-        throw;
+        throw openFailure(e, m_databasePath);
     }
 }
 
@@ -749,9 +782,32 @@ qint64 OdbcConnection::lastInsertId()
     return isOpen() ? integer(lastInsertIdSql()) : 0;
 }
 
+QString odbcValue(const QString& value)
+{
+    // ODBC's quoting: a value in braces is taken whole, ';' and '=' included, and a '}' in it is
+    // written twice.
+    QString quoted = value;
+    quoted.replace(QLatin1Char('}'), QStringLiteral("}}"));
+    return QLatin1Char('{') + quoted + QLatin1Char('}');
+}
+
 QString odbcConnectionString(const QString& programFolder)
 {
-    return QStringLiteral("FILEDSN=%1/Versalo.dsn;DRIVER={SQLite3};Database=%1/Data/Versalo.mdb;NoCreat=1;UID=sa").arg(programFolder);
+    // The driver manager reads quoted values, but the SQLite3 driver reads its own settings
+    // unquoted, each up to the next ';', so no folder name may put a ';' where the driver looks:
+    // the database goes as a file URI, whose percent-encoding leaves no ';' or brace in it, and a
+    // data source file whose path holds a ';' is left out (every value the connect needs stands
+    // in the string itself). Timeout is the driver's busy wait; without it the driver waits minutes.
+    QStringList parts;
+    const QString dsn = programFolder + QStringLiteral("/Versalo.dsn");
+    if (!dsn.contains(QLatin1Char(';')))
+        parts << QStringLiteral("FILEDSN=") + odbcValue(dsn);
+    parts << QStringLiteral("DRIVER={SQLite3}")
+          << QStringLiteral("Database=file:") +
+                 QString::fromLatin1(QUrl::toPercentEncoding(programFolder + QStringLiteral("/Data/Versalo.mdb"), "/"))
+          << QStringLiteral("NoCreat=1") << QStringLiteral("UID=sa")
+          << QStringLiteral("Timeout=") + QString::number(kBusyWaitMs);
+    return parts.join(QLatin1Char(';'));
 }
 
 } // namespace db

@@ -10,7 +10,7 @@ class OdbcStatement;
 // keys it; no key or password ever stands in the connection string.
 class OdbcConnection : public Connection {
 public:
-    // connectionString: "FILEDSN=<P>/Versalo.dsn;DRIVER={SQLite3};Database=<P>/Data/Versalo.mdb;NoCreat=1;UID=sa"
+    // connectionString: odbcConnectionString(<P>), every path in it quoted
     // databasePath: the file the pre-check looks for before connecting.
     OdbcConnection(QString connectionString, QString databasePath);
     ~OdbcConnection() override;
@@ -40,6 +40,9 @@ private:
     QString m_databasePath;
     Handles* m_h = nullptr;
 };
+
+// A connection-string value quoted as ODBC quotes it.
+QString odbcValue(const QString& value);
 
 // The connection string of ODBC mode for a program folder (no trailing slash).
 QString odbcConnectionString(const QString& programFolder);

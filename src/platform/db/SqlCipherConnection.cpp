@@ -98,18 +98,18 @@ void SqlCipherConnection::open()
         const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         if (db)
             sqlite3_close(db);
-        throw DbError(msg, sourceName(), rc, kindOf(rc, msg));
+        throw openFailure(DbError(msg, sourceName(), rc, kindOf(rc, msg)), m_path);
     }
     m_db = db;
-    sqlite3_busy_timeout(m_db, 2000);
+    sqlite3_busy_timeout(m_db, kBusyWaitMs);
     try {
         // SQLCipher accepts any key at open; the first read tells whether it was the right one.
         query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         execute(QStringLiteral("PRAGMA synchronous = FULL"));
-    } catch (...) {
+    } catch (const DbError& e) {
         sqlite3_close(m_db);
         m_db = nullptr;
-        throw;
+        throw openFailure(e, m_path);
     }
 }
 

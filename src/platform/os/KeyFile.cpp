@@ -32,6 +32,14 @@ bool isWellFormedKey(const QByteArray& key)
     return true;
 }
 
+bool keyFileIsPrivate(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return true;
+    return (st.st_mode & (S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH)) == 0;
+}
+
 std::optional<QByteArray> readKeyFile(const QString& path)
 {
     QFile f(path);
@@ -46,9 +54,13 @@ std::optional<QByteArray> readKeyFile(const QString& path)
 bool createKeyFile(const QString& path)
 {
     const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath()))
+    // Only the folders made here get the owner-only mode: an existing folder (the home folder,
+    // the system's temporary folder) is never changed.
+    const mode_t before = ::umask(077);
+    const bool made = QDir().mkpath(info.absolutePath());
+    ::umask(before);
+    if (!made)
         return false;
-    ::chmod(QFile::encodeName(info.absolutePath()).constData(), 0700);
     QByteArray key;
     auto* rng = QRandomGenerator::system();
     static const char hex[] = "0123456789ABCDEF";
