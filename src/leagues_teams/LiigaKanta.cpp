@@ -167,6 +167,7 @@ KopioinninTulos kopioiJoukkueet(db::Connection& c, qint16 kohde, const QVector<q
         QStringLiteral("Kapasiteetti"), QStringLiteral("Valmentaja"), QStringLiteral("Osoite"), QStringLiteral("Puh"),
         QStringLiteral("www"), QStringLiteral("Email"), QStringLiteral("Logo")};
     KopioinninTulos tulos;
+    qint64 viimeinen = 0;
     db::Transaction tx(c);
     for (qint16 id : joukkueet) {
         db::Recordset lahde(c, QStringLiteral("SELECT * FROM Joukkueet WHERE Joukkue_Id = ?"), {id});
@@ -196,8 +197,12 @@ KopioinninTulos kopioiJoukkueet(db::Connection& c, qint16 kohde, const QVector<q
         if (c.execute(QStringLiteral("INSERT INTO Tiedot (Joukkuelista_Id, Joukkue_Id) VALUES (?, ?)"), {kohde, uusi}) != 1)
             throw db::DbError(QStringLiteral("Tilastoriviä ei voitu lisätä."), c.sourceName());
         ++tulos.kopioitu;
+        viimeinen = uusi;
     }
-    tx.commit();
+    // The copies are one unit: the last one tells whether all of them are there.
+    tx.commit([viimeinen](db::Connection& c) {
+        return viimeinen == 0 || !c.query(QStringLiteral("SELECT Joukkue_Id FROM Joukkueet WHERE Joukkue_Id = ?"), {viimeinen}).rows.isEmpty();
+    });
     return tulos;
 }
 

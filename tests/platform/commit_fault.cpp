@@ -6,6 +6,7 @@
 // commit_fault <direct|odbc> <program folder> <key file> match-deletion <match>
 // commit_fault <direct|odbc> <program folder> <key file> team-deletion <league> <team>
 // commit_fault <direct|odbc> <program folder> <key file> league-deletion <league>
+// commit_fault <direct|odbc> <program folder> <key file> team-copy <target league> <team>
 #include "support/FaultyDisk.h"
 
 #include "core/Kaynnistys.h"
@@ -62,6 +63,8 @@ int main(int argc, char** argv)
             joukkueet::PoistaJoukkue(*db, qint16(args[6].toInt()), qint16(args[5].toInt()), p);
         else if (what == QLatin1String("league-deletion"))
             liigat::poistaLiiga(*db, qint16(args[5].toInt()), p);
+        else if (what == QLatin1String("team-copy"))
+            liigat::kopioiJoukkueet(*db, qint16(args[5].toInt()), {qint16(args[6].toInt())});
         report(QStringLiteral("done"));
     } catch (const db::DbError& e) {
         report(QStringLiteral("failed ") + e.description());

@@ -14,7 +14,7 @@
 namespace {
 
 struct Setup {
-    qint16 liiga = 0, koti = 0, vieras = 0;
+    qint16 liiga = 0, koti = 0, vieras = 0, kohde = 0;
     qint32 ottelu = 0;
 };
 
@@ -31,6 +31,8 @@ Setup prepare(const fixture::ProgramFolder& folder, bool withMatch)
         c->execute(QStringLiteral("INSERT INTO Tiedot (Joukkuelista_Id, Joukkue_Id) VALUES (?, ?)"), {s.liiga, id});
         (s.koti == 0 ? s.koti : s.vieras) = id;
     }
+    c->execute(QStringLiteral("INSERT INTO Liigat (LiiganNimi, Kaytossa) VALUES (?, ?)"), {QStringLiteral("Kohdeliiga"), true});
+    s.kohde = qint16(c->lastInsertId());
     if (withMatch) {
         ottelut::OttelunTiedot t;
         t.miKotiLiiga = t.miVierasLiiga = s.liiga;
@@ -68,7 +70,7 @@ private slots:
 void TestFailedCommit::toldIsWhatIsStored_data()
 {
     QTest::addColumn<QString>("change");
-    for (const char* c : {"save", "match-deletion", "team-deletion", "league-deletion"})
+    for (const char* c : {"save", "match-deletion", "team-deletion", "league-deletion", "team-copy"})
         QTest::newRow(c) << QString::fromLatin1(c);
 }
 
@@ -77,7 +79,8 @@ void TestFailedCommit::toldIsWhatIsStored()
     QFETCH(QString, change);
     fixture::ProgramFolder folder;
     const bool save = change == QLatin1String("save");
-    const Setup s = prepare(folder, !save);
+    const bool copy = change == QLatin1String("team-copy");
+    const Setup s = prepare(folder, !save && !copy);
 
     QStringList args{fixture::modeName(), folder.path(), folder.keyFile(), change};
     if (save)
@@ -86,6 +89,8 @@ void TestFailedCommit::toldIsWhatIsStored()
         args << QString::number(s.ottelu);
     else if (change == QLatin1String("team-deletion"))
         args << QString::number(s.liiga) << QString::number(s.koti);
+    else if (copy)
+        args << QString::number(s.kohde) << QString::number(s.koti);
     else
         args << QString::number(s.liiga);
     QProcess child;
@@ -100,7 +105,9 @@ void TestFailedCommit::toldIsWhatIsStored()
     // What a fresh start of the program finds.
     auto c = folder.connect();
     const qint64 matches = c->query(QStringLiteral("SELECT count(*) FROM Ottelut")).rows.value(0).value(0).toLongLong();
-    const bool changed = save ? matches == 1 : matches == 0;
+    const qint64 copies = c->query(QStringLiteral("SELECT count(*) FROM Joukkueet WHERE Joukkuelista_Id = ?"), {s.kohde}).rows.value(0).value(0).toLongLong();
+    // What the change leaves behind when it took effect: a match more, a copied team, or a match less.
+    const bool changed = save ? matches == 1 : copy ? copies == 1 : matches == 0;
     QVERIFY2(toldDone == changed, qPrintable(QStringLiteral("told: %1, matches stored: %2").arg(out[0]).arg(matches)));
     // The match and its statistics went together: both teams count it, or nobody does.
     QCOMPARE(rowsWithCounts(*c), 2 * matches);
