@@ -2,7 +2,8 @@
 // Small pieces that the league windows share: a Resize hook, placing a window as the program's
 // main windows open, a command button whose caption wraps, toolbar buttons that keep their
 // width, and the box that reports a refused database statement.
-#include "IkkunaOsat.h"
+#include "platform/ui/IkkunaOsat.h"
+#include "platform/ui/Sijoitus.h"
 
 #include "platform/Twips.h"
 
@@ -42,13 +43,7 @@ inline int px(const QWidget* w, int tw) { return twips::toPx(tw, w->logicalDpiY(
 inline int tw(const QWidget* w, int pixels) { return twips::fromPx(pixels, w->logicalDpiY()); }
 
 // Centred horizontally, 400 twips below the top of the screen.
-inline void sijoitaYlas(QWidget* w)
-{
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect g = s->availableGeometry();
-        w->move(g.left() + twips::centredLeft(g.width(), w->frameGeometry().width()), g.top() + px(w, 400));
-    }
-}
+inline void sijoitaYlas(QWidget* w) { ui::sijoitaYlos(w, ui::Ruutu::Vapaa, ui::Leveys::Kehys); }
 
 // A command button whose caption runs onto further lines when it is wider than the button, as the
 // program's command buttons show theirs; text() keeps the whole caption.

@@ -1,6 +1,7 @@
 #include "frmLisaaOttelu.h"
 
 #include "Linkit.h"
+#include "platform/ui/Sijoitus.h"
 #include "LisaysKanta.h"
 #include "Ottelusiirto.h"
 #include "frmLataa.h"
@@ -362,8 +363,7 @@ void frmLisaaOttelu::onUnload()
 void frmLisaaOttelu::AlustaLomake()
 {
     QWidget* w = widget();
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        w->move((s->geometry().width() - w->width()) / 2, twips::toPx(400, w->logicalDpiY()));
+    ui::sijoitaYlos(w);
 
     msKotiLiiga.clear();
     msVierasLiiga.clear();
