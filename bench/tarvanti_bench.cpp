@@ -277,7 +277,7 @@ ottelut::OttelunTiedot randomMatch(QRandomGenerator& rng, const MatchLeague& m)
     t.giKotiTulos[0] = qint16(rng.bounded(0, 7));
     t.giVierasTulos[0] = qint16(rng.bounded(0, 7));
     t.pbKotiJatkovoitto = rng.bounded(6) == 0;
-    t.dtAika = QDateTime(QDate(2026, 1, 17), QTime(18, 30));
+    t.aika = QDateTime(QDate(2026, 1, 17), QTime(18, 30));
     return t;
 }
 
@@ -418,7 +418,7 @@ void benchImport(const ProgramFolder& f, bool odbc, const QString& mode)
         }
         m.pbKotiJatkovoitto = r.jatkoaika;
         m.pbRankkarikisa = r.rankkari;
-        m.dtAika = r.aika;
+        m.aika = r.aika;
         const auto res = ottelut::TallennaOttelu(*c, m, p);
         if (res.outcome != ottelut::SaveOutcome::Written)
             throw db::DbError(res.description, res.source);

@@ -135,7 +135,7 @@ QWidget* frmLiigaYllapito::createWidget()
 void frmLiigaYllapito::onLoad()
 {
     AlustaIkkuna();
-    m_lataaLiiga = !m_pbUusi;
+    m_lataaLiiga = !m_uusi;
     asetaTila(QStringLiteral("Valmis."));
 }
 
@@ -143,7 +143,7 @@ void frmLiigaYllapito::onActivate()
 {
     // Only a load, a move or an opener's choice shows the stored league; coming back to the
     // window keeps what the user has typed.
-    if (!m_pbUusi && m_lataaLiiga) {
+    if (!m_uusi && m_lataaLiiga) {
         m_lataaLiiga = false;
         NaytaLiiga();
     }
@@ -151,9 +151,9 @@ void frmLiigaYllapito::onActivate()
 
 void frmLiigaYllapito::asetaPiLiiga_Id(qint16 id)
 {
-    const bool oliUusi = m_pbUusi;
-    m_pbUusi = false;
-    m_piLiiga_Id = id;
+    const bool oliUusi = m_uusi;
+    m_uusi = false;
+    m_liigaId = id;
     m_lataaLiiga = true;
     if (!isLoaded())
         return;
@@ -168,10 +168,10 @@ void frmLiigaYllapito::asetaPiLiiga_Id(qint16 id)
 void frmLiigaYllapito::asetaPbUusi(bool uusi)
 {
     if (!uusi || !isLoaded()) {
-        m_pbUusi = uusi;
+        m_uusi = uusi;
         return;
     }
-    if (!m_pbUusi)
+    if (!m_uusi)
         UusiLiiga();
 }
 
@@ -193,7 +193,7 @@ void frmLiigaYllapito::AlustaIkkuna()
     m_tbr[2]->setEnabled(false);
     mbMuutoksia = false;
     cmdKopioi->hide();
-    const bool uusi = m_pbUusi;
+    const bool uusi = m_uusi;
     for (int i : {1, 5, 4, 3})
         m_tbr[i]->setEnabled(!uusi);
     mnuTiedostoPoista->setEnabled(!uusi);
@@ -201,14 +201,14 @@ void frmLiigaYllapito::AlustaIkkuna()
     if (uusi) {
         m_ikkuna->setWindowTitle(QStringLiteral("[Uusi]"));
         msLiiganNimi = QStringLiteral("none");
-        m_piLiiga_Id = 0;
+        m_liigaId = 0;
         const bool ennen = mbTaytetaan;
         mbTaytetaan = true;
         chkKaytossa->setChecked(true);
         mbTaytetaan = ennen;
     } else {
         try {
-            msLiiganNimi = m_app.bas.HaeLiiganNimi(m_piLiiga_Id);
+            msLiiganNimi = m_app.bas.HaeLiiganNimi(m_liigaId);
         } catch (const db::DbError& e) {
             liigat::naytaTietokantavirhe(m_app.viestit(), e, m_ikkuna);
             msLiiganNimi.clear();
@@ -225,7 +225,7 @@ void frmLiigaYllapito::NaytaLiiga()
     try {
         liigat::LiigaRivi r;
         // A league that an opener chose but that is gone meanwhile shows as empty.
-        const bool loytyi = liigat::haeLiiga(m_app.bas.yhteys(), m_piLiiga_Id, r);
+        const bool loytyi = liigat::haeLiiga(m_app.bas.yhteys(), m_liigaId, r);
         txtLiiga->setText(loytyi ? r.nimi.trimmed() : QString());
         msLiiganNimi = txtLiiga->text();
         chkKaytossa->setChecked(loytyi && r.kaytossa);
@@ -240,7 +240,7 @@ void frmLiigaYllapito::NaytaLiiga()
 
 void frmLiigaYllapito::PaivitaNaapurit()
 {
-    const liigat::Naapurit n = liigat::haeNaapurit(m_app.bas.yhteys(), m_piLiiga_Id);
+    const liigat::ViereisetLiigat n = liigat::haeNaapurit(m_app.bas.yhteys(), m_liigaId);
     if (!n.loytyi)
         return;
     auto aseta = [](QAction* a, bool on, const QString& nimi, const QString& vihje) {
@@ -265,16 +265,16 @@ void frmLiigaYllapito::AsetaMuutettu(bool bMuutettu)
     mnuTiedostoTallenna->setEnabled(bMuutettu);
     m_tbr[2]->setEnabled(bMuutettu);
     if (bMuutettu)
-        m_ikkuna->setWindowTitle(m_pbUusi ? QStringLiteral("*[Uusi]")
+        m_ikkuna->setWindowTitle(m_uusi ? QStringLiteral("*[Uusi]")
                                           : QStringLiteral("*Tietojen muutos (") + msLiiganNimi + QStringLiteral(")"));
-    else if (!m_pbUusi)
+    else if (!m_uusi)
         m_ikkuna->setWindowTitle(QStringLiteral("Tietojen muutos (") + msLiiganNimi + QStringLiteral(")"));
     mbMuutoksia = bMuutettu;
 }
 
 bool frmLiigaYllapito::LiigaOnJoOlemassa()
 {
-    return liigat::liigaOnJoOlemassa(m_app.bas.yhteys(), msLiiganNimi, m_pbUusi ? qint16(0) : m_piLiiga_Id);
+    return liigat::liigaOnJoOlemassa(m_app.bas.yhteys(), msLiiganNimi, m_uusi ? qint16(0) : m_liigaId);
 }
 
 bool frmLiigaYllapito::TallennaLiiga()
@@ -296,32 +296,32 @@ bool frmLiigaYllapito::TallennaLiiga()
             return false;
         }
         liigat::LiigaRivi vanha;
-        if (!m_pbUusi && !liigat::haeLiiga(bas.yhteys(), m_piLiiga_Id, vanha)) {
+        if (!m_uusi && !liigat::haeLiiga(bas.yhteys(), m_liigaId, vanha)) {
             viestit.tell(Icon::Critical, QStringLiteral("Virhe!"),
                          QStringLiteral("Ohjelmistovirhe, joukkuetta ei löytynyt tunnuksensa perusteella."), m_ikkuna);
             return false;
         }
         const qint16 oletusliiga = bas.gsOletusliiga.isEmpty() ? qint16(0) : bas.HaeLiigaId(bas.gsOletusliiga);
         const bool kaytossa = chkKaytossa->isChecked();
-        qint16 id = m_piLiiga_Id;
-        if (m_pbUusi)
+        qint16 id = m_liigaId;
+        if (m_uusi)
             id = liigat::lisaaLiiga(bas.yhteys(), nimi, kaytossa);
         else
             liigat::paivitaLiiga(bas.yhteys(), id, nimi, kaytossa);
 
         msLiiganNimi = nimi;
-        m_piLiiga_Id = id;
+        m_liigaId = id;
         if (txtLiiga->text() != nimi)
             asetaTeksti(nimi);
         // The default league follows a new name, and is given up only when the league is
         // really stored out of use.
         if (oletusliiga != 0 && id == oletusliiga)
             bas.gsOletusliiga = kaytossa ? msLiiganNimi : QString();
-        if (m_pbUusi) {
-            m_pbUusi = false;
+        if (m_uusi) {
+            m_uusi = false;
             AlustaIkkuna();
             PaivitaNaapurit();
-            if (liigat::onLahdeliigoja(bas.yhteys(), m_piLiiga_Id))
+            if (liigat::onLahdeliigoja(bas.yhteys(), m_liigaId))
                 cmdKopioi->show();
         }
     } catch (const db::DbError& e) {
@@ -335,11 +335,11 @@ bool frmLiigaYllapito::TallennaLiiga()
 void frmLiigaYllapito::UusiLiiga()
 {
     if (!isLoaded()) {
-        m_pbUusi = true;
+        m_uusi = true;
         return;
     }
     mbTaytetaan = true;
-    m_pbUusi = true;
+    m_uusi = true;
     txtLiiga->clear();
     chkKaytossa->setChecked(true);
     AlustaIkkuna();
@@ -348,7 +348,7 @@ void frmLiigaYllapito::UusiLiiga()
 
 void frmLiigaYllapito::SiirryLiigaan(int iLiigaSuunta)
 {
-    if (!isLoaded() || m_pbUusi)
+    if (!isLoaded() || m_uusi)
         return;
     if (mbMuutoksia) {
         const Answer a = m_app.viestit().show(Icon::Warning, QStringLiteral("Huom!"),
@@ -363,13 +363,13 @@ void frmLiigaYllapito::SiirryLiigaan(int iLiigaSuunta)
         AsetaMuutettu(false);
     }
     try {
-        const liigat::Naapurit n = liigat::haeNaapurit(m_app.bas.yhteys(), m_piLiiga_Id);
+        const liigat::ViereisetLiigat n = liigat::haeNaapurit(m_app.bas.yhteys(), m_liigaId);
         if (iLiigaSuunta == 0 && n.onEdellinen) {
             msLiiganNimi = n.edellinen.nimi;
-            m_piLiiga_Id = n.edellinen.id;
+            m_liigaId = n.edellinen.id;
         } else if (iLiigaSuunta == 1 && n.onSeuraava) {
             msLiiganNimi = n.seuraava.nimi;
-            m_piLiiga_Id = n.seuraava.id;
+            m_liigaId = n.seuraava.id;
         }
     } catch (const db::DbError& e) {
         liigat::naytaTietokantavirhe(m_app.viestit(), e, m_ikkuna);
@@ -380,7 +380,7 @@ void frmLiigaYllapito::SiirryLiigaan(int iLiigaSuunta)
 
 void frmLiigaYllapito::PoistaLiiga()
 {
-    if (!isLoaded() || m_pbUusi)
+    if (!isLoaded() || m_uusi)
         return;
     auto& viestit = m_app.viestit();
     auto& bas = m_app.bas;
@@ -401,8 +401,8 @@ void frmLiigaYllapito::PoistaLiiga()
     asetaTila(QStringLiteral("Poistetaan liigaa, odota . . ."));
     bool oletus = false;
     try {
-        oletus = !bas.gsOletusliiga.isEmpty() && bas.HaeLiigaId(bas.gsOletusliiga) == m_piLiiga_Id;
-        liigat::poistaLiiga(bas.yhteys(), m_piLiiga_Id, bas.pisteet());
+        oletus = !bas.gsOletusliiga.isEmpty() && bas.HaeLiigaId(bas.gsOletusliiga) == m_liigaId;
+        liigat::poistaLiiga(bas.yhteys(), m_liigaId, bas.pisteet());
     } catch (const db::DbError& e) {
         // Nothing was deleted: the window stays on the league with its edits.
         liigat::naytaTietokantavirhe(viestit, e, m_ikkuna);
@@ -412,7 +412,7 @@ void frmLiigaYllapito::PoistaLiiga()
     mbMuutoksia = false;
     if (seuraava || edellinen) {
         msLiiganNimi = seuraava ? msSeuraava : msEdellinen;
-        m_piLiiga_Id = seuraava ? m_seuraavaId : m_edellinenId;
+        m_liigaId = seuraava ? m_seuraavaId : m_edellinenId;
         NaytaLiiga();
         asetaTila(QStringLiteral("Liiga '") + nimi + QStringLiteral("' poistettu."));
         if (oletus)
@@ -451,7 +451,7 @@ void frmLiigaYllapito::cmdKopioi_Click()
     m_app.viestit().tell(Icon::Information, QString(),
                          QStringLiteral("Vain joukkueet kopioidaan, tilastoja ja pelattuja pelejä EI kopioida."), m_ikkuna);
     auto& kopio = m_app.lomake<frmKopioiJoukkue>();
-    kopio.piLiiga_Id = m_piLiiga_Id;
+    kopio.piLiiga_Id = m_liigaId;
     kopio.showModal();
     if (!isLoaded())
         return;
@@ -477,7 +477,7 @@ bool frmLiigaYllapito::onQueryUnload()
 
 void frmLiigaYllapito::onUnload()
 {
-    m_pbUusi = false;
+    m_uusi = false;
     mbMuutoksia = false;
     m_lataaLiiga = false;
     m_tbr.clear();

@@ -735,11 +735,11 @@ frmLisaaOttelu::Lisays frmLisaaOttelu::cmdLisaa_Click()
     t.pbKotiJatkovoitto = pbKotiJatkovoitto;
     t.pbVierasJatkovoitto = pbVierasJatkovoitto;
     t.pbRankkarikisa = pbRankkarikisa;
-    t.chkJatkoaikavoitto = chkJatkoaikavoitto && chkJatkoaikavoitto->isChecked();
-    t.chkRangaistuslaukauskilpailu = chkRangaistuslaukauskilpailu && chkRangaistuslaukauskilpailu->isChecked();
+    t.jatkoaikaRasti = chkJatkoaikavoitto && chkJatkoaikavoitto->isChecked();
+    t.rankkariRasti = chkRangaistuslaukauskilpailu && chkRangaistuslaukauskilpailu->isChecked();
     t.harjoitusottelu = harjoitus;
-    t.dtAika = dtAika ? dtAika->dateTime() : bas.palvelut.clock->now();
-    t.txtKommentti = txtKommentti ? txtKommentti->toPlainText() : QString();
+    t.aika = dtAika ? dtAika->dateTime() : bas.palvelut.clock->now();
+    t.kommentti = txtKommentti ? txtKommentti->toPlainText() : QString();
 
     ottelut::SaveResult tulos;
     std::optional<db::DbError> virhe;
