@@ -40,10 +40,11 @@ QFont tnr(double pt, bool alleviivattu = false)
 
 frmLiigaYllapito::frmLiigaYllapito(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmLiigaYllapito")), m_app(app) {}
 
+QMainWindow* frmLiigaYllapito::ikkuna() const { return static_cast<QMainWindow*>(widget()); }
+
 QWidget* frmLiigaYllapito::createWidget()
 {
     auto* mw = new QMainWindow(m_app.paaikkunanWidget(), Qt::Window);
-    m_ikkuna = mw;
     mw->setObjectName(QStringLiteral("frmLiigaYllapito"));
     mw->setWindowTitle(QStringLiteral("[Uusi]"));
 
@@ -187,8 +188,8 @@ void frmLiigaYllapito::AlustaIkkuna()
 {
     if (!isLoaded())
         return;
-    if (!(m_ikkuna->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
-        liigat::sijoitaYlas(m_ikkuna);
+    if (!(ikkuna()->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+        liigat::sijoitaYlas(ikkuna());
     mnuTiedostoTallenna->setEnabled(false);
     m_tbr[2]->setEnabled(false);
     mbMuutoksia = false;
@@ -199,7 +200,7 @@ void frmLiigaYllapito::AlustaIkkuna()
     mnuTiedostoPoista->setEnabled(!uusi);
     mnuTiedostoUusi->setEnabled(!uusi);
     if (uusi) {
-        m_ikkuna->setWindowTitle(QStringLiteral("[Uusi]"));
+        ikkuna()->setWindowTitle(QStringLiteral("[Uusi]"));
         msLiiganNimi = QStringLiteral("none");
         m_liigaId = 0;
         const bool ennen = mbTaytetaan;
@@ -210,10 +211,10 @@ void frmLiigaYllapito::AlustaIkkuna()
         try {
             msLiiganNimi = m_app.bas.HaeLiiganNimi(m_liigaId);
         } catch (const db::DbError& e) {
-            liigat::naytaTietokantavirhe(m_app.viestit(), e, m_ikkuna);
+            liigat::naytaTietokantavirhe(m_app.viestit(), e, ikkuna());
             msLiiganNimi.clear();
         }
-        m_ikkuna->setWindowTitle(QStringLiteral("Tietojen muutos (") + msLiiganNimi + QStringLiteral(")"));
+        ikkuna()->setWindowTitle(QStringLiteral("Tietojen muutos (") + msLiiganNimi + QStringLiteral(")"));
     }
 }
 
@@ -231,7 +232,7 @@ void frmLiigaYllapito::NaytaLiiga()
         chkKaytossa->setChecked(loytyi && r.kaytossa);
         PaivitaNaapurit();
     } catch (const db::DbError& e) {
-        liigat::naytaTietokantavirhe(m_app.viestit(), e, m_ikkuna);
+        liigat::naytaTietokantavirhe(m_app.viestit(), e, ikkuna());
     }
     mbTaytetaan = false;
     AsetaMuutettu(false);
@@ -265,10 +266,10 @@ void frmLiigaYllapito::AsetaMuutettu(bool bMuutettu)
     mnuTiedostoTallenna->setEnabled(bMuutettu);
     m_tbr[2]->setEnabled(bMuutettu);
     if (bMuutettu)
-        m_ikkuna->setWindowTitle(m_uusi ? QStringLiteral("*[Uusi]")
+        ikkuna()->setWindowTitle(m_uusi ? QStringLiteral("*[Uusi]")
                                           : QStringLiteral("*Tietojen muutos (") + msLiiganNimi + QStringLiteral(")"));
     else if (!m_uusi)
-        m_ikkuna->setWindowTitle(QStringLiteral("Tietojen muutos (") + msLiiganNimi + QStringLiteral(")"));
+        ikkuna()->setWindowTitle(QStringLiteral("Tietojen muutos (") + msLiiganNimi + QStringLiteral(")"));
     mbMuutoksia = bMuutettu;
 }
 
@@ -286,19 +287,19 @@ bool frmLiigaYllapito::TallennaLiiga()
     try {
         if (LiigaOnJoOlemassa()) {
             viestit.tell(Icon::None, QString(), QStringLiteral("Samanniminen liiga on jo olemassa. Muuta nimeä ja yritä uudelleen."),
-                         m_ikkuna);
+                         ikkuna());
             return false;
         }
         const QString nimi = txtLiiga->text().trimmed();
         if (nimi.isEmpty()) {
-            viestit.tell(Icon::Information, QString(), QStringLiteral("Liigan nimi puuttuu.\r\n\r\nAnna Liigalle nimi."), m_ikkuna);
+            viestit.tell(Icon::Information, QString(), QStringLiteral("Liigan nimi puuttuu.\r\n\r\nAnna Liigalle nimi."), ikkuna());
             txtLiiga->setFocus();
             return false;
         }
         liigat::LiigaRivi vanha;
         if (!m_uusi && !liigat::haeLiiga(bas.yhteys(), m_liigaId, vanha)) {
             viestit.tell(Icon::Critical, QStringLiteral("Virhe!"),
-                         QStringLiteral("Ohjelmistovirhe, joukkuetta ei löytynyt tunnuksensa perusteella."), m_ikkuna);
+                         QStringLiteral("Ohjelmistovirhe, joukkuetta ei löytynyt tunnuksensa perusteella."), ikkuna());
             return false;
         }
         const qint16 oletusliiga = bas.gsOletusliiga.isEmpty() ? qint16(0) : bas.HaeLiigaId(bas.gsOletusliiga);
@@ -325,7 +326,7 @@ bool frmLiigaYllapito::TallennaLiiga()
                 cmdKopioi->show();
         }
     } catch (const db::DbError& e) {
-        liigat::naytaTietokantavirhe(viestit, e, m_ikkuna);
+        liigat::naytaTietokantavirhe(viestit, e, ikkuna());
         return false;
     }
     AsetaMuutettu(false);
@@ -353,7 +354,7 @@ void frmLiigaYllapito::SiirryLiigaan(int iLiigaSuunta)
     if (mbMuutoksia) {
         const Answer a = m_app.viestit().show(Icon::Warning, QStringLiteral("Huom!"),
                                               QStringLiteral("Et ole tallettanut tekemiäsi muutoksia!\r\nHaluatko tallettaa muutokset"),
-                                              Buttons::YesNo, std::nullopt, m_ikkuna);
+                                              Buttons::YesNo, std::nullopt, ikkuna());
         if (a == Answer::Yes) {
             if (!TallennaLiiga())
                 return;
@@ -372,7 +373,7 @@ void frmLiigaYllapito::SiirryLiigaan(int iLiigaSuunta)
             m_liigaId = n.seuraava.id;
         }
     } catch (const db::DbError& e) {
-        liigat::naytaTietokantavirhe(m_app.viestit(), e, m_ikkuna);
+        liigat::naytaTietokantavirhe(m_app.viestit(), e, ikkuna());
         return;
     }
     NaytaLiiga();
@@ -389,9 +390,9 @@ void frmLiigaYllapito::PoistaLiiga()
                             QStringLiteral("poistetaan pysyvästi.") + QStringLiteral("\r\n\r\n") +
                             QStringLiteral("Jos haluat tehdä uuden samannimisen ") +
                             QStringLiteral("liigan, niin vanhan liigan voi nimetä uudelleen, jolloin haluamasi nimi vapautuu.");
-    if (viestit.show(Icon::Warning, QStringLiteral("Liigan poisto!"), kysymys, Buttons::OkCancel, std::nullopt, m_ikkuna) != Answer::Ok ||
+    if (viestit.show(Icon::Warning, QStringLiteral("Liigan poisto!"), kysymys, Buttons::OkCancel, std::nullopt, ikkuna()) != Answer::Ok ||
         viestit.show(Icon::Question, QStringLiteral("Varmistus!"), QStringLiteral("Liiga lähtee nyt, oletko aivan varma?"),
-                     Buttons::OkCancel, std::nullopt, m_ikkuna) != Answer::Ok) {
+                     Buttons::OkCancel, std::nullopt, ikkuna()) != Answer::Ok) {
         asetaTila(QStringLiteral("Liigan poisto keskeytetty."));
         return;
     }
@@ -405,7 +406,7 @@ void frmLiigaYllapito::PoistaLiiga()
         liigat::poistaLiiga(bas.yhteys(), m_liigaId, bas.pisteet());
     } catch (const db::DbError& e) {
         // Nothing was deleted: the window stays on the league with its edits.
-        liigat::naytaTietokantavirhe(viestit, e, m_ikkuna);
+        liigat::naytaTietokantavirhe(viestit, e, ikkuna());
         asetaTila(QStringLiteral("Valmis."));
         return;
     }
@@ -442,14 +443,14 @@ void frmLiigaYllapito::chkKaytossa_Click(bool valittu)
     if (!valittu && !bas.gsOletusliiga.isEmpty() && db::namesEqual(msLiiganNimi.trimmed(), bas.gsOletusliiga))
         m_app.viestit().tell(Icon::Information, QString(),
                              QStringLiteral("Olet valinnut oletusliigan pois käytöstä.\r\nValitse uusi oletusliiga Asetukset (F8) -valikosta."),
-                             m_ikkuna);
+                             ikkuna());
     AsetaMuutettu(true);
 }
 
 void frmLiigaYllapito::cmdKopioi_Click()
 {
     m_app.viestit().tell(Icon::Information, QString(),
-                         QStringLiteral("Vain joukkueet kopioidaan, tilastoja ja pelattuja pelejä EI kopioida."), m_ikkuna);
+                         QStringLiteral("Vain joukkueet kopioidaan, tilastoja ja pelattuja pelejä EI kopioida."), ikkuna());
     auto& kopio = m_app.lomake<frmKopioiJoukkue>();
     kopio.piLiiga_Id = m_liigaId;
     kopio.showModal();
@@ -465,7 +466,7 @@ bool frmLiigaYllapito::onQueryUnload()
         return true;
     const Answer a = m_app.viestit().show(Icon::Warning, QStringLiteral("Huom!"),
                                           QStringLiteral("Et ole tallettanut tekemiäsi muutoksia!\r\nHaluatko tallettaa muutokset?"),
-                                          Buttons::YesNoCancel, std::nullopt, m_ikkuna);
+                                          Buttons::YesNoCancel, std::nullopt, ikkuna());
     if (a == Answer::Yes)
         return TallennaLiiga();
     if (a == Answer::No) {
@@ -481,16 +482,15 @@ void frmLiigaYllapito::onUnload()
     mbMuutoksia = false;
     m_lataaLiiga = false;
     m_tbr.clear();
-    m_ikkuna = nullptr;
 }
 
 void frmLiigaYllapito::asettele()
 {
-    if (!isLoaded() || !m_ikkuna || (m_ikkuna->windowState() & Qt::WindowMinimized))
+    if (!isLoaded() || !ikkuna() || (ikkuna()->windowState() & Qt::WindowMinimized))
         return;
-    QWidget* w = m_ikkuna;
+    QWidget* w = ikkuna();
     const int sisaLeveys = liigat::tw(w, w->width());
-    const int sisaKorkeus = liigat::tw(w, w->height() - m_ikkuna->menuBar()->sizeHint().height());
+    const int sisaKorkeus = liigat::tw(w, w->height() - ikkuna()->menuBar()->sizeHint().height());
     const auto a = liigat::liigaIkkunanAsettelu(sisaLeveys, sisaKorkeus, liigat::tw(w, lblOtsikko->width()), kStbKorkeus);
     if (auto* tbr = w->findChild<QToolBar*>(QStringLiteral("tbr")))
         tbr->resize(liigat::px(w, a.tbrLeveys), tbr->height());

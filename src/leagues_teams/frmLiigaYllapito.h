@@ -65,7 +65,8 @@ private:
     // An opener has set the league, or the window has just loaded: show it at the activation.
     bool m_lataaLiiga = false;
 
-    QMainWindow* m_ikkuna = nullptr;
+    // The window's own widget, as its type; null while it is not loaded.
+    QMainWindow* ikkuna() const;
     QVector<QAction*> m_tbr;
     QAction* mnuTiedostoUusi = nullptr;
     QAction* mnuTiedostoTallenna = nullptr;
