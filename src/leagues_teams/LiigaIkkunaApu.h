@@ -3,6 +3,7 @@
 // main windows open, a command button whose caption wraps, toolbar buttons that keep their
 // width, and the box that reports a refused database statement.
 #include "platform/ui/IkkunaOsat.h"
+#include "platform/ui/KokoVahti.h"
 #include "platform/ui/Sijoitus.h"
 
 #include "platform/Twips.h"
@@ -22,22 +23,7 @@
 
 namespace liigat {
 
-// Runs a function after every resize of the watched widget.
-class KokoVahti : public QObject {
-public:
-    KokoVahti(QWidget* w, std::function<void()> f) : QObject(w), m_f(std::move(f)) { w->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Resize && o == parent() && m_f)
-            m_f();
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> m_f;
-};
+using ui::KokoVahti;
 
 inline int px(const QWidget* w, int tw) { return twips::toPx(tw, w->logicalDpiY()); }
 inline int tw(const QWidget* w, int pixels) { return twips::fromPx(pixels, w->logicalDpiY()); }

@@ -13,6 +13,7 @@
 #include "leagues_teams/LiigaKanta.h"
 #include "ottelut/OttelunTallennus.h"
 #include "platform/Twips.h"
+#include "platform/ui/KokoVahti.h"
 #include "platform/ui/Ohjaimet.h"
 #include "platform/ui/Virheraja.h"
 
@@ -108,20 +109,6 @@ protected:
     bool hitButton(const QPoint& kohta) const override { return rect().contains(kohta); }
 };
 
-// Runs the window's layout whenever its client area changes size.
-class ResizeWatch : public QObject {
-public:
-    ResizeWatch(QObject* parent, std::function<void()> f) : QObject(parent), m_f(std::move(f)) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Resize)
-            m_f();
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> m_f;
-};
 
 } // namespace
 
@@ -332,7 +319,8 @@ QWidget* frmLisaaOttelu::createWidget()
     chkJatkoaikavoitto->resize(std::max(twips::toPx(1455, dpi), chkJatkoaikavoitto->sizeHint().width()),
                                chkJatkoaikavoitto->height());
 
-    keski->installEventFilter(new ResizeWatch(this, [this] { laskeAsettelu(); }));
+    // The window's layout runs whenever its client area changes size.
+    new ui::KokoVahti(keski, [this] { laskeAsettelu(); });
     return w;
 }
 
