@@ -73,10 +73,10 @@ private:
     std::function<QWidget*()> m_kohde;
 };
 
-// A check box whose caption wraps at its blanks within the box, as the shootout box's two-line
-// caption did; the caption text itself stays as it is. The design box was measured for a
-// narrower font: when its longest word does not fit in the part of the box the frame shows, the
-// caption is drawn just small enough to fit rather than cut.
+// A check box whose caption wraps at its blanks within the box, so the shootout box shows its
+// caption on two lines; the caption text itself stays as it is. The box is sized for a narrower
+// font: when its longest word does not fit in the part of the box the frame shows, the caption is
+// drawn just small enough to fit rather than cut.
 class RivittyvaRasti : public QCheckBox {
 public:
     using QCheckBox::QCheckBox;
@@ -384,7 +384,7 @@ void frmLisaaOttelu::TaytaLiigat(bool tuonti)
     }
     mbEiLiigoja = false;
 
-    // A filled list shows no choice until one is made, as a fresh drop-down list did.
+    // A filled list shows no choice until one is made.
     auto tayta = [&nimet](QComboBox* c) {
         if (!c)
             return;
