@@ -453,7 +453,7 @@ ottelut::OttelunTiedot randomMatch(QRandomGenerator& rng, const League& l)
     t.giKotiTulos[0] = qint16(t.giKotiTulos[1] + t.giKotiTulos[2] + t.giKotiTulos[3]);
     t.giVierasTulos[0] = qint16(t.giVierasTulos[1] + t.giVierasTulos[2] + t.giVierasTulos[3]);
     t.pbKotiJatkovoitto = rng.bounded(6) == 0;
-    t.dtAika = QDateTime(QDate(2026, 1, 17), QTime(18, 30));
+    t.aika = QDateTime(QDate(2026, 1, 17), QTime(18, 30));
     return t;
 }
 

@@ -76,27 +76,18 @@ void Sovellus::SiirryNakymaan(int iNakyma, Lomake* frmLomake)
         return;
     }
     const auto it = m_nakymat.find(iNakyma);
-    if (iNakyma < 2 || iNakyma > 8 || it == m_nakymat.end()) {
+    if (iNakyma < 2 || iNakyma > 8 || it == m_nakymat.end() || !it->second.avaaja) {
         viestit().tell(Icon::None, {}, QStringLiteral("Valittua näkymää ei löydy!"));
         return;
     }
-    switch (iNakyma) {
-    case 2: tila(QStringLiteral("Avataan Lisää ottelu -ikkunaa . . .")); break;
-    case 4: tila(QStringLiteral("Ladataan sarjataulukkoa, odota . . .")); break;
-    case 5:
-        tila(bas.gbAutoread ? QStringLiteral("Luetaan pelattuja otteluita, odota . . .")
-                            : QStringLiteral("Avataan Ottelut -ikkunaa . . ."));
-        break;
-    case 6: tila(QStringLiteral("Avataan Joukkueet -ikkunaa . . .")); break;
-    case 7: tila(QStringLiteral("Avataan Liiga -ikkunaa . . .")); break;
-    case 8: tila(QStringLiteral("Avataan Asetukset -ikkunaa . . .")); break;
-    default: break;
-    }
-    // View 8's opener loads the settings window, writes "Valmis." itself and then shows the
-    // window modal; the others only open their window.
+    const Nakyma& n = it->second;
+    if (n.tila)
+        tila(n.tila(bas));
+    const bool valmisPerassa = n.valmisPerassa;
     // Opening a view loads its window, and loading reads the database.
-    if (!rajalla(frmLomake ? frmLomake->widget() : nullptr, [&] { it->second(*this, frmLomake); }))
+    const Avaaja avaaja = n.avaaja;
+    if (!rajalla(frmLomake ? frmLomake->widget() : nullptr, [&] { avaaja(*this, frmLomake); }))
         return;
-    if (iNakyma != 8)
+    if (valmisPerassa)
         tila(QStringLiteral("Valmis."));
 }

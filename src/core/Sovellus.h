@@ -57,10 +57,23 @@ public:
         return l;
     }
 
-    // Navigation. A view without an opener shows "Valittua näkymää ei löydy!".
+    // Navigation. Each view registers once (Nakymat.cpp) with the caller's status text while it
+    // opens and its opener; a view without an opener shows "Valittua näkymää ei löydy!".
+    // valmisPerassa: the caller's status reads "Valmis." once the opener returns (a modal view's
+    // opener writes it itself before it runs the window).
     using Avaaja = std::function<void(Sovellus&, Lomake* kutsuja)>;
-    void asetaNakyma(int nakyma, Avaaja avaaja) { m_nakymat[nakyma] = std::move(avaaja); }
-    bool onNakyma(int nakyma) const { return m_nakymat.count(nakyma) > 0; }
+    using Tilateksti = std::function<QString(const basVersalo&)>;
+    void rekisteroiNakyma(int nakyma, Tilateksti tila, Avaaja avaaja, bool valmisPerassa = true)
+    {
+        m_nakymat[nakyma] = {std::move(tila), std::move(avaaja), valmisPerassa};
+    }
+    // Puts an opener in place of the view's own, keeping its status text.
+    void asetaNakyma(int nakyma, Avaaja avaaja) { m_nakymat[nakyma].avaaja = std::move(avaaja); }
+    bool onNakyma(int nakyma) const
+    {
+        const auto it = m_nakymat.find(nakyma);
+        return it != m_nakymat.end() && it->second.avaaja;
+    }
     void SiirryNakymaan(int iNakyma, Lomake* frmLomake);
 
     // The start of a window handler that reaches the database: a failure is shown in the named
@@ -86,7 +99,12 @@ private:
     std::map<std::type_index, std::shared_ptr<void>> m_jaetut;
     std::vector<std::shared_ptr<void>> m_muut;
     std::vector<std::type_index> m_muutTyypit;
-    std::map<int, Avaaja> m_nakymat;
+    struct Nakyma {
+        Tilateksti tila;
+        Avaaja avaaja;
+        bool valmisPerassa = true;
+    };
+    std::map<int, Nakyma> m_nakymat;
 };
 
 // Registers the openers of the views that stand (Nakymat.cpp).

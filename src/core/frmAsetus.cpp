@@ -1,6 +1,7 @@
 #include "frmAsetus.h"
 
 #include "Naapurit.h"
+#include "platform/ui/Sijoitus.h"
 #include "Sovellus.h"
 #include "platform/Twips.h"
 #include "platform/db/KeyHook.h"
@@ -232,10 +233,7 @@ QWidget* frmAsetus::createWidget()
 void frmAsetus::onLoad()
 {
     QWidget* w = widget();
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect g = s->geometry();
-        w->move(g.x() + twips::centredLeft(g.width(), w->width()), g.y() + twips::toPx(400, w->logicalDpiY()));
-    }
+    ui::sijoitaYlos(w);
     basVersalo& bas = m_app.bas;
     for (const char* nimi : {"txtVoitto", "txtTasapeli", "txtHavio", "txtJatkovoitto", "txtJatkoHavio", "txtIlmanMaalivahtia",
                              "txtViimeksi", "txtOttelut_viiva", "txtLuettavatOttelut_lkm"})

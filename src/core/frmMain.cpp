@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "Naapurit.h"
+#include "platform/ui/Sijoitus.h"
 #include "SiirryValikko.h"
 #include "Sovellus.h"
 #include "frmTietoja.h"
@@ -196,10 +197,7 @@ void frmMain::onLoad()
     m_app.gbOhjelmaSulkeutuu = false;
     m_suljettu = false;
     QWidget* w = widget();
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect g = s->geometry();
-        w->move(g.x() + twips::centredLeft(g.width(), w->width()), g.y() + twips::toPx(400, w->logicalDpiY()));
-    }
+    ui::sijoitaYlos(w);
     sovitaTilarivi();
     asetaTila(QStringLiteral("Tervetuloa ") + basVersalo::tuotenimi() + QStringLiteral(":een !"));
 }

@@ -2,6 +2,7 @@
 
 #include "AppIcon.h"
 #include "Sovellus.h"
+#include "platform/ui/Sijoitus.h"
 #include "platform/Twips.h"
 
 #include <QDialog>
@@ -124,10 +125,7 @@ QWidget* frmTietoja::createWidget()
 void frmTietoja::onLoad()
 {
     QWidget* w = widget();
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect g = s->geometry();
-        w->move(g.x() + twips::centredLeft(g.width(), w->width()), g.y() + twips::toPx(400, w->logicalDpiY()));
-    }
+    ui::sijoitaYlos(w);
     const QString tuote = basVersalo::tuotenimi();
     w->setWindowTitle(QStringLiteral("Tietoja ") + tuote + QStringLiteral(":sta"));
     child<QLabel>(QStringLiteral("lblVersion"))->setText(QStringLiteral("Ohjelman versio: ") + m_app.bas.gsOhjelmanVersio);

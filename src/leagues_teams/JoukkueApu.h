@@ -2,7 +2,7 @@
 // What the team window, the rename dialog and the teams list share: a main window that reports
 // its resizes, an event filter for focus, keys and clicks, the box of a database failure, and the
 // toolbar of the two team windows.
-#include "IkkunaOsat.h"
+#include "platform/ui/IkkunaOsat.h"
 
 #include "platform/Twips.h"
 

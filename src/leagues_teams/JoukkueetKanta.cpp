@@ -82,9 +82,9 @@ QVariant luvuksi(const QString& teksti, const QVariant& tallennettu)
     return n;
 }
 
-Naapurit HaeNaapurit(db::Connection& c, qint16 liigaId, qint16 joukkueId)
+ViereisetJoukkueet HaeNaapurit(db::Connection& c, qint16 liigaId, qint16 joukkueId)
 {
-    Naapurit n;
+    ViereisetJoukkueet n;
     const auto rs = liiganNimet(c, liigaId);
     for (int i = 0; i < rs.rows.size(); ++i) {
         if (rs.rows[i].value(0).toInt() != joukkueId)

@@ -28,11 +28,11 @@ QString muotoileKapasiteetti(qint64 n);
 // leading digits count; "-" (a Null shown) keeps the stored value.
 QVariant luvuksi(const QString& teksti, const QVariant& tallennettu);
 
-struct Naapurit {
+struct ViereisetJoukkueet {
     QString edellinen, seuraava;
 };
 // The previous and next team of the league by name, trimmed; "" where there is none.
-Naapurit HaeNaapurit(db::Connection& c, qint16 liigaId, qint16 joukkueId);
+ViereisetJoukkueet HaeNaapurit(db::Connection& c, qint16 liigaId, qint16 joukkueId);
 
 // The team a move lands on: the first team of the league named nimi, then one step back
 // (edelliseen) or forward unless pysy. Nothing when that runs off either end.

@@ -2,7 +2,9 @@
 // Small pieces that the league windows share: a Resize hook, placing a window as the program's
 // main windows open, a command button whose caption wraps, toolbar buttons that keep their
 // width, and the box that reports a refused database statement.
-#include "IkkunaOsat.h"
+#include "platform/ui/IkkunaOsat.h"
+#include "platform/ui/KokoVahti.h"
+#include "platform/ui/Sijoitus.h"
 
 #include "platform/Twips.h"
 
@@ -21,34 +23,13 @@
 
 namespace liigat {
 
-// Runs a function after every resize of the watched widget.
-class KokoVahti : public QObject {
-public:
-    KokoVahti(QWidget* w, std::function<void()> f) : QObject(w), m_f(std::move(f)) { w->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Resize && o == parent() && m_f)
-            m_f();
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> m_f;
-};
+using ui::KokoVahti;
 
 inline int px(const QWidget* w, int tw) { return twips::toPx(tw, w->logicalDpiY()); }
 inline int tw(const QWidget* w, int pixels) { return twips::fromPx(pixels, w->logicalDpiY()); }
 
 // Centred horizontally, 400 twips below the top of the screen.
-inline void sijoitaYlas(QWidget* w)
-{
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect g = s->availableGeometry();
-        w->move(g.left() + twips::centredLeft(g.width(), w->frameGeometry().width()), g.top() + px(w, 400));
-    }
-}
+inline void sijoitaYlas(QWidget* w) { ui::sijoitaYlos(w, ui::Ruutu::Vapaa, ui::Leveys::Kehys); }
 
 // A command button whose caption runs onto further lines when it is wider than the button, as the
 // program's command buttons show theirs; text() keeps the whole caption.

@@ -90,9 +90,9 @@ void paivitaLiiga(db::Connection& c, qint16 id, const QString& nimi, bool kaytos
                           c.sourceName());
 }
 
-Naapurit haeNaapurit(db::Connection& c, qint16 id)
+ViereisetLiigat haeNaapurit(db::Connection& c, qint16 id)
 {
-    Naapurit n;
+    ViereisetLiigat n;
     const QVector<LiigaRivi> kaikki = lueLiigat(c, QStringLiteral(" SELECT * FROM Liigat  ORDER BY LiiganNimi ASC"));
     for (int i = 0; i < kaikki.size(); ++i) {
         if (kaikki[i].id != id)

@@ -50,12 +50,12 @@ void paivitaLiiga(db::Connection& c, qint16 id, const QString& nimi, bool kaytos
 
 // The leagues before and after a league in name order; a flag is false when there is none or
 // when the league itself is not there.
-struct Naapurit {
+struct ViereisetLiigat {
     bool loytyi = false;
     bool onEdellinen = false, onSeuraava = false;
     LiigaRivi edellinen, seuraava;
 };
-Naapurit haeNaapurit(db::Connection& c, qint16 id);
+ViereisetLiigat haeNaapurit(db::Connection& c, qint16 id);
 
 // The caption of a neighbour button: short names padded with blanks to eight characters.
 QString naapurinOtsikko(const QString& nimi);

@@ -1,6 +1,7 @@
 #include "frmJoukkueTiedot.h"
 
 #include "JoukkueApu.h"
+#include "platform/ui/Sijoitus.h"
 #include "JoukkueetKanta.h"
 #include "frmJoukkueTietojenMuutos.h"
 
@@ -178,8 +179,7 @@ void frmJoukkueTiedot::asetaKomennot(bool paalla)
 void frmJoukkueTiedot::onLoad()
 {
     QWidget* w = widget();
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        w->move(twips::centredLeft(s->geometry().width(), w->frameGeometry().width()), twips::toPx(400, w->logicalDpiY()));
+    ui::sijoitaYlos(w, ui::Ruutu::Koko, ui::Leveys::Kehys);
     asettele();
     msLiiga.clear();
     miLiiga = 0;

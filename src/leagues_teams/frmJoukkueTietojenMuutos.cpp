@@ -1,6 +1,7 @@
 #include "frmJoukkueTietojenMuutos.h"
 
 #include "JoukkueApu.h"
+#include "platform/ui/Sijoitus.h"
 #include "JoukkueenLogo.h"
 #include "JoukkueetKanta.h"
 #include "frmJoukkueTiedot.h"
@@ -297,9 +298,7 @@ void frmJoukkueTietojenMuutos::keskitaOtsikko()
 void frmJoukkueTietojenMuutos::AlustaIkkuna()
 {
     QWidget* w = widget();
-    const double dpi = w->logicalDpiY();
-    if (QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen())
-        w->move(twips::centredLeft(s->geometry().width(), w->frameGeometry().width()), twips::toPx(400, dpi));
+    ui::sijoitaYlos(w, ui::Ruutu::Koko, ui::Leveys::Kehys);
     if (pbUusi) {
         cmdSiirry->setEnabled(false);
         w->setWindowTitle(QStringLiteral("[Uusi]"));

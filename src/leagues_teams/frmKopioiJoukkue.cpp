@@ -16,11 +16,12 @@ using platform::Icon;
 
 frmKopioiJoukkue::frmKopioiJoukkue(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmKopioiJoukkue")), m_app(app) {}
 
+QDialog* frmKopioiJoukkue::ikkuna() const { return static_cast<QDialog*>(widget()); }
+
 QWidget* frmKopioiJoukkue::createWidget()
 {
     auto* d = new QDialog(m_app.paaikkunanWidget(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                                         Qt::WindowCloseButtonHint);
-    m_ikkuna = d;
     d->setObjectName(QStringLiteral("frmKopioiJoukkue"));
     d->setWindowTitle(QStringLiteral("Kopioi joukkueet"));
     const double dpi = d->logicalDpiY();
@@ -76,7 +77,7 @@ QWidget* frmKopioiJoukkue::createWidget()
 void frmKopioiJoukkue::onLoad()
 {
     miLahdeLiiga = 0;
-    liigat::sijoitaYlas(m_ikkuna);
+    liigat::sijoitaYlas(ikkuna());
 }
 
 void frmKopioiJoukkue::onActivate()
@@ -86,12 +87,12 @@ void frmKopioiJoukkue::onActivate()
         on = LueLahdeliigat();
     } catch (const db::DbError& e) {
         // The leagues could not be read: that is no proof that there is none to copy from.
-        liigat::naytaTietokantavirhe(m_app.viestit(), e, m_ikkuna);
+        liigat::naytaTietokantavirhe(m_app.viestit(), e, ikkuna());
         close();
         return;
     }
     if (!on) {
-        m_app.viestit().tell(Icon::None, QString(), QStringLiteral("Ei ole toista liigaa, josta voisit kopioida."), m_ikkuna);
+        m_app.viestit().tell(Icon::None, QString(), QStringLiteral("Ei ole toista liigaa, josta voisit kopioida."), ikkuna());
         close();
     }
 }
@@ -116,7 +117,7 @@ void frmKopioiJoukkue::cboLiigat_Click(int indeksi)
     try {
         LueLahdeJoukkueet();
     } catch (const db::DbError& e) {
-        liigat::naytaTietokantavirhe(m_app.viestit(), e, m_ikkuna);
+        liigat::naytaTietokantavirhe(m_app.viestit(), e, ikkuna());
     }
 }
 
@@ -156,7 +157,7 @@ void frmKopioiJoukkue::KopioiJoukkueet()
         tulos = liigat::kopioiJoukkueet(m_app.bas.yhteys(), piLiiga_Id, valitut);
     } catch (const db::DbError& e) {
         // Nothing was copied; the user can try again or close.
-        liigat::naytaTietokantavirhe(m_app.viestit(), e, m_ikkuna);
+        liigat::naytaTietokantavirhe(m_app.viestit(), e, ikkuna());
         cmdSulje->setEnabled(true);
         cmdKopioi->setEnabled(true);
         return;
@@ -165,7 +166,7 @@ void frmKopioiJoukkue::KopioiJoukkueet()
         m_app.viestit().tell(Icon::Information, QString(),
                              QStringLiteral("Liigassa on jo samanniminen joukkue, joten näitä joukkueita ei kopioitu:\r\n\r\n") +
                                  tulos.ohitetut.join(QStringLiteral("\r\n")),
-                             m_ikkuna);
-    m_app.viestit().tell(Icon::None, QString(), QStringLiteral("Joukkueet kopioitu"), m_ikkuna);
+                             ikkuna());
+    m_app.viestit().tell(Icon::None, QString(), QStringLiteral("Joukkueet kopioitu"), ikkuna());
     close();
 }

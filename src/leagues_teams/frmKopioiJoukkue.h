@@ -30,7 +30,8 @@ private:
 
     Sovellus& m_app;
     qint16 miLahdeLiiga = 0;
-    QDialog* m_ikkuna = nullptr;
+    // The window's own widget, as its type; null while it is not loaded.
+    QDialog* ikkuna() const;
     QComboBox* cboLiigat = nullptr;
     QListWidget* lstJoukkueet = nullptr;
     QPushButton* cmdSulje = nullptr;

@@ -40,10 +40,11 @@ QFont tnr(double pt, bool alleviivattu = false)
 
 frmLiigaYllapito::frmLiigaYllapito(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmLiigaYllapito")), m_app(app) {}
 
+QMainWindow* frmLiigaYllapito::ikkuna() const { return static_cast<QMainWindow*>(widget()); }
+
 QWidget* frmLiigaYllapito::createWidget()
 {
     auto* mw = new QMainWindow(m_app.paaikkunanWidget(), Qt::Window);
-    m_ikkuna = mw;
     mw->setObjectName(QStringLiteral("frmLiigaYllapito"));
     mw->setWindowTitle(QStringLiteral("[Uusi]"));
 
@@ -135,7 +136,7 @@ QWidget* frmLiigaYllapito::createWidget()
 void frmLiigaYllapito::onLoad()
 {
     AlustaIkkuna();
-    m_lataaLiiga = !m_pbUusi;
+    m_lataaLiiga = !m_uusi;
     asetaTila(QStringLiteral("Valmis."));
 }
 
@@ -143,7 +144,7 @@ void frmLiigaYllapito::onActivate()
 {
     // Only a load, a move or an opener's choice shows the stored league; coming back to the
     // window keeps what the user has typed.
-    if (!m_pbUusi && m_lataaLiiga) {
+    if (!m_uusi && m_lataaLiiga) {
         m_lataaLiiga = false;
         NaytaLiiga();
     }
@@ -151,9 +152,9 @@ void frmLiigaYllapito::onActivate()
 
 void frmLiigaYllapito::asetaPiLiiga_Id(qint16 id)
 {
-    const bool oliUusi = m_pbUusi;
-    m_pbUusi = false;
-    m_piLiiga_Id = id;
+    const bool oliUusi = m_uusi;
+    m_uusi = false;
+    m_liigaId = id;
     m_lataaLiiga = true;
     if (!isLoaded())
         return;
@@ -168,10 +169,10 @@ void frmLiigaYllapito::asetaPiLiiga_Id(qint16 id)
 void frmLiigaYllapito::asetaPbUusi(bool uusi)
 {
     if (!uusi || !isLoaded()) {
-        m_pbUusi = uusi;
+        m_uusi = uusi;
         return;
     }
-    if (!m_pbUusi)
+    if (!m_uusi)
         UusiLiiga();
 }
 
@@ -187,33 +188,33 @@ void frmLiigaYllapito::AlustaIkkuna()
 {
     if (!isLoaded())
         return;
-    if (!(m_ikkuna->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
-        liigat::sijoitaYlas(m_ikkuna);
+    if (!(ikkuna()->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+        liigat::sijoitaYlas(ikkuna());
     mnuTiedostoTallenna->setEnabled(false);
     m_tbr[2]->setEnabled(false);
     mbMuutoksia = false;
     cmdKopioi->hide();
-    const bool uusi = m_pbUusi;
+    const bool uusi = m_uusi;
     for (int i : {1, 5, 4, 3})
         m_tbr[i]->setEnabled(!uusi);
     mnuTiedostoPoista->setEnabled(!uusi);
     mnuTiedostoUusi->setEnabled(!uusi);
     if (uusi) {
-        m_ikkuna->setWindowTitle(QStringLiteral("[Uusi]"));
+        ikkuna()->setWindowTitle(QStringLiteral("[Uusi]"));
         msLiiganNimi = QStringLiteral("none");
-        m_piLiiga_Id = 0;
+        m_liigaId = 0;
         const bool ennen = mbTaytetaan;
         mbTaytetaan = true;
         chkKaytossa->setChecked(true);
         mbTaytetaan = ennen;
     } else {
         try {
-            msLiiganNimi = m_app.bas.HaeLiiganNimi(m_piLiiga_Id);
+            msLiiganNimi = m_app.bas.HaeLiiganNimi(m_liigaId);
         } catch (const db::DbError& e) {
-            liigat::naytaTietokantavirhe(m_app.viestit(), e, m_ikkuna);
+            liigat::naytaTietokantavirhe(m_app.viestit(), e, ikkuna());
             msLiiganNimi.clear();
         }
-        m_ikkuna->setWindowTitle(QStringLiteral("Tietojen muutos (") + msLiiganNimi + QStringLiteral(")"));
+        ikkuna()->setWindowTitle(QStringLiteral("Tietojen muutos (") + msLiiganNimi + QStringLiteral(")"));
     }
 }
 
@@ -225,13 +226,13 @@ void frmLiigaYllapito::NaytaLiiga()
     try {
         liigat::LiigaRivi r;
         // A league that an opener chose but that is gone meanwhile shows as empty.
-        const bool loytyi = liigat::haeLiiga(m_app.bas.yhteys(), m_piLiiga_Id, r);
+        const bool loytyi = liigat::haeLiiga(m_app.bas.yhteys(), m_liigaId, r);
         txtLiiga->setText(loytyi ? r.nimi.trimmed() : QString());
         msLiiganNimi = txtLiiga->text();
         chkKaytossa->setChecked(loytyi && r.kaytossa);
         PaivitaNaapurit();
     } catch (const db::DbError& e) {
-        liigat::naytaTietokantavirhe(m_app.viestit(), e, m_ikkuna);
+        liigat::naytaTietokantavirhe(m_app.viestit(), e, ikkuna());
     }
     mbTaytetaan = false;
     AsetaMuutettu(false);
@@ -240,7 +241,7 @@ void frmLiigaYllapito::NaytaLiiga()
 
 void frmLiigaYllapito::PaivitaNaapurit()
 {
-    const liigat::Naapurit n = liigat::haeNaapurit(m_app.bas.yhteys(), m_piLiiga_Id);
+    const liigat::ViereisetLiigat n = liigat::haeNaapurit(m_app.bas.yhteys(), m_liigaId);
     if (!n.loytyi)
         return;
     auto aseta = [](QAction* a, bool on, const QString& nimi, const QString& vihje) {
@@ -265,16 +266,16 @@ void frmLiigaYllapito::AsetaMuutettu(bool bMuutettu)
     mnuTiedostoTallenna->setEnabled(bMuutettu);
     m_tbr[2]->setEnabled(bMuutettu);
     if (bMuutettu)
-        m_ikkuna->setWindowTitle(m_pbUusi ? QStringLiteral("*[Uusi]")
+        ikkuna()->setWindowTitle(m_uusi ? QStringLiteral("*[Uusi]")
                                           : QStringLiteral("*Tietojen muutos (") + msLiiganNimi + QStringLiteral(")"));
-    else if (!m_pbUusi)
-        m_ikkuna->setWindowTitle(QStringLiteral("Tietojen muutos (") + msLiiganNimi + QStringLiteral(")"));
+    else if (!m_uusi)
+        ikkuna()->setWindowTitle(QStringLiteral("Tietojen muutos (") + msLiiganNimi + QStringLiteral(")"));
     mbMuutoksia = bMuutettu;
 }
 
 bool frmLiigaYllapito::LiigaOnJoOlemassa()
 {
-    return liigat::liigaOnJoOlemassa(m_app.bas.yhteys(), msLiiganNimi, m_pbUusi ? qint16(0) : m_piLiiga_Id);
+    return liigat::liigaOnJoOlemassa(m_app.bas.yhteys(), msLiiganNimi, m_uusi ? qint16(0) : m_liigaId);
 }
 
 bool frmLiigaYllapito::TallennaLiiga()
@@ -286,46 +287,46 @@ bool frmLiigaYllapito::TallennaLiiga()
     try {
         if (LiigaOnJoOlemassa()) {
             viestit.tell(Icon::None, QString(), QStringLiteral("Samanniminen liiga on jo olemassa. Muuta nimeä ja yritä uudelleen."),
-                         m_ikkuna);
+                         ikkuna());
             return false;
         }
         const QString nimi = txtLiiga->text().trimmed();
         if (nimi.isEmpty()) {
-            viestit.tell(Icon::Information, QString(), QStringLiteral("Liigan nimi puuttuu.\r\n\r\nAnna Liigalle nimi."), m_ikkuna);
+            viestit.tell(Icon::Information, QString(), QStringLiteral("Liigan nimi puuttuu.\r\n\r\nAnna Liigalle nimi."), ikkuna());
             txtLiiga->setFocus();
             return false;
         }
         liigat::LiigaRivi vanha;
-        if (!m_pbUusi && !liigat::haeLiiga(bas.yhteys(), m_piLiiga_Id, vanha)) {
+        if (!m_uusi && !liigat::haeLiiga(bas.yhteys(), m_liigaId, vanha)) {
             viestit.tell(Icon::Critical, QStringLiteral("Virhe!"),
-                         QStringLiteral("Ohjelmistovirhe, joukkuetta ei löytynyt tunnuksensa perusteella."), m_ikkuna);
+                         QStringLiteral("Ohjelmistovirhe, joukkuetta ei löytynyt tunnuksensa perusteella."), ikkuna());
             return false;
         }
         const qint16 oletusliiga = bas.gsOletusliiga.isEmpty() ? qint16(0) : bas.HaeLiigaId(bas.gsOletusliiga);
         const bool kaytossa = chkKaytossa->isChecked();
-        qint16 id = m_piLiiga_Id;
-        if (m_pbUusi)
+        qint16 id = m_liigaId;
+        if (m_uusi)
             id = liigat::lisaaLiiga(bas.yhteys(), nimi, kaytossa);
         else
             liigat::paivitaLiiga(bas.yhteys(), id, nimi, kaytossa);
 
         msLiiganNimi = nimi;
-        m_piLiiga_Id = id;
+        m_liigaId = id;
         if (txtLiiga->text() != nimi)
             asetaTeksti(nimi);
         // The default league follows a new name, and is given up only when the league is
         // really stored out of use.
         if (oletusliiga != 0 && id == oletusliiga)
             bas.gsOletusliiga = kaytossa ? msLiiganNimi : QString();
-        if (m_pbUusi) {
-            m_pbUusi = false;
+        if (m_uusi) {
+            m_uusi = false;
             AlustaIkkuna();
             PaivitaNaapurit();
-            if (liigat::onLahdeliigoja(bas.yhteys(), m_piLiiga_Id))
+            if (liigat::onLahdeliigoja(bas.yhteys(), m_liigaId))
                 cmdKopioi->show();
         }
     } catch (const db::DbError& e) {
-        liigat::naytaTietokantavirhe(viestit, e, m_ikkuna);
+        liigat::naytaTietokantavirhe(viestit, e, ikkuna());
         return false;
     }
     AsetaMuutettu(false);
@@ -335,11 +336,11 @@ bool frmLiigaYllapito::TallennaLiiga()
 void frmLiigaYllapito::UusiLiiga()
 {
     if (!isLoaded()) {
-        m_pbUusi = true;
+        m_uusi = true;
         return;
     }
     mbTaytetaan = true;
-    m_pbUusi = true;
+    m_uusi = true;
     txtLiiga->clear();
     chkKaytossa->setChecked(true);
     AlustaIkkuna();
@@ -348,12 +349,12 @@ void frmLiigaYllapito::UusiLiiga()
 
 void frmLiigaYllapito::SiirryLiigaan(int iLiigaSuunta)
 {
-    if (!isLoaded() || m_pbUusi)
+    if (!isLoaded() || m_uusi)
         return;
     if (mbMuutoksia) {
         const Answer a = m_app.viestit().show(Icon::Warning, QStringLiteral("Huom!"),
                                               QStringLiteral("Et ole tallettanut tekemiäsi muutoksia!\r\nHaluatko tallettaa muutokset"),
-                                              Buttons::YesNo, std::nullopt, m_ikkuna);
+                                              Buttons::YesNo, std::nullopt, ikkuna());
         if (a == Answer::Yes) {
             if (!TallennaLiiga())
                 return;
@@ -363,16 +364,16 @@ void frmLiigaYllapito::SiirryLiigaan(int iLiigaSuunta)
         AsetaMuutettu(false);
     }
     try {
-        const liigat::Naapurit n = liigat::haeNaapurit(m_app.bas.yhteys(), m_piLiiga_Id);
+        const liigat::ViereisetLiigat n = liigat::haeNaapurit(m_app.bas.yhteys(), m_liigaId);
         if (iLiigaSuunta == 0 && n.onEdellinen) {
             msLiiganNimi = n.edellinen.nimi;
-            m_piLiiga_Id = n.edellinen.id;
+            m_liigaId = n.edellinen.id;
         } else if (iLiigaSuunta == 1 && n.onSeuraava) {
             msLiiganNimi = n.seuraava.nimi;
-            m_piLiiga_Id = n.seuraava.id;
+            m_liigaId = n.seuraava.id;
         }
     } catch (const db::DbError& e) {
-        liigat::naytaTietokantavirhe(m_app.viestit(), e, m_ikkuna);
+        liigat::naytaTietokantavirhe(m_app.viestit(), e, ikkuna());
         return;
     }
     NaytaLiiga();
@@ -380,7 +381,7 @@ void frmLiigaYllapito::SiirryLiigaan(int iLiigaSuunta)
 
 void frmLiigaYllapito::PoistaLiiga()
 {
-    if (!isLoaded() || m_pbUusi)
+    if (!isLoaded() || m_uusi)
         return;
     auto& viestit = m_app.viestit();
     auto& bas = m_app.bas;
@@ -389,9 +390,9 @@ void frmLiigaYllapito::PoistaLiiga()
                             QStringLiteral("poistetaan pysyvästi.") + QStringLiteral("\r\n\r\n") +
                             QStringLiteral("Jos haluat tehdä uuden samannimisen ") +
                             QStringLiteral("liigan, niin vanhan liigan voi nimetä uudelleen, jolloin haluamasi nimi vapautuu.");
-    if (viestit.show(Icon::Warning, QStringLiteral("Liigan poisto!"), kysymys, Buttons::OkCancel, std::nullopt, m_ikkuna) != Answer::Ok ||
+    if (viestit.show(Icon::Warning, QStringLiteral("Liigan poisto!"), kysymys, Buttons::OkCancel, std::nullopt, ikkuna()) != Answer::Ok ||
         viestit.show(Icon::Question, QStringLiteral("Varmistus!"), QStringLiteral("Liiga lähtee nyt, oletko aivan varma?"),
-                     Buttons::OkCancel, std::nullopt, m_ikkuna) != Answer::Ok) {
+                     Buttons::OkCancel, std::nullopt, ikkuna()) != Answer::Ok) {
         asetaTila(QStringLiteral("Liigan poisto keskeytetty."));
         return;
     }
@@ -401,18 +402,18 @@ void frmLiigaYllapito::PoistaLiiga()
     asetaTila(QStringLiteral("Poistetaan liigaa, odota . . ."));
     bool oletus = false;
     try {
-        oletus = !bas.gsOletusliiga.isEmpty() && bas.HaeLiigaId(bas.gsOletusliiga) == m_piLiiga_Id;
-        liigat::poistaLiiga(bas.yhteys(), m_piLiiga_Id, bas.pisteet());
+        oletus = !bas.gsOletusliiga.isEmpty() && bas.HaeLiigaId(bas.gsOletusliiga) == m_liigaId;
+        liigat::poistaLiiga(bas.yhteys(), m_liigaId, bas.pisteet());
     } catch (const db::DbError& e) {
         // Nothing was deleted: the window stays on the league with its edits.
-        liigat::naytaTietokantavirhe(viestit, e, m_ikkuna);
+        liigat::naytaTietokantavirhe(viestit, e, ikkuna());
         asetaTila(QStringLiteral("Valmis."));
         return;
     }
     mbMuutoksia = false;
     if (seuraava || edellinen) {
         msLiiganNimi = seuraava ? msSeuraava : msEdellinen;
-        m_piLiiga_Id = seuraava ? m_seuraavaId : m_edellinenId;
+        m_liigaId = seuraava ? m_seuraavaId : m_edellinenId;
         NaytaLiiga();
         asetaTila(QStringLiteral("Liiga '") + nimi + QStringLiteral("' poistettu."));
         if (oletus)
@@ -442,16 +443,16 @@ void frmLiigaYllapito::chkKaytossa_Click(bool valittu)
     if (!valittu && !bas.gsOletusliiga.isEmpty() && db::namesEqual(msLiiganNimi.trimmed(), bas.gsOletusliiga))
         m_app.viestit().tell(Icon::Information, QString(),
                              QStringLiteral("Olet valinnut oletusliigan pois käytöstä.\r\nValitse uusi oletusliiga Asetukset (F8) -valikosta."),
-                             m_ikkuna);
+                             ikkuna());
     AsetaMuutettu(true);
 }
 
 void frmLiigaYllapito::cmdKopioi_Click()
 {
     m_app.viestit().tell(Icon::Information, QString(),
-                         QStringLiteral("Vain joukkueet kopioidaan, tilastoja ja pelattuja pelejä EI kopioida."), m_ikkuna);
+                         QStringLiteral("Vain joukkueet kopioidaan, tilastoja ja pelattuja pelejä EI kopioida."), ikkuna());
     auto& kopio = m_app.lomake<frmKopioiJoukkue>();
-    kopio.piLiiga_Id = m_piLiiga_Id;
+    kopio.piLiiga_Id = m_liigaId;
     kopio.showModal();
     if (!isLoaded())
         return;
@@ -465,7 +466,7 @@ bool frmLiigaYllapito::onQueryUnload()
         return true;
     const Answer a = m_app.viestit().show(Icon::Warning, QStringLiteral("Huom!"),
                                           QStringLiteral("Et ole tallettanut tekemiäsi muutoksia!\r\nHaluatko tallettaa muutokset?"),
-                                          Buttons::YesNoCancel, std::nullopt, m_ikkuna);
+                                          Buttons::YesNoCancel, std::nullopt, ikkuna());
     if (a == Answer::Yes)
         return TallennaLiiga();
     if (a == Answer::No) {
@@ -477,20 +478,19 @@ bool frmLiigaYllapito::onQueryUnload()
 
 void frmLiigaYllapito::onUnload()
 {
-    m_pbUusi = false;
+    m_uusi = false;
     mbMuutoksia = false;
     m_lataaLiiga = false;
     m_tbr.clear();
-    m_ikkuna = nullptr;
 }
 
 void frmLiigaYllapito::asettele()
 {
-    if (!isLoaded() || !m_ikkuna || (m_ikkuna->windowState() & Qt::WindowMinimized))
+    if (!isLoaded() || !ikkuna() || (ikkuna()->windowState() & Qt::WindowMinimized))
         return;
-    QWidget* w = m_ikkuna;
+    QWidget* w = ikkuna();
     const int sisaLeveys = liigat::tw(w, w->width());
-    const int sisaKorkeus = liigat::tw(w, w->height() - m_ikkuna->menuBar()->sizeHint().height());
+    const int sisaKorkeus = liigat::tw(w, w->height() - ikkuna()->menuBar()->sizeHint().height());
     const auto a = liigat::liigaIkkunanAsettelu(sisaLeveys, sisaKorkeus, liigat::tw(w, lblOtsikko->width()), kStbKorkeus);
     if (auto* tbr = w->findChild<QToolBar*>(QStringLiteral("tbr")))
         tbr->resize(liigat::px(w, a.tbrLeveys), tbr->height());

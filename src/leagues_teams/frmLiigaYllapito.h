@@ -21,11 +21,11 @@ public:
 
     // The league shown; 0 in new mode. Setting it ends new mode (the league not yet stored is
     // dropped) and makes the window show that league when it is next activated.
-    qint16 piLiiga_Id() const { return m_piLiiga_Id; }
+    qint16 piLiiga_Id() const { return m_liigaId; }
     void asetaPiLiiga_Id(qint16 id);
     // New mode. Setting it on a closed window, or on one that shows a league, starts a new
     // league; a window already in new mode stays as it is.
-    bool pbUusi() const { return m_pbUusi; }
+    bool pbUusi() const { return m_uusi; }
     void asetaPbUusi(bool uusi);
 
     bool TallennaLiiga();
@@ -53,8 +53,8 @@ private:
     void asettele();
 
     Sovellus& m_app;
-    qint16 m_piLiiga_Id = 0;
-    bool m_pbUusi = false;
+    qint16 m_liigaId = 0;
+    bool m_uusi = false;
     QString msLiiganNimi;
     bool mbMuutoksia = false;
     bool mbTaytetaan = false;
@@ -65,7 +65,8 @@ private:
     // An opener has set the league, or the window has just loaded: show it at the activation.
     bool m_lataaLiiga = false;
 
-    QMainWindow* m_ikkuna = nullptr;
+    // The window's own widget, as its type; null while it is not loaded.
+    QMainWindow* ikkuna() const;
     QVector<QAction*> m_tbr;
     QAction* mnuTiedostoUusi = nullptr;
     QAction* mnuTiedostoTallenna = nullptr;

@@ -26,11 +26,12 @@ QFont tnr(double pt, bool lihava, bool alleviivattu)
 
 frmLiiganVaihto::frmLiiganVaihto(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmLiiganVaihto")), m_app(app) {}
 
+QDialog* frmLiiganVaihto::ikkuna() const { return static_cast<QDialog*>(widget()); }
+
 QWidget* frmLiiganVaihto::createWidget()
 {
     auto* d = new QDialog(m_app.paaikkunanWidget(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                                         Qt::WindowCloseButtonHint);
-    m_ikkuna = d;
     d->setObjectName(QStringLiteral("frmLiiganVaihto"));
     d->setWindowTitle(QStringLiteral("Liigan valinta"));
     const double dpi = d->logicalDpiY();
@@ -71,7 +72,7 @@ QWidget* frmLiiganVaihto::createWidget()
 
 void frmLiiganVaihto::onLoad()
 {
-    liigat::sijoitaYlas(m_ikkuna);
+    liigat::sijoitaYlas(ikkuna());
 }
 
 void frmLiiganVaihto::onActivate()
@@ -79,7 +80,7 @@ void frmLiiganVaihto::onActivate()
     try {
         LueLiigalista();
     } catch (const db::DbError& e) {
-        liigat::naytaTietokantavirhe(m_app.viestit(), e, m_ikkuna);
+        liigat::naytaTietokantavirhe(m_app.viestit(), e, ikkuna());
     }
 }
 
@@ -88,7 +89,7 @@ void frmLiiganVaihto::LueLiigalista()
     cboLiiga->clear();
     const auto liigat = liigat::kaytossaOlevatLiigat(m_app.bas.yhteys());
     if (liigat.isEmpty()) {
-        m_app.viestit().tell(Icon::Information, QString(), QStringLiteral("Yhtään liigaa ei löytynyt!\r\nLuo uusi liiga."), m_ikkuna);
+        m_app.viestit().tell(Icon::Information, QString(), QStringLiteral("Yhtään liigaa ei löytynyt!\r\nLuo uusi liiga."), ikkuna());
         return;
     }
     // Each entry keeps its league's identifier: the list shows names trimmed, and an old name
@@ -117,11 +118,11 @@ void frmLiiganVaihto::cmdOK_Click()
     try {
         joukkue = liigat::HaeEnsimmainenJoukkue(m_app.bas.yhteys(), m_valittuLiiga);
     } catch (const db::DbError& e) {
-        liigat::naytaTietokantavirhe(m_app.viestit(), e, m_ikkuna);
+        liigat::naytaTietokantavirhe(m_app.viestit(), e, ikkuna());
         return;
     }
     if (joukkue == 0) {
-        m_app.viestit().tell(Icon::None, QString(), QStringLiteral("Liigassa ei ollut yhtään joukkuetta. Valitse toinen liiga"), m_ikkuna);
+        m_app.viestit().tell(Icon::None, QString(), QStringLiteral("Liigassa ei ollut yhtään joukkuetta. Valitse toinen liiga"), ikkuna());
         cboLiiga->setFocus();
         return;
     }

@@ -28,7 +28,8 @@ private:
 
     Sovellus& m_app;
     qint16 m_valittuLiiga = 0;
-    QDialog* m_ikkuna = nullptr;
+    // The window's own widget, as its type; null while it is not loaded.
+    QDialog* ikkuna() const;
     QComboBox* cboLiiga = nullptr;
     QPushButton* cmdOK = nullptr;
 };

@@ -27,10 +27,11 @@ constexpr int kTbrKorkeus = 630, kStbKorkeus = 375;
 
 frmLiigat::frmLiigat(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmLiigat")), m_app(app) {}
 
+QMainWindow* frmLiigat::ikkuna() const { return static_cast<QMainWindow*>(widget()); }
+
 QWidget* frmLiigat::createWidget()
 {
     auto* mw = new QMainWindow(m_app.paaikkunanWidget(), Qt::Window);
-    m_ikkuna = mw;
     mw->setObjectName(QStringLiteral("frmLiigat"));
     mw->setWindowTitle(QStringLiteral("Liigat"));
 
@@ -105,20 +106,19 @@ QWidget* frmLiigat::createWidget()
 
 void frmLiigat::onLoad()
 {
-    liigat::sijoitaYlas(m_ikkuna);
+    liigat::sijoitaYlas(ikkuna());
     AlustaTaulukko(2);
 }
 
 void frmLiigat::onActivate()
 {
-    if (m_ikkuna->windowState() & Qt::WindowMinimized)
+    if (ikkuna()->windowState() & Qt::WindowMinimized)
         return;
     LueLiigat();
 }
 
 void frmLiigat::onUnload()
 {
-    m_ikkuna = nullptr;
     m_tbr.clear();
 }
 
@@ -170,20 +170,20 @@ void frmLiigat::LueLiigat()
             }
             Taulu->setRedraw(true);
             Taulu->setCurrentRowIndex(0);
-            if (!(m_ikkuna->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+            if (!(ikkuna()->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
                 const auto k = liigat::liigalistanKorkeudet(r, kTbrKorkeus, kStbKorkeus);
-                const int ikkuna = int(qMin<qint64>(k.ikkuna, std::numeric_limits<int>::max() / 2));
-                Taulu->setGridHeightTwips(int(qMin<qint64>(k.taulu, ikkuna)));
-                fraLiigat->resize(fraLiigat->width(), liigat::px(m_ikkuna, int(qMin<qint64>(k.kehys, ikkuna))));
+                const int korkeus = int(qMin<qint64>(k.ikkuna, std::numeric_limits<int>::max() / 2));
+                Taulu->setGridHeightTwips(int(qMin<qint64>(k.taulu, korkeus)));
+                fraLiigat->resize(fraLiigat->width(), liigat::px(ikkuna(), int(qMin<qint64>(k.kehys, korkeus))));
                 // The window's height is its outer height, frame and menu bar included.
-                const int reunat = m_ikkuna->frameGeometry().height() - m_ikkuna->height();
-                m_ikkuna->resize(m_ikkuna->width(), liigat::px(m_ikkuna, ikkuna) - reunat);
+                const int reunat = ikkuna()->frameGeometry().height() - ikkuna()->height();
+                ikkuna()->resize(ikkuna()->width(), liigat::px(ikkuna(), korkeus) - reunat);
             }
             asetaTila(QStringLiteral("Valmis."));
         }
     } catch (const db::DbError& e) {
         Taulu->setRedraw(true);
-        liigat::naytaTietokantavirhe(m_app.viestit(), e, m_ikkuna);
+        liigat::naytaTietokantavirhe(m_app.viestit(), e, ikkuna());
     }
     m_luetaan = false;
 }
@@ -214,11 +214,11 @@ void frmLiigat::AvaaUusiLiiga()
 
 void frmLiigat::asettele()
 {
-    if (!isLoaded() || !m_ikkuna || (m_ikkuna->windowState() & Qt::WindowMinimized))
+    if (!isLoaded() || !ikkuna() || (ikkuna()->windowState() & Qt::WindowMinimized))
         return;
-    QWidget* w = m_ikkuna;
+    QWidget* w = ikkuna();
     const int sisaLeveys = liigat::tw(w, w->width());
-    const int sisaKorkeus = liigat::tw(w, w->height() - m_ikkuna->menuBar()->sizeHint().height());
+    const int sisaKorkeus = liigat::tw(w, w->height() - ikkuna()->menuBar()->sizeHint().height());
     const int ulkoLeveys = liigat::tw(w, w->frameGeometry().width());
     const auto a = liigat::liigalistanAsettelu(sisaLeveys, sisaKorkeus, ulkoLeveys, liigat::tw(w, lblOtsikko->width()),
                                                liigat::tw(w, fraLiigat->height()), liigat::tw(w, Taulu->width()));

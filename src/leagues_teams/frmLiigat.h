@@ -34,7 +34,8 @@ private:
 
     Sovellus& m_app;
     bool m_luetaan = false;
-    QMainWindow* m_ikkuna = nullptr;
+    // The window's own widget, as its type; null while it is not loaded.
+    QMainWindow* ikkuna() const;
     QVector<QAction*> m_tbr;
     QGroupBox* fraLiigat = nullptr;
     QLabel* lblOtsikko = nullptr;

@@ -1,6 +1,7 @@
 #include "frmVaihdaNimi.h"
 
 #include "JoukkueApu.h"
+#include "platform/ui/Sijoitus.h"
 #include "JoukkueetKanta.h"
 #include "frmJoukkueTiedot.h"
 
@@ -79,8 +80,7 @@ QWidget* frmVaihdaNimi::createWidget()
 void frmVaihdaNimi::onLoad()
 {
     QWidget* d = widget();
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        d->move(twips::centredLeft(s->geometry().width(), d->width()), twips::toPx(400, d->logicalDpiY()));
+    ui::sijoitaYlos(d);
     auto* txtVanha = child<QLineEdit>(QStringLiteral("txtVanha"));
     txtVanha->setText(psNimivanha);
     asetaTaustavari(txtVanha, m_app.bas.gsTaustaKeltainen);

@@ -1,6 +1,7 @@
 #include "frmIsoMaali.h"
 
 #include "Numerosyotto.h"
+#include "platform/ui/Sijoitus.h"
 #include "frmNumeronSyotto.h"
 
 #include "core/Sovellus.h"
@@ -79,8 +80,7 @@ QWidget* frmIsoMaali::createWidget()
 void frmIsoMaali::onLoad()
 {
     QWidget* w = widget();
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        w->move(s->geometry().x() + (s->geometry().width() - w->width()) / 2, twips::toPx(400, w->logicalDpiY()));
+    ui::sijoitaYlos(w);
     miMaaliMaara = 0;
     piMaalienLkm = 0;
     txtMaaliMaara->setFocus();

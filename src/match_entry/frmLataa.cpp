@@ -1,6 +1,7 @@
 #include "frmLataa.h"
 
 #include "Ottelusiirto.h"
+#include "platform/ui/Sijoitus.h"
 #include "frmLisaaOttelu.h"
 
 #include "platform/Twips.h"
@@ -65,8 +66,7 @@ QWidget* frmLataa::createWidget()
 void frmLataa::onLoad()
 {
     QWidget* w = widget();
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        w->move((s->geometry().width() - w->width()) / 2, twips::toPx(400, w->logicalDpiY()));
+    ui::sijoitaYlos(w);
     cmdTallenna->setEnabled(false);
     m_app.lomake<frmLisaaOttelu>().pbLataaTiedostosta = true;
 }

@@ -1,6 +1,7 @@
 #include "frmLisaaOttelu.h"
 
 #include "Linkit.h"
+#include "platform/ui/Sijoitus.h"
 #include "LisaysKanta.h"
 #include "Ottelusiirto.h"
 #include "frmLataa.h"
@@ -12,6 +13,7 @@
 #include "leagues_teams/LiigaKanta.h"
 #include "ottelut/OttelunTallennus.h"
 #include "platform/Twips.h"
+#include "platform/ui/KokoVahti.h"
 #include "platform/ui/Ohjaimet.h"
 #include "platform/ui/Virheraja.h"
 
@@ -72,10 +74,10 @@ private:
     std::function<QWidget*()> m_kohde;
 };
 
-// A check box whose caption wraps at its blanks within the box, as the shootout box's two-line
-// caption did; the caption text itself stays as it is. The design box was measured for a
-// narrower font: when its longest word does not fit in the part of the box the frame shows, the
-// caption is drawn just small enough to fit rather than cut.
+// A check box whose caption wraps at its blanks within the box, so the shootout box shows its
+// caption on two lines; the caption text itself stays as it is. The box is sized for a narrower
+// font: when its longest word does not fit in the part of the box the frame shows, the caption is
+// drawn just small enough to fit rather than cut.
 class RivittyvaRasti : public QCheckBox {
 public:
     using QCheckBox::QCheckBox;
@@ -108,20 +110,6 @@ protected:
     bool hitButton(const QPoint& kohta) const override { return rect().contains(kohta); }
 };
 
-// Runs the window's layout whenever its client area changes size.
-class ResizeWatch : public QObject {
-public:
-    ResizeWatch(QObject* parent, std::function<void()> f) : QObject(parent), m_f(std::move(f)) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Resize)
-            m_f();
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> m_f;
-};
 
 } // namespace
 
@@ -332,7 +320,8 @@ QWidget* frmLisaaOttelu::createWidget()
     chkJatkoaikavoitto->resize(std::max(twips::toPx(1455, dpi), chkJatkoaikavoitto->sizeHint().width()),
                                chkJatkoaikavoitto->height());
 
-    keski->installEventFilter(new ResizeWatch(this, [this] { laskeAsettelu(); }));
+    // The window's layout runs whenever its client area changes size.
+    new ui::KokoVahti(keski, [this] { laskeAsettelu(); });
     return w;
 }
 
@@ -363,8 +352,7 @@ void frmLisaaOttelu::onUnload()
 void frmLisaaOttelu::AlustaLomake()
 {
     QWidget* w = widget();
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        w->move((s->geometry().width() - w->width()) / 2, twips::toPx(400, w->logicalDpiY()));
+    ui::sijoitaYlos(w);
 
     msKotiLiiga.clear();
     msVierasLiiga.clear();
@@ -397,7 +385,7 @@ void frmLisaaOttelu::TaytaLiigat(bool tuonti)
     }
     mbEiLiigoja = false;
 
-    // A filled list shows no choice until one is made, as a fresh drop-down list did.
+    // A filled list shows no choice until one is made.
     auto tayta = [&nimet](QComboBox* c) {
         if (!c)
             return;
@@ -739,11 +727,11 @@ frmLisaaOttelu::Lisays frmLisaaOttelu::cmdLisaa_Click()
     t.pbKotiJatkovoitto = pbKotiJatkovoitto;
     t.pbVierasJatkovoitto = pbVierasJatkovoitto;
     t.pbRankkarikisa = pbRankkarikisa;
-    t.chkJatkoaikavoitto = chkJatkoaikavoitto && chkJatkoaikavoitto->isChecked();
-    t.chkRangaistuslaukauskilpailu = chkRangaistuslaukauskilpailu && chkRangaistuslaukauskilpailu->isChecked();
+    t.jatkoaikaRasti = chkJatkoaikavoitto && chkJatkoaikavoitto->isChecked();
+    t.rankkariRasti = chkRangaistuslaukauskilpailu && chkRangaistuslaukauskilpailu->isChecked();
     t.harjoitusottelu = harjoitus;
-    t.dtAika = dtAika ? dtAika->dateTime() : bas.palvelut.clock->now();
-    t.txtKommentti = txtKommentti ? txtKommentti->toPlainText() : QString();
+    t.aika = dtAika ? dtAika->dateTime() : bas.palvelut.clock->now();
+    t.kommentti = txtKommentti ? txtKommentti->toPlainText() : QString();
 
     ottelut::SaveResult tulos;
     std::optional<db::DbError> virhe;

@@ -4,7 +4,7 @@
 
 #include "core/SiirryValikko.h"
 #include "core/Sovellus.h"
-#include "leagues_teams/IkkunaOsat.h"
+#include "platform/ui/IkkunaOsat.h"
 #include "leagues_teams/JoukkueenLogo.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
 #include "ottelut/OttelunPoisto.h"

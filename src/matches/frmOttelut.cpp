@@ -7,7 +7,7 @@
 #include "core/SiirryValikko.h"
 #include "core/Sovellus.h"
 #include "core/frmOtteluLataus.h"
-#include "leagues_teams/IkkunaOsat.h"
+#include "platform/ui/IkkunaOsat.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
 #include "leagues_teams/LiigaKanta.h"
 #include "match_entry/LisaysKanta.h"

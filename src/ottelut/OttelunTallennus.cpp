@@ -41,8 +41,8 @@ qint32 insertMatchRow(db::Connection& db, const OttelunTiedot& t, const DerivedO
         t.miKotiLiiga, t.miVierasLiiga, t.miKotiJoukkue, t.miVierasJoukkue,
         k[0], v[0], k[1], k[2], k[3], v[1], v[2], v[3], k[4], v[4],
         kotivoitto, vierasvoitto, o.bTasapeli, vierasvoitto, kotivoitto, o.bJatkoaika, o.bRankkarikisa,
-        t.dtAika.isValid() ? QVariant(t.dtAika.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) : QVariant(),
-        t.txtKommentti.isEmpty() ? QStringLiteral("-") : t.txtKommentti,
+        t.aika.isValid() ? QVariant(t.aika.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) : QVariant(),
+        t.kommentti.isEmpty() ? QStringLiteral("-") : t.kommentti,
     };
     if (t.harjoitusottelu)
         p << true;
@@ -81,7 +81,7 @@ SaveResult TallennaOttelu(db::Connection& db, const OttelunTiedot& t, const Pist
     const qint32 H = t.giKotiTulos[0];
     const qint32 A = t.giVierasTulos[0];
     const DerivedOutcome o = deriveOutcome(H, A, t.pbKotiJatkovoitto, t.pbVierasJatkovoitto, t.pbRankkarikisa,
-                                           t.chkJatkoaikavoitto, t.chkRangaistuslaukauskilpailu);
+                                           t.jatkoaikaRasti, t.rankkariRasti);
     db::Transaction tx(db);
     const qint32 id = insertMatchRow(db, t, o);
     if (!t.harjoitusottelu) {

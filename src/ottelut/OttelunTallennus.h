@@ -25,11 +25,11 @@ struct OttelunTiedot {
     bool pbKotiJatkovoitto = false;
     bool pbVierasJatkovoitto = false;
     bool pbRankkarikisa = false;
-    bool chkJatkoaikavoitto = false;           // ticked
-    bool chkRangaistuslaukauskilpailu = false; // ticked
-    bool harjoitusottelu = false;              // toolbar button 3 down
-    QDateTime dtAika;
-    QString txtKommentti;
+    bool jatkoaikaRasti = false;   // the overtime-win box ticked
+    bool rankkariRasti = false;    // the shootout box ticked
+    bool harjoitusottelu = false;  // the practice-match toolbar button down
+    QDateTime aika;
+    QString kommentti;
 };
 
 // What a save gives that is not a database failure; those are thrown as db::DbError.

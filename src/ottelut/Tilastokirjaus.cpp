@@ -55,13 +55,13 @@ RowDeltas sideDeltas(const SideClass& s, int twinOffset, qint32 goalsFor, qint32
 } // namespace
 
 DerivedOutcome deriveOutcome(qint32 H, qint32 A, bool pbKotiJatkovoitto, bool pbVierasJatkovoitto, bool pbRankkarikisa,
-                             bool chkJatkoaikavoitto, bool chkRangaistuslaukauskilpailu)
+                             bool jatkoaikaRasti, bool rankkariRasti)
 {
     DerivedOutcome o;
     o.bKotivoitto = H > A;
     o.bTasapeli = H == A;
-    o.bJatkoaika = pbKotiJatkovoitto || pbVierasJatkovoitto || chkJatkoaikavoitto;
-    o.bRankkarikisa = pbRankkarikisa || chkRangaistuslaukauskilpailu;
+    o.bJatkoaika = pbKotiJatkovoitto || pbVierasJatkovoitto || jatkoaikaRasti;
+    o.bRankkarikisa = pbRankkarikisa || rankkariRasti;
     if (o.bRankkarikisa)
         o.bJatkoaika = false;
     return o;

@@ -53,7 +53,7 @@ struct DerivedOutcome {
 // H and A are the final goals. The winner follows from the goals alone; the overtime and shootout
 // markings only tell how it was decided, and a shootout wins over an overtime marking.
 DerivedOutcome deriveOutcome(qint32 H, qint32 A, bool pbKotiJatkovoitto, bool pbVierasJatkovoitto, bool pbRankkarikisa,
-                             bool chkJatkoaikavoitto, bool chkRangaistuslaukauskilpailu);
+                             bool jatkoaikaRasti, bool rankkariRasti);
 
 Classification classifyEntry(const DerivedOutcome& o, bool harjoitusottelu);
 

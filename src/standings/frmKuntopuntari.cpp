@@ -7,7 +7,7 @@
 
 #include "core/SiirryValikko.h"
 #include "core/Sovellus.h"
-#include "leagues_teams/IkkunaOsat.h"
+#include "platform/ui/IkkunaOsat.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
 #include "platform/Twips.h"
 #include "platform/db/Recordset.h"

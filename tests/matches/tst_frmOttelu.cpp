@@ -36,9 +36,9 @@ struct Pari {
     qint32 tallenna(int H, int A, int paivaNro, bool harjoitus = false)
     {
         auto t = statsrows::entry(liiga, a, b, qint16(H), qint16(A));
-        t.dtAika = QDateTime::fromString(paiva(paivaNro), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        t.aika = QDateTime::fromString(paiva(paivaNro), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         t.harjoitusottelu = harjoitus;
-        t.txtKommentti = QStringLiteral("ottelu %1").arg(paivaNro);
+        t.kommentti = QStringLiteral("ottelu %1").arg(paivaNro);
         return ottelut::TallennaOttelu(env.db(), t, env.bas.pisteet()).peliId;
     }
 };

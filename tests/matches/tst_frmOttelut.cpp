@@ -650,7 +650,7 @@ void TestFrmOttelut::roadFromTheMainWindowToADeletion()
     Liiga liiga(env);
     const auto tallenna = [&](qint16 koti, qint16 vieras, int H, int A, int paivaNro) {
         auto t = statsrows::entry(liiga.id, koti, vieras, qint16(H), qint16(A));
-        t.dtAika = QDateTime::fromString(paiva(paivaNro), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        t.aika = QDateTime::fromString(paiva(paivaNro), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         return ottelut::TallennaOttelu(env.db(), t, env.bas.pisteet()).peliId;
     };
     const qint32 eka = tallenna(liiga.a, liiga.b, 2, 1, 1);

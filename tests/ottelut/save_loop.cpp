@@ -47,8 +47,8 @@ int main(int argc, char** argv)
             t.pbKotiJatkovoitto = rng.bounded(4) == 0;
             t.pbRankkarikisa = rng.bounded(6) == 0;
             t.harjoitusottelu = rng.bounded(8) == 0;
-            t.dtAika = QDateTime(QDate(2026, 1, 1).addDays(qint64(i % 300)), QTime(18, 30));
-            t.txtKommentti = QStringLiteral("%1 %2 %3 %4 %5").arg(p.voitto).arg(p.tasapeli).arg(p.havio).arg(p.jatkoaikavoitto).arg(p.jatkoaikahavio);
+            t.aika = QDateTime(QDate(2026, 1, 1).addDays(qint64(i % 300)), QTime(18, 30));
+            t.kommentti = QStringLiteral("%1 %2 %3 %4 %5").arg(p.voitto).arg(p.tasapeli).arg(p.havio).arg(p.jatkoaikavoitto).arg(p.jatkoaikahavio);
             const auto r = ottelut::TallennaOttelu(*db, t, p);
             if (r.outcome != ottelut::SaveOutcome::Written) {
                 std::fprintf(stdout, "! %s\n", qPrintable(r.description));

@@ -169,8 +169,8 @@ void TestOttelunTallennus::outcomeClasses()
     t.pbKotiJatkovoitto = pbKotiJatkovoitto;
     t.pbVierasJatkovoitto = pbVierasJatkovoitto;
     t.pbRankkarikisa = pbRankkarikisa;
-    t.chkJatkoaikavoitto = chkJatkoaikavoitto;
-    t.chkRangaistuslaukauskilpailu = chkRangaistuslaukauskilpailu;
+    t.jatkoaikaRasti = chkJatkoaikavoitto;
+    t.rankkariRasti = chkRangaistuslaukauskilpailu;
     t.harjoitusottelu = harjoitusottelu;
 
     const auto r = TallennaOttelu(env.db(), t, kPisteet);
@@ -233,8 +233,8 @@ void TestOttelunTallennus::storedColumns()
     }
     t.pbKotiJatkovoitto = pbKotiJatkovoitto;
     t.pbRankkarikisa = pbRankkarikisa;
-    t.dtAika = dtAika;
-    t.txtKommentti = txtKommentti;
+    t.aika = dtAika;
+    t.kommentti = txtKommentti;
 
     QCOMPARE(TallennaOttelu(env.db(), t, kPisteet).outcome, SaveOutcome::Written);
 

@@ -131,8 +131,8 @@ OttelunTiedot randomMatch(QRandomGenerator& rng, const QList<Key>& teams)
     t.pbKotiJatkovoitto = rng.bounded(5) == 0;
     t.pbVierasJatkovoitto = rng.bounded(5) == 0;
     t.pbRankkarikisa = rng.bounded(6) == 0;
-    t.chkJatkoaikavoitto = rng.bounded(8) == 0;
-    t.chkRangaistuslaukauskilpailu = rng.bounded(8) == 0;
+    t.jatkoaikaRasti = rng.bounded(8) == 0;
+    t.rankkariRasti = rng.bounded(8) == 0;
     t.harjoitusottelu = rng.bounded(8) == 0;
     return t;
 }
@@ -141,7 +141,7 @@ OttelunTiedot randomMatch(QRandomGenerator& rng, const QList<Key>& teams)
 ottelut::MatchDeltas entryDeltas(const OttelunTiedot& t, const Pisteet& p)
 {
     const auto o = ottelut::deriveOutcome(t.giKotiTulos[0], t.giVierasTulos[0], t.pbKotiJatkovoitto, t.pbVierasJatkovoitto,
-                                              t.pbRankkarikisa, t.chkJatkoaikavoitto, t.chkRangaistuslaukauskilpailu);
+                                              t.pbRankkarikisa, t.jatkoaikaRasti, t.rankkariRasti);
     return ottelut::Tilastokirjaus(ottelut::classifyEntry(o, t.harjoitusottelu), t.giKotiTulos[0], t.giVierasTulos[0], p);
 }
 

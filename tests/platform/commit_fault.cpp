@@ -53,7 +53,7 @@ int main(int argc, char** argv)
             t.miVierasJoukkue = qint16(args[7].toInt());
             t.giKotiTulos[0] = 4;
             t.giVierasTulos[0] = 2;
-            t.dtAika = QDateTime(QDate(2026, 2, 3), QTime(18, 30));
+            t.aika = QDateTime(QDate(2026, 2, 3), QTime(18, 30));
             const auto r = ottelut::TallennaOttelu(*db, t, p);
             report(r.outcome == ottelut::SaveOutcome::Written ? QStringLiteral("done") : QStringLiteral("failed ") + r.description);
         }

@@ -38,7 +38,7 @@ ottelut::OttelunTiedot match(const Teams& t)
     m.miVierasJoukkue = t.vieras;
     m.giKotiTulos[0] = 3;
     m.giVierasTulos[0] = 1;
-    m.dtAika = QDateTime(QDate(2026, 3, 1), QTime(18, 30));
+    m.aika = QDateTime(QDate(2026, 3, 1), QTime(18, 30));
     return m;
 }
 

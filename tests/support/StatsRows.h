@@ -89,7 +89,7 @@ inline ottelut::OttelunTiedot entry(qint16 league, qint16 home, qint16 away, qin
     t.miVierasJoukkue = away;
     t.giKotiTulos[0] = H;
     t.giVierasTulos[0] = A;
-    t.dtAika = QDateTime(QDate(2026, 1, 17), QTime(18, 30, 0));
+    t.aika = QDateTime(QDate(2026, 1, 17), QTime(18, 30, 0));
     return t;
 }
 

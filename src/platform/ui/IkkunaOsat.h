@@ -1,5 +1,5 @@
 #pragma once
-// What the league and team windows build alike: menu entries with their object names, the text
+// The window kit's builders: menu entries with their object names, the text
 // buttons of a toolbar addressable by position (tbr_1, tbr_2...), and the box that reports a
 // statement the database refused.
 #include "platform/Seams.h"
