@@ -2,5 +2,5 @@
 # Configures and builds Tarvanti into build/, staging the program folder at build/Tarvanti/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVANTI_WERROR="${TARVANTI_WERROR:-OFF}" >/dev/null
 ninja -C build

@@ -47,15 +47,19 @@ struct Tiimalasi {
 // the grid itself passes only rows below the headings on.
 class OtsikkoVahti : public QObject {
 public:
-    OtsikkoVahti(FlexGrid* g, std::function<void()> f) : QObject(g), m_g(g), m_f(std::move(f))
+    OtsikkoVahti(FlexGrid* g, std::function<void()> f) : QObject(g), m_g(g), m_viewport(g->viewport()), m_f(std::move(f))
     {
         g->installEventFilter(this);
-        g->viewport()->installEventFilter(this);
+        m_viewport->installEventFilter(this);
     }
 
 protected:
+    // The event's type is looked at first: while the grid is being destroyed its viewport still
+    // sends events here, and the grid must not be asked anything then.
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::MouseButtonDblClick)
+            return QObject::eventFilter(o, e);
         if (o == m_g && e->type() == QEvent::KeyPress && m_g->currentRowIndex() == 0) {
             const int k = static_cast<QKeyEvent*>(e)->key();
             if (k == Qt::Key_Return || k == Qt::Key_Enter) {
@@ -63,7 +67,7 @@ protected:
                 return true;
             }
         }
-        if (o == m_g->viewport() && e->type() == QEvent::MouseButtonDblClick &&
+        if (o == m_viewport && e->type() == QEvent::MouseButtonDblClick &&
             m_g->rowAt(int(static_cast<QMouseEvent*>(e)->position().y())) == 0) {
             m_g->setCurrentRowIndex(0);
             m_f();
@@ -74,6 +78,7 @@ protected:
 
 private:
     FlexGrid* m_g;
+    QObject* m_viewport;
     std::function<void()> m_f;
 };
 } // namespace
@@ -349,7 +354,7 @@ void frmOttelut::lueTauluun(const ottelut::LukuEhdot& e)
             fnt.setBold(lihava);
             it.setFont(fnt);
             if (a)
-                it.setTextAlignment(int(*a));
+                it.setTextAlignment(Qt::Alignment(*a));
             return it;
         };
         QTableWidgetItem numero = malli(12, true, Qt::AlignCenter);
@@ -358,12 +363,12 @@ void frmOttelut::lueTauluun(const ottelut::LukuEhdot& e)
                                        viiva = malli(12, true, Qt::AlignCenter), vieras = malli(12, false, std::nullopt),
                                        tulos = [&] {
                                            QTableWidgetItem it;
-                                           it.setTextAlignment(int(Qt::AlignLeft | Qt::AlignVCenter));
+                                           it.setTextAlignment(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
                                            return it;
                                        }(),
                                        erotin = [&] {
                                            QTableWidgetItem it;
-                                           it.setTextAlignment(int(Qt::AlignCenter));
+                                           it.setTextAlignment(Qt::Alignment(Qt::AlignCenter));
                                            return it;
                                        }();
         const auto solu = [&](int r, int sarake, const QTableWidgetItem& m, const QString& teksti) {

@@ -120,8 +120,6 @@ qint64 luku(const QVector<QVariant>& rivi, int i)
     return i >= 0 && i < rivi.size() && !rivi[i].isNull() ? rivi[i].toLongLong() : 0;
 }
 
-bool lippu(const QVector<QVariant>& rivi, int i) { return luku(rivi, i) != 0; }
-
 // The teams of one league by id, as HaeJoukkueenNimi finds them.
 class Nimet {
 public:

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 namespace {
 struct Liiga {
     qint16 l, a, b;
@@ -15,12 +17,13 @@ Liiga kaksiJoukkuetta(fixture::Environment& env)
     const qint16 l = env.addLeague(QStringLiteral("Liiga"));
     return {l, env.addTeam(l, QStringLiteral("Ässät")), env.addTeam(l, QStringLiteral("Blues"))};
 }
-const sarja::TaulukkoRivi* rivi(const QVector<sarja::TaulukkoRivi>& rivit, const QString& nimi)
+// A copy of the team's row: the rows are read into a temporary.
+std::optional<sarja::TaulukkoRivi> rivi(const QVector<sarja::TaulukkoRivi>& rivit, const QString& nimi)
 {
     for (const auto& r : rivit)
         if (r.joukkue == nimi)
-            return &r;
-    return nullptr;
+            return r;
+    return std::nullopt;
 }
 } // namespace
 
@@ -82,7 +85,7 @@ void TestKuntopuntari::tallyOfTheLastMatches()
     // Win 3, draw 1, loss 0, overtime win 2, overtime loss 1.
     const Pisteet p{3, 1, 0, 2, 1};
     QCOMPARE(sarja::laskeKuntopuntari(env.db(), g.l, 1, 5, p), sarja::KuntoTulos::Valmis);
-    const auto* r = rivi(sarja::lueKuntopuntari(env.db()), QStringLiteral("Ässät"));
+    const auto r = rivi(sarja::lueKuntopuntari(env.db()), QStringLiteral("Ässät"));
     QVERIFY(r);
     const QVector<int> saatu{r->ottelut, r->voitot, r->tasapelit, r->haviot, r->jatkoaikavoitot, r->maalit, r->paastot, r->pisteet};
     QCOMPARE(saatu, odotettu);
@@ -117,7 +120,7 @@ void TestKuntopuntari::onlyTheLastNCount()
     const Liiga g = kaksiJoukkuetta(env);
     ottelut::kirjoita(env.db(), g.l, g.a, g.b, {"RW", "RW", "RL", "RL", "RL", "D"});
     QCOMPARE(sarja::laskeKuntopuntari(env.db(), g.l, 1, 2, Pisteet{}), sarja::KuntoTulos::Valmis);
-    const auto* r = rivi(sarja::lueKuntopuntari(env.db()), QStringLiteral("Ässät"));
+    const auto r = rivi(sarja::lueKuntopuntari(env.db()), QStringLiteral("Ässät"));
     QCOMPARE(r->ottelut, qint16(2));
     QCOMPARE(r->voitot, qint16(2));
     QCOMPARE(r->haviot, qint16(0));

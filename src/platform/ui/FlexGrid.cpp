@@ -77,7 +77,7 @@ void FlexGrid::setCellFontSize(int row, int col, double points)
     it->setFont(f);
 }
 
-void FlexGrid::setCellAlignment(int row, int col, Qt::Alignment a) { itemAt_(row, col)->setTextAlignment(int(a)); }
+void FlexGrid::setCellAlignment(int row, int col, Qt::Alignment a) { itemAt_(row, col)->setTextAlignment(Qt::Alignment(a)); }
 
 Qt::Alignment FlexGrid::cellAlignment(int row, int col) const
 {
