@@ -210,6 +210,7 @@ void TestJoukkueenTilastot::latestMatchLines()
     QCOMPARE(v.peliIdt, (QVector<qint32>{c, b, a}));
     QCOMPARE(l.env.bas.gsViimeisetOttelut, (QStringList{"Alfa - Gamma  4-3 rl.", "Gamma - Alfa  2-3 ja.", "Alfa - Beta  3-1", ""}));
     QCOMPARE(l.env.bas.glViimeisetPeliId, (QVector<qint32>{c, b, a, 0}));
+    l.env.bas.giLuetutottelutlkm = 2;
     const auto kaksi = tilastot::lueViimeisetOttelut(l.env.bas, l.L, l.alfa, 1, 2);
     QCOMPARE(kaksi.rivit, (QStringList{"Alfa - Gamma  4-3 rl.", "Gamma - Alfa  2-3 ja."}));
     QCOMPARE(l.env.bas.gsViimeisetOttelut.size(), 3);

@@ -1,0 +1,241 @@
+#include "OttelunLukija.h"
+
+#include "Tulosteksti.h"
+
+#include <QHash>
+
+#include <limits>
+
+namespace ottelut {
+
+namespace {
+QString n(qint64 v) { return QString::number(v); }
+
+qint16 rajattu16(qint64 v)
+{
+    return qint16(qBound(qint64(std::numeric_limits<qint16>::min()), v, qint64(std::numeric_limits<qint16>::max())));
+}
+} // namespace
+
+QString ehtoOsa(const LukuEhdot& e)
+{
+    const qint16 H = e.kotiJoukkue, A = e.vierasJoukkue;
+    QString t = QStringLiteral(" WHERE (KotiJoukkuelista_Id = ") + n(e.kotiLiiga) + QStringLiteral(" AND VierasJoukkuelista_Id = ") +
+                n(e.vierasLiiga);
+    if (H == 0 && A == 0)
+        t += QStringLiteral(")");
+    else if (H == 0 && !e.molemmat)
+        t += QStringLiteral(" AND Vierasjoukkue_Id = ") + n(A) + QStringLiteral(")");
+    else if (H == 0)
+        t += QStringLiteral(" AND (Vierasjoukkue_Id = ") + n(A) + QStringLiteral(" OR Kotijoukkue_Id = ") + n(A) + QStringLiteral("))");
+    else if (A == 0 && !e.molemmat)
+        t += QStringLiteral(" AND Kotijoukkue_Id = ") + n(H) + QStringLiteral(")");
+    else if (A == 0)
+        t += QStringLiteral(" AND (Kotijoukkue_Id = ") + n(H) + QStringLiteral(" OR Vierasjoukkue_Id = ") + n(H) + QStringLiteral("))");
+    else if (!e.molemmat)
+        t += QStringLiteral(" AND Kotijoukkue_Id = ") + n(H) + QStringLiteral(" AND Vierasjoukkue_Id = ") + n(A) + QStringLiteral(")");
+    else
+        t += QStringLiteral(" AND (Kotijoukkue_Id = ") + n(H) + QStringLiteral(" AND Vierasjoukkue_Id = ") + n(A) +
+             QStringLiteral(" ) OR (Kotijoukkue_Id = ") + n(A) + QStringLiteral(" AND Vierasjoukkue_Id = ") + n(H) +
+             QStringLiteral("))");
+    // Booleans are stored -1/0: False is tested as 0.
+    if (e.lista)
+        t += QStringLiteral(" AND Harjoitusottelu = 0");
+    return t;
+}
+
+QString laskentaKysely(const LukuEhdot& e) { return QStringLiteral("SELECT COUNT(*) FROM Ottelut ") + ehtoOsa(e); }
+
+QString otteluKysely(const LukuEhdot& e)
+{
+    QString t = QStringLiteral("SELECT * FROM Ottelut") + ehtoOsa(e) + QStringLiteral(" ORDER BY TapahtumaAika DESC, Peli_Id DESC");
+    if (e.lkm != 0)
+        t += QStringLiteral(" LIMIT ") + n(e.lkm);
+    return t;
+}
+
+qint16 laskeOttelut(db::Connection& c, const LukuEhdot& e)
+{
+    const db::ResultSet rs = c.query(laskentaKysely(e));
+    if (rs.rows.isEmpty() || rs.rows.first().isEmpty())
+        return 0;
+    return rajattu16(rs.rows.first().first().toLongLong());
+}
+
+Taulumitat laskeTaulumitat(int yhteensa, int lkm, bool viiva, int vali)
+{
+    Taulumitat m;
+    if (yhteensa <= 0)
+        return m;
+    m.naytetaan = lkm > 0 && lkm < yhteensa ? lkm : yhteensa;
+    // The settings keep the switch and an interval of at least 2 together; a smaller one draws none.
+    if (viiva && vali >= 2) {
+        m.vali = vali;
+        const int g = vali - 1;
+        m.erottimet = (m.naytetaan + g - 1) / g - 1;
+    }
+    m.rivit = m.naytetaan + m.erottimet + 1;
+    return m;
+}
+
+QString alkuteksti(int naytetaan)
+{
+    return QStringLiteral("Luetaan otteluita (") + n(naytetaan) + QStringLiteral(" kpl), odota . . .");
+}
+
+QString lopputeksti(int E, int naytetaan, int yhteensa, int L)
+{
+    if (E == naytetaan) {
+        if (L == 0 || yhteensa <= L)
+            return n(naytetaan) + QStringLiteral(" ottelu(a) luettu.");
+        return n(L) + QStringLiteral(" / ") + n(yhteensa) + QStringLiteral("  ottelua luettu.");
+    }
+    if (L == 0)
+        return n(E) + QStringLiteral(" / ") + n(yhteensa) + QStringLiteral("  ottelua luettu.");
+    if (naytetaan != yhteensa)
+        return n(E) + QStringLiteral(" / ") + n(naytetaan) + QStringLiteral(" / ") + n(yhteensa) + QStringLiteral("  ottelua luettu.");
+    return n(E) + QStringLiteral(" / ") + n(naytetaan) + QStringLiteral("  ottelua luettu.");
+}
+
+QString Ottelurivi(const QString& koti, const QString& vieras, qint32 kotimaalit, qint32 vierasmaalit, bool jatkoaika,
+                   bool rankkarikisa)
+{
+    QString t = koti + QStringLiteral(" - ") + vieras + QStringLiteral("  ") + n(kotimaalit) + QLatin1Char('-') + n(vierasmaalit);
+    if (jatkoaika)
+        t += QStringLiteral(" ja.");
+    else if (rankkarikisa)
+        t += QStringLiteral(" rl.");
+    return t;
+}
+
+namespace {
+
+int sarake(const QStringList& sarakkeet, const char* nimi)
+{
+    for (int i = 0; i < sarakkeet.size(); ++i)
+        if (sarakkeet[i].compare(QLatin1String(nimi), Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+qint64 luku(const QVector<QVariant>& rivi, int i)
+{
+    return i >= 0 && i < rivi.size() && !rivi[i].isNull() ? rivi[i].toLongLong() : 0;
+}
+
+bool lippu(const QVector<QVariant>& rivi, int i) { return luku(rivi, i) != 0; }
+
+// The teams of one league by id, as HaeJoukkueenNimi finds them.
+class Nimet {
+public:
+    Nimet(db::Connection& c, qint16 liiga)
+    {
+        const db::ResultSet rs =
+            c.query(QStringLiteral("SELECT Joukkue_Id, Joukkue FROM Joukkueet WHERE Joukkuelista_Id = ?"), {liiga});
+        for (const auto& r : rs.rows)
+            m_nimet.insert(r[0].toLongLong(), r[1].isNull() ? QString(QLatin1String("")) : r[1].toString());
+    }
+    QString nimi(qint64 id) const { return m_nimet.value(id, QString(QLatin1String(""))); }
+
+private:
+    QHash<qint64, QString> m_nimet;
+};
+
+} // namespace
+
+void lueViimeisetOttelut(basVersalo& bas, LukuEhdot e)
+{
+    e.lista = true;
+    db::Connection& c = bas.yhteys();
+    const qint16 yhteensa = laskeOttelut(c, e);
+    if (yhteensa <= 0) {
+        bas.gsViimeisetOttelut = QStringList{QString(QLatin1String("")), QString(QLatin1String(""))};
+        return;
+    }
+    const int rivit = qMax(0, qMin<int>(yhteensa, bas.giLuetutottelutlkm));
+    QStringList linjat;
+    QVector<qint32> idt(rivit + 1, 0);
+    for (int i = 0; i <= rivit; ++i)
+        linjat << QString(QLatin1String(""));
+    if (rivit > 0) {
+        const db::ResultSet rs = c.query(otteluKysely(e));
+        const Nimet koti(c, e.kotiLiiga), vieras(c, e.vierasLiiga);
+        const int cId = sarake(rs.columns, "Peli_Id"), cKoti = sarake(rs.columns, "Kotijoukkue_Id"),
+                  cVieras = sarake(rs.columns, "Vierasjoukkue_Id"), cH = sarake(rs.columns, "Kotimaalit"),
+                  cA = sarake(rs.columns, "Vierasmaalit"), cJa = sarake(rs.columns, "Jatkoaika"),
+                  cRl = sarake(rs.columns, "Rankkarikisa");
+        for (int i = 0; i < rivit && i < rs.rows.size(); ++i) {
+            const auto& r = rs.rows[i];
+            linjat[i] = Ottelurivi(koti.nimi(luku(r, cKoti)), vieras.nimi(luku(r, cVieras)), qint32(luku(r, cH)),
+                                   qint32(luku(r, cA)), lippu(r, cJa), lippu(r, cRl));
+            idt[i] = qint32(luku(r, cId));
+        }
+    }
+    bas.gsViimeisetOttelut = linjat;
+    bas.glViimeisetPeliId = idt;
+}
+
+Raporttikysely raporttikysely(db::Connection& c, LukuEhdot e)
+{
+    Raporttikysely k;
+    k.lkm = laskeOttelut(c, e);
+    k.sql = otteluKysely(e);
+    return k;
+}
+
+void kayOttelut(db::Connection& c, const LukuEhdot& e, const std::function<bool(const Taulurivi&)>& kukin)
+{
+    // The whole result is read before the first row is handed over, so the events that run
+    // between rows never meet an open statement.
+    const db::ResultSet rs = c.query(otteluKysely(e));
+    const Nimet koti(c, e.kotiLiiga), vieras(c, e.vierasLiiga);
+    const int cId = sarake(rs.columns, "Peli_Id"), cKoti = sarake(rs.columns, "Kotijoukkue_Id"),
+              cVieras = sarake(rs.columns, "Vierasjoukkue_Id");
+    for (const auto& r : rs.rows) {
+        Taulurivi t;
+        t.peliId = qint32(luku(r, cId));
+        t.koti = koti.nimi(luku(r, cKoti));
+        t.vieras = vieras.nimi(luku(r, cVieras));
+        t.tulosteksti = formatTulosteksti(tulosriviSarakkeista(rs.columns, r));
+        if (!kukin(t))
+            return;
+    }
+}
+
+void laskeOttelu(Yhteenveto& y, int omat, int vastustajan, const std::function<QString()>& loput)
+{
+    if (omat > vastustajan) {
+        if (loput().isEmpty()) {
+            ++y.voitot;
+        } else {
+            ++y.tasapelit;
+            ++y.jatkoaikavoitot;
+        }
+    } else if (omat == vastustajan) {
+        ++y.tasapelit;
+    } else {
+        if (loput().isEmpty())
+            ++y.haviot;
+        else
+            ++y.tasapelit;
+    }
+}
+
+QPair<int, int> maalit(const QString& lopputulos)
+{
+    const int i = int(lopputulos.indexOf(QLatin1Char('-')));
+    if (i < 0)
+        return {lopputulos.trimmed().toInt(), 0};
+    return {lopputulos.left(i).trimmed().toInt(), lopputulos.mid(i + 1).trimmed().toInt()};
+}
+
+QString yhteenvetoteksti(const QString& vanha, const Yhteenveto& y)
+{
+    // Each count stands after one blank of its own, and " / " stands between them.
+    const QStringList luvut{QStringLiteral(" %1").arg(y.voitot), QStringLiteral(" %1").arg(y.tasapelit),
+                            QStringLiteral(" %1").arg(y.haviot), QStringLiteral(" %1").arg(y.jatkoaikavoitot)};
+    return vanha.left(qMax<qsizetype>(0, vanha.size() - 1)) + QStringLiteral(" === ") + luvut.join(QStringLiteral(" / ")) +
+           QStringLiteral(" === voitot/tasapelit/häviöt/jatk.voitot");
+}
+
+} // namespace ottelut
