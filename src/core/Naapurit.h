@@ -17,12 +17,8 @@ struct frmOttelu {
     qint32 piPeli_Id = 0;
 };
 
-struct frmJoukkueTilastot {
-    explicit frmJoukkueTilastot(Sovellus&) {}
-    qint16 piJoukkuelista_Id = 0;
-    qint16 piJoukkue_Id = 0;
-    bool pbOhitaOletusLiiga = false;
-};
+// The team statistics window: piJoukkuelista_Id, piJoukkue_Id, pbOhitaOletusLiiga.
+#include "statistics/frmJoukkueTilastot.h"
 
 struct frmSarjataulukko {
     explicit frmSarjataulukko(Sovellus&) {}

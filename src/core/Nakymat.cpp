@@ -4,6 +4,7 @@
 #include "match_entry/frmLisaaOttelu.h"
 #include "leagues_teams/frmLiigat.h"
 #include "leagues_teams/frmJoukkueTiedot.h"
+#include "statistics/frmJoukkueTilastot.h"
 
 // One line a view: the opener of each view that stands. Views without one answer
 // "Valittua näkymää ei löydy!".
@@ -21,4 +22,5 @@ void rekisteroiNakymat(Sovellus& app)
     app.asetaNakyma(6, [](Sovellus& a, Lomake*) { a.lomake<frmJoukkueTiedot>().show(); });
     app.asetaNakyma(7, [](Sovellus& a, Lomake*) { a.lomake<frmLiigat>().show(); });
     app.asetaNakyma(2, [](Sovellus& a, Lomake*) { a.lomake<frmLisaaOttelu>().show(); });
+    app.asetaNakyma(3, [](Sovellus& a, Lomake*) { a.lomake<frmJoukkueTilastot>().show(); });
 }
