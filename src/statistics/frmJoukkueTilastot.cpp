@@ -134,9 +134,15 @@ QWidget* frmJoukkueTilastot::createWidget()
     tbs_Joukkue->setExpanding(false);
     tbs_Joukkue->setUsesScrollButtons(true);
     tbs_Joukkue->addTab(QString());
-    connect(tbs_Joukkue, &QTabBar::tabBarClicked, this, [this](int i) {
+    // A choice of another tab runs the handler through the change; a click on the tab that is
+    // selected already runs it too. Tabs set by the program block the change signal.
+    connect(tbs_Joukkue, &QTabBar::currentChanged, this, [this](int i) {
         if (i >= 0)
-            valitseJoukkuevalilehti(i);
+            suojattu([this] { tbs_Joukkue_Click(); });
+    });
+    connect(tbs_Joukkue, &QTabBar::tabBarClicked, this, [this](int i) {
+        if (i >= 0 && i == tbs_Joukkue->currentIndex())
+            suojattu([this] { tbs_Joukkue_Click(); });
     });
 
     tbs = new QTabBar(keski);
@@ -151,14 +157,13 @@ QWidget* frmJoukkueTilastot::createWidget()
         const int i = tbs->addTab(QString::fromUtf8(t[0]));
         tbs->setTabToolTip(i, QString::fromUtf8(t[1]));
     }
+    connect(tbs, &QTabBar::currentChanged, this, [this](int i) {
+        if (i >= 0)
+            tbs_Click();
+    });
     connect(tbs, &QTabBar::tabBarClicked, this, [this](int i) {
-        if (i < 0)
-            return;
-        {
-            const QSignalBlocker esto(tbs);
-            tbs->setCurrentIndex(i);
-        }
-        tbs_Click();
+        if (i >= 0 && i == tbs->currentIndex())
+            tbs_Click();
     });
 
     const QStringList kehysNimet{QStringLiteral("fraTilastot"), QStringLiteral("fraTilastot_koti"), QStringLiteral("fraTilastot_vieras"),
@@ -343,6 +348,15 @@ void frmJoukkueTilastot::onUnload()
     m_ikkuna = nullptr;
     m_siirry = nullptr;
     m_tbr.clear();
+}
+
+void frmJoukkueTilastot::suojattu(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const db::DbError& e) {
+        tietokantavirhe(e);
+    }
 }
 
 void frmJoukkueTilastot::tietokantavirhe(const db::DbError& e)

@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <array>
+#include <functional>
 
 class Sovellus;
 class QAction;
@@ -67,6 +68,8 @@ private:
     void asettele();
     void keskitaOtsikot();
     void tietokantavirhe(const db::DbError& e);
+    // Runs a handler; a database failure shows its box and the window comes back to rest.
+    void suojattu(const std::function<void()>& f);
     void asetaArvo(QLineEdit* box, const QString& teksti, Qt::Alignment tasaus);
     QString liiganOtsikko() const;
 

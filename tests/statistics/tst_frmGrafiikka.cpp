@@ -80,6 +80,7 @@ private slots:
     void progressionOfHomeMatches();
     void shownForAnotherLeague();
     void closingStartsAfresh();
+    void databaseFailureShowsOneBox();
 };
 
 void TestFrmGrafiikka::opensWithNoTeamTicked()
@@ -177,6 +178,19 @@ void TestFrmGrafiikka::closingStartsAfresh()
     QCOMPARE(fixture::find<QRadioButton>(f, QStringLiteral("optKotiVieras"))->isChecked(), true);
     rasti(f, 1, true);
     QCOMPARE(pylvaat(kaavio(f)), QStringList{QStringLiteral("Beta=1")});
+}
+
+void TestFrmGrafiikka::databaseFailureShowsOneBox()
+{
+    Kaaviot k;
+    auto& f = k.avaa();
+    k.env.db().execute(QStringLiteral("DROP TABLE Tiedot"));
+    rasti(f, 0, true);
+    QCOMPARE(k.env.fakes.messages.shown.size(), 1);
+    QCOMPARE(k.env.fakes.messages.shown[0].icon, platform::Icon::Critical);
+    QVERIFY(k.env.fakes.messages.shown[0].text.startsWith(QStringLiteral("Virhe: ")));
+    QCOMPARE(kaavio(f).columnCount(), 0);
+    QCOMPARE(f.isLoaded(), true);
 }
 
 QTEST_MAIN(TestFrmGrafiikka)

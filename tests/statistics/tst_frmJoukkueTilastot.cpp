@@ -3,6 +3,8 @@
 #include "support/UiFixture.h"
 
 #include "core/Naapurit.h"
+#include "core/frmOtteluLataus.h"
+#include "leagues_teams/frmLiiganVaihto.h"
 #include "statistics/frmGrafiikka.h"
 #include "statistics/frmJoukkueTilastot.h"
 #include "statistics/frmTilastoVertailu.h"
@@ -14,6 +16,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
+#include <QComboBox>
+#include <QTimer>
 #include <QToolBar>
 
 using namespace tilastotesti;
@@ -85,6 +89,9 @@ private slots:
     void leagueWithoutTeamsCloses();
     void unloadResetsTheMembers();
     void chartsAndComparisonGetTheLeague();
+    void chooseLeagueBuildsItsTabs();
+    void activationWhileMatchesAreRead();
+    void databaseFailureShowsOneBox();
 };
 
 void TestFrmJoukkueTilastot::firstOpeningWithDefaultLeague()
@@ -341,6 +348,64 @@ void TestFrmJoukkueTilastot::chartsAndComparisonGetTheLeague()
     QCOMPARE(t.env.app.lomake<frmTilastoVertailu>().isLoaded(), true);
     QCOMPARE(f.tila(), QStringLiteral("Valmis."));
     QCOMPARE(t.env.fakes.messages.shown.size(), 0);
+}
+
+// Picks the league in the choose-league dialog once its list is filled, and presses OK.
+void valitseLiigaDialogissa(fixture::AppEnvironment& env, const QString& liiga)
+{
+    QTimer::singleShot(10, [&env, liiga] {
+        auto& d = env.app.lomake<frmLiiganVaihto>();
+        auto* cbo = d.isLoaded() ? d.child<QComboBox>(QStringLiteral("cboLiiga")) : nullptr;
+        if (!cbo || cbo->count() == 0) {
+            valitseLiigaDialogissa(env, liiga);
+            return;
+        }
+        fixture::pick(cbo, cbo->findText(liiga));
+        QTest::mouseClick(d.child<QPushButton>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    });
+}
+
+void TestFrmJoukkueTilastot::chooseLeagueBuildsItsTabs()
+{
+    Tilastot t;
+    t.env.bas.gsOletusliiga.clear();
+    auto& f = t.avaa();
+    valitseLiigaDialogissa(t.env, QStringLiteral("Mestis"));
+    nappi(f, 7)->trigger();
+    QCOMPARE(tabit(f), (QStringList{"Jokerit", "Kiekko"}));
+    QCOMPARE(f.widget()->windowTitle(), QStringLiteral("Joukkueen tilastot  (Mestis)"));
+    QCOMPARE(nappi(f, 2)->isEnabled(), true);
+    QCOMPARE(valilehdet(f, "tbs_Joukkue")->isEnabled(), true);
+    // The activation after the dialog selects the league's first team.
+    f.aktivoi();
+    QCOMPARE(otsikko(f, "lblOtsikko"), QStringLiteral("Jokerit"));
+    QCOMPARE(f.piJoukkue_Id, t.jokerit);
+}
+
+void TestFrmJoukkueTilastot::activationWhileMatchesAreRead()
+{
+    Tilastot t;
+    auto& f = t.avaa();
+    f.piJoukkue_Id = t.beta;
+    t.env.app.lomake<frmOtteluLataus>().pbOtteluidenLukuKesken = true;
+    f.aktivoi();
+    QCOMPARE(valilehdet(f, "tbs_Joukkue")->currentIndex(), 0);
+    t.env.app.lomake<frmOtteluLataus>().pbOtteluidenLukuKesken = false;
+    f.aktivoi();
+    QCOMPARE(valilehdet(f, "tbs_Joukkue")->currentIndex(), 1);
+}
+
+void TestFrmJoukkueTilastot::databaseFailureShowsOneBox()
+{
+    Tilastot t;
+    auto& f = t.avaa();
+    t.env.db().execute(QStringLiteral("DROP TABLE Ottelut"));
+    napauta(f, "tbs", 1);
+    QCOMPARE(t.env.fakes.messages.shown.size(), 1);
+    QCOMPARE(t.env.fakes.messages.shown[0].icon, Icon::Critical);
+    QVERIFY(t.env.fakes.messages.shown[0].text.startsWith(QStringLiteral("Virhe: ")));
+    QCOMPARE(f.tila(), QStringLiteral("Valmis."));
+    QCOMPARE(f.isLoaded(), true);
 }
 
 QTEST_MAIN(TestFrmJoukkueTilastot)

@@ -73,6 +73,7 @@ private slots:
     void hidingTheLowerChart();
     void teamWithoutStatisticsRowClosesTheWindow();
     void leagueWithoutTeams();
+    void databaseFailureShowsOneBox();
 };
 
 void TestFrmTilastoVertailu::opensWithWinsOnBothCharts()
@@ -233,6 +234,20 @@ void TestFrmTilastoVertailu::leagueWithoutTeams()
     valitse(f, QStringLiteral("optLisaTilasto"));
     QCOMPARE(kaavio(f, "msc1").columnCount(), 0);
     QCOMPARE(env.fakes.messages.shown.size(), 0);
+}
+
+void TestFrmTilastoVertailu::databaseFailureShowsOneBox()
+{
+    Vertailu v;
+    auto& f = v.avaa();
+    v.env.db().execute(QStringLiteral("DROP TABLE Ottelut"));
+    valitse(f, QStringLiteral("optLisaTilasto"));
+    QCOMPARE(v.env.fakes.messages.shown.size(), 1);
+    QCOMPARE(v.env.fakes.messages.shown[0].icon, Icon::Critical);
+    QVERIFY(v.env.fakes.messages.shown[0].text.startsWith(QStringLiteral("Virhe: ")));
+    QCOMPARE(f.tila(), QStringLiteral("Valmis."));
+    QCOMPARE(f.widget()->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(f.isLoaded(), true);
 }
 
 QTEST_MAIN(TestFrmTilastoVertailu)
