@@ -17,7 +17,9 @@ struct frmOttelu {
     qint32 piPeli_Id = 0;
 };
 
-// The team statistics window: piJoukkuelista_Id, piJoukkue_Id, pbOhitaOletusLiiga.
+// The team statistics window (piJoukkuelista_Id, piJoukkue_Id, pbOhitaOletusLiiga) and the points
+// charts (piLiiga_Id), which the standings open too.
+#include "statistics/frmGrafiikka.h"
 #include "statistics/frmJoukkueTilastot.h"
 
 struct frmSarjataulukko {

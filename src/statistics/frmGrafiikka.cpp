@@ -1,5 +1,6 @@
 #include "frmGrafiikka.h"
 
+#include "Asettelu.h"
 #include "KaavioNakyma.h"
 #include "PointsCharts.h"
 
@@ -245,9 +246,10 @@ void frmGrafiikka::asettele()
     QWidget* keski = m_ikkuna->centralWidget();
     const int W = liigat::tw(m_ikkuna, keski->width());
     const int H = liigat::tw(m_ikkuna, keski->height() + m_ikkuna->statusBar()->height());
-    if (H - 1100 > 100)
-        msc->resize(msc->width(), liigat::px(m_ikkuna, H - 1100));
-    if (W - 2200 > 100)
-        msc->resize(liigat::px(m_ikkuna, W - 2200), msc->height());
+    const auto m = tilastot::grafiikanMitat(W, H);
+    if (m.korkeus)
+        msc->resize(msc->width(), liigat::px(m_ikkuna, *m.korkeus));
+    if (m.leveys)
+        msc->resize(liigat::px(m_ikkuna, *m.leveys), msc->height());
     m_tbr->resize(keski->width(), m_tbr->height());
 }

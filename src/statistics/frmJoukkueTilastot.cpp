@@ -1,5 +1,6 @@
 #include "frmJoukkueTilastot.h"
 
+#include "Asettelu.h"
 #include "frmGrafiikka.h"
 #include "frmTilastoVertailu.h"
 
@@ -656,12 +657,10 @@ void frmJoukkueTilastot::asettele()
     const int W = liigat::tw(m_ikkuna, keski->width());
     const int H = liigat::tw(m_ikkuna, keski->height() + m_ikkuna->statusBar()->height());
     tbrAlue->resize(keski->width(), tbrAlue->height());
-    const int tbsLeveys = W - 250;
-    const int tbsKorkeus = H - kTbrKorkeus - 1200 > 100 ? H - kTbrKorkeus - 1200 : 100;
-    tbs->resize(px(tbsLeveys), px(tbsKorkeus));
-    tbs_Joukkue->resize(px(W - 200), tbs_Joukkue->height());
-    const int kehysKorkeus = H - kTbrKorkeus - 2000 > 100 ? H - kTbrKorkeus - 2000 : 100;
+    const auto m = tilastot::tilastoikkunanMitat(W, H, kTbrKorkeus);
+    tbs->resize(px(m.tbsLeveys), px(m.tbsKorkeus));
+    tbs_Joukkue->resize(px(m.joukkueLeveys), tbs_Joukkue->height());
     for (QWidget* f : m_kehykset)
-        f->resize(px(tbsLeveys - 400), px(kehysKorkeus));
+        f->resize(px(m.kehysLeveys), px(m.kehysKorkeus));
     keskitaOtsikot();
 }

@@ -1,5 +1,6 @@
 #include "frmTilastoVertailu.h"
 
+#include "Asettelu.h"
 #include "ComparisonValues.h"
 #include "KaavioNakyma.h"
 
@@ -347,18 +348,13 @@ void frmTilastoVertailu::asettele()
     const int W = liigat::tw(m_ikkuna, keski->width());
     const int H = liigat::tw(m_ikkuna, keski->height() + m_ikkuna->statusBar()->height());
     auto px = [this](int t) { return liigat::px(m_ikkuna, t); };
-    if (W - 2000 > 200)
+    const auto m = tilastot::vertailunMitat(W, H, chkPiilotaAlaTaulu->isChecked(), liigat::tw(m_ikkuna, msc1->y()));
+    if (m.leveys)
         for (QWidget* w : {static_cast<QWidget*>(fraValinta), static_cast<QWidget*>(fraLisaValinta), static_cast<QWidget*>(msc1),
                            static_cast<QWidget*>(msc2)})
-            w->resize(px(W - 1935), w->height());
-    if (H - 2000 > 200) {
-        if (chkPiilotaAlaTaulu->isChecked()) {
-            msc1->resize(msc1->width(), px(H - 2000));
-        } else {
-            const int korkeus = (H - 2000) / 2;
-            msc1->resize(msc1->width(), px(korkeus));
-            const int ylaReuna = liigat::tw(m_ikkuna, msc1->y());
-            msc2->setGeometry(msc2->x(), px(ylaReuna + korkeus + 200), msc2->width(), px(korkeus));
-        }
-    }
+            w->resize(px(*m.leveys), w->height());
+    if (m.ylaKorkeus)
+        msc1->resize(msc1->width(), px(*m.ylaKorkeus));
+    if (m.alaYla)
+        msc2->setGeometry(msc2->x(), px(*m.alaYla), msc2->width(), px(*m.alaKorkeus));
 }

@@ -3,6 +3,7 @@
 #include "support/UiFixture.h"
 
 #include "core/Naapurit.h"
+#include "platform/Twips.h"
 #include "core/frmOtteluLataus.h"
 #include "leagues_teams/frmLiiganVaihto.h"
 #include "statistics/frmGrafiikka.h"
@@ -92,6 +93,7 @@ private slots:
     void chooseLeagueBuildsItsTabs();
     void activationWhileMatchesAreRead();
     void databaseFailureShowsOneBox();
+    void lowWindowKeepsItsFramesAt100();
 };
 
 void TestFrmJoukkueTilastot::firstOpeningWithDefaultLeague()
@@ -406,6 +408,18 @@ void TestFrmJoukkueTilastot::databaseFailureShowsOneBox()
     QVERIFY(t.env.fakes.messages.shown[0].text.startsWith(QStringLiteral("Virhe: ")));
     QCOMPARE(f.tila(), QStringLiteral("Valmis."));
     QCOMPARE(f.isLoaded(), true);
+}
+
+void TestFrmJoukkueTilastot::lowWindowKeepsItsFramesAt100()
+{
+    Tilastot t;
+    auto& f = t.avaa();
+    f.widget()->resize(f.widget()->width(), 40);
+    fixture::settle();
+    const double dpi = f.widget()->logicalDpiY();
+    QCOMPARE(fixture::find<QWidget>(f, QStringLiteral("fraTilastot"))->height(), twips::toPx(100, dpi));
+    QCOMPARE(fixture::find<QWidget>(f, QStringLiteral("fraTilastot_lisa"))->height(), twips::toPx(100, dpi));
+    QCOMPARE(valilehdet(f, "tbs")->height(), twips::toPx(100, dpi));
 }
 
 QTEST_MAIN(TestFrmJoukkueTilastot)
