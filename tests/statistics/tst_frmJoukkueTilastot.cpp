@@ -194,6 +194,15 @@ void TestFrmJoukkueTilastot::openingAListedMatch()
     lista(f, "lst6viim")->setCurrentRow(0);
     QTest::mouseClick(avaa(f, "cmdAvaaValittu6"), Qt::LeftButton);
     QCOMPARE(t.env.app.lomake<frmOttelu>().piPeli_Id, uusin);
+    // A double-click on a line opens it too, with its full 32-bit identifier.
+    t.env.db().execute(QStringLiteral("UPDATE Ottelut SET Peli_Id = 40000 WHERE Peli_Id = ?"), {uusin});
+    napauta(f, "tbs", 0);
+    QCOMPARE(f.listatutPelit().value(0), 40000);
+    QListWidget* l = lista(f, "lst6viim");
+    const QPoint kohta = l->visualItemRect(l->item(0)).center();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, kohta);
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, kohta);
+    QCOMPARE(t.env.app.lomake<frmOttelu>().piPeli_Id, 40000);
     // A tab whose list is empty has its button disabled.
     napauta(f, "tbs", 1);
     QCOMPARE(avaa(f, "cmdAvaaValittu6_k")->isEnabled(), true);

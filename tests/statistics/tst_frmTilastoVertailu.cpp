@@ -74,6 +74,8 @@ private slots:
     void teamWithoutStatisticsRowClosesTheWindow();
     void leagueWithoutTeams();
     void databaseFailureShowsOneBox();
+    void activationPutsTheWindowBack();
+    void toolbarAndMenuClose();
 };
 
 void TestFrmTilastoVertailu::opensWithWinsOnBothCharts()
@@ -248,6 +250,29 @@ void TestFrmTilastoVertailu::databaseFailureShowsOneBox()
     QCOMPARE(f.tila(), QStringLiteral("Valmis."));
     QCOMPARE(f.widget()->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(f.isLoaded(), true);
+}
+
+void TestFrmTilastoVertailu::activationPutsTheWindowBack()
+{
+    Vertailu v;
+    auto& f = v.avaa();
+    const QPoint paikka = f.widget()->pos();
+    f.widget()->move(paikka + QPoint(50, 60));
+    f.aktivoi();
+    QCOMPARE(f.widget()->pos(), paikka);
+}
+
+void TestFrmTilastoVertailu::toolbarAndMenuClose()
+{
+    Vertailu v;
+    auto& f = v.avaa();
+    QCOMPARE(fixture::find<QWidget>(f, QStringLiteral("tbr"))->findChild<QAction*>(QStringLiteral("tbr_1"))->text(),
+             QStringLiteral("Sulje      "));
+    fixture::find<QWidget>(f, QStringLiteral("tbr"))->findChild<QAction*>(QStringLiteral("tbr_1"))->trigger();
+    QCOMPARE(f.isLoaded(), false);
+    v.avaa();
+    f.widget()->findChild<QAction*>(QStringLiteral("mnuTiedostoSulje"))->trigger();
+    QCOMPARE(f.isLoaded(), false);
 }
 
 QTEST_MAIN(TestFrmTilastoVertailu)
