@@ -21,7 +21,19 @@ ViimeisetOttelut lueViimeisetOttelut(basVersalo& bas, qint16 liiga, qint16 joukk
     case 3: e.vierasJoukkue = joukkue; break;
     default: return v;
     }
-    ottelut::lueViimeisetOttelut(bas, e);
+    {
+        // The reader takes its number of lines from the setting; the window reads with the N it
+        // uses everywhere else (the setting held within 1..12).
+        const qint16 asetus = bas.giLuetutottelutlkm;
+        bas.giLuetutottelutlkm = qint16(n);
+        try {
+            ottelut::lueViimeisetOttelut(bas, e);
+        } catch (...) {
+            bas.giLuetutottelutlkm = asetus;
+            throw;
+        }
+        bas.giLuetutottelutlkm = asetus;
+    }
     // Every statistics window shares the module arrays: the lines are copied right away.
     for (int i = 0; i < n && i < bas.gsViimeisetOttelut.size() && !bas.gsViimeisetOttelut[i].isEmpty(); ++i) {
         v.rivit << bas.gsViimeisetOttelut[i];

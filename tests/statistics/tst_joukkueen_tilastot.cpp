@@ -51,6 +51,8 @@ private slots:
     void latestMatchLinesPerTab_data();
     void latestMatchLinesPerTab();
     void latestMatchesOfNoMatch();
+    void latestMatchLinesFollowTheClampedN_data();
+    void latestMatchLinesFollowTheClampedN();
     void wholeResultForATeamName();
 };
 
@@ -242,6 +244,29 @@ void TestJoukkueenTilastot::latestMatchesOfNoMatch()
     const auto v = tilastot::lueViimeisetOttelut(l.env.bas, l.L, l.alfa, 2, 4);
     QCOMPARE(v.rivit, QStringList());
     QCOMPARE(l.env.bas.gsViimeisetOttelut, (QStringList{"", ""}));
+}
+
+void TestJoukkueenTilastot::latestMatchLinesFollowTheClampedN_data()
+{
+    QTest::addColumn<int>("asetus");
+    QTest::addColumn<int>("rivit");
+    QTest::newRow("0") << 0 << 1;
+    QTest::newRow("3") << 3 << 3;
+    QTest::newRow("40") << 40 << 12;
+}
+
+void TestJoukkueenTilastot::latestMatchLinesFollowTheClampedN()
+{
+    QFETCH(int, asetus);
+    QFETCH(int, rivit);
+    Liiga l;
+    for (int i = 0; i < 14; ++i)
+        ottelu(l.env, l.L, l.alfa, l.beta, 1, 0, kotivoitto(), QStringLiteral("2026-01-%1 18:00:00").arg(i + 1, 2, 10, QLatin1Char('0')));
+    l.env.bas.giLuetutottelutlkm = qint16(asetus);
+    const auto t = TeamStatsCalc::laske(l.env.bas, l.L, QStringLiteral("Alfa"), asetus, 1);
+    QCOMPARE(int(t.viimeiset.rivit.size()), rivit);
+    QCOMPARE(t.txtTilasto[16], QString::number(rivit));
+    QCOMPARE(l.env.bas.giLuetutottelutlkm, qint16(asetus));
 }
 
 void TestJoukkueenTilastot::wholeResultForATeamName()
