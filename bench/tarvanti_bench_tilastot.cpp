@@ -247,7 +247,6 @@ void benchStatistics(const ProgramFolder& f, bool odbc, const QString& mode)
     bas.giLuetutottelutlkm = 12;
     Raw raw(f.databasePath());
     const Liiga l = taytaLiiga(bas.yhteys(), raw);
-    const qint16 T = l.joukkueet[4];
     const QString nimi = l.nimet[4];
 
     const Timed ikkuna = runFor(1.0, [&] { tilastot::TeamStatsCalc::laske(bas, l.id, nimi, 12, 1); });

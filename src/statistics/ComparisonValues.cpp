@@ -52,6 +52,14 @@ double ComparisonValues::tilastoArvo(int indeksi, int puoli, const db::Recordset
     }
 }
 
+std::optional<double> ComparisonValues::tilastoArvo(db::Connection& c, qint16 liiga, qint16 joukkue, int indeksi, int puoli)
+{
+    db::Recordset rs(c, QStringLiteral("SELECT * FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"), {liiga, joukkue});
+    if (rs.eof())
+        return std::nullopt;
+    return tilastoArvo(indeksi, puoli, rs);
+}
+
 QString ComparisonValues::eraKysely(int puoli)
 {
     const QString sarakkeet = QStringLiteral(

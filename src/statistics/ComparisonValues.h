@@ -4,6 +4,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
+#include <optional>
+
 class ChartGrid;
 
 namespace tilastot {
@@ -15,6 +17,8 @@ class ComparisonValues {
 public:
     // Basic statistic 0..13 from the current row of a Tiedot recordset (columns read by name).
     static double tilastoArvo(int indeksi, int puoli, const db::Recordset& tiedot);
+    // The same from the team's statistics row in the league; none when the row is missing.
+    static std::optional<double> tilastoArvo(db::Connection& c, qint16 liiga, qint16 joukkue, int indeksi, int puoli);
     // Per-period average 0..5 of team T's matches in league L; 0 without recorded periods.
     static double eraArvo(db::Connection& c, qint16 liiga, qint16 joukkue, int indeksi, int puoli);
 

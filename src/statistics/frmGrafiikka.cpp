@@ -3,11 +3,11 @@
 #include "Asettelu.h"
 #include "KaavioNakyma.h"
 #include "PointsCharts.h"
+#include "TilastoKanta.h"
 
 #include "core/Sovellus.h"
 #include "leagues_teams/IkkunaOsat.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
-#include "platform/db/Recordset.h"
 #include "platform/ui/Ohjaimet.h"
 
 #include <QGroupBox>
@@ -160,10 +160,8 @@ void frmGrafiikka::LueJoukkuelista()
     lstJoukkueet->clear();
     m_listanLiiga = piLiiga_Id;
     try {
-        db::Recordset rs(m_app.bas.yhteys(), QStringLiteral("SELECT Joukkue FROM Joukkueet WHERE Joukkuelista_Id = ? ORDER BY Joukkue"),
-                         {piLiiga_Id});
-        for (; !rs.eof(); rs.moveNext()) {
-            auto* item = new QListWidgetItem(rs.field(0).toText().trimmed(), lstJoukkueet);
+        for (const auto& j : tilastot::liiganJoukkueet(m_app.bas.yhteys(), piLiiga_Id)) {
+            auto* item = new QListWidgetItem(j.nimi.trimmed(), lstJoukkueet);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);
         }

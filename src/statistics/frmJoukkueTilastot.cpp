@@ -1,6 +1,7 @@
 #include "frmJoukkueTilastot.h"
 
 #include "Asettelu.h"
+#include "TilastoKanta.h"
 #include "frmGrafiikka.h"
 #include "frmTilastoVertailu.h"
 
@@ -10,7 +11,6 @@
 #include "leagues_teams/IkkunaOsat.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
 #include "leagues_teams/frmLiiganVaihto.h"
-#include "platform/db/Recordset.h"
 #include "platform/ui/Ohjaimet.h"
 
 #include <QFrame>
@@ -398,16 +398,14 @@ bool frmJoukkueTilastot::LueJoukkuevalilehdet(bool bOhita)
     tbs_Joukkue->setEnabled(true);
     tbs->setEnabled(true);
 
-    db::Recordset rs(m_app.bas.yhteys(), QStringLiteral(" SELECT Joukkue, Kaupunki FROM Joukkueet  WHERE Joukkuelista_Id = ? ORDER BY Joukkue ASC"),
-                     {piJoukkuelista_Id});
+    const auto joukkueet = tilastot::liiganJoukkueet(m_app.bas.yhteys(), piJoukkuelista_Id);
     {
         const QSignalBlocker esto(tbs_Joukkue);
         while (tbs_Joukkue->count() > 0)
             tbs_Joukkue->removeTab(0);
-        for (; !rs.eof(); rs.moveNext()) {
-            const QString nimi = rs.field(0).toText();
-            const int i = tbs_Joukkue->addTab(nimi);
-            tbs_Joukkue->setTabToolTip(i, nimi + QStringLiteral(", ") + rs.field(1).toText());
+        for (const auto& j : joukkueet) {
+            const int i = tbs_Joukkue->addTab(j.nimi);
+            tbs_Joukkue->setTabToolTip(i, j.nimi + QStringLiteral(", ") + j.kaupunki);
         }
         tbs_Joukkue->setCurrentIndex(0);
     }

@@ -3,11 +3,11 @@
 #include "Asettelu.h"
 #include "ComparisonValues.h"
 #include "KaavioNakyma.h"
+#include "TilastoKanta.h"
 
 #include "core/Sovellus.h"
 #include "leagues_teams/IkkunaOsat.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
-#include "platform/db/Recordset.h"
 #include "platform/ui/Ohjaimet.h"
 
 #include <QCheckBox>
@@ -202,20 +202,17 @@ void frmTilastoVertailu::AlustaValinnat()
 
 void frmTilastoVertailu::LueJoukkueSarakkeet()
 {
-    db::Connection& c = m_app.bas.yhteys();
-    db::Recordset maara(c, QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = ?"), {piLiiga_Id});
-    const int n = maara.eof() ? 0 : maara.field(0).toInt32();
+    const auto joukkueet = tilastot::liiganJoukkueet(m_app.bas.yhteys(), piLiiga_Id);
+    const int n = int(joukkueet.size());
     miJoukkueIdt = QVector<qint16>(n, 0);
     for (KaavioNakyma* m : {msc1, msc2})
         m->grid().setColumnCount(n);
-    db::Recordset rs(c, QStringLiteral("SELECT Joukkue, Joukkue_Id FROM Joukkueet WHERE Joukkuelista_Id = ? ORDER BY Joukkue"),
-                     {piLiiga_Id});
-    for (int k = 1; k <= n && !rs.eof(); ++k, rs.moveNext()) {
+    for (int k = 1; k <= n; ++k) {
         for (KaavioNakyma* m : {msc1, msc2}) {
             m->grid().setColumn(k);
-            m->grid().setColumnLabel(rs.field(0).toText().trimmed());
+            m->grid().setColumnLabel(joukkueet[k - 1].nimi.trimmed());
         }
-        miJoukkueIdt[k - 1] = rs.field(1).toInt16();
+        miJoukkueIdt[k - 1] = joukkueet[k - 1].id;
     }
     for (KaavioNakyma* m : {msc1, msc2}) {
         m->grid().setShowLegend(true);
@@ -277,9 +274,8 @@ bool frmTilastoVertailu::PaivitaGrafiikka()
         k.setTitle(otsikko);
         k.setRowLabel(otsikko);
         for (int j = 1; j <= n; ++j) {
-            db::Recordset rs(c, QStringLiteral("SELECT * FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"),
-                             {piLiiga_Id, miJoukkueIdt[j - 1]});
-            if (rs.eof()) {
+            const auto arvo = ComparisonValues::tilastoArvo(c, piLiiga_Id, miJoukkueIdt[j - 1], r.Tilasto, p);
+            if (!arvo) {
                 m_app.viestit().tell(platform::Icon::Information, QString(),
                                      QStringLiteral("Grafiikan päivityksessä tapahtui virhe (yksi joukkueista on poistettu/ei "
                                                     "pelattuja otteluita)."),
@@ -289,12 +285,12 @@ bool frmTilastoVertailu::PaivitaGrafiikka()
             }
             msc1->grid().setColumn(j);
             msc2->grid().setColumn(j);
-            ComparisonValues::AsetaTilastoArvo(k, r.Tilasto, p, rs);
+            k.setData(*arvo);
             if (!mbAlaTauluTaytetty) {
                 const QString alaOtsikko = teksti(kTilastot[qBound(0, int(mtAlaTaulu.Tilasto), 13)]);
                 msc2->grid().setTitle(alaOtsikko);
                 msc2->grid().setRowLabel(alaOtsikko);
-                ComparisonValues::AsetaTilastoArvo(msc2->grid(), mtAlaTaulu.Tilasto, p, rs);
+                msc2->grid().setData(*ComparisonValues::tilastoArvo(c, piLiiga_Id, miJoukkueIdt[j - 1], mtAlaTaulu.Tilasto, p));
             }
         }
         if (!mbAlaTauluTaytetty)
