@@ -300,6 +300,10 @@ void frmJoukkueTilastot::AsetteleLomake()
 
 void frmJoukkueTilastot::onActivate()
 {
+    if (m_liigaValinnassa) {
+        m_aktivointiOdottaa = true;
+        return;
+    }
     try {
         aktivoidu();
     } catch (const db::DbError& e) {
@@ -618,9 +622,21 @@ void frmJoukkueTilastot::tbr_Click(int nappi)
             break;
         }
         case 7: {
+            // The window system may activate this window while the dialog is still closing:
+            // that activation waits until the tabs show the chosen league, or it would look for
+            // the dialog's team among the old league's tabs.
+            m_liigaValinnassa = true;
+            m_aktivointiOdottaa = false;
             m_app.lomake<frmLiiganVaihto>().showModal();
-            if (isLoaded() && piJoukkuelista_Id != 0)
-                LueJoukkuevalilehdet(true);
+            m_liigaValinnassa = false;
+            if (!isLoaded())
+                break;
+            if (piJoukkuelista_Id != 0 && !LueJoukkuevalilehdet(true))
+                break;
+            if (m_aktivointiOdottaa) {
+                m_aktivointiOdottaa = false;
+                aktivoidu();
+            }
             break;
         }
         default: break;

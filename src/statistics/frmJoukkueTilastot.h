@@ -91,4 +91,6 @@ private:
     qint16 m_tabienLiiga = 0;   // the league whose teams the tabs show; 0 = none
     QString m_kopionOtsikko;    // a copy's caption, given by the window it was made from
     QString m_kopioLiite;       // " (kopio)" once per generation of copying
+    bool m_liigaValinnassa = false;  // the choose-league dialog is open
+    bool m_aktivointiOdottaa = false; // an activation came meanwhile
 };

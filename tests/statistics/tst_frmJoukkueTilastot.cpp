@@ -91,6 +91,7 @@ private slots:
     void unloadResetsTheMembers();
     void chartsAndComparisonGetTheLeague();
     void chooseLeagueBuildsItsTabs();
+    void activationWhileTheDialogClosesWaitsForTheTabs();
     void activationWhileMatchesAreRead();
     void databaseFailureShowsOneBox();
     void lowWindowKeepsItsFramesAt100();
@@ -362,17 +363,20 @@ void TestFrmJoukkueTilastot::chartsAndComparisonGetTheLeague()
 }
 
 // Picks the league in the choose-league dialog once its list is filled, and presses OK.
-void valitseLiigaDialogissa(fixture::AppEnvironment& env, const QString& liiga)
+// aktivoitava: a window whose activation the window system gives while the dialog still closes.
+void valitseLiigaDialogissa(fixture::AppEnvironment& env, const QString& liiga, Lomake* aktivoitava = nullptr)
 {
-    QTimer::singleShot(10, [&env, liiga] {
+    QTimer::singleShot(10, [&env, liiga, aktivoitava] {
         auto& d = env.app.lomake<frmLiiganVaihto>();
         auto* cbo = d.isLoaded() ? d.child<QComboBox>(QStringLiteral("cboLiiga")) : nullptr;
         if (!cbo || cbo->count() == 0) {
-            valitseLiigaDialogissa(env, liiga);
+            valitseLiigaDialogissa(env, liiga, aktivoitava);
             return;
         }
         fixture::pick(cbo, cbo->findText(liiga));
         QTest::mouseClick(d.child<QPushButton>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        if (aktivoitava)
+            aktivoitava->aktivoi();
     });
 }
 
@@ -391,6 +395,19 @@ void TestFrmJoukkueTilastot::chooseLeagueBuildsItsTabs()
     f.aktivoi();
     QCOMPARE(otsikko(f, "lblOtsikko"), QStringLiteral("Jokerit"));
     QCOMPARE(f.piJoukkue_Id, t.jokerit);
+}
+
+void TestFrmJoukkueTilastot::activationWhileTheDialogClosesWaitsForTheTabs()
+{
+    Tilastot t;
+    auto& f = t.avaa();
+    napauta(f, "tbs_Joukkue", 1);
+    valitseLiigaDialogissa(t.env, QStringLiteral("Mestis"), &f);
+    nappi(f, 7)->trigger();
+    QCOMPARE(t.env.fakes.messages.shown.size(), 0);
+    QCOMPARE(f.isLoaded(), true);
+    QCOMPARE(tabit(f), (QStringList{"Jokerit", "Kiekko"}));
+    QCOMPARE(otsikko(f, "lblOtsikko"), QStringLiteral("Jokerit"));
 }
 
 void TestFrmJoukkueTilastot::activationWhileMatchesAreRead()
