@@ -6,6 +6,7 @@
 #include "leagues_teams/frmJoukkueTiedot.h"
 #include "matches/frmOttelut.h"
 #include "standings/frmSarjataulukko.h"
+#include "statistics/frmJoukkueTilastot.h"
 
 // One line a view: the opener of each view that stands. Views without one answer
 // "Valittua näkymää ei löydy!".
@@ -25,4 +26,5 @@ void rekisteroiNakymat(Sovellus& app)
     app.asetaNakyma(2, [](Sovellus& a, Lomake*) { a.lomake<frmLisaaOttelu>().show(); });
     app.asetaNakyma(5, [](Sovellus& a, Lomake*) { a.lomake<frmOttelut>().show(); });
     app.asetaNakyma(4, [](Sovellus& a, Lomake*) { a.lomake<frmSarjataulukko>().show(); });
+    app.asetaNakyma(3, [](Sovellus& a, Lomake*) { a.lomake<frmJoukkueTilastot>().show(); });
 }
