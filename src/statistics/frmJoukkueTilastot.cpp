@@ -1,6 +1,7 @@
 #include "frmJoukkueTilastot.h"
 
 #include "Asettelu.h"
+#include "TeamReportBody.h"
 #include "TilastoKanta.h"
 #include "frmGrafiikka.h"
 #include "frmTilastoVertailu.h"
@@ -12,6 +13,7 @@
 #include "leagues_teams/LiigaIkkunaApu.h"
 #include "leagues_teams/frmLiiganVaihto.h"
 #include "platform/ui/Ohjaimet.h"
+#include "reports/TeeRaportti.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -459,10 +461,77 @@ bool frmJoukkueTilastot::tbs_Joukkue_Click()
 
 void frmJoukkueTilastot::tbs_Click()
 {
-    const int k = tbs->currentIndex();
+    suojattu([this] { vaihdaValilehti(tbs->currentIndex()); });
+}
+
+void frmJoukkueTilastot::vaihdaValilehti(int k)
+{
+    if (tbs->currentIndex() != k) {
+        const QSignalBlocker esto(tbs);
+        tbs->setCurrentIndex(k);
+    }
     for (int i = 0; i < 4; ++i)
         m_kehykset[i]->setVisible(i == k);
-    suojattu([this] { LueViimeisetOttelut(); });
+    LueViimeisetOttelut();
+}
+
+void frmJoukkueTilastot::TeeTilastoraportti()
+{
+    if (!isLoaded())
+        return;
+    const int muistettu = tbs->currentIndex();
+    const int n = TeamStatsCalc::rajattuN(m_app.bas.giLuetutottelutlkm);
+    tilastot::TilastoraportinTiedot tiedot;
+    tiedot.n = n;
+    tiedot.joukkue = m_app.bas.HaeJoukkueenNimi(piJoukkue_Id, piJoukkuelista_Id);
+    tiedot.liiga = m_app.bas.HaeLiiganNimi(piJoukkuelista_Id);
+
+    raportti::Ikkuna ikkuna;
+    ikkuna.asetaTila = [this](const QString& t) { if (isLoaded()) asetaTila(t); };
+    ikkuna.odotusosoitin = [this](bool on) {
+        if (!m_ikkuna)
+            return;
+        if (on)
+            m_ikkuna->setCursor(Qt::WaitCursor);
+        else
+            m_ikkuna->unsetCursor();
+    };
+    ikkuna.paaikkuna = [this](bool nakyvissa) {
+        if (nakyvissa)
+            m_app.naytaPaaikkuna();
+        else
+            m_app.piilotaPaaikkuna();
+    };
+    ikkuna.kohdista = [this] {
+        if (m_ikkuna) {
+            m_ikkuna->raise();
+            m_ikkuna->activateWindow();
+        }
+    };
+    ikkuna.parent = [this]() -> QWidget* { return m_ikkuna; };
+    // The three lists are filled in turn by their tabs, before the file is written.
+    ikkuna.valmistelu = [this, n, &tiedot](bool&) {
+        for (int k = 0; k < 3; ++k) {
+            vaihdaValilehti(k);
+            for (int j = 0; j < n; ++j)
+                tiedot.ottelut << (j < lst6viim[k]->count() ? lst6viim[k]->item(j)->text() : QString());
+        }
+        for (QLineEdit* b : txtTilasto)
+            tiedot.laatikot << b->text();
+        for (QLineEdit* b : txtTilastoLisa)
+            tiedot.lisa << b->text();
+        return true;
+    };
+    ikkuna.tiedostoSuljettu = [this, muistettu] {
+        if (isLoaded())
+            vaihdaValilehti(muistettu);
+    };
+    raportti::TeeRaportti(m_app.palvelut(), m_app.bas.gsOhjelmanKansio, raportti::tilastoraportti(tiedot.joukkue), ikkuna,
+                          [&tiedot](raportti::XmlOut& out, const QString&, const QString&) {
+                              for (const QString& rivi : tilastot::TeamReportBody(tiedot))
+                                  out.rivi(rivi);
+                              return true;
+                          });
 }
 
 void frmJoukkueTilastot::asetaArvo(QLineEdit* box, const QString& teksti, Qt::Alignment tasaus)
@@ -581,6 +650,7 @@ void frmJoukkueTilastot::tbr_Click(int nappi)
             m_app.lomake<frmSarjataulukko>().pbOhitaResize = false;
             break;
         }
+        case 4: TeeTilastoraportti(); break;
         case 5: {
             auto& g = m_app.lomake<frmGrafiikka>();
             g.piLiiga_Id = piJoukkuelista_Id;

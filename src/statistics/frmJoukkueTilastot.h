@@ -62,6 +62,10 @@ private:
     bool aktivoidu();
     bool tbs_Joukkue_Click();
     void tbs_Click();
+    // Shows tab k's frame and reads the latest-match list and counts of that tab.
+    void vaihdaValilehti(int k);
+    // The team's statistics as an HTML report, of what the window shows.
+    void TeeTilastoraportti();
     void valitseJoukkuevalilehti(int i);
     void tbr_Click(int nappi);
     void teeKopio();

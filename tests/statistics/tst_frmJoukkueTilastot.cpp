@@ -1,8 +1,10 @@
 #include "TilastoTestiApu.h"
 
+#include "support/Golden.h"
 #include "support/UiFixture.h"
 
 #include "core/Naapurit.h"
+#include "core/frmMain.h"
 #include "platform/Twips.h"
 #include "core/frmOtteluLataus.h"
 #include "leagues_teams/frmLiiganVaihto.h"
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QComboBox>
+#include <QFile>
 #include <QTimer>
 #include <QToolBar>
 
@@ -95,7 +98,82 @@ private slots:
     void activationWhileMatchesAreRead();
     void databaseFailureShowsOneBox();
     void lowWindowKeepsItsFramesAt100();
+    void reportOfWhatTheWindowShows();
+    void reportWithoutMatchesAwayHasNoPointsPerMatch();
 };
+
+namespace {
+// Runs the report of the window with the question answered No; gives the report XML's bytes.
+QByteArray raportti(Tilastot& t, Lomake& f)
+{
+    QByteArray xml;
+    t.env.fakes.processes.onRun = [&xml](const fakes::FakeProcessLauncher::Started& st) {
+        QFile tiedosto(st.arguments.value(2));
+        QVERIFY(tiedosto.open(QIODevice::ReadOnly));
+        xml = tiedosto.readAll();
+    };
+    t.env.fakes.messages.answer(platform::Answer::No);
+    nappi(f, 4)->trigger();
+    return xml;
+}
+} // namespace
+
+void TestFrmJoukkueTilastot::reportOfWhatTheWindowShows()
+{
+    Tilastot t;
+    t.env.bas.giLuetutottelutlkm = 3;
+    tiedot(t.env, t.sm, t.alfa,
+           {"Kotiottelut", 6, "Kotipisteet", 14, "Kotivoitot", 4, "Kotimaalit", 17, "Kotipaastot", 18, "Vierasottelut", 6,
+            "Vieraspisteet", 11, "Vierasvoitot", 3, "Vierasmaalit", 13, "Vieraspaastot", 23, "Nollapelit", 1, "Jatkoaikavoitot", 1});
+    const qint32 eka = ottelu(t.env, t.sm, t.alfa, t.beta, 3, 1, kotivoitto(), QStringLiteral("2026-01-01 18:00:00"));
+    erat(t.env, eka, 1, 0, 1, 1, 1, 0);
+    ottelu(t.env, t.sm, t.beta, t.alfa, 2, 1, kotivoittoJatkoajalla(), QStringLiteral("2026-01-02 18:00:00"));
+    t.env.app.lomake<frmMain>().show();
+    t.env.fakes.messages.mainWindowVisibleProbe = [&t] { return t.env.app.paaikkunanWidget()->isVisible(); };
+    auto& f = t.avaa();
+    t.env.fakes.messages.clear(); // the main window's first-start greeting
+    // Started on the fourth tab: the three lists are read in turn and the fourth tab comes back.
+    napauta(f, "tbs", 3);
+    const QByteArray xml = raportti(t, f);
+    COMPARE_GOLDEN(xml, QStringLiteral("Tilastoraportti.xml"));
+    QCOMPARE(t.env.fakes.processes.started().size(), 1);
+    const QString kansio = t.env.folder.path();
+    QCOMPARE(t.env.fakes.processes.started()[0].program, kansio + QStringLiteral("/xml/saxon"));
+    QCOMPARE(t.env.fakes.processes.started()[0].arguments,
+             (QStringList{QStringLiteral("-o"), kansio + QStringLiteral("/temp/Tilasto(Alfa)-14122026_153005.html"),
+                          kansio + QStringLiteral("/temp/xml.xml"), kansio + QStringLiteral("/xml/Versalo.xsl")}));
+    QCOMPARE(t.env.fakes.messages.shown().size(), 1);
+    QCOMPARE(t.env.fakes.messages.shown()[0].title, QStringLiteral("Näytä raportti?"));
+    QCOMPARE(t.env.fakes.messages.shown()[0].mainWindowVisible, false);
+    QCOMPARE(t.env.app.paaikkunanWidget()->isVisible(), true);
+    QCOMPARE(valilehdet(f, "tbs")->currentIndex(), 3);
+    QCOMPARE(fixture::find<QWidget>(f, QStringLiteral("fraTilastot"))->isVisibleTo(f.widget()), false);
+    QCOMPARE(lista(f, "lst6viim")->count(), 0);
+    QCOMPARE(lista(f, "lst6viim_v")->count(), 0);
+    QCOMPARE(f.tila(), QStringLiteral("Valmis."));
+    QCOMPARE(f.widget()->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(QFile::exists(kansio + QStringLiteral("/temp/xml.xml")), false);
+}
+
+void TestFrmJoukkueTilastot::reportWithoutMatchesAwayHasNoPointsPerMatch()
+{
+    Tilastot t;
+    tiedot(t.env, t.sm, t.alfa, {"Kotiottelut", 12, "Kotipisteet", 25});
+    auto& f = t.avaa();
+    QCOMPARE(box(f, 19), QStringLiteral("12"));
+    QCOMPARE(box(f, 38), QStringLiteral("0"));
+    const QString xml = QString::fromLatin1(raportti(t, f));
+    QCOMPARE(t.env.fakes.processes.started().size(), 1);
+    QVERIFY(xml.contains(QStringLiteral("<tilasto_otsikko>Pisteitä / ottelu</tilasto_otsikko>\r\n<tilasto_kok>n/a</tilasto_kok>\r\n"
+                                        "<tilasto_koti>n/a</tilasto_koti>\r\n<tilasto_vieras>n/a</tilasto_vieras>\r\n")));
+    QVERIFY(xml.contains(QStringLiteral("<tilasto_otsikko>Pisteet</tilasto_otsikko>\r\n<tilasto_kok>25</tilasto_kok>\r\n"
+                                        "<tilasto_koti>25</tilasto_koti>\r\n<tilasto_vieras>0</tilasto_vieras>\r\n")));
+    // Four latest matches, none played: four empty elements.
+    QCOMPARE(xml.count(QStringLiteral("<lisatilasto_ottelu_kok></lisatilasto_ottelu_kok>")), 4);
+    QVERIFY(xml.contains(QStringLiteral("<lisatilasto_ottelut lkm=\"4\">")));
+    QCOMPARE(t.env.fakes.messages.shown().size(), 1);
+    QCOMPARE(valilehdet(f, "tbs")->currentIndex(), 0);
+}
 
 void TestFrmJoukkueTilastot::firstOpeningWithDefaultLeague()
 {
