@@ -6,6 +6,7 @@
 #include "leagues_teams/frmJoukkueTiedot.h"
 #include "matches/frmOttelut.h"
 #include "standings/frmSarjataulukko.h"
+#include "statistics/frmJoukkueTilastot.h"
 
 namespace {
 QString teksti(const char* t) { return QString::fromUtf8(t); }
@@ -17,6 +18,8 @@ void rekisteroiNakymat(Sovellus& app)
 {
     app.rekisteroiNakyma(2, [](const basVersalo&) { return teksti("Avataan Lisää ottelu -ikkunaa . . ."); },
                          [](Sovellus& a, Lomake*) { a.lomake<frmLisaaOttelu>().show(); });
+    // The statistics window writes no status text of its own before it opens.
+    app.rekisteroiNakyma(3, {}, [](Sovellus& a, Lomake*) { a.lomake<frmJoukkueTilastot>().show(); });
     app.rekisteroiNakyma(4, [](const basVersalo&) { return teksti("Ladataan sarjataulukkoa, odota . . ."); },
                          [](Sovellus& a, Lomake*) { a.lomake<frmSarjataulukko>().show(); });
     app.rekisteroiNakyma(5,

@@ -103,8 +103,11 @@ QWidget* frmSarjataulukko::createWidget()
     connect(m_tbr[2], &QAction::triggered, this, [this] { TeeRaportti(); });
     connect(m_tbr[3], &QAction::triggered, this, [this] {
         asetaTila(QStringLiteral("Ladataan grafiikkanäkymää, odota. . ."));
-        m_app.lomake<frmGrafiikka>().piLiiga_Id = piLiiganId;
-        asetaTila(QStringLiteral("Valmis."));
+        auto& g = m_app.lomake<frmGrafiikka>();
+        g.piLiiga_Id = piLiiganId;
+        g.show();
+        if (isLoaded())
+            asetaTila(QStringLiteral("Valmis."));
     });
     connect(m_tbr[4], &QAction::triggered, this, [this] {
         asetaTila(QStringLiteral("Ladataan kuntopuntaria, odota. . ."));

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QTabBar>
@@ -317,12 +318,18 @@ void TestFrmSarjataulukko::openTeamStatistics()
     QCOMPARE(s.env.fakes.messages.shown().size(), 0);
     s.g()->setCurrentRowIndex(2);
     emit s.g()->rowOpened(2);
+    // View 3 is opened through navigation: the team statistics window shows the league's tabs
+    // with the chosen team's tab selected, and its activation has used the handed-over league.
     auto& t = s.env.app.lomake<frmJoukkueTilastot>();
+    QCOMPARE(t.isLoaded(), true);
+    QCOMPARE(t.widget()->windowTitle(), QStringLiteral("Joukkueen tilastot  (SM-liiga)"));
     QCOMPARE(t.piJoukkuelista_Id, s.liiga);
     QCOMPARE(t.piJoukkue_Id, s.t[1]);
-    QCOMPARE(t.pbOhitaOletusLiiga, true);
-    // View 3 is opened through navigation.
-    QCOMPARE(s.env.fakes.messages.texts(), QStringList{QStringLiteral("Valittua näkymää ei löydy!")});
+    QCOMPARE(t.pbOhitaOletusLiiga, false);
+    QTabBar* joukkueet = fixture::find<QTabBar>(t, QStringLiteral("tbs_Joukkue"));
+    QCOMPARE(joukkueet->count(), int(s.t.size()));
+    QCOMPARE(joukkueet->tabText(joukkueet->currentIndex()), QStringLiteral("Joukkue 2"));
+    QCOMPARE(s.env.fakes.messages.shown().size(), 0);
     QCOMPARE(s.g()->currentRowIndex(), 0);
 }
 
@@ -401,6 +408,10 @@ void TestFrmSarjataulukko::formTableButton()
     QCOMPARE(s.f().tila(), QStringLiteral("Valmis."));
     toiminto(s.f(), QStringLiteral("tbr_4"))->trigger();
     QCOMPARE(s.env.app.lomake<frmGrafiikka>().piLiiga_Id, s.liiga);
+    // The charts window shows, listing the league's teams.
+    QCOMPARE(s.env.app.lomake<frmGrafiikka>().isLoaded(), true);
+    QCOMPARE(s.env.app.lomake<frmGrafiikka>().widget()->isVisible(), true);
+    QCOMPARE(fixture::find<QListWidget>(s.env.app.lomake<frmGrafiikka>(), QStringLiteral("lstJoukkueet"))->count(), int(s.t.size()));
     QCOMPARE(s.f().tila(), QStringLiteral("Valmis."));
 }
 

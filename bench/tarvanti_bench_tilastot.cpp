@@ -1,0 +1,326 @@
+// The benchmark of the team statistics, the comparison and the points progression: one league of
+// 16 teams over 100,000 matches, in each connection mode, beside the same queries stepped bare
+// through SQLite's C API on the same file, and the query plans of those queries (none may scan
+// the whole Ottelut). It prints a plain table; nothing is asserted.
+#include "TietokannanLuonti.h"
+#include "core/Kaynnistys.h"
+#include "core/basVersalo.h"
+#include "platform/os/KeyFile.h"
+#include "statistics/ChartGrid.h"
+#include "statistics/ComparisonValues.h"
+#include "statistics/PointsCharts.h"
+#include "statistics/TeamStatsCalc.h"
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int kJoukkueita = 16;
+constexpr int kOtteluita = 100000;
+
+struct ProgramFolder {
+    QTemporaryDir dir;
+    QString path, keyFile;
+    explicit ProgramFolder(bool odbc)
+    {
+        path = dir.path() + QStringLiteral("/ohjelma");
+        keyFile = dir.path() + QStringLiteral("/config/tietokanta.avain");
+        QDir().mkpath(path);
+        if (!platform::createKeyFile(keyFile))
+            qFatal("cannot make the key file");
+        const auto r = schema::luoTietokanta(path, keyFile);
+        if (!r.ok)
+            qFatal("cannot make the database: %s", qPrintable(r.viesti));
+        if (odbc)
+            kaynnistys::kirjoitaDsnJosPuuttuu(path);
+    }
+    QString databasePath() const { return path + QStringLiteral("/Data/Versalo.mdb"); }
+};
+
+void printRate(const char* name, const QString& mode, qint64 count, double seconds)
+{
+    std::printf("%-40s %-7s %8lld %9.3f %12.1f/s\n", name, qPrintable(mode), static_cast<long long>(count), seconds,
+                seconds > 0 ? double(count) / seconds : 0.0);
+    std::fflush(stdout);
+}
+
+struct Timed {
+    qint64 count = 0;
+    double seconds = 0;
+    double rate() const { return seconds > 0 ? double(count) / seconds : 0; }
+};
+
+Timed runFor(double minSeconds, const std::function<void()>& f)
+{
+    QElapsedTimer t;
+    t.start();
+    Timed r;
+    do {
+        f();
+        ++r.count;
+    } while (t.nsecsElapsed() < qint64(minSeconds * 1e9));
+    r.seconds = double(t.nsecsElapsed()) / 1e9;
+    return r;
+}
+
+// The same statements stepped bare: prepared once, bound, every column of every row read.
+class Raw {
+public:
+    explicit Raw(const QString& path)
+    {
+        if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            qFatal("raw open: %s", sqlite3_errmsg(m_db));
+        sqlite3_busy_timeout(m_db, 5000);
+    }
+    ~Raw()
+    {
+        for (auto* s : std::as_const(m_kaskyt))
+            sqlite3_finalize(s);
+        sqlite3_close(m_db);
+    }
+    void exec(const char* sql)
+    {
+        if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            qFatal("raw exec: %s", sqlite3_errmsg(m_db));
+    }
+    sqlite3_stmt* kasky(const QString& sql)
+    {
+        sqlite3_stmt*& s = m_kaskyt[sql];
+        if (!s && sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK)
+            qFatal("raw prepare: %s", sqlite3_errmsg(m_db));
+        return s;
+    }
+    // Steps every row; gives the sum of the first column so nothing is optimised away.
+    qint64 aja(const QString& sql, std::initializer_list<qint64> sidokset)
+    {
+        sqlite3_stmt* s = kasky(sql);
+        int i = 1;
+        for (qint64 v : sidokset)
+            sqlite3_bind_int64(s, i++, v);
+        qint64 summa = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            const int n = sqlite3_column_count(s);
+            for (int c = 0; c < n; ++c)
+                summa += sqlite3_column_type(s, c) == SQLITE_TEXT ? sqlite3_column_bytes(s, c) : sqlite3_column_int64(s, c);
+        }
+        sqlite3_reset(s);
+        return summa;
+    }
+    // The query plan's lines that scan Ottelut whole.
+    QStringList taydetLuvut(const QString& sql)
+    {
+        sqlite3_stmt* s = nullptr;
+        QStringList l;
+        if (sqlite3_prepare_v2(m_db, ("EXPLAIN QUERY PLAN " + sql).toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK)
+            qFatal("raw plan: %s", sqlite3_errmsg(m_db));
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            const QString rivi = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 3)));
+            if (rivi.startsWith(QLatin1String("SCAN Ottelut")))
+                l << rivi;
+        }
+        sqlite3_finalize(s);
+        return l;
+    }
+    sqlite3* db() const { return m_db; }
+
+private:
+    sqlite3* m_db = nullptr;
+    QHash<QString, sqlite3_stmt*> m_kaskyt;
+};
+
+std::unique_ptr<db::Connection> connect(const ProgramFolder& f, bool odbc)
+{
+    kaynnistys::asetaAvain(f.keyFile);
+    auto c = kaynnistys::luoYhteys(odbc, f.path);
+    kaynnistys::avaa(*c);
+    return c;
+}
+
+struct Liiga {
+    qint16 id = 0;
+    QList<qint16> joukkueet;
+    QStringList nimet;
+};
+
+// The league, its teams with statistics rows, and the matches written in one transaction.
+Liiga taytaLiiga(db::Connection& c, Raw& raw)
+{
+    Liiga l;
+    c.execute(QStringLiteral("INSERT INTO Liigat (LiiganNimi, Kaytossa) VALUES (?, -1)"), {QStringLiteral("Tilastoliiga")});
+    l.id = qint16(c.lastInsertId());
+    for (int i = 1; i <= kJoukkueita; ++i) {
+        const QString nimi = QStringLiteral("Joukkue %1").arg(i, 2, 10, QLatin1Char('0'));
+        c.execute(QStringLiteral("INSERT INTO Joukkueet (Joukkuelista_Id, Joukkue) VALUES (?, ?)"), {l.id, nimi});
+        l.joukkueet << qint16(c.lastInsertId());
+        l.nimet << nimi;
+        c.execute(QStringLiteral("INSERT INTO Tiedot (Joukkuelista_Id, Joukkue_Id, Ottelut, Kotiottelut, Vierasottelut) VALUES (?, ?, ?, ?, ?)"),
+                  {l.id, l.joukkueet.last(), 12500, 6250, 6250});
+    }
+    QRandomGenerator rng(23);
+    raw.exec("BEGIN");
+    sqlite3_stmt* s = raw.kasky(QStringLiteral(
+        "INSERT INTO Ottelut (Kotijoukkuelista_Id, Vierasjoukkuelista_Id, Kotijoukkue_Id, Vierasjoukkue_Id, Kotimaalit, "
+        "Vierasmaalit, EkaEraKoti, TokaEraKoti, KolmasEraKoti, EkaEraVieras, TokaEraVieras, KolmasEraVieras, RankkariKoti, "
+        "RankkariVieras, Kotivoitto, Vierasvoitto, Tasapeli, Kotihavio, Vierashavio, Jatkoaika, Rankkarikisa, TapahtumaAika, "
+        "Kommentit, Harjoitusottelu) VALUES (?1, ?1, ?2, ?3, ?4, ?5, ?6, ?6, ?6, ?6, ?6, ?6, -1, -1, ?7, ?8, ?9, ?8, ?7, 0, 0, ?10, "
+        "'-', ?11)"));
+    const QDateTime alku(QDate(2000, 1, 1), QTime(0, 0));
+    for (int i = 0; i < kOtteluita; ++i) {
+        const int k = int(rng.bounded(kJoukkueita));
+        const int v = (k + 1 + int(rng.bounded(kJoukkueita - 1))) % kJoukkueita;
+        const int h = int(rng.bounded(7)), a = int(rng.bounded(7));
+        const QByteArray aika = alku.addSecs(qint64(i) * 3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
+        sqlite3_bind_int(s, 1, l.id);
+        sqlite3_bind_int(s, 2, l.joukkueet[k]);
+        sqlite3_bind_int(s, 3, l.joukkueet[v]);
+        sqlite3_bind_int(s, 4, h);
+        sqlite3_bind_int(s, 5, a);
+        sqlite3_bind_int(s, 6, rng.bounded(4) == 0 ? -1 : int(rng.bounded(3)));
+        sqlite3_bind_int(s, 7, h > a ? -1 : 0);
+        sqlite3_bind_int(s, 8, h < a ? -1 : 0);
+        sqlite3_bind_int(s, 9, h == a ? -1 : 0);
+        sqlite3_bind_text(s, 10, aika.constData(), int(aika.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(s, 11, rng.bounded(20) == 0 ? -1 : 0);
+        if (sqlite3_step(s) != SQLITE_DONE)
+            qFatal("raw insert: %s", sqlite3_errmsg(raw.db()));
+        sqlite3_reset(s);
+    }
+    raw.exec("COMMIT");
+    return l;
+}
+
+// The queries of one team's statistics window, as the program words them.
+const QString kTiedot = QStringLiteral("SELECT * FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?");
+const QString kJoukkueId = QStringLiteral("SELECT Joukkue_Id FROM Joukkueet WHERE Joukkue = ? AND Joukkuelista_Id = ?");
+const QString kNimet = QStringLiteral("SELECT Joukkue_Id, Joukkue FROM Joukkueet WHERE Joukkuelista_Id = ?");
+const QString kListaMaara = QStringLiteral("SELECT COUNT(*) FROM Ottelut WHERE (KotiJoukkuelista_Id = ? AND VierasJoukkuelista_Id = ? "
+                                           "AND (Kotijoukkue_Id = ? OR Vierasjoukkue_Id = ?)) AND Harjoitusottelu=0");
+const QString kLista = QStringLiteral("SELECT * FROM Ottelut WHERE (KotiJoukkuelista_Id = ? AND VierasJoukkuelista_Id = ? AND "
+                                      "(Kotijoukkue_Id = ? OR Vierasjoukkue_Id = ?)) AND Harjoitusottelu=0 ORDER BY TapahtumaAika "
+                                      "DESC, Peli_Id DESC LIMIT 12");
+const QString kViimeiset[3] = {
+    QStringLiteral("SELECT Kotijoukkue_Id, Tasapeli, Kotivoitto, Vierasvoitto FROM Ottelut WHERE (KotiJoukkuelista_Id = ? AND "
+                   "Kotijoukkue_Id = ? OR Vierasjoukkue_Id = ?) AND Harjoitusottelu = 0 ORDER BY TapahtumaAika DESC, Peli_Id DESC LIMIT 12"),
+    QStringLiteral("SELECT Kotijoukkue_Id, Tasapeli, Kotivoitto, Vierasvoitto FROM Ottelut WHERE (KotiJoukkuelista_Id = ? AND "
+                   "Kotijoukkue_Id = ?) AND Harjoitusottelu = 0 ORDER BY TapahtumaAika DESC, Peli_Id DESC LIMIT 12"),
+    QStringLiteral("SELECT Kotijoukkue_Id, Tasapeli, Kotivoitto, Vierasvoitto FROM Ottelut WHERE (KotiJoukkuelista_Id = ? AND "
+                   "Vierasjoukkue_Id = ?) AND Harjoitusottelu = 0 ORDER BY TapahtumaAika DESC, Peli_Id DESC LIMIT 12")};
+const QString kEdistys = QStringLiteral("SELECT Kotijoukkue_Id, Vierasjoukkue_Id, Kotivoitto, Vierasvoitto, Tasapeli, Kotihavio, "
+                                        "Vierashavio, Jatkoaika FROM Ottelut WHERE (Kotijoukkuelista_Id = ? OR Vierasjoukkuelista_Id = ?) "
+                                        "AND Harjoitusottelu = 0 AND (Kotijoukkue_Id = ? OR Vierasjoukkue_Id = ?) ORDER BY "
+                                        "TapahtumaAika ASC, Peli_Id ASC");
+const QString kSuurin = QStringLiteral("SELECT Ottelut FROM Tiedot WHERE Joukkuelista_Id = ? ORDER BY Ottelut DESC LIMIT 1");
+
+qint64 rawJoukkueId(Raw& raw, const QString& nimi, qint16 liiga)
+{
+    sqlite3_stmt* s = raw.kasky(kJoukkueId);
+    const QByteArray n = nimi.toUtf8();
+    sqlite3_bind_text(s, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(s, 2, liiga);
+    const qint64 id = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : 0;
+    sqlite3_reset(s);
+    return id;
+}
+
+void vertaa(const char* nimi, const QString& mode, const Timed& ohjelma, const Timed& paljas)
+{
+    printRate(nimi, mode, ohjelma.count, ohjelma.seconds);
+    printRate("  bare SQLite, same queries", mode, paljas.count, paljas.seconds);
+    std::printf("  %-38s %-7s %30.2f\n", "time / bare time", qPrintable(mode), paljas.rate() / std::max(ohjelma.rate(), 1e-9));
+}
+
+void benchStatistics(const ProgramFolder& f, bool odbc, const QString& mode)
+{
+    basVersalo bas;
+    bas.goYhteys = connect(f, odbc);
+    bas.giLuetutottelutlkm = 12;
+    Raw raw(f.databasePath());
+    const Liiga l = taytaLiiga(bas.yhteys(), raw);
+    const QString nimi = l.nimet[4];
+
+    const Timed ikkuna = runFor(1.0, [&] { tilastot::TeamStatsCalc::laske(bas, l.id, nimi, 12, 1); });
+    const Timed ikkunaRaw = runFor(1.0, [&] {
+        const qint64 t = rawJoukkueId(raw, nimi, l.id);
+        raw.aja(kTiedot, {l.id, t});
+        raw.aja(kListaMaara, {l.id, l.id, t, t});
+        raw.aja(kLista, {l.id, l.id, t, t});
+        raw.aja(kNimet, {l.id});
+        raw.aja(kViimeiset[0], {l.id, t, t});
+        raw.aja(kViimeiset[1], {l.id, t});
+        raw.aja(kViimeiset[2], {l.id, t});
+        raw.aja(tilastot::ComparisonValues::eraKysely(0), {l.id, l.id, t, t});
+        raw.aja(tilastot::ComparisonValues::eraKysely(1), {l.id, t});
+        raw.aja(tilastot::ComparisonValues::eraKysely(2), {l.id, t});
+    });
+    vertaa("statistics window: one team", mode, ikkuna, ikkunaRaw);
+
+    const Timed vertailu = runFor(1.0, [&] {
+        ChartGrid k;
+        k.setColumnCount(kJoukkueita);
+        k.setRowCount(1);
+        for (int j = 0; j < kJoukkueita; ++j) {
+            db::Recordset rs(bas.yhteys(), kTiedot, {l.id, l.joukkueet[j]});
+            k.setColumn(j + 1);
+            tilastot::ComparisonValues::AsetaTilastoArvo(k, 6, 0, rs);
+            tilastot::ComparisonValues::AsetaEraArvo(k, bas.yhteys(), l.id, l.joukkueet[j], 0, 0);
+        }
+    });
+    const Timed vertailuRaw = runFor(1.0, [&] {
+        for (int j = 0; j < kJoukkueita; ++j) {
+            raw.aja(kTiedot, {l.id, l.joukkueet[j]});
+            raw.aja(tilastot::ComparisonValues::eraKysely(0), {l.id, l.id, l.joukkueet[j], l.joukkueet[j]});
+        }
+    });
+    vertaa("comparison: 16 teams, basic + period", mode, vertailu, vertailuRaw);
+
+    const Timed edistys = runFor(1.0, [&] {
+        ChartGrid k;
+        tilastot::PointsProgression::PiirraEdistys(k, bas, l.id, l.nimet, 1);
+    });
+    const Timed edistysRaw = runFor(1.0, [&] {
+        raw.aja(kSuurin, {l.id});
+        for (const QString& n : l.nimet) {
+            const qint64 t = rawJoukkueId(raw, n, l.id);
+            raw.aja(kEdistys, {l.id, l.id, t, t});
+        }
+    });
+    vertaa("progression: 16 teams", mode, edistys, edistysRaw);
+
+    QStringList taydet;
+    for (const QString& sql : {kListaMaara, kLista, kViimeiset[0], kViimeiset[1], kViimeiset[2], kEdistys,
+                               tilastot::ComparisonValues::eraKysely(0), tilastot::ComparisonValues::eraKysely(1),
+                               tilastot::ComparisonValues::eraKysely(2)})
+        taydet << raw.taydetLuvut(sql);
+    std::printf("  %-38s %-7s %30s\n", "query plans scanning all of Ottelut", qPrintable(mode),
+                taydet.isEmpty() ? "none" : qPrintable(taydet.join(QStringLiteral("; "))));
+    bas.goYhteys->close();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    std::printf("%-40s %-7s %8s %9s %14s\n", "case", "mode", "count", "seconds", "rate");
+    for (const bool odbc : {false, true}) {
+        const QString mode = odbc ? QStringLiteral("odbc") : QStringLiteral("direct");
+        ProgramFolder f(odbc);
+        try {
+            benchStatistics(f, odbc, mode);
+        } catch (const db::DbError& e) {
+            std::printf("%-40s %-7s failed: %s\n", "statistics", qPrintable(mode), qPrintable(e.description()));
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,357 @@
+#include "frmTilastoVertailu.h"
+
+#include "Asettelu.h"
+#include "ComparisonValues.h"
+#include "KaavioNakyma.h"
+#include "TilastoKanta.h"
+
+#include "core/Sovellus.h"
+#include "leagues_teams/IkkunaOsat.h"
+#include "leagues_teams/LiigaIkkunaApu.h"
+#include "platform/ui/Ohjaimet.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QToolBar>
+
+using tilastot::ComparisonValues;
+
+namespace {
+
+const char* const kTilastot[14] = {"Voitot",        "Tasapelit",      "Häviöt",   "Maalit",     "Päästöt",
+                                   "+ / -",         "Maalit/ottelu",  "Päästöt/ottelu", "Voitto %", "Tasapeli %",
+                                   "Häviö %",       "Nollapelit",     "Jatkoaikavoitot", "Jatkoaikahäviöt"};
+const int kTilastoVasen[7] = {240, 1560, 2760, 3960, 5640, 7080, 8400};
+const char* const kLisaTilastot[6] = {"Maalit   1. erässä",  "Maalit   2. erässä",  "Maalit   3. erässä",
+                                      "Päästöt   1. erässä", "Päästöt   2. erässä", "Päästöt   3. erässä"};
+const int kLisaVasen[6] = {240, 1560, 2760, 3960, 5280, 6600};
+
+QString teksti(const char* s) { return QString::fromUtf8(s); }
+
+QRadioButton* valinta(QWidget* isa, const QString& nimi, const QString& teksti, int x, int y, int w, int h, double dpi)
+{
+    auto* o = new QRadioButton(teksti, isa);
+    o->setObjectName(nimi);
+    o->setGeometry(twips::rect(x, y, w, h, dpi));
+    return o;
+}
+
+QGroupBox* kehys(QWidget* isa, const QString& nimi, const QString& otsikko, int x, int y, int w, int h, double dpi)
+{
+    auto* f = new QGroupBox(otsikko, isa);
+    f->setObjectName(nimi);
+    f->setGeometry(twips::rect(x, y, w, h, dpi));
+    return f;
+}
+
+} // namespace
+
+frmTilastoVertailu::frmTilastoVertailu(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmTilastoVertailu")), m_app(app) {}
+
+QWidget* frmTilastoVertailu::createWidget()
+{
+    auto* mw = new QMainWindow(m_app.paaikkunanWidget(), Qt::Window);
+    m_ikkuna = mw;
+    mw->setObjectName(QStringLiteral("frmTilastoVertailu"));
+    mw->setWindowTitle(QStringLiteral("Tilastovertailu"));
+    QMenu* tiedosto = mw->menuBar()->addMenu(QStringLiteral("&Tiedosto"));
+    tiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
+    connect(ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoSulje", "&Sulje"), &QAction::triggered, this, [this] { close(); });
+
+    auto* keski = new QWidget(mw);
+    keski->setObjectName(QStringLiteral("keskiosa"));
+    mw->setCentralWidget(keski);
+    const double dpi = mw->logicalDpiY();
+
+    auto* tbr = new QToolBar(keski);
+    tbr->setObjectName(QStringLiteral("tbr"));
+    tbr->setMovable(false);
+    tbr->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tbr->setGeometry(twips::rect(0, 0, 1320, 630, dpi));
+    const auto napit = ikkunaosat::lisaaNapit(tbr, {{"Sulje      ", "Sulkee ikkunan"}});
+    connect(napit[0], &QAction::triggered, this, [this] { close(); });
+
+    auto* fraYla_Ala = kehys(keski, QStringLiteral("fraYla_Ala"), QStringLiteral("Taulun valinta"), 120, 1120, 1455, 1215, dpi);
+    optYlaTaulu = valinta(fraYla_Ala, QStringLiteral("optYlaTaulu"), QStringLiteral("Ylätaulu"), 240, 360, 975, 255, dpi);
+    optAlaTaulu = valinta(fraYla_Ala, QStringLiteral("optAlaTaulu"), QStringLiteral("Alataulu"), 240, 720, 975, 375, dpi);
+    auto* fraTyyppi = kehys(keski, QStringLiteral("fraTilasto_tyyppi"), QStringLiteral("Tilastotyyppi"), 120, 2520, 1455, 1215, dpi);
+    optTilasto = valinta(fraTyyppi, QStringLiteral("optTilasto"), QStringLiteral("Tilasto"), 240, 360, 855, 255, dpi);
+    optLisaTilasto = valinta(fraTyyppi, QStringLiteral("optLisaTilasto"), QStringLiteral("Lisätilasto"), 240, 720, 1095, 375, dpi);
+    auto* fraKotiVieras = kehys(keski, QStringLiteral("fraKotiVieras"), QStringLiteral("Koti / Vieras"), 120, 3960, 1455, 1575, dpi);
+    optKotiVieras = valinta(fraKotiVieras, QStringLiteral("optKotiVieras"), QStringLiteral("Kaikki"), 240, 360, 855, 255, dpi);
+    optKotiVieras->setToolTip(QStringLiteral("Koti ja vieras ottelut"));
+    optKoti = valinta(fraKotiVieras, QStringLiteral("optKoti"), QStringLiteral("Koti"), 240, 720, 855, 255, dpi);
+    optVieras = valinta(fraKotiVieras, QStringLiteral("optVieras"), QStringLiteral("Vieras"), 240, 1080, 855, 255, dpi);
+    auto* fraPiilota = kehys(keski, QStringLiteral("fraPiilotaAla"), QString(), 120, 5760, 1455, 735, dpi);
+    chkPiilotaAlaTaulu = new QCheckBox(QStringLiteral("Piilota alataulu"), fraPiilota);
+    chkPiilotaAlaTaulu->setObjectName(QStringLiteral("chkPiilotaAlaTaulu"));
+    chkPiilotaAlaTaulu->setGeometry(twips::rect(240, 240, 1200, 375, dpi));
+
+    fraValinta = kehys(keski, QStringLiteral("fraValinta"), QStringLiteral("Vertailtavan tilaston valinta"), 1800, 0, 10095, 975, dpi);
+    for (int i = 0; i < 14; ++i)
+        optTilastoValinta << valinta(fraValinta, QStringLiteral("optTilastoValinta_%1").arg(i), teksti(kTilastot[i]),
+                                     kTilastoVasen[i / 2], i % 2 == 0 ? 240 : 600, 1320, 255, dpi);
+    fraLisaValinta = kehys(keski, QStringLiteral("fraLisaValinta"), QStringLiteral("Vertailtavan lisätilaston valinta"), 1800, 0,
+                           10095, 975, dpi);
+    for (int i = 0; i < 6; ++i)
+        optLisaTilastoValinta << valinta(fraLisaValinta, QStringLiteral("optLisaTilastoValinta_%1").arg(i), teksti(kLisaTilastot[i]),
+                                         kLisaVasen[i], 240, 1300, 495, dpi);
+    optYlaTaulu->setChecked(true);
+    optTilasto->setChecked(true);
+    optKotiVieras->setChecked(true);
+    optTilastoValinta[0]->setChecked(true);
+    optLisaTilastoValinta[0]->setChecked(true);
+
+    msc1 = new KaavioNakyma(keski);
+    msc1->setObjectName(QStringLiteral("msc1"));
+    msc1->setGeometry(twips::rect(1800, 1200, 10095, 3375, dpi));
+    msc2 = new KaavioNakyma(keski);
+    msc2->setObjectName(QStringLiteral("msc2"));
+    msc2->setGeometry(twips::rect(1800, 4920, 10095, 3375, dpi));
+
+    QStatusBar* stb = luoTilarivi(mw);
+    stb->setFixedHeight(twips::toPx(315, dpi));
+    mw->setStatusBar(stb);
+
+    connect(optYlaTaulu, &QRadioButton::clicked, this, [this] { PaivitaValinnat(); });
+    connect(optAlaTaulu, &QRadioButton::clicked, this, [this] { PaivitaValinnat(); });
+    connect(optTilasto, &QRadioButton::clicked, this, [this] { valintaMuuttui([](TauluValinta& r) { r.Tyyppi = 0; }); });
+    connect(optLisaTilasto, &QRadioButton::clicked, this, [this] { valintaMuuttui([](TauluValinta& r) { r.Tyyppi = 1; }); });
+    connect(optKotiVieras, &QRadioButton::clicked, this, [this] { valintaMuuttui([](TauluValinta& r) { r.KotiVieras = 0; }); });
+    connect(optKoti, &QRadioButton::clicked, this, [this] { valintaMuuttui([](TauluValinta& r) { r.KotiVieras = 1; }); });
+    connect(optVieras, &QRadioButton::clicked, this, [this] { valintaMuuttui([](TauluValinta& r) { r.KotiVieras = 2; }); });
+    for (int i = 0; i < 14; ++i)
+        connect(optTilastoValinta[i], &QRadioButton::clicked, this,
+                [this, i] { valintaMuuttui([i](TauluValinta& r) { r.Tilasto = qint16(i); }); });
+    for (int i = 0; i < 6; ++i)
+        connect(optLisaTilastoValinta[i], &QRadioButton::clicked, this,
+                [this, i] { valintaMuuttui([i](TauluValinta& r) { r.LisaTilasto = qint16(i); }); });
+    connect(chkPiilotaAlaTaulu, &QCheckBox::clicked, this, [this] { chkPiilotaAlaTaulu_Click(); });
+
+    mw->resize(twips::toPx(12030, dpi), twips::toPx(8895, dpi));
+    new liigat::KokoVahti(mw, [this] { asettele(); });
+    return mw;
+}
+
+void frmTilastoVertailu::onLoad()
+{
+    if (!suojattu([this] {
+            AlustaValinnat();
+            LueJoukkueSarakkeet();
+        }))
+        return;
+    asetaTila(QStringLiteral("Valmis."));
+}
+
+void frmTilastoVertailu::onActivate()
+{
+    bool auki = false;
+    if (!suojattu([this, &auki] {
+            AlustaValinnat();
+            LueJoukkueSarakkeet();
+            auki = PaivitaGrafiikka();
+        }) ||
+        !auki)
+        return;
+    asetaTila(QStringLiteral("Valmis."));
+}
+
+void frmTilastoVertailu::onUnload()
+{
+    m_ikkuna = nullptr;
+    optTilastoValinta.clear();
+    optLisaTilastoValinta.clear();
+    miJoukkueIdt.clear();
+}
+
+bool frmTilastoVertailu::suojattu(const std::function<void()>& f)
+{
+    // Back to rest: the normal pointer and an idle status, then the database's own description.
+    return m_app.rajalla(
+        m_ikkuna,
+        [&] {
+            try {
+                f();
+            } catch (const db::DbError&) {
+                if (m_ikkuna) {
+                    m_ikkuna->unsetCursor();
+                    asetaTila(QStringLiteral("Valmis."));
+                }
+                throw;
+            }
+        },
+        ui::FailureBox::Refused);
+}
+
+void frmTilastoVertailu::AlustaValinnat()
+{
+    liigat::sijoitaYlas(m_ikkuna);
+    fraValinta->move(liigat::px(m_ikkuna, 1800), 0);
+    msc1->move(liigat::px(m_ikkuna, 1800), liigat::px(m_ikkuna, 1200));
+    // Setting the options from code raises no click: nothing is chosen or redrawn here.
+    optYlaTaulu->setChecked(true);
+    optTilasto->setChecked(true);
+    optKotiVieras->setChecked(true);
+    optTilastoValinta[0]->setChecked(true);
+    mtYlaTaulu = TauluValinta{};
+    mtAlaTaulu = TauluValinta{};
+    fraValinta->setVisible(true);
+    fraLisaValinta->setVisible(false);
+    mbAlaTauluTaytetty = false;
+    mbAlaTauluLisaTaytetty = false;
+}
+
+void frmTilastoVertailu::LueJoukkueSarakkeet()
+{
+    const auto joukkueet = tilastot::liiganJoukkueet(m_app.bas.yhteys(), piLiiga_Id);
+    const int n = int(joukkueet.size());
+    miJoukkueIdt = QVector<qint16>(n, 0);
+    for (KaavioNakyma* m : {msc1, msc2})
+        m->grid().setColumnCount(n);
+    for (int k = 1; k <= n; ++k) {
+        for (KaavioNakyma* m : {msc1, msc2}) {
+            m->grid().setColumn(k);
+            m->grid().setColumnLabel(joukkueet[k - 1].nimi.trimmed());
+        }
+        miJoukkueIdt[k - 1] = joukkueet[k - 1].id;
+    }
+    for (KaavioNakyma* m : {msc1, msc2}) {
+        m->grid().setShowLegend(true);
+        m->grid().setChartType(ChartGrid::Bar2d);
+        m->grid().setRowCount(1);
+        m->piirra();
+    }
+}
+
+frmTilastoVertailu::TauluValinta& frmTilastoVertailu::valittu()
+{
+    return optYlaTaulu->isChecked() ? mtYlaTaulu : mtAlaTaulu;
+}
+
+int frmTilastoVertailu::puoli() const
+{
+    return optKotiVieras->isChecked() ? tilastot::Kaikki : optKoti->isChecked() ? tilastot::Koti : tilastot::Vieras;
+}
+
+void frmTilastoVertailu::valintaMuuttui(const std::function<void(TauluValinta&)>& muutos)
+{
+    if (mbPaivitetaan)
+        return;
+    muutos(valittu());
+    PaivitaValinnat();
+}
+
+void frmTilastoVertailu::PaivitaValinnat()
+{
+    mbPaivitetaan = true;
+    const TauluValinta& r = valittu();
+    (r.Tyyppi != 0 ? optLisaTilasto : optTilasto)->setChecked(true);
+    (r.KotiVieras == 0 ? optKotiVieras : r.KotiVieras == 1 ? optKoti : optVieras)->setChecked(true);
+    optTilastoValinta[qBound(0, int(r.Tilasto), 13)]->setChecked(true);
+    optLisaTilastoValinta[qBound(0, int(r.LisaTilasto), 5)]->setChecked(true);
+    mbPaivitetaan = false;
+    fraValinta->setVisible(optTilasto->isChecked());
+    fraLisaValinta->setVisible(!optTilasto->isChecked());
+    suojattu([this] { PaivitaGrafiikka(); });
+}
+
+bool frmTilastoVertailu::PaivitaGrafiikka()
+{
+    const bool yla = optYlaTaulu->isChecked();
+    KaavioNakyma* valittuKaavio = yla ? msc1 : msc2;
+    ChartGrid& k = valittuKaavio->grid();
+    const TauluValinta r = valittu();
+    const int p = puoli();
+    const QString liite = p == tilastot::Kaikki ? QString() : p == tilastot::Koti ? QStringLiteral(" (koti)") : QStringLiteral(" (vieras)");
+    const int n = msc1->grid().columnCount();
+    db::Connection& c = m_app.bas.yhteys();
+
+    if (optTilasto->isChecked()) {
+        const QString otsikko = teksti(kTilastot[qBound(0, int(r.Tilasto), 13)]) + liite;
+        k.setTitle(otsikko);
+        k.setRowLabel(otsikko);
+        for (int j = 1; j <= n; ++j) {
+            const auto arvo = ComparisonValues::tilastoArvo(c, piLiiga_Id, miJoukkueIdt[j - 1], r.Tilasto, p);
+            if (!arvo) {
+                m_app.viestit().tell(platform::Icon::Information, QString(),
+                                     QStringLiteral("Grafiikan päivityksessä tapahtui virhe (yksi joukkueista on poistettu/ei "
+                                                    "pelattuja otteluita)."),
+                                     m_ikkuna);
+                close();
+                return false;
+            }
+            msc1->grid().setColumn(j);
+            msc2->grid().setColumn(j);
+            k.setData(*arvo);
+            if (!mbAlaTauluTaytetty) {
+                const QString alaOtsikko = teksti(kTilastot[qBound(0, int(mtAlaTaulu.Tilasto), 13)]);
+                msc2->grid().setTitle(alaOtsikko);
+                msc2->grid().setRowLabel(alaOtsikko);
+                msc2->grid().setData(*ComparisonValues::tilastoArvo(c, piLiiga_Id, miJoukkueIdt[j - 1], mtAlaTaulu.Tilasto, p));
+            }
+        }
+        if (!mbAlaTauluTaytetty)
+            msc2->piirra();
+        mbAlaTauluTaytetty = true;
+        valittuKaavio->piirra();
+        return true;
+    }
+
+    asetaTila(QStringLiteral("Ladataan lisätilastoja, odota. . ."));
+    m_ikkuna->setCursor(Qt::WaitCursor);
+    const QString otsikko = teksti(kLisaTilastot[qBound(0, int(r.LisaTilasto), 5)]) + liite;
+    k.setTitle(otsikko);
+    k.setRowLabel(otsikko);
+    // The lower chart keeps its drawing: only the chosen chart is computed.
+    for (int j = 1; j <= n; ++j) {
+        msc1->grid().setColumn(j);
+        msc2->grid().setColumn(j);
+        ComparisonValues::AsetaEraArvo(k, c, piLiiga_Id, miJoukkueIdt[j - 1], r.LisaTilasto, p);
+    }
+    mbAlaTauluLisaTaytetty = true;
+    valittuKaavio->piirra();
+    m_ikkuna->unsetCursor();
+    asetaTila(QStringLiteral("Valmis."));
+    return true;
+}
+
+void frmTilastoVertailu::chkPiilotaAlaTaulu_Click()
+{
+    if (chkPiilotaAlaTaulu->isChecked()) {
+        optYlaTaulu->setChecked(true);
+        PaivitaValinnat();
+        if (!isLoaded())
+            return;
+        optYlaTaulu->setEnabled(false);
+        optAlaTaulu->setEnabled(false);
+        msc2->setVisible(false);
+    } else {
+        optYlaTaulu->setEnabled(true);
+        optAlaTaulu->setEnabled(true);
+        msc2->setVisible(true);
+    }
+    asettele();
+}
+
+void frmTilastoVertailu::asettele()
+{
+    if (!m_ikkuna || (m_ikkuna->windowState() & Qt::WindowMinimized))
+        return;
+    QWidget* keski = m_ikkuna->centralWidget();
+    const int W = liigat::tw(m_ikkuna, keski->width());
+    const int H = liigat::tw(m_ikkuna, keski->height() + m_ikkuna->statusBar()->height());
+    auto px = [this](int t) { return liigat::px(m_ikkuna, t); };
+    const auto m = tilastot::vertailunMitat(W, H, chkPiilotaAlaTaulu->isChecked(), liigat::tw(m_ikkuna, msc1->y()));
+    if (m.leveys)
+        for (QWidget* w : {static_cast<QWidget*>(fraValinta), static_cast<QWidget*>(fraLisaValinta), static_cast<QWidget*>(msc1),
+                           static_cast<QWidget*>(msc2)})
+            w->resize(px(*m.leveys), w->height());
+    if (m.ylaKorkeus)
+        msc1->resize(msc1->width(), px(*m.ylaKorkeus));
+    if (m.alaYla)
+        msc2->setGeometry(msc2->x(), px(*m.alaYla), msc2->width(), px(*m.alaKorkeus));
+}
