@@ -810,13 +810,15 @@ void TestFrmOttelut::reportWithoutTheQuestion_data()
     QTest::addColumn<int>("pelattu");
     QTest::addColumn<int>("raja");
     QTest::addColumn<bool>("joukkue");
+    QTest::addColumn<bool>("vieras");
     QTest::addColumn<int>("otteluita");
     QTest::addColumn<QString>("rajaus");
-    QTest::newRow("fewer than the limit") << 25 << 30 << false << 25 << QStringLiteral("joukkue=\"Ei rajauksia\"\r\n/>");
-    QTest::newRow("no limit in the settings") << 57 << 0 << false << 57 << QStringLiteral("joukkue=\"Ei rajauksia\"\r\n/>");
-    QTest::newRow("a team chosen")
-        << 57 << 30 << true << 30
-        << QStringLiteral("joukkue=\"A\"\r\nottelumaara=\"Otteluiden määrä on rajattu viimeiseen 30:een otteluun.\"/>");
+    const QString rajattu = QStringLiteral("\r\nottelumaara=\"Otteluiden määrä on rajattu viimeiseen 30:een otteluun.\"/>");
+    QTest::newRow("fewer than the limit") << 25 << 30 << false << false << 25 << QStringLiteral("joukkue=\"Ei rajauksia\"\r\n/>");
+    QTest::newRow("no limit in the settings") << 57 << 0 << false << false << 57 << QStringLiteral("joukkue=\"Ei rajauksia\"\r\n/>");
+    QTest::newRow("home team chosen") << 57 << 30 << true << false << 30 << QStringLiteral("joukkue=\"A\"") + rajattu;
+    QTest::newRow("away team chosen") << 57 << 30 << false << true << 30 << QStringLiteral("joukkue=\"B\"") + rajattu;
+    QTest::newRow("both teams chosen") << 57 << 30 << true << true << 30 << QStringLiteral("joukkue=\"A, B\"") + rajattu;
 }
 
 void TestFrmOttelut::reportWithoutTheQuestion()
@@ -824,6 +826,7 @@ void TestFrmOttelut::reportWithoutTheQuestion()
     QFETCH(int, pelattu);
     QFETCH(int, raja);
     QFETCH(bool, joukkue);
+    QFETCH(bool, vieras);
     QFETCH(int, otteluita);
     QFETCH(QString, rajaus);
     fixture::AppEnvironment env;
@@ -835,6 +838,8 @@ void TestFrmOttelut::reportWithoutTheQuestion()
     f.show();
     if (joukkue)
         fixture::pick(valitsin(f, "cboKotiJoukkue"), 1);
+    if (vieras)
+        fixture::pick(valitsin(f, "cboVierasJoukkue"), 2);
     env.fakes.messages.clear();
     env.fakes.messages.answer(platform::Answer::No);
     r.aja(f);
