@@ -1,6 +1,7 @@
 #include "frmOttelut.h"
 
 #include "LueOttelut.h"
+#include "Otteluraportti.h"
 #include "Ottelutekstit.h"
 #include "frmOttelu.h"
 
@@ -14,6 +15,7 @@
 #include "platform/Twips.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Ohjaimet.h"
+#include "reports/TeeRaportti.h"
 
 #include <QAction>
 #include <QApplication>
@@ -132,7 +134,7 @@ QWidget* frmOttelut::createWidget()
     connect(tbr[1], &QAction::triggered, this, [this] { komento([this] { avaaValittu(); }); });
     connect(tbr[2], &QAction::triggered, this, [this] { komento([this] { m_app.SiirryNakymaan(4, this); }); });
     connect(tbr[3], &QAction::triggered, this, [this] { komento([this] { m_app.SiirryNakymaan(3, this); }); });
-    connect(tbr[4], &QAction::triggered, this, [this] { komento([this] { teeRaportti(); }); });
+    connect(tbr[4], &QAction::triggered, this, [this] { komento([this] { TeeOtteluraportti(); }); });
     connect(tbr[5], &QAction::triggered, this, [this] { komento([this] { lueLista(); }); });
 
     fraOttelut = new QGroupBox(QStringLiteral("Ottelut"), keski);
@@ -572,10 +574,79 @@ void frmOttelut::avaaValittu()
     m_app.viestit().tell(Icon::None, {}, QStringLiteral("Valitse avattavan ottelun tiedot."), m_ikkuna);
 }
 
-void frmOttelut::teeRaportti()
+bool frmOttelut::ValmisteleRaportti(bool& paaikkunaPiilotettu)
 {
-    // The played-matches report is written by the report module; the button has no work of its
-    // own until that module is attached.
+    basVersalo& bas = m_app.bas;
+    bool kaikki = false;
+    if (msKotiJoukkue.isEmpty() && msVierasJoukkue.isEmpty() && bas.giLuettujenotteluidenlkm != 0) {
+        const qint64 lkm = matches::parinOttelut(bas.yhteys(), miKotiLiiga, miVierasLiiga);
+        if (matches::kysytaankoKaikki(false, bas.giLuettujenotteluidenlkm, lkm)) {
+            m_app.piilotaPaaikkuna();
+            paaikkunaPiilotettu = true;
+            kaikki = m_app.viestit().show(Icon::Question, {}, matches::kaikkiOttelutKysymys(), platform::Buttons::YesNo,
+                                          platform::Answer::Yes, m_ikkuna) == platform::Answer::Yes;
+        }
+    }
+    if (isLoaded()) {
+        asetaTila(QStringLiteral("Tehdään raporttia, odota . . ."));
+        m_ikkuna->setCursor(Qt::WaitCursor);
+    }
+    LueOttelut(m_app, miKotiLiiga, miVierasLiiga, miKotiJoukkue, miVierasJoukkue, mbKeskinaiset, kaikki ? qint16(0) : piLuetutOttelut,
+               false, true);
+    return kaikki;
+}
+
+void frmOttelut::TeeOtteluraportti()
+{
+    if (!isLoaded())
+        return;
+    basVersalo& bas = m_app.bas;
+    matches::RaportinRajaukset rajaukset;
+    QVector<matches::RaportinOttelu> ottelut;
+    raportti::Ikkuna ikkuna;
+    ikkuna.asetaTila = [this](const QString& t) {
+        if (isLoaded())
+            asetaTila(t);
+    };
+    ikkuna.odotusosoitin = [this](bool on) {
+        if (!m_ikkuna)
+            return;
+        if (on)
+            m_ikkuna->setCursor(Qt::WaitCursor);
+        else
+            m_ikkuna->unsetCursor();
+    };
+    ikkuna.paaikkuna = [this](bool nakyvissa) {
+        if (nakyvissa)
+            m_app.naytaPaaikkuna();
+        else
+            m_app.piilotaPaaikkuna();
+    };
+    ikkuna.kohdista = [this] {
+        if (m_ikkuna) {
+            m_ikkuna->raise();
+            m_ikkuna->activateWindow();
+        }
+    };
+    ikkuna.parent = [this]() -> QWidget* { return m_ikkuna; };
+    // The query is read whole before anything is written, so a failure to read it writes nothing.
+    ikkuna.valmistelu = [&](bool& piilotettu) {
+        const bool kaikki = ValmisteleRaportti(piilotettu);
+        ottelut = matches::lueRaportinOttelut(bas, psRaporttiSQL);
+        rajaukset.kotiliiga = bas.HaeLiiganNimi(miKotiLiiga);
+        rajaukset.vierasliiga = bas.HaeLiiganNimi(miVierasLiiga);
+        rajaukset.kotiValittu = miKotiJoukkue != 0;
+        rajaukset.vierasValittu = miVierasJoukkue != 0;
+        rajaukset.kotiJoukkue = rajaukset.kotiValittu ? bas.HaeJoukkueenNimi(miKotiJoukkue, miKotiLiiga) : QString();
+        rajaukset.vierasJoukkue = rajaukset.vierasValittu ? bas.HaeJoukkueenNimi(miVierasJoukkue, miVierasLiiga) : QString();
+        rajaukset.raja = matches::onRajattu(kaikki, piLuetutOttelut, piOtteluLkm) ? piLuetutOttelut : qint16(0);
+        return true;
+    };
+    raportti::TeeRaportti(m_app.palvelut(), bas.gsOhjelmanKansio, raportti::otteluraportti(), ikkuna,
+                          [&](raportti::XmlOut& out, const QString&, const QString&) {
+                              matches::kirjoitaOtteluraportti(out, rajaukset, ottelut);
+                              return true;
+                          });
 }
 
 void frmOttelut::asettele()

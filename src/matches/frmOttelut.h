@@ -66,7 +66,12 @@ private:
     void joukkueMuuttui(bool koti);
     void keskinaisetMuuttui();
     void avaaValittu();
-    void teeRaportti();
+    // The report's preparation: the question whether every match of the league pairing goes in
+    // (the main window hidden for it, which it tells), then the reader in report mode. True when
+    // all matches were taken.
+    bool ValmisteleRaportti(bool& paaikkunaPiilotettu);
+    // The played-matches report of the window's filter through the shared report sequence.
+    void TeeOtteluraportti();
     void asettele();
     // Runs a command of the window: nothing while matches are being read, and a database
     // failure is shown in a box.

@@ -175,10 +175,11 @@ Tulos TeeRaportti(const platform::Services& palvelut, const QString& ohjelmanKan
     const QString xmlPolku = kansio + QStringLiteral("/xml.xml");
     QString htmlPolku;
     QFile tiedosto(xmlPolku);
+    // A preparation that hid the main window and then failed still has it shown again.
+    bool piilotettu = false;
     try {
         // 2. Data made ready.
         if (ikkuna.valmistelu) {
-            bool piilotettu = false;
             const bool jatka = ikkuna.valmistelu(piilotettu);
             if (piilotettu)
                 palautus.paaikkunaPiilotettu();
@@ -219,6 +220,8 @@ Tulos TeeRaportti(const platform::Services& palvelut, const QString& ohjelmanKan
         if (ikkuna.tiedostoSuljettu)
             ikkuna.tiedostoSuljettu();
     } catch (const db::DbError& e) {
+        if (piilotettu)
+            palautus.paaikkunaPiilotettu();
         if (tiedosto.isOpen())
             tiedosto.close();
         return virhe(QStringLiteral("Raportin tietoja ei voitu lukea:\r\n") + e.description());

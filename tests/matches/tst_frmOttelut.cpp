@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QFile>
 #include <QTest>
 
 using otteluttesti::ottelu;
@@ -73,6 +74,32 @@ QStringList itemit(QComboBox* c)
     return s;
 }
 
+// The played-matches report through button 5, with the main window shown and the XML that the
+// processor was given kept as text.
+struct Raportti {
+    fixture::AppEnvironment& env;
+    QString xml;
+    explicit Raportti(fixture::AppEnvironment& e) : env(e)
+    {
+        env.app.lomake<frmMain>().show();
+        env.fakes.messages.mainWindowVisibleProbe = [this] { return env.app.paaikkunanWidget()->isVisible(); };
+        env.fakes.processes.onRun = [this](const fakes::FakeProcessLauncher::Started& st) {
+            QFile f(st.arguments.value(2));
+            if (f.open(QIODevice::ReadOnly))
+                xml = QString::fromLatin1(f.readAll());
+        };
+    }
+    QString html() const { return env.folder.path() + QStringLiteral("/temp/Ottelut-14122026_153005.html"); }
+    QString kysymys() const
+    {
+        return QStringLiteral("Haluatko katsella tehtyä HTML -raporttia?\r\nRaportin sijainti ja nimi: ") + html();
+    }
+    void aja(frmOttelut& f) { f.tbr[4]->trigger(); }
+};
+
+const QString kKaikkiko = QStringLiteral("Liigassa on enemmän pelattuja otteluita kuin ruudulle on luettu. \r\n"
+                                         "Haluatko sisällyttää kaikki liigan ottelut raporttiin?");
+
 } // namespace
 
 class TestFrmOttelut : public QObject {
@@ -105,6 +132,13 @@ private slots:
     void roadFromTheMainWindowToADeletion();
     void repickingTheLeagueKeepsTheTeamsAndReads();
     void staleWhileClosedReadsAtTheFirstActivation();
+    void reportAsksForEveryMatch_data();
+    void reportAsksForEveryMatch();
+    void reportWithoutTheQuestion_data();
+    void reportWithoutTheQuestion();
+    void reportOfAListThatReadNothing();
+    void reportOpensThePage();
+    void reportDatabaseFailureStartsNothing();
 };
 
 void TestFrmOttelut::windowToolbarAndMenus()
@@ -719,6 +753,181 @@ void TestFrmOttelut::staleWhileClosedReadsAtTheFirstActivation()
     QCOMPARE(taulu(f)->rows(), 3);
     QCOMPARE(f.pbVirkistysTarvitaan, false);
     QCOMPARE(f.tila(), QStringLiteral("2 ottelu(a) luettu."));
+}
+
+void TestFrmOttelut::reportAsksForEveryMatch_data()
+{
+    QTest::addColumn<bool>("kaikki");
+    QTest::addColumn<int>("otteluita");
+    QTest::addColumn<QString>("rivi3");
+    QTest::newRow("yes takes all") << true << 57 << QStringLiteral("\r\n/>\r\n");
+    QTest::newRow("no takes the list's")
+        << false << 30 << QStringLiteral("\r\nottelumaara=\"Otteluiden määrä on rajattu viimeiseen 30:een otteluun.\"/>\r\n");
+}
+
+void TestFrmOttelut::reportAsksForEveryMatch()
+{
+    QFETCH(bool, kaikki);
+    QFETCH(int, otteluita);
+    QFETCH(QString, rivi3);
+    fixture::AppEnvironment env;
+    Liiga liiga(env);
+    const auto idt = liiga.otteluita(57);
+    Raportti r(env);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    env.fakes.messages.clear();
+    QCOMPARE(f.piLuetutOttelut, qint16(30));
+    env.fakes.messages.answerAll({kaikki ? platform::Answer::Yes : platform::Answer::No, platform::Answer::No});
+    r.aja(f);
+    QCOMPARE(env.fakes.messages.texts(), (QStringList{kKaikkiko, r.kysymys()}));
+    const auto& b = env.fakes.messages.shown();
+    QCOMPARE(b[0].icon, platform::Icon::Question);
+    QCOMPARE(b[0].title, QString());
+    QCOMPARE(b[0].buttons, platform::Buttons::YesNo);
+    // Hidden from the preparation's question on, shown again at the end.
+    QCOMPARE(b[0].mainWindowVisible, false);
+    QCOMPARE(b[1].mainWindowVisible, false);
+    QCOMPARE(env.app.paaikkunanWidget()->isVisible(), true);
+    QCOMPARE(env.fakes.processes.started().size(), 1);
+    QCOMPARE(env.fakes.processes.started()[0].arguments.value(1), r.html());
+    QCOMPARE(int(r.xml.count(QStringLiteral("<ottelu>"))), otteluita);
+    QVERIFY(r.xml.contains(QStringLiteral("joukkue=\"Ei rajauksia\"") + rivi3));
+    // Newest first: the 57th match, 3-0, on the 57th day.
+    QVERIFY(r.xml.contains(QStringLiteral("<ottelunro>1</ottelunro>\r\n<kotijoukkue>A</kotijoukkue>\r\n<vierasjoukkue>B</vierasjoukkue>"
+                                          "\r\n<lopputulos>\r\n<tulos>3 - 0</tulos>")));
+    QCOMPARE(int(r.xml.count(QStringLiteral("<aika>26.02.2026</aika>"))), 1);
+    QCOMPARE(f.tila(), QStringLiteral("Valmis"));
+    QCOMPARE(f.widget()->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(QFile::exists(env.folder.path() + QStringLiteral("/temp/xml.xml")), false);
+    // The list itself is as it was.
+    QCOMPARE(f.piLuetutOttelut, qint16(30));
+    QCOMPARE(taulu(f)->textMatrix(1, 1), QString::number(idt.last()));
+}
+
+void TestFrmOttelut::reportWithoutTheQuestion_data()
+{
+    QTest::addColumn<int>("pelattu");
+    QTest::addColumn<int>("raja");
+    QTest::addColumn<bool>("joukkue");
+    QTest::addColumn<bool>("vieras");
+    QTest::addColumn<int>("otteluita");
+    QTest::addColumn<QString>("rajaus");
+    const QString rajattu = QStringLiteral("\r\nottelumaara=\"Otteluiden määrä on rajattu viimeiseen 30:een otteluun.\"/>");
+    QTest::newRow("fewer than the limit") << 25 << 30 << false << false << 25 << QStringLiteral("joukkue=\"Ei rajauksia\"\r\n/>");
+    QTest::newRow("no limit in the settings") << 57 << 0 << false << false << 57 << QStringLiteral("joukkue=\"Ei rajauksia\"\r\n/>");
+    QTest::newRow("home team chosen") << 57 << 30 << true << false << 30 << QStringLiteral("joukkue=\"A\"") + rajattu;
+    QTest::newRow("away team chosen") << 57 << 30 << false << true << 30 << QStringLiteral("joukkue=\"B\"") + rajattu;
+    QTest::newRow("both teams chosen") << 57 << 30 << true << true << 30 << QStringLiteral("joukkue=\"A, B\"") + rajattu;
+}
+
+void TestFrmOttelut::reportWithoutTheQuestion()
+{
+    QFETCH(int, pelattu);
+    QFETCH(int, raja);
+    QFETCH(bool, joukkue);
+    QFETCH(bool, vieras);
+    QFETCH(int, otteluita);
+    QFETCH(QString, rajaus);
+    fixture::AppEnvironment env;
+    Liiga liiga(env);
+    liiga.otteluita(pelattu);
+    env.bas.giLuettujenotteluidenlkm = qint16(raja);
+    Raportti r(env);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    if (joukkue)
+        fixture::pick(valitsin(f, "cboKotiJoukkue"), 1);
+    if (vieras)
+        fixture::pick(valitsin(f, "cboVierasJoukkue"), 2);
+    env.fakes.messages.clear();
+    env.fakes.messages.answer(platform::Answer::No);
+    r.aja(f);
+    QCOMPARE(env.fakes.messages.texts(), QStringList{r.kysymys()});
+    QCOMPARE(env.fakes.processes.started().size(), 1);
+    QCOMPARE(int(r.xml.count(QStringLiteral("<ottelu>"))), otteluita);
+    QVERIFY(r.xml.contains(QStringLiteral("<rajaukset kotiliiga=\"Liiga\" vierasliiga=\"Liiga\" rajausotsikko=\"Rajatut joukkueet: \"\r\n")
+                           + rajaus + QStringLiteral("\r\n<ottelut>\r\n<ottelu>\r\n")));
+    QCOMPARE(env.app.paaikkunanWidget()->isVisible(), true);
+}
+
+void TestFrmOttelut::reportOfAListThatReadNothing()
+{
+    fixture::AppEnvironment env;
+    Liiga liiga(env);
+    liiga.otteluita(57);
+    env.bas.gbAutoread = false;
+    Raportti r(env);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    env.fakes.messages.clear();
+    QCOMPARE(f.piLuetutOttelut, qint16(0));
+    // No to every match still gives them all: the list read none to limit them to.
+    env.fakes.messages.answerAll({platform::Answer::No, platform::Answer::No});
+    r.aja(f);
+    QCOMPARE(env.fakes.messages.texts(), (QStringList{kKaikkiko, r.kysymys()}));
+    QCOMPARE(env.fakes.processes.started().size(), 1);
+    QCOMPARE(int(r.xml.count(QStringLiteral("<ottelu>"))), 57);
+    QCOMPARE(r.xml.contains(QStringLiteral("ottelumaara")), false);
+}
+
+void TestFrmOttelut::reportOpensThePage()
+{
+    fixture::AppEnvironment env;
+    Liiga liiga(env);
+    const qint32 p = ottelu(env, liiga.id, liiga.c, liiga.id, liiga.b, 2, 2, paiva(3), true);
+    env.db().execute(QStringLiteral("UPDATE Ottelut SET Kommentit = ? WHERE Peli_Id = ?"), {QStringLiteral("C & B"), p});
+    Raportti r(env);
+    env.fakes.processes.onRun = [&r](const fakes::FakeProcessLauncher::Started& st) {
+        QFile x(st.arguments.value(2));
+        QVERIFY(x.open(QIODevice::ReadOnly));
+        r.xml = QString::fromLatin1(x.readAll());
+        QFile h(st.arguments.value(1));
+        QVERIFY(h.open(QIODevice::WriteOnly));
+        h.write("<html></html>");
+    };
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    env.fakes.messages.clear();
+    env.fakes.messages.answer(platform::Answer::Yes);
+    r.aja(f);
+    QCOMPARE(env.fakes.messages.texts(), QStringList{r.kysymys()});
+    QCOMPARE(env.fakes.processes.started().size(), 1);
+    const QStringList args{QStringLiteral("-o"), r.html(), env.folder.path() + QStringLiteral("/temp/xml.xml"),
+                           env.folder.path() + QStringLiteral("/xml/Versalo.xsl")};
+    QCOMPARE(env.fakes.processes.started()[0].arguments, args);
+    QCOMPARE(env.fakes.shell.openedDocuments(), QStringList{r.html()});
+    // The file name and the creation line show the same second.
+    QVERIFY(r.xml.endsWith(QStringLiteral("<kommentti>C &amp; B</kommentti>\r\n</ottelu>\r\n</ottelut>\r\n"
+                                          "<luontiaika>Raportti luotu: 14.12.2026  15:30:05</luontiaika>\r\n</Versalo_ottelut>\r\n")));
+    QVERIFY(r.xml.contains(QStringLiteral("<era_1>x-x</era_1>\r\n<era_2>x-x</era_2>\r\n<era_3>x-x</era_3>\r\n<ja>harj.</ja>")));
+    QCOMPARE(QFile::exists(env.folder.path() + QStringLiteral("/temp/xml.xml")), false);
+    QCOMPARE(QFile::exists(r.html()), true);
+    QCOMPARE(f.tila(), QStringLiteral("Valmis"));
+}
+
+void TestFrmOttelut::reportDatabaseFailureStartsNothing()
+{
+    fixture::AppEnvironment env;
+    Liiga liiga(env);
+    liiga.otteluita(40);
+    Raportti r(env);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    env.fakes.messages.clear();
+    // The matches go while the question is open: the report's own read fails.
+    env.fakes.messages.onNextBox([&] { env.db().execute(QStringLiteral("ALTER TABLE Ottelut RENAME TO Ottelut_pois")); });
+    env.fakes.messages.answer(platform::Answer::Yes);
+    r.aja(f);
+    const QStringList t = env.fakes.messages.texts();
+    QCOMPARE(t.size(), 2);
+    QCOMPARE(t[0], kKaikkiko);
+    QVERIFY2(t[1].startsWith(QStringLiteral("Raportin tietoja ei voitu lukea:\r\n")), qPrintable(t[1]));
+    QCOMPARE(env.fakes.messages.shown()[1].mainWindowVisible, true);
+    QCOMPARE(env.fakes.processes.started().size(), 0);
+    QCOMPARE(env.app.paaikkunanWidget()->isVisible(), true);
+    QCOMPARE(f.tila(), QStringLiteral("Valmis."));
+    QCOMPARE(f.widget()->cursor().shape(), Qt::ArrowCursor);
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmOttelut)

@@ -76,11 +76,12 @@ void TestMuunnin::everyReportBecomesAPage_data()
                                                   "<a href=\"#taulukko2\">Kotikuntopuntari</a>", "<td>HIFK &amp; Co</td>"};
     QTest::newRow("form table, abandoned") << QStringLiteral("KuntopuntariKesken.xml")
                                            << QByteArrayList{"<title>Tarvanti -kuntopuntarit</title>", "id=\"taulukko3\""};
-    QTest::newRow("played matches") << QStringLiteral("Ottelut-esimerkki.xml")
+    QTest::newRow("played matches") << QStringLiteral("Ottelut.xml")
                                     << QByteArrayList{"<title>Tarvanti -ottelulistaus</title>", "<h1>Raportti pelatuista otteluista</h1>",
-                                                      "Rajatut joukkueet: \xC4ss\xE4t, HIFK &amp; Co",
-                                                      "Otteluiden m\xE4\xE4r\xE4 on rajattu viimeiseen 2:een otteluun.",
-                                                      "<td>Jatkoajalla &lt;3 min&gt;</td>", "<td class=\"keski\">x-x</td>"};
+                                                      "Rajatut joukkueet: Ei rajauksia",
+                                                      "Otteluiden m\xE4\xE4r\xE4 on rajattu viimeiseen 4:een otteluun.",
+                                                      "<td>Hyv\xE4 &lt;peli&gt; &amp; \"yleis\xF6\"</td>", "<td class=\"keski\">x-x</td>",
+                                                      "<td>HIFK &amp; Co</td>", "<td>rl. 2-3</td>"};
     QTest::newRow("team statistics") << QStringLiteral("Tilasto-esimerkki.xml")
                                      << QByteArrayList{"<title>Tarvanti -tilastolistaus</title>", "<h2>\xC4ss\xE4t (SM-liiga)</h2>",
                                                        "<th scope=\"row\">Pisteit\xE4 / ottelu</th>", "<h2>Viimeiset 4 ottelua</h2>",

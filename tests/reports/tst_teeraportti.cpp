@@ -146,6 +146,7 @@ private slots:
     void playedMatchesAndTeamStatisticsParameters();
     void preparationHidesTheMainWindow_data();
     void preparationHidesTheMainWindow();
+    void preparationFailsAfterHidingTheMainWindow();
 };
 
 void TestTeeRaportti::answerNoDeletesTheXmlAndKeepsThePage()
@@ -519,6 +520,24 @@ void TestTeeRaportti::preparationHidesTheMainWindow()
     QCOMPARE(a.tapahtumat, tapahtumat);
     QCOMPARE(a.f.processes.started().size(), jatka ? 1 : 0);
     a.f.checkDrained();
+}
+
+void TestTeeRaportti::preparationFailsAfterHidingTheMainWindow()
+{
+    Ajo a;
+    a.asetukset = raportti::otteluraportti();
+    a.ikkuna.raporttitila = {};
+    a.ikkuna.valmistelu = [&a](bool& piilotettu) -> bool {
+        a.ikkuna.paaikkuna(false);
+        piilotettu = true;
+        throw db::DbError(QStringLiteral("no such table: Ottelut"), QStringLiteral("SQLite"));
+    };
+    QCOMPARE(a.aja(), raportti::Tulos::Virhe);
+    // The box comes with the main window back.
+    QCOMPARE(a.tapahtumat, (QStringList{"odotus", "paaikkuna piiloon", "osoitin", "paaikkuna esiin"}));
+    QCOMPARE(a.f.messages.texts(), QStringList{QStringLiteral("Raportin tietoja ei voitu lukea:\r\nno such table: Ottelut")});
+    QCOMPARE(a.f.processes.started().size(), 0);
+    QCOMPARE(a.tilat.last(), QStringLiteral("Valmis."));
 }
 
 QTEST_MAIN(TestTeeRaportti)

@@ -1,0 +1,54 @@
+#pragma once
+// The played-matches report: the question whether every match of the league pairing goes in, the
+// matches of the report query with their names and result parts, and the body between the
+// heading line and the creation line.
+#include "core/basVersalo.h"
+#include "reports/RaporttiXml.h"
+
+#include <QString>
+#include <QVector>
+
+#include <array>
+
+namespace matches {
+
+// "Liigassa on enemmän pelattuja otteluita kuin ruudulle on luettu. " CR LF "Haluatko ...?"
+QString kaikkiOttelutKysymys();
+
+// Every match of the league pairing, practice matches included.
+qint64 parinOttelut(db::Connection& c, qint16 kotiLiiga, qint16 vierasLiiga);
+
+// The question is asked only with no team chosen, a list limit in the settings and more matches
+// in the pairing than that limit.
+bool kysytaankoKaikki(bool joukkueValittu, qint16 raja, qint64 parinLkm);
+
+// The report is limited to the matches the list read when the user did not take them all, the
+// list read some, and the filter holds more.
+bool onRajattu(bool kaikki, qint16 luetut, qint16 lkm);
+
+// The attributes of <rajaukset>.
+struct RaportinRajaukset {
+    QString kotiliiga, vierasliiga;
+    QString kotiJoukkue, vierasJoukkue; // the filter's names, "" for a team not chosen
+    bool kotiValittu = false, vierasValittu = false;
+    qint16 raja = 0; // the limit, 0 = not limited
+};
+
+// One match of the report.
+struct RaportinOttelu {
+    QString koti, vieras;
+    std::array<QString, 5> osat; // final score, three periods, the marks after the bracket; trimmed
+    QString aika;                // "dd.mm.yyyy"
+    QString kommentti;           // as stored; "-" for an empty, blank or Null one
+};
+
+// The rows of the report query in its order. The names are looked up in each row's own leagues.
+QVector<RaportinOttelu> lueRaportinOttelut(basVersalo& bas, const QString& sql);
+
+// The joukkue attribute's value: both names with ", ", one name alone, or "Ei rajauksia".
+QString joukkueRajaus(const RaportinRajaukset& r);
+
+// <rajaukset .../> on three lines, then <ottelut> with fourteen lines per match.
+void kirjoitaOtteluraportti(raportti::XmlOut& out, const RaportinRajaukset& r, const QVector<RaportinOttelu>& ottelut);
+
+} // namespace matches
