@@ -9,7 +9,7 @@
 #include "core/Naapurit.h"
 #include "core/SiirryValikko.h"
 #include "core/Sovellus.h"
-#include "leagues_teams/IkkunaOsat.h"
+#include "platform/ui/IkkunaOsat.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
 #include "leagues_teams/frmLiiganVaihto.h"
 #include "platform/ui/Ohjaimet.h"

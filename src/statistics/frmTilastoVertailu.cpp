@@ -6,7 +6,7 @@
 #include "TilastoKanta.h"
 
 #include "core/Sovellus.h"
-#include "leagues_teams/IkkunaOsat.h"
+#include "platform/ui/IkkunaOsat.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
 #include "platform/ui/Ohjaimet.h"
 
