@@ -31,8 +31,8 @@ constexpr int kOtteluita = 10000;
 class HiljainenViesti : public platform::MessageBoxes {
 public:
     int naytetty = 0;
-    platform::Answer show(platform::Icon, const QString&, const QString& t, platform::Buttons, std::optional<platform::Answer>,
-                          QWidget*) override
+    platform::Answer show(platform::Icon, const QString&, const QString& t, platform::Buttons,
+                          std::optional<platform::Answer>, QWidget*) override
     {
         ++naytetty;
         std::printf("  (box: %s)\n", qPrintable(t));
@@ -93,14 +93,17 @@ void aja(bool odbc)
         db::Transaction tx(c);
         for (int i = 0; i < kOtteluita; ++i) {
             const qint16 k = joukkueet[i % 14], v = joukkueet[(i + 1 + i / 14) % 14];
-            c.execute(QStringLiteral("INSERT INTO Ottelut (Kotijoukkuelista_Id, Vierasjoukkuelista_Id, Kotijoukkue_Id, "
-                                     "Vierasjoukkue_Id, Kotimaalit, Vierasmaalit, EkaEraKoti, EkaEraVieras, TokaEraKoti, "
-                                     "TokaEraVieras, KolmasEraKoti, KolmasEraVieras, RankkariKoti, RankkariVieras, Kotivoitto, "
-                                     "Vierasvoitto, Tasapeli, Kotihavio, Vierashavio, Jatkoaika, Rankkarikisa, TapahtumaAika, "
-                                     "Kommentit, Harjoitusottelu) VALUES (?, ?, ?, ?, 3, 2, 1, 0, 1, 1, 1, 1, -1, -1, -1, 0, 0, "
-                                     "0, -1, 0, 0, ?, '-', 0)"),
-                      {liiga, liiga, k, v, QDateTime(QDate(2000, 1, 1), QTime(18, 30)).addSecs(qint64(i) * 3600)
-                                               .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+            c.execute(QStringLiteral(
+                          "INSERT INTO Ottelut (Kotijoukkuelista_Id, Vierasjoukkuelista_Id, Kotijoukkue_Id, "
+                          "Vierasjoukkue_Id, Kotimaalit, Vierasmaalit, EkaEraKoti, EkaEraVieras, TokaEraKoti, "
+                          "TokaEraVieras, KolmasEraKoti, KolmasEraVieras, RankkariKoti, RankkariVieras, Kotivoitto, "
+                          "Vierasvoitto, Tasapeli, Kotihavio, Vierashavio, Jatkoaika, Rankkarikisa, TapahtumaAika, "
+                          "Kommentit, Harjoitusottelu) VALUES (?, ?, ?, ?, 3, 2, 1, 0, 1, 1, 1, 1, -1, -1, -1, 0, 0, "
+                          "0, -1, 0, 0, ?, '-', 0)"),
+                      {liiga, liiga, k, v,
+                       QDateTime(QDate(2000, 1, 1), QTime(18, 30))
+                           .addSecs(qint64(i) * 3600)
+                           .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
         }
         tx.commit();
     }
@@ -115,7 +118,9 @@ void aja(bool odbc)
         t.start();
         Malli malli;
         QHash<qint64, QString> nimet;
-        for (const auto& r : c.query(QStringLiteral("SELECT Joukkue_Id, Joukkue FROM Joukkueet WHERE Joukkuelista_Id = ?"), {liiga}).rows)
+        for (const auto& r :
+             c.query(QStringLiteral("SELECT Joukkue_Id, Joukkue FROM Joukkueet WHERE Joukkuelista_Id = ?"), {liiga})
+                 .rows)
             nimet.insert(r[0].toLongLong(), r[1].toString());
         malli.rivit.reserve(kOtteluita);
         int n = 0;
@@ -124,11 +129,13 @@ void aja(bool odbc)
             for (int i = 0; i < r.size(); ++i)
                 arvot[i] = r.value(i);
             ++n;
-            malli.rivit << QStringList{QString::number(n), r.field(QStringLiteral("Peli_Id")).toText(),
-                                       nimet.value(r.field(QStringLiteral("Kotijoukkue_Id")).toInt64()) + QLatin1Char(' '),
-                                       QStringLiteral("-"),
-                                       QLatin1Char(' ') + nimet.value(r.field(QStringLiteral("Vierasjoukkue_Id")).toInt64()),
-                                       ottelut::formatTulosteksti(ottelut::tulosriviSarakkeista(r.columns(), arvot))};
+            malli.rivit << QStringList{
+                QString::number(n),
+                r.field(QStringLiteral("Peli_Id")).toText(),
+                nimet.value(r.field(QStringLiteral("Kotijoukkue_Id")).toInt64()) + QLatin1Char(' '),
+                QStringLiteral("-"),
+                QLatin1Char(' ') + nimet.value(r.field(QStringLiteral("Vierasjoukkue_Id")).toInt64()),
+                ottelut::formatTulosteksti(ottelut::tulosriviSarakkeista(r.columns(), arvot))};
             return true;
         });
         QTableView nakyma;

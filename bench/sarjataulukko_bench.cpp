@@ -70,15 +70,17 @@ qint16 teeAineisto(const QString& polku, qint16& liiga, QVector<qint16>& joukkue
     r.aja("INSERT INTO Liigat (LiiganNimi, Kaytossa) VALUES ('SM-liiga', -1)");
     liiga = qint16(sqlite3_last_insert_rowid(r.db()));
     for (int i = 0; i < kJoukkueita; ++i) {
-        sqlite3_stmt* s = r.valmistele(QStringLiteral("INSERT INTO Joukkueet (Joukkuelista_Id, Joukkue) VALUES (?, ?)"));
+        sqlite3_stmt* s =
+            r.valmistele(QStringLiteral("INSERT INTO Joukkueet (Joukkuelista_Id, Joukkue) VALUES (?, ?)"));
         sqlite3_bind_int(s, 1, liiga);
         const QByteArray n = QStringLiteral("Joukkue %1").arg(i + 1).toUtf8();
         sqlite3_bind_text(s, 2, n.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_step(s);
         sqlite3_finalize(s);
         joukkueet << qint16(sqlite3_last_insert_rowid(r.db()));
-        sqlite3_stmt* t = r.valmistele(QStringLiteral("INSERT INTO Tiedot (Joukkuelista_Id, Joukkue_Id, Ottelut, Pisteet, Maalit, Paastot, "
-                                                      "Kotipisteet, Vieraspisteet) VALUES (?, ?, 999, ?, ?, ?, ?, ?)"));
+        sqlite3_stmt* t = r.valmistele(
+            QStringLiteral("INSERT INTO Tiedot (Joukkuelista_Id, Joukkue_Id, Ottelut, Pisteet, Maalit, Paastot, "
+                           "Kotipisteet, Vieraspisteet) VALUES (?, ?, 999, ?, ?, ?, ?, ?)"));
         sqlite3_bind_int(t, 1, liiga);
         sqlite3_bind_int(t, 2, joukkueet.last());
         for (int k = 3; k <= 7; ++k)
@@ -130,11 +132,14 @@ void rivi(const char* nimi, const QString& tila, double sekunnit, double suhde =
 QString raakaMenestys(Raaka& r, qint16 l, qint16 t, int k, int raja)
 {
     QString ehto = k == 2 ? QStringLiteral("Kotijoukkuelista_Id = ?1 AND Kotijoukkue_Id = ?2")
-        : k == 3 ? QStringLiteral("Vierasjoukkuelista_Id = ?1 AND Vierasjoukkue_Id = ?2")
-                 : QStringLiteral("(Kotijoukkuelista_Id = ?1 OR Vierasjoukkuelista_Id = ?1) AND (Kotijoukkue_Id = ?2 OR Vierasjoukkue_Id = ?2)");
-    const QString sql = QStringLiteral("SELECT Kotijoukkue_Id, Vierasjoukkue_Id, Kotivoitto, Vierasvoitto, Kotihavio, Vierashavio, "
-                                       "Tasapeli, Jatkoaika, Rankkarikisa FROM Ottelut WHERE ")
-        + ehto + QStringLiteral(" AND Harjoitusottelu = 0 ORDER BY TapahtumaAika DESC, Peli_Id DESC LIMIT ?3 OFFSET ?4");
+        : k == 3
+        ? QStringLiteral("Vierasjoukkuelista_Id = ?1 AND Vierasjoukkue_Id = ?2")
+        : QStringLiteral(
+              "(Kotijoukkuelista_Id = ?1 OR Vierasjoukkuelista_Id = ?1) AND (Kotijoukkue_Id = ?2 OR Vierasjoukkue_Id = ?2)");
+    const QString sql =
+        QStringLiteral("SELECT Kotijoukkue_Id, Vierasjoukkue_Id, Kotivoitto, Vierasvoitto, Kotihavio, Vierashavio, "
+                       "Tasapeli, Jatkoaika, Rankkarikisa FROM Ottelut WHERE ") +
+        ehto + QStringLiteral(" AND Harjoitusottelu = 0 ORDER BY TapahtumaAika DESC, Peli_Id DESC LIMIT ?3 OFFSET ?4");
     sqlite3_stmt* s = r.valmistele(sql);
     sarja::MenestysLaskuri laskuri(t);
     int luettu = 0;
@@ -177,7 +182,8 @@ double raakaSarjataulukko(Raaka& r, qint16 l)
     aika.start();
     for (int k = 1; k <= 3; ++k) {
         sqlite3_stmt* s = r.valmistele(sarja::sarjataulukonSQL(k, l) + QStringLiteral(", rowid"));
-        sqlite3_stmt* nimi = r.valmistele(QStringLiteral("SELECT Joukkue FROM Joukkueet WHERE Joukkue_Id = ? AND Joukkuelista_Id = ?"));
+        sqlite3_stmt* nimi =
+            r.valmistele(QStringLiteral("SELECT Joukkue FROM Joukkueet WHERE Joukkue_Id = ? AND Joukkuelista_Id = ?"));
         while (sqlite3_step(s) == SQLITE_ROW) {
             const qint16 t = qint16(sqlite3_column_int(s, 0));
             for (int c = 1; c <= 8; ++c)
@@ -202,13 +208,15 @@ double raakaKuntopuntari(Raaka& r, qint16 l, const QVector<qint16>& joukkueet)
         r.aja("BEGIN");
         r.aja("DELETE FROM Kuntopuntari_temp");
         const QString ehto = k == 2 ? QStringLiteral("Kotijoukkuelista_Id = ?1 AND Kotijoukkue_Id = ?2")
-            : k == 3 ? QStringLiteral("Vierasjoukkuelista_Id = ?1 AND Vierasjoukkue_Id = ?2")
+            : k == 3                ? QStringLiteral("Vierasjoukkuelista_Id = ?1 AND Vierasjoukkue_Id = ?2")
                      : QStringLiteral("((Kotijoukkuelista_Id = ?1 AND Kotijoukkue_Id = ?2) OR Vierasjoukkue_Id = ?2)");
-        sqlite3_stmt* s = r.valmistele(QStringLiteral("SELECT Kotijoukkue_Id, Kotimaalit, Vierasmaalit, Kotivoitto, Vierasvoitto, Tasapeli, "
-                                                      "Kotihavio, Vierashavio, Jatkoaika FROM Ottelut WHERE ")
-                                       + ehto + QStringLiteral(" AND Harjoitusottelu = 0 ORDER BY TapahtumaAika DESC LIMIT ?3"));
-        sqlite3_stmt* lisaa = r.valmistele(QStringLiteral("INSERT INTO Kuntopuntari_temp (Joukkue, Ottelut, Voitot, Tasapelit, Haviot, "
-                                                          "Jatkoaikavoitot, Maalit, Paastot, Pisteet) VALUES ('x', ?, ?, ?, ?, ?, ?, ?, ?)"));
+        sqlite3_stmt* s = r.valmistele(
+            QStringLiteral("SELECT Kotijoukkue_Id, Kotimaalit, Vierasmaalit, Kotivoitto, Vierasvoitto, Tasapeli, "
+                           "Kotihavio, Vierashavio, Jatkoaika FROM Ottelut WHERE ") +
+            ehto + QStringLiteral(" AND Harjoitusottelu = 0 ORDER BY TapahtumaAika DESC LIMIT ?3"));
+        sqlite3_stmt* lisaa = r.valmistele(
+            QStringLiteral("INSERT INTO Kuntopuntari_temp (Joukkue, Ottelut, Voitot, Tasapelit, Haviot, "
+                           "Jatkoaikavoitot, Maalit, Paastot, Pisteet) VALUES ('x', ?, ?, ?, ?, ?, ?, ?, ?)"));
         for (qint16 t : joukkueet) {
             sqlite3_bind_int(s, 1, l);
             sqlite3_bind_int(s, 2, t);
@@ -227,7 +235,8 @@ double raakaKuntopuntari(Raaka& r, qint16 l, const QVector<qint16>& joukkueet)
         sqlite3_finalize(lisaa);
         sqlite3_finalize(s);
         r.aja("COMMIT");
-        sqlite3_stmt* luku = r.valmistele(QStringLiteral("SELECT * FROM Kuntopuntari_temp ORDER BY Pisteet DESC, (Maalit-Paastot) DESC, Maalit DESC, rowid"));
+        sqlite3_stmt* luku = r.valmistele(QStringLiteral(
+            "SELECT * FROM Kuntopuntari_temp ORDER BY Pisteet DESC, (Maalit-Paastot) DESC, Maalit DESC, rowid"));
         while (sqlite3_step(luku) == SQLITE_ROW)
             sqlite3_column_text(luku, 0);
         sqlite3_finalize(luku);
@@ -239,15 +248,15 @@ double raakaKuntopuntari(Raaka& r, qint16 l, const QVector<qint16>& joukkueet)
 
 class Vastaa : public platform::MessageBoxes {
 public:
-    platform::Answer show(platform::Icon, const QString&, const QString&, platform::Buttons b, std::optional<platform::Answer>,
-                          QWidget*) override
+    platform::Answer show(platform::Icon, const QString&, const QString&, platform::Buttons b,
+                          std::optional<platform::Answer>, QWidget*) override
     {
         return b == platform::Buttons::YesNo ? platform::Answer::No : platform::Answer::Ok;
     }
 };
 class EiMitaan : public platform::EventPump {
 public:
-    void processEvents() override {}
+    void processEvents() override { }
 };
 
 } // namespace
@@ -260,7 +269,8 @@ int main(int argc, char** argv)
     const QString avain = dir.path() + QStringLiteral("/config/tietokanta.avain");
     QDir().mkpath(P + QStringLiteral("/xml"));
     for (const char* n : {"saxon", "Versalo.xsl", "Versalo.dtd"})
-        QFile::copy(QStringLiteral(TARVANTI_XML_DIR "/") + QLatin1String(n), P + QStringLiteral("/xml/") + QLatin1String(n));
+        QFile::copy(QStringLiteral(TARVANTI_XML_DIR "/") + QLatin1String(n),
+                    P + QStringLiteral("/xml/") + QLatin1String(n));
     if (!platform::createKeyFile(avain))
         qFatal("cannot make the key file");
     const auto r = schema::luoTietokanta(P, avain);
@@ -274,112 +284,131 @@ int main(int argc, char** argv)
     Raaka raaka(P + QStringLiteral("/Data/Versalo.mdb"));
 
     for (const bool aikaindeksit : {false, true}) {
-    if (aikaindeksit) {
-        // The indexes the form table's and the streaks' per-team queries want: the team with the date.
-        raaka.aja("CREATE INDEX Ottelut_Koti_Aika ON Ottelut (Kotijoukkue_Id, TapahtumaAika)");
-        raaka.aja("CREATE INDEX Ottelut_Vieras_Aika ON Ottelut (Vierasjoukkue_Id, TapahtumaAika)");
-        raaka.aja("ANALYZE");
-        std::printf("-- with the indexes on the home and away team with the date\n");
-    } else {
-        std::printf("-- with the indexes of the schema\n");
-    }
-    raaka.suunnitelma(QStringLiteral("standings"), sarja::sarjataulukonSQL(1, 1), 0);
-    raaka.suunnitelma(QStringLiteral("streak, all"), QStringLiteral("SELECT * FROM Ottelut WHERE (Kotijoukkuelista_Id = ?1 OR "
-                      "Vierasjoukkuelista_Id = ?1) AND (Kotijoukkue_Id = ?2 OR Vierasjoukkue_Id = ?2) AND Harjoitusottelu = 0 "
-                      "ORDER BY TapahtumaAika DESC, Peli_Id DESC LIMIT 32 OFFSET 0"), 2);
-    raaka.suunnitelma(QStringLiteral("streak, home"), QStringLiteral("SELECT * FROM Ottelut WHERE Kotijoukkuelista_Id = ?1 AND "
-                      "Kotijoukkue_Id = ?2 AND Harjoitusottelu = 0 ORDER BY TapahtumaAika DESC, Peli_Id DESC LIMIT 5"), 2);
-    raaka.suunnitelma(QStringLiteral("form table, all"), QStringLiteral("SELECT * FROM Ottelut WHERE ((Kotijoukkuelista_Id = ?1 AND "
-                      "Kotijoukkue_Id = ?2) OR Vierasjoukkue_Id = ?2) AND Harjoitusottelu = 0 ORDER BY TapahtumaAika DESC LIMIT 5"), 2);
-    raaka.suunnitelma(QStringLiteral("form table, away"), QStringLiteral("SELECT * FROM Ottelut WHERE Vierasjoukkuelista_Id = ?1 AND "
-                      "Vierasjoukkue_Id = ?2 AND Harjoitusottelu = 0 ORDER BY TapahtumaAika DESC LIMIT 5"), 2);
+        if (aikaindeksit) {
+            // The indexes the form table's and the streaks' per-team queries want: the team with the date.
+            raaka.aja("CREATE INDEX Ottelut_Koti_Aika ON Ottelut (Kotijoukkue_Id, TapahtumaAika)");
+            raaka.aja("CREATE INDEX Ottelut_Vieras_Aika ON Ottelut (Vierasjoukkue_Id, TapahtumaAika)");
+            raaka.aja("ANALYZE");
+            std::printf("-- with the indexes on the home and away team with the date\n");
+        } else {
+            std::printf("-- with the indexes of the schema\n");
+        }
+        raaka.suunnitelma(QStringLiteral("standings"), sarja::sarjataulukonSQL(1, 1), 0);
+        raaka.suunnitelma(
+            QStringLiteral("streak, all"),
+            QStringLiteral(
+                "SELECT * FROM Ottelut WHERE (Kotijoukkuelista_Id = ?1 OR "
+                "Vierasjoukkuelista_Id = ?1) AND (Kotijoukkue_Id = ?2 OR Vierasjoukkue_Id = ?2) AND Harjoitusottelu = 0 "
+                "ORDER BY TapahtumaAika DESC, Peli_Id DESC LIMIT 32 OFFSET 0"),
+            2);
+        raaka.suunnitelma(
+            QStringLiteral("streak, home"),
+            QStringLiteral(
+                "SELECT * FROM Ottelut WHERE Kotijoukkuelista_Id = ?1 AND "
+                "Kotijoukkue_Id = ?2 AND Harjoitusottelu = 0 ORDER BY TapahtumaAika DESC, Peli_Id DESC LIMIT 5"),
+            2);
+        raaka.suunnitelma(
+            QStringLiteral("form table, all"),
+            QStringLiteral(
+                "SELECT * FROM Ottelut WHERE ((Kotijoukkuelista_Id = ?1 AND "
+                "Kotijoukkue_Id = ?2) OR Vierasjoukkue_Id = ?2) AND Harjoitusottelu = 0 ORDER BY TapahtumaAika DESC LIMIT 5"),
+            2);
+        raaka.suunnitelma(
+            QStringLiteral("form table, away"),
+            QStringLiteral("SELECT * FROM Ottelut WHERE Vierasjoukkuelista_Id = ?1 AND "
+                           "Vierasjoukkue_Id = ?2 AND Harjoitusottelu = 0 ORDER BY TapahtumaAika DESC LIMIT 5"),
+            2);
 
-    const double raakaS = raakaSarjataulukko(raaka, liiga);
-    const double raakaK = raakaKuntopuntari(raaka, liiga, joukkueet);
-    rivi("standings, three tables, bare", QStringLiteral("C API"), raakaS);
-    rivi("form table, three tables, bare", QStringLiteral("C API"), raakaK);
+        const double raakaS = raakaSarjataulukko(raaka, liiga);
+        const double raakaK = raakaKuntopuntari(raaka, liiga, joukkueet);
+        rivi("standings, three tables, bare", QStringLiteral("C API"), raakaS);
+        rivi("form table, three tables, bare", QStringLiteral("C API"), raakaK);
 
-    for (const bool odbc : {false, true}) {
-        const QString tila = odbc ? QStringLiteral("odbc") : QStringLiteral("direct");
-        basVersalo bas;
-        bas.goYhteys = kaynnistys::luoYhteys(odbc, P);
-        kaynnistys::avaa(*bas.goYhteys);
-        bas.gsOhjelmanKansio = P;
-        QElapsedTimer t;
-        t.start();
-        for (int k = 1; k <= 3; ++k)
-            for (const auto& rr : sarja::lueSarjataulukko(bas.yhteys(), sarja::sarjataulukonSQL(k, liiga))) {
-                bas.HaeJoukkueenNimi(rr.joukkueId, liiga);
-                sarja::MuodostaMenestys(bas.yhteys(), liiga, rr.joukkueId, k);
+        for (const bool odbc : {false, true}) {
+            const QString tila = odbc ? QStringLiteral("odbc") : QStringLiteral("direct");
+            basVersalo bas;
+            bas.goYhteys = kaynnistys::luoYhteys(odbc, P);
+            kaynnistys::avaa(*bas.goYhteys);
+            bas.gsOhjelmanKansio = P;
+            QElapsedTimer t;
+            t.start();
+            for (int k = 1; k <= 3; ++k)
+                for (const auto& rr : sarja::lueSarjataulukko(bas.yhteys(), sarja::sarjataulukonSQL(k, liiga))) {
+                    bas.HaeJoukkueenNimi(rr.joukkueId, liiga);
+                    sarja::MuodostaMenestys(bas.yhteys(), liiga, rr.joukkueId, k);
+                }
+            const double s = double(t.nsecsElapsed()) / 1e9;
+            rivi("standings, three tables", tila, s, s / raakaS);
+            t.start();
+            for (int k = 1; k <= 3; ++k) {
+                sarja::laskeKuntopuntari(bas.yhteys(), liiga, k, kPelit, bas.pisteet());
+                for (const auto& rr : sarja::lueKuntopuntari(bas.yhteys()))
+                    sarja::MuodostaMenestys(bas.yhteys(), liiga, bas.HaeJoukkueId(rr.joukkue, liiga), k, kPelit);
             }
-        const double s = double(t.nsecsElapsed()) / 1e9;
-        rivi("standings, three tables", tila, s, s / raakaS);
-        t.start();
-        for (int k = 1; k <= 3; ++k) {
-            sarja::laskeKuntopuntari(bas.yhteys(), liiga, k, kPelit, bas.pisteet());
-            for (const auto& rr : sarja::lueKuntopuntari(bas.yhteys()))
-                sarja::MuodostaMenestys(bas.yhteys(), liiga, bas.HaeJoukkueId(rr.joukkue, liiga), k, kPelit);
-        }
-        const double k = double(t.nsecsElapsed()) / 1e9;
-        rivi("form table, three tables", tila, k, k / raakaK);
+            const double k = double(t.nsecsElapsed()) / 1e9;
+            rivi("form table, three tables", tila, k, k / raakaK);
 
-        if (odbc || aikaindeksit) {
+            if (odbc || aikaindeksit) {
+                bas.goYhteys->close();
+                continue;
+            }
+            // One standings report, then xsltproc alone on the XML it wrote.
+            Vastaa vastaa;
+            platform::QtProcessLauncher launcher;
+            platform::SystemClock kello;
+            EiMitaan pumppu;
+            platform::Services palvelut;
+            palvelut.messages = &vastaa;
+            palvelut.processes = &launcher;
+            palvelut.clock = &kello;
+            palvelut.pump = &pumppu;
+            bas.palvelut = palvelut;
+            // The body's lines made once, so that the report times the file, the processor and the wait.
+            QStringList rungonRivit;
+            const QString htmlPolku = P + QStringLiteral("/temp/Sarjataulukko-14122026_153005.html");
+            {
+                QFile f(P + QStringLiteral("/temp/runko.xml"));
+                QDir().mkpath(P + QStringLiteral("/temp"));
+                f.open(QIODevice::WriteOnly);
+                raportti::XmlOut runko(f);
+                sarja::KirjoitaSarjataulukot(
+                    runko, htmlPolku, QStringLiteral("14.12.2026  15:30:05"), bas, liiga, true,
+                    [&](int kk) { return sarja::sarjataulukonSQL(kk, liiga); }, nullptr);
+                f.close();
+                f.open(QIODevice::ReadOnly);
+                rungonRivit = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            }
+            const int kierroksia = 20;
+            t.start();
+            for (int i = 0; i < kierroksia; ++i)
+                raportti::TeeRaportti(palvelut, P, sarja::sarjataulukkoRaportti(), raportti::Ikkuna{},
+                                      [&](raportti::XmlOut& out, const QString&, const QString&) {
+                                          for (const QString& rr : rungonRivit)
+                                              out.rivi(rr);
+                                          return true;
+                                      });
+            const double raporttiS = double(t.nsecsElapsed()) / 1e9 / kierroksia;
+            QFile xml(P + QStringLiteral("/temp/xml.xml"));
+            xml.open(QIODevice::WriteOnly);
+            raportti::XmlOut out(xml);
+            raportti::kirjoitaKuorenAlku(out, QStringLiteral("Versalo_sarjataulukot"),
+                                         QStringLiteral(" -sarjataulukot"), QStringLiteral("Sarjataulukko"));
+            for (const QString& rr : rungonRivit)
+                out.rivi(rr);
+            raportti::kirjoitaKuorenLoppu(out, QStringLiteral("Versalo_sarjataulukot"));
+            xml.close();
+            t.start();
+            for (int i = 0; i < kierroksia; ++i)
+                QProcess::execute(QStringLiteral("xsltproc"),
+                                  {QStringLiteral("--nonet"), QStringLiteral("-o"), htmlPolku,
+                                   P + QStringLiteral("/xml/Versalo.xsl"), xml.fileName()});
+            const double xslt = double(t.nsecsElapsed()) / 1e9 / kierroksia;
+            rivi("standings report, XML to HTML", tila, raporttiS);
+            rivi("xsltproc alone on the same XML", QStringLiteral("-"), xslt);
+            std::printf("%-44s %-8s %9.2f x xsltproc\n", "standings report / xsltproc", qPrintable(tila),
+                        raporttiS / xslt);
             bas.goYhteys->close();
-            continue;
         }
-        // One standings report, then xsltproc alone on the XML it wrote.
-        Vastaa vastaa;
-        platform::QtProcessLauncher launcher;
-        platform::SystemClock kello;
-        EiMitaan pumppu;
-        platform::Services palvelut;
-        palvelut.messages = &vastaa;
-        palvelut.processes = &launcher;
-        palvelut.clock = &kello;
-        palvelut.pump = &pumppu;
-        bas.palvelut = palvelut;
-        // The body's lines made once, so that the report times the file, the processor and the wait.
-        QStringList rungonRivit;
-        const QString htmlPolku = P + QStringLiteral("/temp/Sarjataulukko-14122026_153005.html");
-        {
-            QFile f(P + QStringLiteral("/temp/runko.xml"));
-            QDir().mkpath(P + QStringLiteral("/temp"));
-            f.open(QIODevice::WriteOnly);
-            raportti::XmlOut runko(f);
-            sarja::KirjoitaSarjataulukot(runko, htmlPolku, QStringLiteral("14.12.2026  15:30:05"), bas, liiga, true,
-                                         [&](int kk) { return sarja::sarjataulukonSQL(kk, liiga); }, nullptr);
-            f.close();
-            f.open(QIODevice::ReadOnly);
-            rungonRivit = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        }
-        const int kierroksia = 20;
-        t.start();
-        for (int i = 0; i < kierroksia; ++i)
-            raportti::TeeRaportti(palvelut, P, sarja::sarjataulukkoRaportti(), raportti::Ikkuna{},
-                                  [&](raportti::XmlOut& out, const QString&, const QString&) {
-                                      for (const QString& rr : rungonRivit)
-                                          out.rivi(rr);
-                                      return true;
-                                  });
-        const double raporttiS = double(t.nsecsElapsed()) / 1e9 / kierroksia;
-        QFile xml(P + QStringLiteral("/temp/xml.xml"));
-        xml.open(QIODevice::WriteOnly);
-        raportti::XmlOut out(xml);
-        raportti::kirjoitaKuorenAlku(out, QStringLiteral("Versalo_sarjataulukot"), QStringLiteral(" -sarjataulukot"), QStringLiteral("Sarjataulukko"));
-        for (const QString& rr : rungonRivit)
-            out.rivi(rr);
-        raportti::kirjoitaKuorenLoppu(out, QStringLiteral("Versalo_sarjataulukot"));
-        xml.close();
-        t.start();
-        for (int i = 0; i < kierroksia; ++i)
-            QProcess::execute(QStringLiteral("xsltproc"), {QStringLiteral("--nonet"), QStringLiteral("-o"), htmlPolku,
-                                                            P + QStringLiteral("/xml/Versalo.xsl"), xml.fileName()});
-        const double xslt = double(t.nsecsElapsed()) / 1e9 / kierroksia;
-        rivi("standings report, XML to HTML", tila, raporttiS);
-        rivi("xsltproc alone on the same XML", QStringLiteral("-"), xslt);
-        std::printf("%-44s %-8s %9.2f x xsltproc\n", "standings report / xsltproc", qPrintable(tila), raporttiS / xslt);
-        bas.goYhteys->close();
-    }
     }
     return 0;
 }

@@ -50,14 +50,17 @@ namespace {
 bool g_csv = false;
 QStringList g_cases; // empty: every case
 
-bool wanted(const QString& name) { return g_cases.isEmpty() || g_cases.contains(name); }
+bool wanted(const QString& name)
+{
+    return g_cases.isEmpty() || g_cases.contains(name);
+}
 
 // --- what a line says -------------------------------------------------------------------------
 
 struct Line {
     QString name;
     QString mode;
-    double ours = 0;  // milliseconds per unit
+    double ours = 0; // milliseconds per unit
     double limit = 0; // milliseconds per unit
     double ratio = 0; // median of the blocks' ratios
     std::optional<double> goal;
@@ -82,8 +85,8 @@ void print(const Line& l)
     } else {
         const QString goal = l.goal ? QStringLiteral("%1").arg(*l.goal, 0, 'g', 3) : QStringLiteral("-");
         const QString flag = l.goal && l.ratio > *l.goal ? QStringLiteral(" !") : QString();
-        std::printf("%-16s %-7s %12.4f %12.4f %7.2f %6s  %s%s\n", qPrintable(l.name), qPrintable(l.mode), l.ours, l.limit, l.ratio,
-                    qPrintable(goal), qPrintable(l.what), qPrintable(flag));
+        std::printf("%-16s %-7s %12.4f %12.4f %7.2f %6s  %s%s\n", qPrintable(l.name), qPrintable(l.mode), l.ours,
+                    l.limit, l.ratio, qPrintable(goal), qPrintable(l.what), qPrintable(flag));
     }
     std::fflush(stdout);
 }
@@ -187,7 +190,7 @@ struct ProgramFolder {
 // Statements straight on a handle, prepared once: the limit of the work they stand for.
 class Raw {
 public:
-    explicit Raw(sqlite3* db) : m_db(db) {}
+    explicit Raw(sqlite3* db) : m_db(db) { }
     ~Raw()
     {
         for (sqlite3_stmt* s : m_all)
@@ -255,20 +258,37 @@ public:
     {
         m_begin = m_raw.prepare("BEGIN");
         m_commit = m_raw.prepare("COMMIT");
-        m_insert = m_raw.prepare(QByteArray(kInsertMatch).replace("INSERT INTO Ottelut ", "INSERT INTO " + table + ' '));
+        m_insert =
+            m_raw.prepare(QByteArray(kInsertMatch).replace("INSERT INTO Ottelut ", "INSERT INTO " + table + ' '));
         m_add = m_raw.prepare(tiedotUpdate('+'));
         m_subtract = m_raw.prepare(tiedotUpdate('-'));
-        m_read = m_raw.prepare("SELECT Harjoitusottelu, Kotijoukkuelista_Id, Kotijoukkue_Id, Vierasjoukkuelista_Id, Vierasjoukkue_Id, "
-                               "Kotimaalit, Vierasmaalit, Kotivoitto, Vierasvoitto, Tasapeli, Vierashavio, Jatkoaika, Rankkarikisa "
-                               "FROM Ottelut WHERE Peli_Id = ?");
+        m_read = m_raw.prepare(
+            "SELECT Harjoitusottelu, Kotijoukkuelista_Id, Kotijoukkue_Id, Vierasjoukkuelista_Id, Vierasjoukkue_Id, "
+            "Kotimaalit, Vierasmaalit, Kotivoitto, Vierasvoitto, Tasapeli, Vierashavio, Jatkoaika, Rankkarikisa "
+            "FROM Ottelut WHERE Peli_Id = ?");
         m_delete = m_raw.prepare("DELETE FROM Ottelut WHERE Peli_Id = ?");
     }
 
     qint32 save(int league, int home, int away, int H, int A)
     {
         m_raw.run(m_begin);
-        const int ins[] = {league, league, home, away, H, A, H / 2, H - H / 2, 0, A / 2, A - A / 2, 0,
-                           H > A ? -1 : 0, A > H ? -1 : 0, H == A ? -1 : 0, A > H ? -1 : 0, H > A ? -1 : 0};
+        const int ins[] = {league,
+                           league,
+                           home,
+                           away,
+                           H,
+                           A,
+                           H / 2,
+                           H - H / 2,
+                           0,
+                           A / 2,
+                           A - A / 2,
+                           0,
+                           H > A ? -1 : 0,
+                           A > H ? -1 : 0,
+                           H == A ? -1 : 0,
+                           A > H ? -1 : 0,
+                           H > A ? -1 : 0};
         for (int i = 0; i < int(std::size(ins)); ++i)
             sqlite3_bind_int(m_insert, i + 1, ins[i]);
         sqlite3_bind_text(m_insert, int(std::size(ins)) + 1, "2026-01-17 18:30:00", -1, SQLITE_STATIC);
@@ -286,7 +306,8 @@ public:
         sqlite3_bind_int(m_read, 1, id);
         if (sqlite3_step(m_read) != SQLITE_ROW)
             m_raw.fail("the match to delete");
-        const int league = sqlite3_column_int(m_read, 1), home = sqlite3_column_int(m_read, 2), away = sqlite3_column_int(m_read, 4);
+        const int league = sqlite3_column_int(m_read, 1), home = sqlite3_column_int(m_read, 2),
+                  away = sqlite3_column_int(m_read, 4);
         sqlite3_reset(m_read);
         counters(m_subtract, league, home);
         counters(m_subtract, league, away);
@@ -341,9 +362,11 @@ League addLeague(db::Connection& c, const QString& name, int teams)
     c.execute(QStringLiteral("INSERT INTO Liigat (LiiganNimi, Kaytossa) VALUES (?, -1)"), {name});
     l.id = qint16(c.lastInsertId());
     for (int i = 1; i <= teams; ++i) {
-        c.execute(QStringLiteral("INSERT INTO Joukkueet (Joukkuelista_Id, Joukkue) VALUES (?, ?)"), {l.id, name + QString::number(i)});
+        c.execute(QStringLiteral("INSERT INTO Joukkueet (Joukkuelista_Id, Joukkue) VALUES (?, ?)"),
+                  {l.id, name + QString::number(i)});
         l.teams << qint16(c.lastInsertId());
-        c.execute(QStringLiteral("INSERT INTO Tiedot (Joukkuelista_Id, Joukkue_Id) VALUES (?, ?)"), {l.id, l.teams.last()});
+        c.execute(QStringLiteral("INSERT INTO Tiedot (Joukkuelista_Id, Joukkue_Id) VALUES (?, ?)"),
+                  {l.id, l.teams.last()});
     }
     tx.commit();
     return l;
@@ -362,12 +385,29 @@ void fillMatches(sqlite3* db, const League& l, int count, quint32 seed)
         if (away == home)
             away = l.teams[(l.teams.indexOf(qint16(home)) + 1) % l.teams.size()];
         const int H = int(rng.bounded(0, 7)), A = int(rng.bounded(0, 7));
-        const int v[] = {l.id, l.id, home, away, H, A, H / 2, H - H / 2, 0, A / 2, A - A / 2, 0,
-                         H > A ? -1 : 0, A > H ? -1 : 0, H == A ? -1 : 0, A > H ? -1 : 0, H > A ? -1 : 0};
+        const int v[] = {l.id,
+                         l.id,
+                         home,
+                         away,
+                         H,
+                         A,
+                         H / 2,
+                         H - H / 2,
+                         0,
+                         A / 2,
+                         A - A / 2,
+                         0,
+                         H > A ? -1 : 0,
+                         A > H ? -1 : 0,
+                         H == A ? -1 : 0,
+                         A > H ? -1 : 0,
+                         H > A ? -1 : 0};
         for (int k = 0; k < int(std::size(v)); ++k)
             sqlite3_bind_int(ins, k + 1, v[k]);
-        const QByteArray when = QDateTime(QDate(2020, 1, 1), QTime(18, 30)).addSecs(qint64(i) * 3600).toString(
-                                    QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
+        const QByteArray when = QDateTime(QDate(2020, 1, 1), QTime(18, 30))
+                                    .addSecs(qint64(i) * 3600)
+                                    .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                    .toLatin1();
         sqlite3_bind_text(ins, int(std::size(v)) + 1, when.constData(), -1, SQLITE_TRANSIENT);
         raw.run(ins);
     }
@@ -406,8 +446,9 @@ void benchStartup(const ProgramFolder& f, bool odbc, const QString& mode)
         sqlite3_close(db);
     };
     const Blocks b = interleave(7, 1, road, keyDerivation);
-    print(b.line(QStringLiteral("startup"), mode, 2.0,
-                 QStringLiteral("key file, open with probe, version check, settings / SQLCipher open + key + one read")));
+    print(
+        b.line(QStringLiteral("startup"), mode, 2.0,
+               QStringLiteral("key file, open with probe, version check, settings / SQLCipher open + key + one read")));
 }
 
 void benchLookups(const ProgramFolder& f, bool odbc, const QString& mode)
@@ -423,20 +464,24 @@ void benchLookups(const ProgramFolder& f, bool odbc, const QString& mode)
     sqlite3_stmt* s = raw.prepare("SELECT Joukkue_Id FROM Joukkueet WHERE Joukkue = ? AND Joukkuelista_Id = ?");
     const int n = 500;
     int i = 0, k = 0;
-    const Blocks b = interleave(7, n, [&] {
-        for (int j = 0; j < n; ++j)
-            if (bas.HaeJoukkueId(names[i++ % names.size()], l.id) == 0)
-                qFatal("lookup found nothing");
-    }, [&] {
-        for (int j = 0; j < n; ++j) {
-            const QByteArray name = names[k++ % names.size()].toUtf8();
-            sqlite3_bind_text(s, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_int(s, 2, l.id);
-            if (raw.run(s) != 1)
-                qFatal("raw lookup found nothing");
-        }
-    });
-    print(b.line(QStringLiteral("lookup"), mode, std::nullopt, QStringLiteral("HaeJoukkueId / the prepared select on the same handle")));
+    const Blocks b = interleave(
+        7, n,
+        [&] {
+            for (int j = 0; j < n; ++j)
+                if (bas.HaeJoukkueId(names[i++ % names.size()], l.id) == 0)
+                    qFatal("lookup found nothing");
+        },
+        [&] {
+            for (int j = 0; j < n; ++j) {
+                const QByteArray name = names[k++ % names.size()].toUtf8();
+                sqlite3_bind_text(s, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_int(s, 2, l.id);
+                if (raw.run(s) != 1)
+                    qFatal("raw lookup found nothing");
+            }
+        });
+    print(b.line(QStringLiteral("lookup"), mode, std::nullopt,
+                 QStringLiteral("HaeJoukkueId / the prepared select on the same handle")));
     bas.goYhteys->close();
 }
 
@@ -466,7 +511,9 @@ void benchMatches(const ProgramFolder& f, bool odbc, const QString& mode)
     const League l = addLeague(c, QStringLiteral("Ottelusarja"), 16);
     fillMatches(o.handle, l, 5000, 17);
     std::deque<qint32> ours, raws;
-    for (const auto& r : c.query(QStringLiteral("SELECT Peli_Id FROM Ottelut WHERE Kotijoukkuelista_Id = ? ORDER BY Peli_Id"), {l.id}).rows)
+    for (const auto& r :
+         c.query(QStringLiteral("SELECT Peli_Id FROM Ottelut WHERE Kotijoukkuelista_Id = ? ORDER BY Peli_Id"), {l.id})
+             .rows)
         (ours.size() <= raws.size() ? ours : raws).push_back(qint32(r.value(0).toLongLong()));
     const Pisteet p;
     QRandomGenerator rng(17);
@@ -486,7 +533,8 @@ void benchMatches(const ProgramFolder& f, bool odbc, const QString& mode)
             const double s2 = seconds([&] {
                 for (int i = 0; i < n; ++i) {
                     const auto t = randomMatch(rng, l);
-                    raws.push_back(raw.save(l.id, t.miKotiJoukkue, t.miVierasJoukkue, t.giKotiTulos[0], t.giVierasTulos[0]));
+                    raws.push_back(
+                        raw.save(l.id, t.miKotiJoukkue, t.miVierasJoukkue, t.giKotiTulos[0], t.giVierasTulos[0]));
                 }
             });
             const double d1 = seconds([&] {
@@ -517,13 +565,16 @@ void benchMatches(const ProgramFolder& f, bool odbc, const QString& mode)
         {
             RawMatches with(o.handle), without(o.handle, "OttelutIlmanIndekseja");
             const int n = 25;
-            const Blocks b = interleave(9, n, [&] {
-                for (int i = 0; i < n; ++i)
-                    with.save(l.id, l.teams[i % 16], l.teams[(i + 1) % 16], i % 5, i % 3);
-            }, [&] {
-                for (int i = 0; i < n; ++i)
-                    without.save(l.id, l.teams[i % 16], l.teams[(i + 1) % 16], i % 5, i % 3);
-            });
+            const Blocks b = interleave(
+                9, n,
+                [&] {
+                    for (int i = 0; i < n; ++i)
+                        with.save(l.id, l.teams[i % 16], l.teams[(i + 1) % 16], i % 5, i % 3);
+                },
+                [&] {
+                    for (int i = 0; i < n; ++i)
+                        without.save(l.id, l.teams[i % 16], l.teams[(i + 1) % 16], i % 5, i % 3);
+                });
             print(b.line(QStringLiteral("index-cost"), mode, std::nullopt,
                          QStringLiteral("raw save into Ottelut / the same into a twin table without indexes")));
         }
@@ -541,7 +592,7 @@ public:
     {
         texts << text;
         return buttons == platform::Buttons::YesNo || buttons == platform::Buttons::YesNoCancel ? platform::Answer::Yes
-                                                                                                 : platform::Answer::Ok;
+                                                                                                : platform::Answer::Ok;
     }
 };
 class NoInputs : public platform::InputBoxes {
@@ -565,7 +616,10 @@ public:
 };
 class NoRegistry : public platform::Registry {
 public:
-    std::optional<QVariant> value(const QString&, const QString&, const QString&) const override { return std::nullopt; }
+    std::optional<QVariant> value(const QString&, const QString&, const QString&) const override
+    {
+        return std::nullopt;
+    }
 };
 
 QByteArray importFile(QRandomGenerator& rng, const QString& prefix, int lines, int day)
@@ -580,8 +634,17 @@ QByteArray importFile(QRandomGenerator& rng, const QString& prefix, int lines, i
         const int koti = int(rng.bounded(1, 17));
         const int vieras = koti % 16 + 1;
         file += QStringLiteral("%1%2 - %1%3 %4-%5 (%6-%7, %8-%9, %10-%11)\r\n")
-                    .arg(prefix).arg(koti).arg(vieras).arg(h[0] + h[1] + h[2]).arg(a[0] + a[1] + a[2])
-                    .arg(h[0]).arg(a[0]).arg(h[1]).arg(a[1]).arg(h[2]).arg(a[2])
+                    .arg(prefix)
+                    .arg(koti)
+                    .arg(vieras)
+                    .arg(h[0] + h[1] + h[2])
+                    .arg(a[0] + a[1] + a[2])
+                    .arg(h[0])
+                    .arg(a[0])
+                    .arg(h[1])
+                    .arg(a[1])
+                    .arg(h[2])
+                    .arg(a[2])
                     .toUtf8();
     }
     return file;
@@ -639,7 +702,8 @@ void benchImport(const ProgramFolder& f, bool odbc, const QString& mode)
             w.widget()->findChild<QAction*>(QStringLiteral("mnuTiedostoLataa"))->trigger();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCoreApplication::processEvents();
-            if (boxes.texts.value(int(boxes.texts.size()) - 1) != QStringLiteral("Otteluita tallennettiin %1 kpl.").arg(kLines))
+            if (boxes.texts.value(int(boxes.texts.size()) - 1) !=
+                QStringLiteral("Otteluita tallennettiin %1 kpl.").arg(kLines))
                 qFatal("the import stopped: %s", qPrintable(boxes.texts.mid(before).join(QLatin1String(" | "))));
         };
         Blocks b;
@@ -653,7 +717,8 @@ void benchImport(const ProgramFolder& f, bool odbc, const QString& mode)
             const auto rawSaves = [&] {
                 for (int k = 0; k < kLines; ++k) {
                     const int home = l.teams[int(rng.bounded(16))];
-                    raw.save(l.id, home, l.teams[(l.teams.indexOf(qint16(home)) + 1) % 16], int(rng.bounded(0, 7)), int(rng.bounded(0, 7)));
+                    raw.save(l.id, home, l.teams[(l.teams.indexOf(qint16(home)) + 1) % 16], int(rng.bounded(0, 7)),
+                             int(rng.bounded(0, 7)));
                 }
             };
             double s1 = 0, s2 = 0;
@@ -666,8 +731,9 @@ void benchImport(const ProgramFolder& f, bool odbc, const QString& mode)
             }
             b.add(s1, s2, kLines);
         }
-        print(b.line(QStringLiteral("import"), mode, 1.5,
-                     QStringLiteral("a 500-line file through the add-match window and the check list / 500 raw saves")));
+        print(
+            b.line(QStringLiteral("import"), mode, 1.5,
+                   QStringLiteral("a 500-line file through the add-match window and the check list / 500 raw saves")));
         app.gbOhjelmaSulkeutuu = true;
     }
     bas.goYhteys->close();
@@ -682,9 +748,10 @@ void benchDeletions(const ProgramFolder& f, bool odbc, const QString& mode, int 
     db::Connection& c = *o.connection;
     const Pisteet p;
     Raw raw(o.handle);
-    const QByteArray columns = "SELECT Peli_Id, Harjoitusottelu, Kotijoukkuelista_Id, Kotijoukkue_Id, Vierasjoukkuelista_Id, "
-                               "Vierasjoukkue_Id, Kotimaalit, Vierasmaalit, Kotivoitto, Vierasvoitto, Tasapeli, Vierashavio, "
-                               "Jatkoaika, Rankkarikisa FROM Ottelut ";
+    const QByteArray columns =
+        "SELECT Peli_Id, Harjoitusottelu, Kotijoukkuelista_Id, Kotijoukkue_Id, Vierasjoukkuelista_Id, "
+        "Vierasjoukkue_Id, Kotimaalit, Vierasmaalit, Kotivoitto, Vierasvoitto, Tasapeli, Vierashavio, "
+        "Jatkoaika, Rankkarikisa FROM Ottelut ";
     sqlite3_stmt* byLeague = raw.prepare(columns + "WHERE Kotijoukkuelista_Id = ?1 OR Vierasjoukkuelista_Id = ?1");
     sqlite3_stmt* byTeam = raw.prepare(columns + "WHERE Kotijoukkue_Id = ?1 OR Vierasjoukkue_Id = ?1");
     const auto bareRead = [&](sqlite3_stmt* s, int id) {
@@ -703,7 +770,8 @@ void benchDeletions(const ProgramFolder& f, bool odbc, const QString& mode, int 
     };
     sqlite3_stmt* begin = raw.prepare("BEGIN");
     sqlite3_stmt* commit = raw.prepare("COMMIT");
-    sqlite3_stmt* deleteLeague = raw.prepare("DELETE FROM Ottelut WHERE Kotijoukkuelista_Id = ?1 OR Vierasjoukkuelista_Id = ?1");
+    sqlite3_stmt* deleteLeague =
+        raw.prepare("DELETE FROM Ottelut WHERE Kotijoukkuelista_Id = ?1 OR Vierasjoukkuelista_Id = ?1");
     Blocks leagues, teams, floor;
     const int blocks = matches >= 100000 ? 3 : 5;
     for (int b = 0; b < blocks; ++b) {
@@ -730,7 +798,8 @@ void benchDeletions(const ProgramFolder& f, bool odbc, const QString& mode, int 
         floor.add(md, mr, 1);
     }
     const QString n = QLocale(QLocale::English).toString(matches);
-    print(leagues.line(QStringLiteral("league-deletion"), mode, matches >= 100000 ? std::optional<double>(3.0) : std::nullopt,
+    print(leagues.line(QStringLiteral("league-deletion"), mode,
+                       matches >= 100000 ? std::optional<double>(3.0) : std::nullopt,
                        QStringLiteral("poistaLiiga over %1 matches / a bare read of them").arg(n)));
     print(floor.line(QStringLiteral("delete-floor"), mode, std::nullopt,
                      QStringLiteral("the bare DELETE of %1 matches in a transaction / a bare read of them").arg(n)));
@@ -753,20 +822,24 @@ void benchSnapshot(const ProgramFolder& f)
         if (rs.recordCount() != 10000)
             qFatal("the snapshot holds %d rows", rs.recordCount());
     };
-    const Blocks b = interleave(7, 1, [&] { snapshot(*o.connection); }, [&] { snapshot(*d.connection); });
+    const Blocks b = interleave(
+        7, 1, [&] { snapshot(*o.connection); }, [&] { snapshot(*d.connection); });
     print(b.line(QStringLiteral("odbc-snapshot"), QStringLiteral("odbc"), 2.0,
                  QStringLiteral("Recordset of 10,000 Ottelut rows via ODBC / the same via SQLCipher")));
     Raw raw(d.handle);
     sqlite3_stmt* s = raw.prepare("SELECT * FROM Ottelut WHERE Kotijoukkuelista_Id = ?");
-    const Blocks bare = interleave(7, 1, [&] { snapshot(*d.connection); }, [&] {
-        sqlite3_bind_int(s, 1, l.id);
-        qint64 sum = 0;
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            for (int k = 0; k < sqlite3_column_count(s); ++k)
-                sum += sqlite3_column_type(s, k) == SQLITE_TEXT ? sqlite3_column_bytes(s, k) : sqlite3_column_int64(s, k);
-        }
-        sqlite3_reset(s);
-    });
+    const Blocks bare = interleave(
+        7, 1, [&] { snapshot(*d.connection); },
+        [&] {
+            sqlite3_bind_int(s, 1, l.id);
+            qint64 sum = 0;
+            while (sqlite3_step(s) == SQLITE_ROW) {
+                for (int k = 0; k < sqlite3_column_count(s); ++k)
+                    sum += sqlite3_column_type(s, k) == SQLITE_TEXT ? sqlite3_column_bytes(s, k)
+                                                                    : sqlite3_column_int64(s, k);
+            }
+            sqlite3_reset(s);
+        });
     print(bare.line(QStringLiteral("direct-snapshot"), QStringLiteral("direct"), std::nullopt,
                     QStringLiteral("Recordset of 10,000 Ottelut rows via SQLCipher / a bare step loop")));
     o.connection->close();
@@ -776,7 +849,8 @@ void benchSnapshot(const ProgramFolder& f)
 // Reading the stored date form: a fixed goal of one microsecond a call.
 void benchDates()
 {
-    const db::Field field(QStringLiteral("TapahtumaAika"), QVariant(QStringLiteral("2026-01-17 18:30:05")), QStringLiteral("bench"));
+    const db::Field field(QStringLiteral("TapahtumaAika"), QVariant(QStringLiteral("2026-01-17 18:30:05")),
+                          QStringLiteral("bench"));
     const int n = 20000;
     qint64 sink = 0;
     Blocks b;
@@ -844,7 +918,9 @@ int main(int argc, char** argv)
         else if (args[i] == QLatin1String("--case") && i + 1 < args.size())
             g_cases << args[++i];
         else {
-            std::fprintf(stderr, "usage: tarvanti_bench [--dir FOLDER] [--csv] [--large] [--only direct|odbc] [--case NAME]...\n");
+            std::fprintf(
+                stderr,
+                "usage: tarvanti_bench [--dir FOLDER] [--csv] [--large] [--only direct|odbc] [--case NAME]...\n");
             return 2;
         }
     }

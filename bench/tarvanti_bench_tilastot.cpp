@@ -112,7 +112,8 @@ public:
         while (sqlite3_step(s) == SQLITE_ROW) {
             const int n = sqlite3_column_count(s);
             for (int c = 0; c < n; ++c)
-                summa += sqlite3_column_type(s, c) == SQLITE_TEXT ? sqlite3_column_bytes(s, c) : sqlite3_column_int64(s, c);
+                summa +=
+                    sqlite3_column_type(s, c) == SQLITE_TEXT ? sqlite3_column_bytes(s, c) : sqlite3_column_int64(s, c);
         }
         sqlite3_reset(s);
         return summa;
@@ -157,15 +158,18 @@ struct Liiga {
 Liiga taytaLiiga(db::Connection& c, Raw& raw)
 {
     Liiga l;
-    c.execute(QStringLiteral("INSERT INTO Liigat (LiiganNimi, Kaytossa) VALUES (?, -1)"), {QStringLiteral("Tilastoliiga")});
+    c.execute(QStringLiteral("INSERT INTO Liigat (LiiganNimi, Kaytossa) VALUES (?, -1)"),
+              {QStringLiteral("Tilastoliiga")});
     l.id = qint16(c.lastInsertId());
     for (int i = 1; i <= kJoukkueita; ++i) {
         const QString nimi = QStringLiteral("Joukkue %1").arg(i, 2, 10, QLatin1Char('0'));
         c.execute(QStringLiteral("INSERT INTO Joukkueet (Joukkuelista_Id, Joukkue) VALUES (?, ?)"), {l.id, nimi});
         l.joukkueet << qint16(c.lastInsertId());
         l.nimet << nimi;
-        c.execute(QStringLiteral("INSERT INTO Tiedot (Joukkuelista_Id, Joukkue_Id, Ottelut, Kotiottelut, Vierasottelut) VALUES (?, ?, ?, ?, ?)"),
-                  {l.id, l.joukkueet.last(), 12500, 6250, 6250});
+        c.execute(
+            QStringLiteral(
+                "INSERT INTO Tiedot (Joukkuelista_Id, Joukkue_Id, Ottelut, Kotiottelut, Vierasottelut) VALUES (?, ?, ?, ?, ?)"),
+            {l.id, l.joukkueet.last(), 12500, 6250, 6250});
     }
     QRandomGenerator rng(23);
     raw.exec("BEGIN");
@@ -180,7 +184,8 @@ Liiga taytaLiiga(db::Connection& c, Raw& raw)
         const int k = int(rng.bounded(kJoukkueita));
         const int v = (k + 1 + int(rng.bounded(kJoukkueita - 1))) % kJoukkueita;
         const int h = int(rng.bounded(7)), a = int(rng.bounded(7));
-        const QByteArray aika = alku.addSecs(qint64(i) * 3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
+        const QByteArray aika =
+            alku.addSecs(qint64(i) * 3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
         sqlite3_bind_int(s, 1, l.id);
         sqlite3_bind_int(s, 2, l.joukkueet[k]);
         sqlite3_bind_int(s, 3, l.joukkueet[v]);
@@ -204,23 +209,30 @@ Liiga taytaLiiga(db::Connection& c, Raw& raw)
 const QString kTiedot = QStringLiteral("SELECT * FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?");
 const QString kJoukkueId = QStringLiteral("SELECT Joukkue_Id FROM Joukkueet WHERE Joukkue = ? AND Joukkuelista_Id = ?");
 const QString kNimet = QStringLiteral("SELECT Joukkue_Id, Joukkue FROM Joukkueet WHERE Joukkuelista_Id = ?");
-const QString kListaMaara = QStringLiteral("SELECT COUNT(*) FROM Ottelut WHERE (KotiJoukkuelista_Id = ? AND VierasJoukkuelista_Id = ? "
-                                           "AND (Kotijoukkue_Id = ? OR Vierasjoukkue_Id = ?)) AND Harjoitusottelu=0");
-const QString kLista = QStringLiteral("SELECT * FROM Ottelut WHERE (KotiJoukkuelista_Id = ? AND VierasJoukkuelista_Id = ? AND "
-                                      "(Kotijoukkue_Id = ? OR Vierasjoukkue_Id = ?)) AND Harjoitusottelu=0 ORDER BY TapahtumaAika "
-                                      "DESC, Peli_Id DESC LIMIT 12");
+const QString kListaMaara =
+    QStringLiteral("SELECT COUNT(*) FROM Ottelut WHERE (KotiJoukkuelista_Id = ? AND VierasJoukkuelista_Id = ? "
+                   "AND (Kotijoukkue_Id = ? OR Vierasjoukkue_Id = ?)) AND Harjoitusottelu=0");
+const QString kLista =
+    QStringLiteral("SELECT * FROM Ottelut WHERE (KotiJoukkuelista_Id = ? AND VierasJoukkuelista_Id = ? AND "
+                   "(Kotijoukkue_Id = ? OR Vierasjoukkue_Id = ?)) AND Harjoitusottelu=0 ORDER BY TapahtumaAika "
+                   "DESC, Peli_Id DESC LIMIT 12");
 const QString kViimeiset[3] = {
-    QStringLiteral("SELECT Kotijoukkue_Id, Tasapeli, Kotivoitto, Vierasvoitto FROM Ottelut WHERE (KotiJoukkuelista_Id = ? AND "
-                   "Kotijoukkue_Id = ? OR Vierasjoukkue_Id = ?) AND Harjoitusottelu = 0 ORDER BY TapahtumaAika DESC, Peli_Id DESC LIMIT 12"),
-    QStringLiteral("SELECT Kotijoukkue_Id, Tasapeli, Kotivoitto, Vierasvoitto FROM Ottelut WHERE (KotiJoukkuelista_Id = ? AND "
-                   "Kotijoukkue_Id = ?) AND Harjoitusottelu = 0 ORDER BY TapahtumaAika DESC, Peli_Id DESC LIMIT 12"),
-    QStringLiteral("SELECT Kotijoukkue_Id, Tasapeli, Kotivoitto, Vierasvoitto FROM Ottelut WHERE (KotiJoukkuelista_Id = ? AND "
-                   "Vierasjoukkue_Id = ?) AND Harjoitusottelu = 0 ORDER BY TapahtumaAika DESC, Peli_Id DESC LIMIT 12")};
-const QString kEdistys = QStringLiteral("SELECT Kotijoukkue_Id, Vierasjoukkue_Id, Kotivoitto, Vierasvoitto, Tasapeli, Kotihavio, "
-                                        "Vierashavio, Jatkoaika FROM Ottelut WHERE (Kotijoukkuelista_Id = ? OR Vierasjoukkuelista_Id = ?) "
-                                        "AND Harjoitusottelu = 0 AND (Kotijoukkue_Id = ? OR Vierasjoukkue_Id = ?) ORDER BY "
-                                        "TapahtumaAika ASC, Peli_Id ASC");
-const QString kSuurin = QStringLiteral("SELECT Ottelut FROM Tiedot WHERE Joukkuelista_Id = ? ORDER BY Ottelut DESC LIMIT 1");
+    QStringLiteral(
+        "SELECT Kotijoukkue_Id, Tasapeli, Kotivoitto, Vierasvoitto FROM Ottelut WHERE (KotiJoukkuelista_Id = ? AND "
+        "Kotijoukkue_Id = ? OR Vierasjoukkue_Id = ?) AND Harjoitusottelu = 0 ORDER BY TapahtumaAika DESC, Peli_Id DESC LIMIT 12"),
+    QStringLiteral(
+        "SELECT Kotijoukkue_Id, Tasapeli, Kotivoitto, Vierasvoitto FROM Ottelut WHERE (KotiJoukkuelista_Id = ? AND "
+        "Kotijoukkue_Id = ?) AND Harjoitusottelu = 0 ORDER BY TapahtumaAika DESC, Peli_Id DESC LIMIT 12"),
+    QStringLiteral(
+        "SELECT Kotijoukkue_Id, Tasapeli, Kotivoitto, Vierasvoitto FROM Ottelut WHERE (KotiJoukkuelista_Id = ? AND "
+        "Vierasjoukkue_Id = ?) AND Harjoitusottelu = 0 ORDER BY TapahtumaAika DESC, Peli_Id DESC LIMIT 12")};
+const QString kEdistys =
+    QStringLiteral("SELECT Kotijoukkue_Id, Vierasjoukkue_Id, Kotivoitto, Vierasvoitto, Tasapeli, Kotihavio, "
+                   "Vierashavio, Jatkoaika FROM Ottelut WHERE (Kotijoukkuelista_Id = ? OR Vierasjoukkuelista_Id = ?) "
+                   "AND Harjoitusottelu = 0 AND (Kotijoukkue_Id = ? OR Vierasjoukkue_Id = ?) ORDER BY "
+                   "TapahtumaAika ASC, Peli_Id ASC");
+const QString kSuurin =
+    QStringLiteral("SELECT Ottelut FROM Tiedot WHERE Joukkuelista_Id = ? ORDER BY Ottelut DESC LIMIT 1");
 
 qint64 rawJoukkueId(Raw& raw, const QString& nimi, qint16 liiga)
 {
@@ -237,7 +249,8 @@ void vertaa(const char* nimi, const QString& mode, const Timed& ohjelma, const T
 {
     printRate(nimi, mode, ohjelma.count, ohjelma.seconds);
     printRate("  bare SQLite, same queries", mode, paljas.count, paljas.seconds);
-    std::printf("  %-38s %-7s %30.2f\n", "time / bare time", qPrintable(mode), paljas.rate() / std::max(ohjelma.rate(), 1e-9));
+    std::printf("  %-38s %-7s %30.2f\n", "time / bare time", qPrintable(mode),
+                paljas.rate() / std::max(ohjelma.rate(), 1e-9));
 }
 
 void benchStatistics(const ProgramFolder& f, bool odbc, const QString& mode)

@@ -13,7 +13,10 @@ const char* tarvantiSchemaSql();
 
 namespace schema {
 
-const char* schemaSql() { return tarvantiSchemaSql(); }
+const char* schemaSql()
+{
+    return tarvantiSchemaSql();
+}
 
 LuontiTulos luoTietokantaAvaimella(const QString& databasePath, const QByteArray& key)
 {

@@ -12,7 +12,8 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QString folder = app.arguments().size() > 1 ? QDir(app.arguments().at(1)).absolutePath() : platform::programFolder();
+    QString folder =
+        app.arguments().size() > 1 ? QDir(app.arguments().at(1)).absolutePath() : platform::programFolder();
     QTextStream err(stderr);
     QTextStream out(stdout);
     if (QFileInfo::exists(folder + QStringLiteral("/Data/Versalo.mdb"))) {

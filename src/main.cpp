@@ -18,7 +18,7 @@ namespace {
 // The ODBC driver is loaded later and binds its sqlite3_* calls to whatever library the process
 // already holds; this reference keeps SQLCipher, with its key function, in the program.
 [[maybe_unused]] volatile auto kSqlCipherAvain = &sqlite3_key;
-}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -60,9 +60,7 @@ int main(int argc, char** argv)
     Sovellus app(bas);
     // A database failure that its window does not handle: the same two boxes as at start-up,
     // and the program goes on.
-    qapp.tietokantavirhe = [&](const db::DbError& e) {
-        ui::showFailure(messages, ui::FailureBox::Error, e);
-    };
+    qapp.tietokantavirhe = [&](const db::DbError& e) { ui::showFailure(messages, ui::FailureBox::Error, e); };
     if (!kaynnistys::Main(bas, kansio, platform::keyFilePath(), [&] { app.lomake<frmMain>().show(); }))
         return 1;
     const int rc = qapp.exec();

@@ -69,8 +69,10 @@ void asetaAvain(const QString& avaintiedosto)
     // A key that others can read is no secret: the file is refused before it is read.
     if (!platform::keyFileIsPrivate(avaintiedosto)) {
         db::setDatabaseKey({});
-        throw db::DbError(QStringLiteral("tietokannan avaintiedostoa voivat lukea tai muuttaa muutkin kuin sen omistaja: ") + avaintiedosto,
-                          QStringLiteral("Tarvanti"), 26, db::FailureKind::KeyFileExposed);
+        throw db::DbError(
+            QStringLiteral("tietokannan avaintiedostoa voivat lukea tai muuttaa muutkin kuin sen omistaja: ") +
+                avaintiedosto,
+            QStringLiteral("Tarvanti"), 26, db::FailureKind::KeyFileExposed);
     }
     const auto key = platform::readKeyFile(avaintiedosto);
     if (!key) {
@@ -94,14 +96,22 @@ void avaa(db::Connection& c)
 
 QString vaadittuKantaversio(const QString& v)
 {
-    static const QStringList v101{QStringLiteral("0.95.0000"), QStringLiteral("0.95.0100"), QStringLiteral("0.95.0200"), QStringLiteral("0.95.0210")};
-    static const QStringList v102{QStringLiteral("0.95.0220"), QStringLiteral("0.96.0000"), QStringLiteral("0.96.0200")};
-    static const QStringList v103{QStringLiteral("0.96.0400"), QStringLiteral("0.96.0450"), QStringLiteral("0.96.0460"), QStringLiteral("0.96.0500")};
-    static const QStringList v104{QStringLiteral("0.97.0000"), QStringLiteral("0.97.0100"), QStringLiteral("0.98.0000"), QStringLiteral("0.98.0100")};
-    if (v101.contains(v)) return QStringLiteral("1.01");
-    if (v102.contains(v)) return QStringLiteral("1.02");
-    if (v103.contains(v)) return QStringLiteral("1.03");
-    if (v104.contains(v)) return QStringLiteral("1.04");
+    static const QStringList v101{QStringLiteral("0.95.0000"), QStringLiteral("0.95.0100"), QStringLiteral("0.95.0200"),
+                                  QStringLiteral("0.95.0210")};
+    static const QStringList v102{QStringLiteral("0.95.0220"), QStringLiteral("0.96.0000"),
+                                  QStringLiteral("0.96.0200")};
+    static const QStringList v103{QStringLiteral("0.96.0400"), QStringLiteral("0.96.0450"), QStringLiteral("0.96.0460"),
+                                  QStringLiteral("0.96.0500")};
+    static const QStringList v104{QStringLiteral("0.97.0000"), QStringLiteral("0.97.0100"), QStringLiteral("0.98.0000"),
+                                  QStringLiteral("0.98.0100")};
+    if (v101.contains(v))
+        return QStringLiteral("1.01");
+    if (v102.contains(v))
+        return QStringLiteral("1.02");
+    if (v103.contains(v))
+        return QStringLiteral("1.03");
+    if (v104.contains(v))
+        return QStringLiteral("1.04");
     return {};
 }
 
@@ -131,7 +141,8 @@ bool TarkistaKantaversio(basVersalo& bas)
     return bas.gsKannanVersio == vaadittu;
 }
 
-bool Main(basVersalo& bas, const QString& kansio, const QString& avaintiedosto, const std::function<void()>& naytaPaaikkuna)
+bool Main(basVersalo& bas, const QString& kansio, const QString& avaintiedosto,
+          const std::function<void()>& naytaPaaikkuna)
 {
     auto& msg = bas.viestit();
     const QString tuote = basVersalo::tuotenimi();
@@ -165,19 +176,21 @@ bool Main(basVersalo& bas, const QString& kansio, const QString& avaintiedosto, 
             bas.goYhteys->close();
             bas.goYhteys.reset();
             if (bas.gsKannanVersio != QLatin1String("-1")) {
-                msg.tell(Icon::Warning, tuote + QStringLiteral(", versioristiriita"),
-                         QStringLiteral("Ohjelman ja tietokannan versionumerot eivät täsmää.") + CRLF +
-                             QStringLiteral("Tämä tarkoittaa sitä, että tietokannan rakenne on muuttunut ja ") + CRLF +
-                             QStringLiteral("ohjelmisto ei välttämättä osaa käsitellä sitä oikein.") + CRLF + CRLF +
-                             QStringLiteral("Asenna alkuperäinen ohjelma uudelleen tai hae uusin versio internetistä.") + CRLF + CRLF +
-                             QStringLiteral("Ohjelman versio: ") + bas.gsOhjelmanVersio + CRLF +
-                             QStringLiteral("Tietokannan versio: ") + bas.gsKannanVersio + CRLF + CRLF +
-                             tuote + QStringLiteral(" poistuu areenalta."));
+                msg.tell(
+                    Icon::Warning, tuote + QStringLiteral(", versioristiriita"),
+                    QStringLiteral("Ohjelman ja tietokannan versionumerot eivät täsmää.") + CRLF +
+                        QStringLiteral("Tämä tarkoittaa sitä, että tietokannan rakenne on muuttunut ja ") + CRLF +
+                        QStringLiteral("ohjelmisto ei välttämättä osaa käsitellä sitä oikein.") + CRLF + CRLF +
+                        QStringLiteral("Asenna alkuperäinen ohjelma uudelleen tai hae uusin versio internetistä.") +
+                        CRLF + CRLF + QStringLiteral("Ohjelman versio: ") + bas.gsOhjelmanVersio + CRLF +
+                        QStringLiteral("Tietokannan versio: ") + bas.gsKannanVersio + CRLF + CRLF + tuote +
+                        QStringLiteral(" poistuu areenalta."));
             } else {
-                msg.tell(Icon::Information, tuote,
-                         tuote + QStringLiteral(" ei saanut tietokantaan yhteyttä.") + CRLF +
-                             QStringLiteral("Asenna koneellesi Microsoftin Data Access Components (MDAC) 2.7 tai uudempi.") + CRLF + CRLF +
-                             tuote + QStringLiteral(" poistuu areenalta."));
+                msg.tell(
+                    Icon::Information, tuote,
+                    tuote + QStringLiteral(" ei saanut tietokantaan yhteyttä.") + CRLF +
+                        QStringLiteral("Asenna koneellesi Microsoftin Data Access Components (MDAC) 2.7 tai uudempi.") +
+                        CRLF + CRLF + tuote + QStringLiteral(" poistuu areenalta."));
             }
             return false;
         }
@@ -194,23 +207,21 @@ bool Main(basVersalo& bas, const QString& kansio, const QString& avaintiedosto, 
         }
         if (e.kind() == db::FailureKind::FileNotFound) {
             msg.tell(Icon::Warning, QStringLiteral("Kantaa ei löydy!"),
-                     QStringLiteral("Ohjelma ei löytänyt käyttämäänsä tietokantaa.") + CRLF +
-                         QStringLiteral("(") + kansio + QStringLiteral("/Data/Versalo.mdb)") + CRLF + CRLF +
-                         QStringLiteral("Asenna alkuperäinen ohjelma uudelleen tai hae uusin versio internetistä.") + CRLF + CRLF +
-                         tuote + QStringLiteral(" poistuu areenalta..."));
+                     QStringLiteral("Ohjelma ei löytänyt käyttämäänsä tietokantaa.") + CRLF + QStringLiteral("(") +
+                         kansio + QStringLiteral("/Data/Versalo.mdb)") + CRLF + CRLF +
+                         QStringLiteral("Asenna alkuperäinen ohjelma uudelleen tai hae uusin versio internetistä.") +
+                         CRLF + CRLF + tuote + QStringLiteral(" poistuu areenalta..."));
         } else if (e.kind() == db::FailureKind::CannotOpen) {
             msg.tell(Icon::Warning, QStringLiteral("Kantaa ei voi avata!"),
                      QStringLiteral("Ohjelma löysi käyttämänsä tietokannan, mutta ei voinut avata sitä:") + CRLF +
-                         e.description() + CRLF +
-                         QStringLiteral("(") + kansio + QStringLiteral("/Data/Versalo.mdb)") + CRLF + CRLF +
-                         QStringLiteral("Tarkista, ettei tiedosto tai sen kansio ole vain luettavissa.") + CRLF + CRLF +
-                         tuote + QStringLiteral(" poistuu areenalta..."));
+                         e.description() + CRLF + QStringLiteral("(") + kansio + QStringLiteral("/Data/Versalo.mdb)") +
+                         CRLF + CRLF + QStringLiteral("Tarkista, ettei tiedosto tai sen kansio ole vain luettavissa.") +
+                         CRLF + CRLF + tuote + QStringLiteral(" poistuu areenalta..."));
         } else if (e.kind() == db::FailureKind::KeyFileExposed) {
             msg.tell(Icon::Warning, tuote,
-                     QStringLiteral("Tietokannan avaintiedostoa voivat lukea tai muuttaa muutkin kuin sen omistaja:") + CRLF +
-                         avaintiedosto + CRLF + CRLF +
-                         QStringLiteral("Korjaa tiedoston oikeudet komennolla") + CRLF +
-                         QStringLiteral("chmod 600 \"") + avaintiedosto + QStringLiteral("\"") + CRLF +
+                     QStringLiteral("Tietokannan avaintiedostoa voivat lukea tai muuttaa muutkin kuin sen omistaja:") +
+                         CRLF + avaintiedosto + CRLF + CRLF + QStringLiteral("Korjaa tiedoston oikeudet komennolla") +
+                         CRLF + QStringLiteral("chmod 600 \"") + avaintiedosto + QStringLiteral("\"") + CRLF +
                          QStringLiteral("ja käynnistä ohjelma uudelleen."));
         } else if (e.kind() == db::FailureKind::WrongKey) {
             msg.tell(Icon::Warning, tuote,

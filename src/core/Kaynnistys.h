@@ -32,6 +32,7 @@ bool TarkistaKantaversio(basVersalo& bas);
 
 // The whole road. naytaPaaikkuna loads and shows the main window (steps 10 and 11). Returns true
 // when the main window is shown, false when the start-up ended the program.
-bool Main(basVersalo& bas, const QString& kansio, const QString& avaintiedosto, const std::function<void()>& naytaPaaikkuna);
+bool Main(basVersalo& bas, const QString& kansio, const QString& avaintiedosto,
+          const std::function<void()>& naytaPaaikkuna);
 
 } // namespace kaynnistys

@@ -38,7 +38,8 @@ void rakenna(QMenuBar* valikkorivi, Lomake* lomake, Sovellus& app, int ensimmain
         // The window's own shortcut: another open window's menu must not take the key.
         a->setShortcutContext(Qt::WindowShortcut);
         a->setProperty("nakyma", nakyma);
-        QObject::connect(a, &QAction::triggered, lomake, [&app, lomake, nakyma] { app.SiirryNakymaan(nakyma, lomake); });
+        QObject::connect(a, &QAction::triggered, lomake,
+                         [&app, lomake, nakyma] { app.SiirryNakymaan(nakyma, lomake); });
     }
 }
 

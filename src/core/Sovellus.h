@@ -26,7 +26,7 @@ public:
     const platform::Services& palvelut() const { return bas.palvelut; }
 
     // The one shared instance of a window class (or of a neighbour's members), made on first use.
-    template<class T> T& lomake()
+    template <class T> T& lomake()
     {
         auto& slot = m_jaetut[std::type_index(typeid(T))];
         if (!slot) {
@@ -35,20 +35,20 @@ public:
         }
         return *static_cast<T*>(slot.get());
     }
-    template<class T> T* onkoLomake() const
+    template <class T> T* onkoLomake() const
     {
         auto it = m_jaetut.find(std::type_index(typeid(T)));
         return it == m_jaetut.end() ? nullptr : static_cast<T*>(it->second.get());
     }
     // A further instance of a window that can be open several times (the team window).
-    template<class T> T& uusiLomake()
+    template <class T> T& uusiLomake()
     {
         T* p = new T(*this);
         m_muut.push_back(std::shared_ptr<void>(p, [](void* q) { delete static_cast<T*>(q); }));
         m_muutTyypit.push_back(std::type_index(typeid(T)));
         return *p;
     }
-    template<class T> QList<T*> lomakkeet() const
+    template <class T> QList<T*> lomakkeet() const
     {
         QList<T*> l;
         for (size_t i = 0; i < m_muut.size(); ++i)
@@ -78,7 +78,7 @@ public:
 
     // The start of a window handler that reaches the database: a failure is shown in the named
     // box (by default the two boxes of start-up) and the handler ends there.
-    template<class F> bool rajalla(QWidget* parent, F&& runko, ui::FailureBox laatikko = ui::FailureBox::Error)
+    template <class F> bool rajalla(QWidget* parent, F&& runko, ui::FailureBox laatikko = ui::FailureBox::Error)
     {
         return ui::guard(viestit(), parent, laatikko, std::forward<F>(runko));
     }

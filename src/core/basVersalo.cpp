@@ -20,7 +20,8 @@ db::Connection& basVersalo::yhteys()
 
 Pisteet basVersalo::pisteet() const
 {
-    return Pisteet{giVoittopisteet, giTasapelipisteet, giHaviopisteet, giJatkoaikavoittopisteet, giJatkoaikahaviopisteet};
+    return Pisteet{giVoittopisteet, giTasapelipisteet, giHaviopisteet, giJatkoaikavoittopisteet,
+                   giJatkoaikahaviopisteet};
 }
 
 QString basVersalo::ohjelmanVersio()
@@ -33,14 +34,16 @@ QString basVersalo::ohjelmanVersio()
 
 qint16 basVersalo::HaeJoukkueId(const QString& sJoukkue, qint16 iLiiga)
 {
-    db::Recordset rs(yhteys(), QStringLiteral("SELECT Joukkue_Id FROM Joukkueet WHERE Joukkue = ? AND Joukkuelista_Id = ?"),
+    db::Recordset rs(yhteys(),
+                     QStringLiteral("SELECT Joukkue_Id FROM Joukkueet WHERE Joukkue = ? AND Joukkuelista_Id = ?"),
                      {sJoukkue, iLiiga});
     return rs.eof() ? qint16(0) : rs.field(0).toInt16();
 }
 
 QString basVersalo::HaeJoukkueenNimi(qint16 iJoukkue, qint16 iLiiga)
 {
-    db::Recordset rs(yhteys(), QStringLiteral("SELECT Joukkue FROM Joukkueet WHERE Joukkue_Id = ? AND Joukkuelista_Id = ?"),
+    db::Recordset rs(yhteys(),
+                     QStringLiteral("SELECT Joukkue FROM Joukkueet WHERE Joukkue_Id = ? AND Joukkuelista_Id = ?"),
                      {iJoukkue, iLiiga});
     return rs.eof() ? QString(QLatin1String("")) : rs.field(0).toText();
 }
@@ -141,5 +144,8 @@ QString basVersalo::bgrTekstiRgb(const QString& decimalBgr)
 {
     const quint32 v = decimalBgr.toUInt();
     const int r = v & 0xff, g = (v >> 8) & 0xff, b = (v >> 16) & 0xff;
-    return QStringLiteral("#%1%2%3").arg(r, 2, 16, QLatin1Char('0')).arg(g, 2, 16, QLatin1Char('0')).arg(b, 2, 16, QLatin1Char('0'));
+    return QStringLiteral("#%1%2%3")
+        .arg(r, 2, 16, QLatin1Char('0'))
+        .arg(g, 2, 16, QLatin1Char('0'))
+        .arg(b, 2, 16, QLatin1Char('0'));
 }

@@ -69,7 +69,7 @@ public:
 
     db::Connection& yhteys();
     Pisteet pisteet() const;
-    static QString ohjelmanVersio();   // "0.98.0100"
+    static QString ohjelmanVersio(); // "0.98.0100"
     static QString tuotenimi() { return tuote::nimi(); }
 
     // --- lookups; 0 or "" when none ---

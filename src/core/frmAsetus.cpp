@@ -64,14 +64,18 @@ UpDownBox* luoSpinneri(QWidget* parent, const char* nimi, const char* laatikko, 
 
 } // namespace
 
-frmAsetus::frmAsetus(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmAsetus")), m_app(app) {}
+frmAsetus::frmAsetus(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmAsetus")), m_app(app) { }
 
-UpDownBox* frmAsetus::spinneri(const char* nimi) const { return child<UpDownBox>(QString::fromLatin1(nimi)); }
+UpDownBox* frmAsetus::spinneri(const char* nimi) const
+{
+    return child<UpDownBox>(QString::fromLatin1(nimi));
+}
 
 QWidget* frmAsetus::createWidget()
 {
-    auto* d = new QDialog(m_app.paaikkunanWidget(), Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    auto* d = new QDialog(m_app.paaikkunanWidget(),
+                          Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint);
     d->setObjectName(QStringLiteral("frmAsetus"));
     d->setWindowTitle(QStringLiteral("Asetukset"));
     const double dpi = d->logicalDpiY();
@@ -95,7 +99,10 @@ QWidget* frmAsetus::createWidget()
     tbr->setToolButtonStyle(Qt::ToolButtonTextOnly);
     tbr->setMovable(false);
     m_tbr.clear();
-    const struct { const char* teksti; const char* vihje; } napit[] = {
+    const struct {
+        const char* teksti;
+        const char* vihje;
+    } napit[] = {
         {"Käytä     ", "Sulkee ikkunan ja tallentaa muutokset"},
         {"Peruuta ", "Sulkee ikkunan tallentamatta muutoksia"},
     };
@@ -112,7 +119,10 @@ QWidget* frmAsetus::createWidget()
     tbs->setObjectName(QStringLiteral("tbs"));
     tbs->setExpanding(false);
     tbs->setDrawBase(true);
-    const struct { const char* teksti; const char* vihje; } valilehdet[] = {
+    const struct {
+        const char* teksti;
+        const char* vihje;
+    } valilehdet[] = {
         {"Pisteet", "Ottelusta saadut pisteet (voitosta / tasapelistä / häviöstä)"},
         {"Tilastot", "Joukkueiden tilastojen asetusarvoja"},
         {"Ottelut", "Otteluiden listausnäkymän asetusarvot"},
@@ -134,13 +144,22 @@ QWidget* frmAsetus::createWidget()
     QGroupBox* pisteet = kehys(sivu, "fraPisteet", QStringLiteral("Pisteet"));
     auto* pg = new QGridLayout(pisteet);
     pg->addWidget(seloste(pisteet, "lblPisteet", QStringLiteral("Ottelusta saatavat pisteet:")), 0, 0, 1, 4);
-    const struct { const char* lbl; const char* teksti; const char* vihje; const char* upd; const char* txt; } pisteRivit[] = {
+    const struct {
+        const char* lbl;
+        const char* teksti;
+        const char* vihje;
+        const char* upd;
+        const char* txt;
+    } pisteRivit[] = {
         {"lblVoitto", "Voitto:", "", "updVoitto", "txtVoitto"},
         {"lblTasapeli", "Tasapeli:", "", "updTasapeli", "txtTasapeli"},
         {"lblHavio", "Häviö:", "", "updHavio", "txtHavio"},
-        {"lblJatkoVoitto", "Ja/rl voitto:", "Jatkoajan/rangaistuslaukauskilpailun voittopisteet", "updJatkoVoitto", "txtJatkovoitto"},
-        {"lblJatkoHavio", "Ja/rl häviö:", "Jatkoajan/rangaistuslaukauskilpailun häviöpisteet", "updJatkoHavio", "txtJatkoHavio"},
-        {"lblIlmanMaalivahtia", "Jatkoajalla häviö im.", "Häviö jatkoajalla ilman maalivahtia", "updIlmanMaalivahtia", "txtIlmanMaalivahtia"},
+        {"lblJatkoVoitto", "Ja/rl voitto:", "Jatkoajan/rangaistuslaukauskilpailun voittopisteet", "updJatkoVoitto",
+         "txtJatkovoitto"},
+        {"lblJatkoHavio", "Ja/rl häviö:", "Jatkoajan/rangaistuslaukauskilpailun häviöpisteet", "updJatkoHavio",
+         "txtJatkoHavio"},
+        {"lblIlmanMaalivahtia", "Jatkoajalla häviö im.", "Häviö jatkoajalla ilman maalivahtia", "updIlmanMaalivahtia",
+         "txtIlmanMaalivahtia"},
     };
     for (int i = 0; i < 6; ++i) {
         const auto& r = pisteRivit[i];
@@ -162,29 +181,36 @@ QWidget* frmAsetus::createWidget()
     // Team statistics.
     QGroupBox* viim = kehys(sivu, "fraViimOttelut", QStringLiteral("Viimeiset ottelut"));
     auto* vg = new QGridLayout(viim);
-    vg->addWidget(seloste(viim, "lblViimeiset", QStringLiteral("Montako viimeksi pelattua ottelua näytetään tilastoissa:")), 0, 0);
+    vg->addWidget(
+        seloste(viim, "lblViimeiset", QStringLiteral("Montako viimeksi pelattua ottelua näytetään tilastoissa:")), 0,
+        0);
     vg->addWidget(luoSpinneri(viim, "updViimeiset", "txtViimeksi", 1, 12, 1), 0, 1);
     sivuLay->addWidget(viim);
 
     // The played-matches list.
     QGroupBox* viiva = kehys(sivu, "fraOttelut_viiva", QStringLiteral("Otteluiden listaus"));
     auto* og = new QGridLayout(viiva);
-    og->addWidget(seloste(viiva, "lblOttelut_viiva",
-                          QStringLiteral("Monenko listatun ottelun jälkeen tehdään väliviiva otteluiden väliin (0 = ei viivaa)")),
-                  0, 0);
+    og->addWidget(
+        seloste(viiva, "lblOttelut_viiva",
+                QStringLiteral("Monenko listatun ottelun jälkeen tehdään väliviiva otteluiden väliin (0 = ei viivaa)")),
+        0, 0);
     og->addWidget(luoSpinneri(viiva, "updOttelut_viiva", "txtOttelut_viiva", 0, 99, 1), 0, 1);
     sivuLay->addWidget(viiva);
 
     QGroupBox* auto_ = kehys(sivu, "fraOttelut_AutoRead", QStringLiteral("Otteluiden automaattinen luku"));
     auto* ag = new QGridLayout(auto_);
-    const QString lkmVihje = QStringLiteral("Jos liigassa on yli 990 ottelua ja haluat kaikki näytölle, laita arvoksi 0");
-    ag->addWidget(seloste(auto_, "lblLuetutOttelut", QStringLiteral("Kuinka monta uusinta ottelua luetaan ottelulistauksessa:")), 0, 0, 1, 2);
+    const QString lkmVihje =
+        QStringLiteral("Jos liigassa on yli 990 ottelua ja haluat kaikki näytölle, laita arvoksi 0");
+    ag->addWidget(
+        seloste(auto_, "lblLuetutOttelut", QStringLiteral("Kuinka monta uusinta ottelua luetaan ottelulistauksessa:")),
+        0, 0, 1, 2);
     ag->addWidget(seloste(auto_, "lblLuettavatOttelut", QStringLiteral("Luettavat ottelut:")), 1, 0);
     UpDownBox* lkm = luoSpinneri(auto_, "updLuetutOttelut_lkm", "txtLuettavatOttelut_lkm", 0, 990, 10);
     lkm->setToolTip(lkmVihje);
     lkm->buddy()->setToolTip(lkmVihje);
     ag->addWidget(lkm, 1, 1);
-    ag->addWidget(seloste(auto_, "lblAutoRead", QStringLiteral("Luetaanko ottelut automaattisesti vai manuaalisesti:")), 2, 0, 1, 2);
+    ag->addWidget(seloste(auto_, "lblAutoRead", QStringLiteral("Luetaanko ottelut automaattisesti vai manuaalisesti:")),
+                  2, 0, 1, 2);
     auto* chk = new QCheckBox(QStringLiteral("Automaattinen luku"), auto_);
     chk->setObjectName(QStringLiteral("chkOttelut_AutoRead"));
     chk->setToolTip(QStringLiteral("Jos toiminto on aktivoitu, käyttäjän ei tarvitse lukea ottelulistaa erikseen"));
@@ -235,8 +261,8 @@ void frmAsetus::onLoad()
     QWidget* w = widget();
     ui::sijoitaYlos(w);
     basVersalo& bas = m_app.bas;
-    for (const char* nimi : {"txtVoitto", "txtTasapeli", "txtHavio", "txtJatkovoitto", "txtJatkoHavio", "txtIlmanMaalivahtia",
-                             "txtViimeksi", "txtOttelut_viiva", "txtLuettavatOttelut_lkm"})
+    for (const char* nimi : {"txtVoitto", "txtTasapeli", "txtHavio", "txtJatkovoitto", "txtJatkoHavio",
+                             "txtIlmanMaalivahtia", "txtViimeksi", "txtOttelut_viiva", "txtLuettavatOttelut_lkm"})
         asetaTaustavari(child<QWidget>(QString::fromLatin1(nimi)), bas.gsTaustaKeltainen);
     auto* cbo = child<QComboBox>(QStringLiteral("cboOletusLiiga"));
     asetaTaustavari(cbo, bas.gsTaustaKeltainen);
@@ -266,7 +292,8 @@ void frmAsetus::onLoad()
 
     child<QCheckBox>(QStringLiteral("chkOttelut_AutoRead"))->setChecked(bas.gbAutoread);
 
-    QRadioButton* kaytossa = child<QRadioButton>(bas.gbKaytaODBC ? QStringLiteral("optODBC") : QStringLiteral("optJet"));
+    QRadioButton* kaytossa =
+        child<QRadioButton>(bas.gbKaytaODBC ? QStringLiteral("optODBC") : QStringLiteral("optJet"));
     kaytossa->setChecked(true);
     kaytossa->setToolTip(kaytossa->toolTip() + kNytKaytossa);
 
@@ -289,9 +316,13 @@ void frmAsetus::onActivate()
     cbo->clear();
     cbo->addItem(kEiOletusliigaa);
     // Shown here, at the window's edge: the list keeps what it could read.
-    m_app.rajalla(widget(), [&] {
-        cbo->addItems(liigat::kaytossaOlevienNimet(m_app.bas.yhteys(), liigat::KaytossaOlevat::JoukkueellisetNimenMukaan));
-    }, ui::FailureBox::Description);
+    m_app.rajalla(
+        widget(),
+        [&] {
+            cbo->addItems(
+                liigat::kaytossaOlevienNimet(m_app.bas.yhteys(), liigat::KaytossaOlevat::JoukkueellisetNimenMukaan));
+        },
+        ui::FailureBox::Description);
     const QString& oletus = m_app.bas.gsOletusliiga;
     int valittu = oletus.isEmpty() ? 0 : -1;
     for (int i = 1; valittu < 0 && i < cbo->count(); ++i)
@@ -320,8 +351,11 @@ void frmAsetus::cboOletusLiiga_Click(int indeksi)
 
 void frmAsetus::naytaValilehti(int indeksi)
 {
-    static const QList<QList<const char*>> kehykset = {
-        {"fraPisteet"}, {"fraViimOttelut"}, {"fraOttelut_viiva", "fraOttelut_AutoRead"}, {"fraVakioLiiga"}, {"fraYhteys"}};
+    static const QList<QList<const char*>> kehykset = {{"fraPisteet"},
+                                                       {"fraViimOttelut"},
+                                                       {"fraOttelut_viiva", "fraOttelut_AutoRead"},
+                                                       {"fraVakioLiiga"},
+                                                       {"fraYhteys"}};
     for (int i = 0; i < kehykset.size(); ++i)
         for (const char* nimi : kehykset[i])
             if (auto* g = child<QGroupBox>(QString::fromLatin1(nimi)))

@@ -96,7 +96,7 @@ QPixmap piirraBanneri(const QSize& koko, qreal dpr)
 
 } // namespace
 
-frmMain::frmMain(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmMain")), m_app(app) {}
+frmMain::frmMain(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmMain")), m_app(app) { }
 
 QWidget* frmMain::createWidget()
 {
@@ -150,9 +150,11 @@ QWidget* frmMain::createWidget()
     napit.setPointSizeF(9.75);
     napit.setBold(true);
     QPushButton* b;
-    b = painike(keski, "cmdLisaaOttelu", QStringLiteral("Lisää pelattu ottelu"), twips::rect(844, 1958, 2055, 495, dpi), napit);
+    b = painike(keski, "cmdLisaaOttelu", QStringLiteral("Lisää pelattu ottelu"), twips::rect(844, 1958, 2055, 495, dpi),
+                napit);
     connect(b, &QPushButton::clicked, this, [this] { m_app.SiirryNakymaan(2, this); });
-    b = painike(keski, "cmdSarjataulukko", QStringLiteral("Sarjataulukot"), twips::rect(3582, 1958, 2055, 495, dpi), napit);
+    b = painike(keski, "cmdSarjataulukko", QStringLiteral("Sarjataulukot"), twips::rect(3582, 1958, 2055, 495, dpi),
+                napit);
     connect(b, &QPushButton::clicked, this, [this] {
         m_app.SiirryNakymaan(4, this);
         // Also when navigation did nothing: the user's later resizing lays the standings out again.
@@ -160,9 +162,11 @@ QWidget* frmMain::createWidget()
     });
     b = painike(keski, "cmdTilastot", QStringLiteral("Tilastot"), twips::rect(844, 2678, 2055, 495, dpi), napit);
     connect(b, &QPushButton::clicked, this, [this] { m_app.SiirryNakymaan(3, this); });
-    b = painike(keski, "cmdNäytäJoukkueet", QStringLiteral("Joukkueet"), twips::rect(3582, 2678, 2055, 495, dpi), napit);
+    b = painike(keski, "cmdNäytäJoukkueet", QStringLiteral("Joukkueet"), twips::rect(3582, 2678, 2055, 495, dpi),
+                napit);
     connect(b, &QPushButton::clicked, this, [this] { m_app.SiirryNakymaan(6, this); });
-    b = painike(keski, "cmdNaytaOttelut", QStringLiteral("Pelatut ottelut"), twips::rect(844, 3398, 2055, 495, dpi), napit);
+    b = painike(keski, "cmdNaytaOttelut", QStringLiteral("Pelatut ottelut"), twips::rect(844, 3398, 2055, 495, dpi),
+                napit);
     connect(b, &QPushButton::clicked, this, [this] { m_app.SiirryNakymaan(5, this); });
     b = painike(keski, "cmdLiigat", QStringLiteral("Liigat"), twips::rect(3582, 3398, 2055, 495, dpi), napit);
     connect(b, &QPushButton::clicked, this, [this] { m_app.SiirryNakymaan(7, this); });
@@ -236,7 +240,8 @@ bool frmMain::onQueryUnload()
         stb->repaint();
     }
     // A failure loses the settings, but the program still closes in order.
-    m_app.rajalla(widget(), [this] { m_app.bas.TallennaAsetukset(); }, ui::FailureBox::SettingsSave);
+    m_app.rajalla(
+        widget(), [this] { m_app.bas.TallennaAsetukset(); }, ui::FailureBox::SettingsSave);
     m_app.gbOhjelmaSulkeutuu = true;
     m_app.ikkunat().suljeMuut(this);
     if (m_app.bas.goYhteys) {

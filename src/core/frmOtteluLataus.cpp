@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QScreen>
 
-frmOtteluLataus::frmOtteluLataus(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmOtteluLataus")), m_app(app) {}
+frmOtteluLataus::frmOtteluLataus(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmOtteluLataus")), m_app(app)
+{
+}
 
 QWidget* frmOtteluLataus::createWidget()
 {

@@ -22,11 +22,16 @@ namespace {
 QString juurenNimi(quint32 juuri)
 {
     switch (juuri) {
-    case frmTietoja::HKEY_CLASSES_ROOT: return QStringLiteral("HKEY_CLASSES_ROOT");
-    case frmTietoja::HKEY_CURRENT_USER: return QStringLiteral("HKEY_CURRENT_USER");
-    case frmTietoja::HKEY_LOCAL_MACHINE: return QStringLiteral("HKEY_LOCAL_MACHINE");
-    case frmTietoja::HKEY_USERS: return QStringLiteral("HKEY_USERS");
-    default: return {};
+    case frmTietoja::HKEY_CLASSES_ROOT:
+        return QStringLiteral("HKEY_CLASSES_ROOT");
+    case frmTietoja::HKEY_CURRENT_USER:
+        return QStringLiteral("HKEY_CURRENT_USER");
+    case frmTietoja::HKEY_LOCAL_MACHINE:
+        return QStringLiteral("HKEY_LOCAL_MACHINE");
+    case frmTietoja::HKEY_USERS:
+        return QStringLiteral("HKEY_USERS");
+    default:
+        return {};
     }
 }
 
@@ -40,13 +45,14 @@ QLabel* teksti(QWidget* parent, const char* nimi, const QString& sisalto = {})
 
 } // namespace
 
-frmTietoja::frmTietoja(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmTietoja")), m_app(app) {}
+frmTietoja::frmTietoja(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmTietoja")), m_app(app) { }
 
 QWidget* frmTietoja::createWidget()
 {
     // Owned by the main window, so the box has no task-bar entry of its own.
-    auto* d = new QDialog(m_app.paaikkunanWidget(), Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    auto* d = new QDialog(m_app.paaikkunanWidget(),
+                          Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint);
     d->setObjectName(QStringLiteral("frmTietoja"));
     const double dpi = d->logicalDpiY();
     d->setFixedSize(twips::toPx(5715, dpi), twips::toPx(4740, dpi));
@@ -63,10 +69,11 @@ QWidget* frmTietoja::createWidget()
     otsikko->setFont(f);
     QLabel* versio = teksti(d, "lblVersion");
     QLabel* kantaversio = teksti(d, "lblKantaversio");
-    QLabel* kuvaus = teksti(d, "lblDescription",
-                            QStringLiteral("Jääkiekon tilastointiin tehty apuohjelma, josta voi katsoa ja tutkia joukkueen "
-                                           "tilastoja, pelattuja otteluita, sarjataulukkoja sekä lisätä uusia pelattuja "
-                                           "otteluita. Esim. SM-Liigaan, Elitserieniin, NHL:ään ym."));
+    QLabel* kuvaus =
+        teksti(d, "lblDescription",
+               QStringLiteral("Jääkiekon tilastointiin tehty apuohjelma, josta voi katsoa ja tutkia joukkueen "
+                              "tilastoja, pelattuja otteluita, sarjataulukkoja sekä lisätä uusia pelattuja "
+                              "otteluita. Esim. SM-Liigaan, Elitserieniin, NHL:ään ym."));
     QLabel* saxon = teksti(d, "lblSaxon",
                            QStringLiteral("Ohjelman käyttämä XML + XSL --> HTML muunnin: The SAXON XSLT Processor") +
                                QStringLiteral("; tässä asennuksessa muuntaa libxslt:n xsltproc (Daniel Veillard),\n"
@@ -128,8 +135,10 @@ void frmTietoja::onLoad()
     ui::sijoitaYlos(w);
     const QString tuote = basVersalo::tuotenimi();
     w->setWindowTitle(QStringLiteral("Tietoja ") + tuote + QStringLiteral(":sta"));
-    child<QLabel>(QStringLiteral("lblVersion"))->setText(QStringLiteral("Ohjelman versio: ") + m_app.bas.gsOhjelmanVersio);
-    child<QLabel>(QStringLiteral("lblKantaversio"))->setText(QStringLiteral("Tietokannan versio: ") + m_app.bas.gsKannanVersio);
+    child<QLabel>(QStringLiteral("lblVersion"))
+        ->setText(QStringLiteral("Ohjelman versio: ") + m_app.bas.gsOhjelmanVersio);
+    child<QLabel>(QStringLiteral("lblKantaversio"))
+        ->setText(QStringLiteral("Tietokannan versio: ") + m_app.bas.gsKannanVersio);
     child<QLabel>(QStringLiteral("lblTitle"))->setText(tuote);
 }
 
@@ -175,7 +184,8 @@ void frmTietoja::StartSysInfo()
     auto* kaynnistin = m_app.palvelut().processes;
     QString polku;
     bool kaynnistyi = false;
-    if (GetKeyValue(HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"), QStringLiteral("PATH"), polku)) {
+    if (GetKeyValue(HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
+                    QStringLiteral("PATH"), polku)) {
         kaynnistyi = !polku.isEmpty() && kaynnistin && kaynnistin->startDetached(polku, {});
     } else if (GetKeyValue(HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"),
                            QStringLiteral("MSINFO"), polku)) {
@@ -184,5 +194,6 @@ void frmTietoja::StartSysInfo()
             kaynnistyi = kaynnistin && kaynnistin->startDetached(polku, {});
     }
     if (!kaynnistyi)
-        m_app.viestit().tell(Icon::None, {}, QStringLiteral("System Information Is Unavailable At This Time"), widget());
+        m_app.viestit().tell(Icon::None, {}, QStringLiteral("System Information Is Unavailable At This Time"),
+                             widget());
 }

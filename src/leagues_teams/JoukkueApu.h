@@ -85,7 +85,10 @@ inline int sisaKorkeus(const QMainWindow* w)
 {
     return twips::fromPx(w->height() - valikonKorkeus(w), w->logicalDpiY());
 }
-inline int sisaLeveys(const QMainWindow* w) { return twips::fromPx(w->width(), w->logicalDpiX()); }
+inline int sisaLeveys(const QMainWindow* w)
+{
+    return twips::fromPx(w->width(), w->logicalDpiX());
+}
 
 // The window's toolbar of text buttons, fixed at the top in its designed height.
 inline QToolBar* lisaaTyokalurivi(QMainWindow* w, int korkeusTwips)

@@ -6,8 +6,8 @@ namespace joukkueet {
 
 QString oletuslogo(const QString& sJoukkue, const QString& ohjelmanKansio)
 {
-    if (sJoukkue.contains(QLatin1Char('/')) || sJoukkue.contains(QLatin1Char('\\')) || sJoukkue == QLatin1String(".")
-        || sJoukkue == QLatin1String(".."))
+    if (sJoukkue.contains(QLatin1Char('/')) || sJoukkue.contains(QLatin1Char('\\')) || sJoukkue == QLatin1String(".") ||
+        sJoukkue == QLatin1String(".."))
         return {};
     return ohjelmanKansio + QStringLiteral("/kuvat/") + sJoukkue + QStringLiteral(".gif");
 }

@@ -7,8 +7,8 @@ namespace joukkueet {
 
 enum class LogonTila {
     Kielletty, // the team forbids the use of its logo; no file is looked at
-    Olemassa,  // the picture file exists and is shown
-    Puuttuu,   // no picture file: nothing is shown
+    Olemassa, // the picture file exists and is shown
+    Puuttuu, // no picture file: nothing is shown
 };
 
 struct JoukkueenLogo {

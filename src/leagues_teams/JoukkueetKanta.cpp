@@ -13,20 +13,25 @@ namespace {
 
 const QStringList& sarakkeet()
 {
-    static const QStringList s{QStringLiteral("Joukkue"),  QStringLiteral("Kaupunki"),   QStringLiteral("PerustamisVuosi"),
-                               QStringLiteral("Kotihalli"), QStringLiteral("Kapasiteetti"), QStringLiteral("Valmentaja"),
-                               QStringLiteral("Osoite"),   QStringLiteral("Puh"),        QStringLiteral("www"),
-                               QStringLiteral("Email"),    QStringLiteral("Logo")};
+    static const QStringList s{
+        QStringLiteral("Joukkue"),   QStringLiteral("Kaupunki"),     QStringLiteral("PerustamisVuosi"),
+        QStringLiteral("Kotihalli"), QStringLiteral("Kapasiteetti"), QStringLiteral("Valmentaja"),
+        QStringLiteral("Osoite"),    QStringLiteral("Puh"),          QStringLiteral("www"),
+        QStringLiteral("Email"),     QStringLiteral("Logo")};
     return s;
 }
 
-QString lahde(db::Connection& c) { return c.sourceName(); }
+QString lahde(db::Connection& c)
+{
+    return c.sourceName();
+}
 
 // Team names of a league by name with their identifiers.
 db::ResultSet liiganNimet(db::Connection& c, qint16 liigaId)
 {
-    return c.query(QStringLiteral("SELECT Joukkue_Id, Joukkue FROM Joukkueet WHERE Joukkuelista_Id = ? ORDER BY Joukkue ASC"),
-                   {liigaId});
+    return c.query(
+        QStringLiteral("SELECT Joukkue_Id, Joukkue FROM Joukkueet WHERE Joukkuelista_Id = ? ORDER BY Joukkue ASC"),
+        {liigaId});
 }
 
 void kirjoita(db::Recordset& rs, qint16 liigaId, const Arvot& arvot)
@@ -114,7 +119,8 @@ std::optional<QString> Siirtyma(db::Connection& c, qint16 liigaId, const QString
 
 bool NimiOnKaytossa(db::Connection& c, qint16 liigaId, const QString& nimi)
 {
-    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = ? AND Joukkue = ?"), {liigaId, nimi})
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = ? AND Joukkue = ?"),
+                    {liigaId, nimi})
                .toInt64() > 0;
 }
 
@@ -136,7 +142,8 @@ qint16 LisaaJoukkue(db::Connection& c, qint16 liigaId, const Arvot& arvot)
 
 void PaivitaJoukkue(db::Connection& c, qint16 joukkueId, qint16 liigaId, const Arvot& arvot)
 {
-    db::Recordset rs(c, QStringLiteral("SELECT * FROM Joukkueet WHERE Joukkue_Id = ? AND Joukkuelista_Id = ?"), {joukkueId, liigaId});
+    db::Recordset rs(c, QStringLiteral("SELECT * FROM Joukkueet WHERE Joukkue_Id = ? AND Joukkuelista_Id = ?"),
+                     {joukkueId, liigaId});
     if (rs.eof())
         throw db::DbError(QStringLiteral("Joukkuetta ei löytynyt tunnuksensa perusteella."), lahde(c));
     kirjoita(rs, liigaId, arvot);
@@ -144,8 +151,9 @@ void PaivitaJoukkue(db::Connection& c, qint16 joukkueId, qint16 liigaId, const A
 
 void VaihdaNimi(db::Connection& c, qint16 joukkueId, qint16 liigaId, const QString& nimi)
 {
-    const qint64 n = c.execute(QStringLiteral("UPDATE Joukkueet SET Joukkue = ? WHERE Joukkue_Id = ? AND Joukkuelista_Id = ?"),
-                               {nimi, joukkueId, liigaId});
+    const qint64 n =
+        c.execute(QStringLiteral("UPDATE Joukkueet SET Joukkue = ? WHERE Joukkue_Id = ? AND Joukkuelista_Id = ?"),
+                  {nimi, joukkueId, liigaId});
     if (n != 1)
         throw db::DbError(QStringLiteral("Joukkuetta ei löytynyt tunnuksensa perusteella."), lahde(c));
 }
@@ -155,10 +163,14 @@ void PoistaJoukkue(db::Connection& c, qint16 joukkueId, qint16 liigaId, const Pi
     db::Transaction tx(c);
     ottelut::PoistaJoukkueenOttelut(c, joukkueId, pisteet);
     c.execute(QStringLiteral("DELETE FROM Tiedot WHERE Joukkue_Id = ? AND Joukkuelista_Id = ?"), {joukkueId, liigaId});
-    if (c.execute(QStringLiteral("DELETE FROM Joukkueet WHERE Joukkue_Id = ? AND Joukkuelista_Id = ?"), {joukkueId, liigaId}) != 1)
+    if (c.execute(QStringLiteral("DELETE FROM Joukkueet WHERE Joukkue_Id = ? AND Joukkuelista_Id = ?"),
+                  {joukkueId, liigaId}) != 1)
         throw db::DbError(QStringLiteral("Joukkuetta ei löytynyt tunnuksensa perusteella."), lahde(c));
     tx.commit([joukkueId, liigaId](db::Connection& c) {
-        return c.query(QStringLiteral("SELECT Joukkue_Id FROM Joukkueet WHERE Joukkue_Id = ? AND Joukkuelista_Id = ?"), {joukkueId, liigaId}).rows.isEmpty();
+        return c
+            .query(QStringLiteral("SELECT Joukkue_Id FROM Joukkueet WHERE Joukkue_Id = ? AND Joukkuelista_Id = ?"),
+                   {joukkueId, liigaId})
+            .rows.isEmpty();
     });
 }
 

@@ -25,11 +25,20 @@ namespace liigat {
 
 using ui::KokoVahti;
 
-inline int px(const QWidget* w, int tw) { return twips::toPx(tw, w->logicalDpiY()); }
-inline int tw(const QWidget* w, int pixels) { return twips::fromPx(pixels, w->logicalDpiY()); }
+inline int px(const QWidget* w, int tw)
+{
+    return twips::toPx(tw, w->logicalDpiY());
+}
+inline int tw(const QWidget* w, int pixels)
+{
+    return twips::fromPx(pixels, w->logicalDpiY());
+}
 
 // Centred horizontally, 400 twips below the top of the screen.
-inline void sijoitaYlas(QWidget* w) { ui::sijoitaYlos(w, ui::Ruutu::Vapaa, ui::Leveys::Kehys); }
+inline void sijoitaYlas(QWidget* w)
+{
+    ui::sijoitaYlos(w, ui::Ruutu::Vapaa, ui::Leveys::Kehys);
+}
 
 // A command button whose caption runs onto further lines when it is wider than the button, as the
 // program's command buttons show theirs; text() keeps the whole caption.

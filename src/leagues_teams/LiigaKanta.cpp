@@ -45,7 +45,8 @@ QVector<LiigaRivi> kaytossaOlevatLiigat(db::Connection& c, KaytossaOlevat muoto)
 {
     QString sql = QStringLiteral("SELECT * FROM Liigat WHERE Kaytossa <> 0");
     if (muoto == KaytossaOlevat::JoukkueellisetNimenMukaan)
-        sql += QStringLiteral(" AND (SELECT COUNT(*) FROM Joukkueet WHERE Joukkueet.Joukkuelista_Id = Liigat.Joukkuelista_Id) > 0");
+        sql += QStringLiteral(
+            " AND (SELECT COUNT(*) FROM Joukkueet WHERE Joukkueet.Joukkuelista_Id = Liigat.Joukkuelista_Id) > 0");
     sql += muoto == KaytossaOlevat::TaulunJarjestyksessa ? QStringLiteral(" ORDER BY Joukkuelista_Id")
                                                          : QStringLiteral(" ORDER BY LiiganNimi ASC");
     return lueLiigat(c, sql);
@@ -77,7 +78,8 @@ bool liigaOnJoOlemassa(db::Connection& c, const QString& nimi, qint16 ohitaId)
 
 qint16 lisaaLiiga(db::Connection& c, const QString& nimi, bool kaytossa)
 {
-    if (c.execute(QStringLiteral("INSERT INTO Liigat (LiiganNimi, Kaytossa) VALUES (?, ?)"), {nimi.trimmed(), kaytossa}) != 1)
+    if (c.execute(QStringLiteral("INSERT INTO Liigat (LiiganNimi, Kaytossa) VALUES (?, ?)"),
+                  {nimi.trimmed(), kaytossa}) != 1)
         throw db::DbError(QStringLiteral("Liigaa ei voitu lisätä."), c.sourceName());
     return qint16(c.lastInsertId());
 }
@@ -86,8 +88,10 @@ void paivitaLiiga(db::Connection& c, qint16 id, const QString& nimi, bool kaytos
 {
     if (c.execute(QStringLiteral("UPDATE Liigat SET LiiganNimi = ?, Kaytossa = ? WHERE Joukkuelista_Id = ?"),
                   {nimi.trimmed(), kaytossa, id}) != 1)
-        throw db::DbError(QStringLiteral("Row cannot be located for updating. Some values may have been changed since it was last read."),
-                          c.sourceName());
+        throw db::DbError(
+            QStringLiteral(
+                "Row cannot be located for updating. Some values may have been changed since it was last read."),
+            c.sourceName());
 }
 
 ViereisetLiigat haeNaapurit(db::Connection& c, qint16 id)
@@ -142,7 +146,8 @@ QVector<JoukkueRivi> liiganJoukkueet(db::Connection& c, qint16 liiga)
 
 qint16 HaeEnsimmainenJoukkue(db::Connection& c, qint16 liiga)
 {
-    db::Recordset rs(c, QStringLiteral(" SELECT * FROM Joukkueet WHERE Joukkuelista_Id = ? ORDER BY Joukkue ASC"), {liiga});
+    db::Recordset rs(c, QStringLiteral(" SELECT * FROM Joukkueet WHERE Joukkuelista_Id = ? ORDER BY Joukkue ASC"),
+                     {liiga});
     return rs.eof() ? qint16(0) : rs.field(QStringLiteral("Joukkue_Id")).toInt16();
 }
 
@@ -156,16 +161,18 @@ void poistaLiiga(db::Connection& c, qint16 id, const Pisteet& pisteet)
     if (c.execute(QStringLiteral("DELETE FROM Liigat WHERE Joukkuelista_Id = ?"), {id}) != 1)
         throw db::DbError(QStringLiteral("Row cannot be located for deleting."), c.sourceName());
     tx.commit([id](db::Connection& c) {
-        return c.query(QStringLiteral("SELECT Joukkuelista_Id FROM Liigat WHERE Joukkuelista_Id = ?"), {id}).rows.isEmpty();
+        return c.query(QStringLiteral("SELECT Joukkuelista_Id FROM Liigat WHERE Joukkuelista_Id = ?"), {id})
+            .rows.isEmpty();
     });
 }
 
 KopioinninTulos kopioiJoukkueet(db::Connection& c, qint16 kohde, const QVector<qint16>& joukkueet)
 {
     static const QStringList tiedot{
-        QStringLiteral("PerustamisVuosi"), QStringLiteral("Joukkue"), QStringLiteral("Kaupunki"), QStringLiteral("Kotihalli"),
-        QStringLiteral("Kapasiteetti"), QStringLiteral("Valmentaja"), QStringLiteral("Osoite"), QStringLiteral("Puh"),
-        QStringLiteral("www"), QStringLiteral("Email"), QStringLiteral("Logo")};
+        QStringLiteral("PerustamisVuosi"), QStringLiteral("Joukkue"),      QStringLiteral("Kaupunki"),
+        QStringLiteral("Kotihalli"),       QStringLiteral("Kapasiteetti"), QStringLiteral("Valmentaja"),
+        QStringLiteral("Osoite"),          QStringLiteral("Puh"),          QStringLiteral("www"),
+        QStringLiteral("Email"),           QStringLiteral("Logo")};
     KopioinninTulos tulos;
     qint64 viimeinen = 0;
     db::Transaction tx(c);
@@ -175,9 +182,10 @@ KopioinninTulos kopioiJoukkueet(db::Connection& c, qint16 kohde, const QVector<q
             throw db::DbError(QStringLiteral("Kopioitavaa joukkuetta ei löytynyt (%1).").arg(id), c.sourceName());
         const QString nimi = lahde.field(QStringLiteral("Joukkue")).toText();
         // Also sees the teams copied a moment ago, so two checked teams of one name give one.
-        const qint64 sama = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = ? AND Joukkue = ?"),
-                                     {kohde, nimi})
-                                .toInt64();
+        const qint64 sama =
+            c.scalar(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = ? AND Joukkue = ?"),
+                     {kohde, nimi})
+                .toInt64();
         if (sama > 0) {
             tulos.ohitetut << nimi;
             continue;
@@ -191,17 +199,22 @@ KopioinninTulos kopioiJoukkueet(db::Connection& c, qint16 kohde, const QVector<q
         QStringList merkit;
         for (int i = 0; i < sarakkeet.size(); ++i)
             merkit << QStringLiteral("?");
-        if (c.execute(QStringLiteral("INSERT INTO Joukkueet (%1) VALUES (%2)").arg(sarakkeet.join(QLatin1Char(',')), merkit.join(QLatin1Char(','))), arvot) != 1)
+        if (c.execute(QStringLiteral("INSERT INTO Joukkueet (%1) VALUES (%2)")
+                          .arg(sarakkeet.join(QLatin1Char(',')), merkit.join(QLatin1Char(','))),
+                      arvot) != 1)
             throw db::DbError(QStringLiteral("Joukkuetta ei voitu lisätä."), c.sourceName());
         const qint64 uusi = c.lastInsertId();
-        if (c.execute(QStringLiteral("INSERT INTO Tiedot (Joukkuelista_Id, Joukkue_Id) VALUES (?, ?)"), {kohde, uusi}) != 1)
+        if (c.execute(QStringLiteral("INSERT INTO Tiedot (Joukkuelista_Id, Joukkue_Id) VALUES (?, ?)"),
+                      {kohde, uusi}) != 1)
             throw db::DbError(QStringLiteral("Tilastoriviä ei voitu lisätä."), c.sourceName());
         ++tulos.kopioitu;
         viimeinen = uusi;
     }
     // The copies are one unit: the last one tells whether all of them are there.
     tx.commit([viimeinen](db::Connection& c) {
-        return viimeinen == 0 || !c.query(QStringLiteral("SELECT Joukkue_Id FROM Joukkueet WHERE Joukkue_Id = ?"), {viimeinen}).rows.isEmpty();
+        return viimeinen == 0 ||
+            !c.query(QStringLiteral("SELECT Joukkue_Id FROM Joukkueet WHERE Joukkue_Id = ?"), {viimeinen})
+                 .rows.isEmpty();
     });
     return tulos;
 }

@@ -12,7 +12,7 @@ namespace liigat {
 
 struct LiigaRivi {
     qint16 id = 0;
-    QString nimi;     // as stored
+    QString nimi; // as stored
     bool kaytossa = false;
 };
 
@@ -28,8 +28,8 @@ qint64 liigojenMaara(db::Connection& c);
 
 // The one read of the leagues in use, in the variants the windows list them.
 enum class KaytossaOlevat {
-    TaulunJarjestyksessa,      // every league in use, in the table's order
-    NimenMukaan,               // every league in use, by name
+    TaulunJarjestyksessa, // every league in use, in the table's order
+    NimenMukaan, // every league in use, by name
     JoukkueellisetNimenMukaan, // the leagues in use that have at least one team, by name
 };
 QVector<LiigaRivi> kaytossaOlevatLiigat(db::Connection& c, KaytossaOlevat muoto = KaytossaOlevat::TaulunJarjestyksessa);

@@ -31,8 +31,10 @@ constexpr int kTyokalurivi = 630;
 constexpr int kSisaLeveys = 9975;
 constexpr int kSisaKorkeus = 7215;
 
-const char* const kOtsikot[13] = {"",       "Joukkue Id",    "Joukkuelista Id", "Joukkue", "Kaupunki", "Perustamisvuosi", "Kotihalli",
-                                  "Kapasiteetti", "Valmentaja(t)", "Osoite",     "Puhelin", "WWW-osoite", "E-Mail"};
+const char* const kOtsikot[13] = {
+    "",          "Joukkue Id",   "Joukkuelista Id", "Joukkue", "Kaupunki", "Perustamisvuosi",
+    "Kotihalli", "Kapasiteetti", "Valmentaja(t)",   "Osoite",  "Puhelin",  "WWW-osoite",
+    "E-Mail"};
 
 // The alignment of the team cells of a column; 0 leaves the grid's default.
 Qt::Alignment tasaus(int sarake)
@@ -58,7 +60,11 @@ public:
 
 } // namespace
 
-frmJoukkueTiedot::frmJoukkueTiedot(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmJoukkueTiedot")), m_app(app) {}
+frmJoukkueTiedot::frmJoukkueTiedot(Sovellus& app)
+    : Lomake(app.ikkunat(), QStringLiteral("frmJoukkueTiedot")),
+      m_app(app)
+{
+}
 
 QWidget* frmJoukkueTiedot::createWidget()
 {
@@ -69,8 +75,10 @@ QWidget* frmJoukkueTiedot::createWidget()
 
     QMenu* mnuTiedosto = w->menuBar()->addMenu(QStringLiteral("&Tiedosto"));
     mnuTiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
-    QAction* mnuTiedostoAvaa = ikkunaosat::lisaaValinta(mnuTiedosto, "mnuTiedostoAvaa", "&Avaa", QKeySequence(Qt::CTRL | Qt::Key_O));
-    QAction* mnuTiedostoUusi = ikkunaosat::lisaaValinta(mnuTiedosto, "mnuTiedostoUusi", "&Uusi", QKeySequence(Qt::CTRL | Qt::Key_N));
+    QAction* mnuTiedostoAvaa =
+        ikkunaosat::lisaaValinta(mnuTiedosto, "mnuTiedostoAvaa", "&Avaa", QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction* mnuTiedostoUusi =
+        ikkunaosat::lisaaValinta(mnuTiedosto, "mnuTiedostoUusi", "&Uusi", QKeySequence(Qt::CTRL | Qt::Key_N));
     QAction* mnuTiedostoSulje = ikkunaosat::lisaaValinta(mnuTiedosto, "mnuTiedostoSulje", "&Sulje");
     connect(mnuTiedostoAvaa, &QAction::triggered, this, [this] { avaaValittu(); });
     connect(mnuTiedostoUusi, &QAction::triggered, this, [this] { AvaaUusiJoukkue(m_app); });
@@ -86,9 +94,10 @@ QWidget* frmJoukkueTiedot::createWidget()
     lisaaSiirryValikko(w->menuBar(), this, m_app);
 
     QToolBar* tb = joukkueet::lisaaTyokalurivi(w, kTyokalurivi);
-    m_tbr = ikkunaosat::lisaaNapit(tb, {{"Sulje   ", "Sulkee ikkunan"},
-                                        {"Uusi   ", "Luo uuden joukkueen"},
-                                        {"Avaa ", "Avaa taulukosta valitun joukkueen tiedot"}});
+    m_tbr = ikkunaosat::lisaaNapit(tb,
+                                   {{"Sulje   ", "Sulkee ikkunan"},
+                                    {"Uusi   ", "Luo uuden joukkueen"},
+                                    {"Avaa ", "Avaa taulukosta valitun joukkueen tiedot"}});
     connect(m_tbr[0], &QAction::triggered, this, [this] { close(); });
     connect(m_tbr[1], &QAction::triggered, this, [this] { AvaaUusiJoukkue(m_app); });
     connect(m_tbr[2], &QAction::triggered, this, [this] { avaaValittu(); });
@@ -121,8 +130,11 @@ QWidget* frmJoukkueTiedot::createWidget()
     cboLiigaValinta->setEditable(false);
     cboLiigaValinta->resize(twips::toPx(1935, dpi), twips::toPx(315, dpi));
     paikka(cboLiigaValinta, 4260, 2040);
-    connect(cboLiigaValinta, &QComboBox::activated, this, [this](int i) { liigaValittu(cboLiigaValinta->itemText(i)); });
-    joukkueet::tapahtumat(cboLiigaValinta)->fokus = [this] { cboLiigaValinta->setToolTip(QStringLiteral("Valitse tarkasteltava liiga")); };
+    connect(cboLiigaValinta, &QComboBox::activated, this,
+            [this](int i) { liigaValittu(cboLiigaValinta->itemText(i)); });
+    joukkueet::tapahtumat(cboLiigaValinta)->fokus = [this] {
+        cboLiigaValinta->setToolTip(QStringLiteral("Valitse tarkasteltava liiga"));
+    };
 
     auto* kulma = new QLabel(QStringLiteral("Joukkueet:"), keski);
     kulma->setObjectName(QStringLiteral("lblKulmaotsikko"));
@@ -220,7 +232,8 @@ void frmJoukkueTiedot::LueLiigalista()
     const QStringList liigat = joukkueet::KaytossaOlevatLiigat(m_app.bas.yhteys());
     if (liigat.isEmpty()) {
         m_app.viestit().tell(Icon::Information, {},
-                             QStringLiteral("Yhtään käytössä olevaa liigaa ei löytynyt!") + QStringLiteral("\r\n") + QStringLiteral("Luo uusi liiga."),
+                             QStringLiteral("Yhtään käytössä olevaa liigaa ei löytynyt!") + QStringLiteral("\r\n") +
+                                 QStringLiteral("Luo uusi liiga."),
                              widget());
         return;
     }
@@ -255,7 +268,8 @@ void frmJoukkueTiedot::LueJoukkueet()
     auto& c = m_app.bas.yhteys();
     const int n = qint16(joukkueet::LaskeJoukkueet(c, miLiiga));
     if (n == 0) {
-        m_app.viestit().tell(Icon::None, QStringLiteral("Huom!"), QStringLiteral("Liigassa ei ollut yhtään joukkuetta!"), widget());
+        m_app.viestit().tell(Icon::None, QStringLiteral("Huom!"),
+                             QStringLiteral("Liigassa ei ollut yhtään joukkuetta!"), widget());
         asetaTila(QStringLiteral("0 joukkuetta"));
         Taulu->setToolTip(QString());
         AvaaUusiJoukkue(m_app);
@@ -299,8 +313,8 @@ void frmJoukkueTiedot::LueJoukkueet()
     }
     asetaTila(QString::number(n) + QStringLiteral(" joukkuetta"));
     Taulu->setCurrentRowIndex(0);
-    Taulu->setToolTip(QStringLiteral("Voit avata joukkueen tiedot kaksoisklikkaamalla joukkuetta ")
-                      + QStringLiteral("tai valita joukkueen ja painaa työkalurivin 'Avaa' -painiketta"));
+    Taulu->setToolTip(QStringLiteral("Voit avata joukkueen tiedot kaksoisklikkaamalla joukkuetta ") +
+                      QStringLiteral("tai valita joukkueen ja painaa työkalurivin 'Avaa' -painiketta"));
     Taulu->setRedraw(true);
 }
 

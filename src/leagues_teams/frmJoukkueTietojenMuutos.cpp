@@ -35,8 +35,8 @@ using platform::Icon;
 
 namespace {
 
-constexpr int kTyokalurivi = 630;   // toolbar height, twips
-constexpr int kSisaLeveys = 9405;   // inner size as designed, twips
+constexpr int kTyokalurivi = 630; // toolbar height, twips
+constexpr int kSisaLeveys = 9405; // inner size as designed, twips
 constexpr int kSisaKorkeus = 9400;
 
 const char* const kTilat[joukkueet::kLaatikoita] = {
@@ -73,15 +73,24 @@ bool nielaiseEiNumero(QKeyEvent* k)
 
 // Waits with the hourglass while it lives.
 struct Tiimalasi {
-    explicit Tiimalasi(QWidget* w) : m_w(w) { if (m_w) m_w->setCursor(Qt::WaitCursor); }
-    ~Tiimalasi() { if (m_w) m_w->unsetCursor(); }
+    explicit Tiimalasi(QWidget* w) : m_w(w)
+    {
+        if (m_w)
+            m_w->setCursor(Qt::WaitCursor);
+    }
+    ~Tiimalasi()
+    {
+        if (m_w)
+            m_w->unsetCursor();
+    }
     QPointer<QWidget> m_w;
 };
 
 } // namespace
 
 frmJoukkueTietojenMuutos::frmJoukkueTietojenMuutos(Sovellus& app)
-    : Lomake(app.ikkunat(), QStringLiteral("frmJoukkueTietojenMuutos")), m_app(app)
+    : Lomake(app.ikkunat(), QStringLiteral("frmJoukkueTietojenMuutos")),
+      m_app(app)
 {
 }
 
@@ -112,14 +121,15 @@ QWidget* frmJoukkueTietojenMuutos::createWidget()
     lisaaSiirryValikko(w->menuBar(), this, m_app);
 
     QToolBar* tb = joukkueet::lisaaTyokalurivi(w, kTyokalurivi);
-    m_tbr = ikkunaosat::lisaaNapit(tb, {
-        {"  Sulje          ", "Sulkee ikkunan"},
-        {"Uusi      ", "Luo uuden joukkueen"},
-        {"Tallenna ", "Tallentaa tekemäsi muutokset"},
-        {"Edellinen ", "Avaa edellisen joukkueen tiedot"},
-        {"Seuraava ", "Avaa seuraavan joukkueen tiedot"},
-        {"Poista     ", "Poistaa ruudulla olevan joukkueen"},
-    });
+    m_tbr = ikkunaosat::lisaaNapit(tb,
+                                   {
+                                       {"  Sulje          ", "Sulkee ikkunan"},
+                                       {"Uusi      ", "Luo uuden joukkueen"},
+                                       {"Tallenna ", "Tallentaa tekemäsi muutokset"},
+                                       {"Edellinen ", "Avaa edellisen joukkueen tiedot"},
+                                       {"Seuraava ", "Avaa seuraavan joukkueen tiedot"},
+                                       {"Poista     ", "Poistaa ruudulla olevan joukkueen"},
+                                   });
     connect(m_tbr[0], &QAction::triggered, this, [this] { close(); });
     connect(m_tbr[1], &QAction::triggered, this, [this] { AvaaUusiJoukkue(m_app); });
     connect(m_tbr[2], &QAction::triggered, this, [this] { TallennaJoukkue(); });
@@ -184,7 +194,9 @@ QWidget* frmJoukkueTietojenMuutos::createWidget()
             cboLiiganNimi->setEditable(false);
             cboLiiganNimi->setGeometry(twips::rect(2160, r.y, r.leveys, 375, dpi));
             connect(cboLiiganNimi, &QComboBox::activated, this, [this](int i) { liigaValittu(i); });
-            joukkueet::tapahtumat(cboLiiganNimi)->fokus = [this] { asetaTila(QStringLiteral("Liiga, jossa joukkue pelaa.")); };
+            joukkueet::tapahtumat(cboLiiganNimi)->fokus = [this] {
+                asetaTila(QStringLiteral("Liiga, jossa joukkue pelaa."));
+            };
             continue;
         }
         const int i = r.laatikko;
@@ -217,14 +229,20 @@ QWidget* frmJoukkueTietojenMuutos::createWidget()
     connect(cmdSiirry, &QPushButton::clicked, this, [this] { AvaaKotisivu(); });
     joukkueet::tapahtumat(cmdSiirry)->fokus = [this] {
         if (!msKotisivu.isEmpty())
-            asetaTila(QStringLiteral("Tästä painamalla voit siirtyä joukkueen ") + QStringLiteral("kotisivulle (internet)"));
+            asetaTila(QStringLiteral("Tästä painamalla voit siirtyä joukkueen ") +
+                      QStringLiteral("kotisivulle (internet)"));
     };
 
     imgJoukkueenLogo = new QLabel(fraTiedot);
     imgJoukkueenLogo->setObjectName(QStringLiteral("imgJoukkueenLogo"));
     imgJoukkueenLogo->setGeometry(twips::rect(6240, 1320, 2415, 1815, dpi));
     imgJoukkueenLogo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    joukkueet::tapahtumat(imgJoukkueenLogo)->klikkaus = [this] { QTimer::singleShot(0, this, [this] { if (isLoaded()) ValitseLogo(); }); };
+    joukkueet::tapahtumat(imgJoukkueenLogo)->klikkaus = [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (isLoaded())
+                ValitseLogo();
+        });
+    };
 
     cmdAnnaLogo = new QPushButton(QStringLiteral("Lisää joukkueen logo"), fraTiedot);
     cmdAnnaLogo->setObjectName(QStringLiteral("cmdAnnaLogo"));
@@ -332,7 +350,8 @@ void frmJoukkueTietojenMuutos::TaytaLiigaValinta()
     cboLiiganNimi->clear();
     cboLiiganNimi->addItems(joukkueet::KaytossaOlevatLiigat(m_app.bas.yhteys()));
     msLiiganNimi = m_app.bas.HaeLiiganNimi(piJoukkuelista_Id);
-    cboLiiganNimi->setCurrentIndex(msLiiganNimi.isEmpty() ? -1 : cboLiiganNimi->findText(msLiiganNimi, Qt::MatchExactly));
+    cboLiiganNimi->setCurrentIndex(msLiiganNimi.isEmpty() ? -1
+                                                          : cboLiiganNimi->findText(msLiiganNimi, Qt::MatchExactly));
 }
 
 void frmJoukkueTietojenMuutos::liigaValittu(int index)
@@ -389,7 +408,8 @@ void frmJoukkueTietojenMuutos::PaivitaNaapurit()
     };
     aseta(m_tbr[4], n.seuraava, QStringLiteral("Avaa seuraavan joukkueen (") + n.seuraava + QStringLiteral(") tiedot"));
     msSeuraava = n.seuraava;
-    aseta(m_tbr[3], n.edellinen, QStringLiteral("Avaa edellisen joukkueen (") + n.edellinen + QStringLiteral(") tiedot"));
+    aseta(m_tbr[3], n.edellinen,
+          QStringLiteral("Avaa edellisen joukkueen (") + n.edellinen + QStringLiteral(") tiedot"));
     msEdellinen = n.edellinen;
 }
 
@@ -529,17 +549,19 @@ void frmJoukkueTietojenMuutos::SiirryJoukkueeseen(int iSuunta)
 {
     try {
         if (mbMuutoksia) {
-            const Answer v = m_app.viestit().show(
-                Icon::Warning, QStringLiteral("Huom!"),
-                QStringLiteral("Et ole tallettanut tekemiäsi muutoksia!") + QStringLiteral("\r\n") + QStringLiteral("Haluatko tallettaa muutokset"),
-                Buttons::YesNo, std::nullopt, widget());
+            const Answer v =
+                m_app.viestit().show(Icon::Warning, QStringLiteral("Huom!"),
+                                     QStringLiteral("Et ole tallettanut tekemiäsi muutoksia!") +
+                                         QStringLiteral("\r\n") + QStringLiteral("Haluatko tallettaa muutokset"),
+                                     Buttons::YesNo, std::nullopt, widget());
             if (v == Answer::Yes && !TallennaJoukkue())
                 return;
             if (!isLoaded())
                 return;
             AsetaMuutettu(false);
         }
-        if (const auto kohde = joukkueet::Siirtyma(m_app.bas.yhteys(), piJoukkuelista_Id, msJoukkueenNimi, iSuunta == 1, mbPoistetaan)) {
+        if (const auto kohde = joukkueet::Siirtyma(m_app.bas.yhteys(), piJoukkuelista_Id, msJoukkueenNimi, iSuunta == 1,
+                                                   mbPoistetaan)) {
             msJoukkueenNimi = *kohde;
             piJoukkue_Id = m_app.bas.HaeJoukkueId(msJoukkueenNimi, piJoukkuelista_Id);
         }
@@ -551,21 +573,21 @@ void frmJoukkueTietojenMuutos::SiirryJoukkueeseen(int iSuunta)
 
 void frmJoukkueTietojenMuutos::PoistaJoukkueLiigasta()
 {
-    auto &m = m_app.viestit();
+    auto& m = m_app.viestit();
     auto peruttu = [this] {
         asetaTila(QStringLiteral("Joukkueen poisto peruutettu."));
         mbPoistetaan = false;
     };
     const QString nimi = msJoukkueenNimi;
-    const QString kysymys = QStringLiteral("Olet poistamassa joukkuetta '") + nimi + QStringLiteral("'.") + QStringLiteral("\r\n\r\n")
-                            + QStringLiteral("Joukkueen poistaminen liigasta poistaa myös kaikki ") + QStringLiteral("\r\n")
-                            + QStringLiteral("joukkueen pelaamat ottelut ja joukkueen tilastotiedot.") + QStringLiteral("\r\n\r\n")
-                            + QStringLiteral("Haluatko varmasti poistaa?") + QStringLiteral("\r\n");
-    if (m.show(Icon::Warning, QStringLiteral("Joukkueen poisto liigasta"), kysymys, Buttons::YesNo, std::nullopt, widget()) != Answer::Yes)
+    const QString kysymys = QStringLiteral("Olet poistamassa joukkuetta '") + nimi + QStringLiteral("'.") +
+        QStringLiteral("\r\n\r\n") + QStringLiteral("Joukkueen poistaminen liigasta poistaa myös kaikki ") +
+        QStringLiteral("\r\n") + QStringLiteral("joukkueen pelaamat ottelut ja joukkueen tilastotiedot.") +
+        QStringLiteral("\r\n\r\n") + QStringLiteral("Haluatko varmasti poistaa?") + QStringLiteral("\r\n");
+    if (m.show(Icon::Warning, QStringLiteral("Joukkueen poisto liigasta"), kysymys, Buttons::YesNo, std::nullopt,
+               widget()) != Answer::Yes)
         return peruttu();
-    if (m.show(Icon::Warning, QStringLiteral("Joukkueen tuhoaminen"), QStringLiteral("Oletko aivan varma?"), Buttons::YesNo, std::nullopt,
-               widget())
-        != Answer::Yes)
+    if (m.show(Icon::Warning, QStringLiteral("Joukkueen tuhoaminen"), QStringLiteral("Oletko aivan varma?"),
+               Buttons::YesNo, std::nullopt, widget()) != Answer::Yes)
         return peruttu();
     // Only a confirmed delete drops the edits; a failed one gives them back.
     const bool olivatMuutokset = mbMuutoksia;
@@ -605,10 +627,10 @@ bool frmJoukkueTietojenMuutos::onQueryUnload()
 {
     if (m_app.gbOhjelmaSulkeutuu || mbLiigaPoistettu || !mbMuutoksia)
         return true;
-    const Answer v = m_app.viestit().show(
-        Icon::Warning, QStringLiteral("Huom!"),
-        QStringLiteral("Et ole tallettanut tekemiäsi muutoksia!") + QStringLiteral("\r\n") + QStringLiteral("Haluatko tallettaa muutokset"),
-        Buttons::YesNoCancel, std::nullopt, widget());
+    const Answer v = m_app.viestit().show(Icon::Warning, QStringLiteral("Huom!"),
+                                          QStringLiteral("Et ole tallettanut tekemiäsi muutoksia!") +
+                                              QStringLiteral("\r\n") + QStringLiteral("Haluatko tallettaa muutokset"),
+                                          Buttons::YesNoCancel, std::nullopt, widget());
     if (v == Answer::No)
         return true;
     if (v != Answer::Yes)
@@ -651,7 +673,8 @@ void frmJoukkueTietojenMuutos::PaivitaLogo()
 void frmJoukkueTietojenMuutos::ValitseLogo()
 {
     const QString f = m_app.bas.palvelut.files->openFile(
-        QStringLiteral("Joukkueen logon vaihto (koko 50 x 50 tai pienempi)"), m_app.bas.gsOhjelmanKansio + QStringLiteral("/kuvat/"),
+        QStringLiteral("Joukkueen logon vaihto (koko 50 x 50 tai pienempi)"),
+        m_app.bas.gsOhjelmanKansio + QStringLiteral("/kuvat/"),
         QStringLiteral("Joukkuelogot (*.jpg *.gif *.bmp *.JPG *.GIF *.BMP)"), widget());
     if (!isLoaded())
         return;
@@ -670,13 +693,14 @@ void frmJoukkueTietojenMuutos::ValitseLogo()
 
 void frmJoukkueTietojenMuutos::PalautaOletuslogo()
 {
-    const QString nykyinen = msLogo.isEmpty() ? joukkueet::oletuslogo(msJoukkueenNimi, m_app.bas.gsOhjelmanKansio) : msLogo;
-    const QString kysymys = QStringLiteral("Haluatko palauttaa joukkueen alkuperäisen logon? ") + QStringLiteral("\r\n")
-                            + QStringLiteral("Jos haluat ottaa nykyisen logon uudelleen käyttöön,") + QStringLiteral("\r\n")
-                            + QStringLiteral("löydät sen seuraavasta hakemistosta: ") + QStringLiteral("\r\n") + nykyinen;
-    if (m_app.viestit().show(Icon::Information, QStringLiteral("Alkuperäisen logon palautus"), kysymys, Buttons::OkCancel, std::nullopt,
-                             widget())
-        != Answer::Ok)
+    const QString nykyinen =
+        msLogo.isEmpty() ? joukkueet::oletuslogo(msJoukkueenNimi, m_app.bas.gsOhjelmanKansio) : msLogo;
+    const QString kysymys = QStringLiteral("Haluatko palauttaa joukkueen alkuperäisen logon? ") +
+        QStringLiteral("\r\n") + QStringLiteral("Jos haluat ottaa nykyisen logon uudelleen käyttöön,") +
+        QStringLiteral("\r\n") + QStringLiteral("löydät sen seuraavasta hakemistosta: ") + QStringLiteral("\r\n") +
+        nykyinen;
+    if (m_app.viestit().show(Icon::Information, QStringLiteral("Alkuperäisen logon palautus"), kysymys,
+                             Buttons::OkCancel, std::nullopt, widget()) != Answer::Ok)
         return;
     AsetaMuutettu(true);
     msLogo.clear();
@@ -696,7 +720,8 @@ void frmJoukkueTietojenMuutos::AvaaKotisivu()
 void frmJoukkueTietojenMuutos::VaihdaNimi()
 {
     if (mbMuutoksia) {
-        m_app.viestit().tell(Icon::None, QStringLiteral("Huom!"), QStringLiteral("Tallenna muutokset ennen nimen vaihtamista."), widget());
+        m_app.viestit().tell(Icon::None, QStringLiteral("Huom!"),
+                             QStringLiteral("Tallenna muutokset ennen nimen vaihtamista."), widget());
         return;
     }
     try {

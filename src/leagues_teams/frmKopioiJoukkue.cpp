@@ -14,14 +14,22 @@
 
 using platform::Icon;
 
-frmKopioiJoukkue::frmKopioiJoukkue(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmKopioiJoukkue")), m_app(app) {}
+frmKopioiJoukkue::frmKopioiJoukkue(Sovellus& app)
+    : Lomake(app.ikkunat(), QStringLiteral("frmKopioiJoukkue")),
+      m_app(app)
+{
+}
 
-QDialog* frmKopioiJoukkue::ikkuna() const { return static_cast<QDialog*>(widget()); }
+QDialog* frmKopioiJoukkue::ikkuna() const
+{
+    return static_cast<QDialog*>(widget());
+}
 
 QWidget* frmKopioiJoukkue::createWidget()
 {
-    auto* d = new QDialog(m_app.paaikkunanWidget(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                                        Qt::WindowCloseButtonHint);
+    auto* d =
+        new QDialog(m_app.paaikkunanWidget(),
+                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     d->setObjectName(QStringLiteral("frmKopioiJoukkue"));
     d->setWindowTitle(QStringLiteral("Kopioi joukkueet"));
     const double dpi = d->logicalDpiY();
@@ -92,7 +100,8 @@ void frmKopioiJoukkue::onActivate()
         return;
     }
     if (!on) {
-        m_app.viestit().tell(Icon::None, QString(), QStringLiteral("Ei ole toista liigaa, josta voisit kopioida."), ikkuna());
+        m_app.viestit().tell(Icon::None, QString(), QStringLiteral("Ei ole toista liigaa, josta voisit kopioida."),
+                             ikkuna());
         close();
     }
 }
@@ -163,10 +172,11 @@ void frmKopioiJoukkue::KopioiJoukkueet()
         return;
     }
     if (!tulos.ohitetut.isEmpty())
-        m_app.viestit().tell(Icon::Information, QString(),
-                             QStringLiteral("Liigassa on jo samanniminen joukkue, joten näitä joukkueita ei kopioitu:\r\n\r\n") +
-                                 tulos.ohitetut.join(QStringLiteral("\r\n")),
-                             ikkuna());
+        m_app.viestit().tell(
+            Icon::Information, QString(),
+            QStringLiteral("Liigassa on jo samanniminen joukkue, joten näitä joukkueita ei kopioitu:\r\n\r\n") +
+                tulos.ohitetut.join(QStringLiteral("\r\n")),
+            ikkuna());
     m_app.viestit().tell(Icon::None, QString(), QStringLiteral("Joukkueet kopioitu"), ikkuna());
     close();
 }

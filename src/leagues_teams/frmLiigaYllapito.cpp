@@ -38,9 +38,16 @@ QFont tnr(double pt, bool alleviivattu = false)
 }
 } // namespace
 
-frmLiigaYllapito::frmLiigaYllapito(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmLiigaYllapito")), m_app(app) {}
+frmLiigaYllapito::frmLiigaYllapito(Sovellus& app)
+    : Lomake(app.ikkunat(), QStringLiteral("frmLiigaYllapito")),
+      m_app(app)
+{
+}
 
-QMainWindow* frmLiigaYllapito::ikkuna() const { return static_cast<QMainWindow*>(widget()); }
+QMainWindow* frmLiigaYllapito::ikkuna() const
+{
+    return static_cast<QMainWindow*>(widget());
+}
 
 QWidget* frmLiigaYllapito::createWidget()
 {
@@ -50,8 +57,10 @@ QWidget* frmLiigaYllapito::createWidget()
 
     QMenu* tiedosto = mw->menuBar()->addMenu(QStringLiteral("&Tiedosto"));
     tiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
-    mnuTiedostoUusi = ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoUusi", "&Uusi", QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuTiedostoTallenna = ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoTallenna", "&Tallenna", QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuTiedostoUusi =
+        ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoUusi", "&Uusi", QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuTiedostoTallenna =
+        ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoTallenna", "&Tallenna", QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuTiedostoPoista = ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoPoista", "&Poista");
     QAction* sulje = ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoSulje", "&Sulje");
     connect(mnuTiedostoUusi, &QAction::triggered, this, [this] { UusiLiiga(); });
@@ -69,14 +78,15 @@ QWidget* frmLiigaYllapito::createWidget()
     tbr->setMovable(false);
     tbr->setToolButtonStyle(Qt::ToolButtonTextOnly);
     tbr->setGeometry(0, 0, liigat::px(mw, kAsiakasLeveys), liigat::px(mw, kTbrKorkeus));
-    m_tbr = ikkunaosat::lisaaNapit(tbr, {
-        {"Sulje", "Sulkee ikkunan"},
-        {"Uusi", "Luo uuden liigan"},
-        {"Tallenna", "Tallentaa muutokset"},
-        {"Edellinen", "Siirtyy edelliseen liigaan"},
-        {"Seuraava", "Siirtyy seuraavaan liigaan"},
-        {"           Poista         ", "Poistaa liigan"},
-    });
+    m_tbr = ikkunaosat::lisaaNapit(tbr,
+                                   {
+                                       {"Sulje", "Sulkee ikkunan"},
+                                       {"Uusi", "Luo uuden liigan"},
+                                       {"Tallenna", "Tallentaa muutokset"},
+                                       {"Edellinen", "Siirtyy edelliseen liigaan"},
+                                       {"Seuraava", "Siirtyy seuraavaan liigaan"},
+                                       {"           Poista         ", "Poistaa liigan"},
+                                   });
     liigat::keepDesignedWidths(tbr);
     connect(m_tbr[0], &QAction::triggered, this, [this] { close(); });
     connect(m_tbr[1], &QAction::triggered, this, [this] { UusiLiiga(); });
@@ -267,7 +277,7 @@ void frmLiigaYllapito::AsetaMuutettu(bool bMuutettu)
     m_tbr[2]->setEnabled(bMuutettu);
     if (bMuutettu)
         ikkuna()->setWindowTitle(m_uusi ? QStringLiteral("*[Uusi]")
-                                          : QStringLiteral("*Tietojen muutos (") + msLiiganNimi + QStringLiteral(")"));
+                                        : QStringLiteral("*Tietojen muutos (") + msLiiganNimi + QStringLiteral(")"));
     else if (!m_uusi)
         ikkuna()->setWindowTitle(QStringLiteral("Tietojen muutos (") + msLiiganNimi + QStringLiteral(")"));
     mbMuutoksia = bMuutettu;
@@ -286,13 +296,15 @@ bool frmLiigaYllapito::TallennaLiiga()
     auto& bas = m_app.bas;
     try {
         if (LiigaOnJoOlemassa()) {
-            viestit.tell(Icon::None, QString(), QStringLiteral("Samanniminen liiga on jo olemassa. Muuta nimeä ja yritä uudelleen."),
+            viestit.tell(Icon::None, QString(),
+                         QStringLiteral("Samanniminen liiga on jo olemassa. Muuta nimeä ja yritä uudelleen."),
                          ikkuna());
             return false;
         }
         const QString nimi = txtLiiga->text().trimmed();
         if (nimi.isEmpty()) {
-            viestit.tell(Icon::Information, QString(), QStringLiteral("Liigan nimi puuttuu.\r\n\r\nAnna Liigalle nimi."), ikkuna());
+            viestit.tell(Icon::Information, QString(),
+                         QStringLiteral("Liigan nimi puuttuu.\r\n\r\nAnna Liigalle nimi."), ikkuna());
             txtLiiga->setFocus();
             return false;
         }
@@ -352,9 +364,10 @@ void frmLiigaYllapito::SiirryLiigaan(int iLiigaSuunta)
     if (!isLoaded() || m_uusi)
         return;
     if (mbMuutoksia) {
-        const Answer a = m_app.viestit().show(Icon::Warning, QStringLiteral("Huom!"),
-                                              QStringLiteral("Et ole tallettanut tekemiäsi muutoksia!\r\nHaluatko tallettaa muutokset"),
-                                              Buttons::YesNo, std::nullopt, ikkuna());
+        const Answer a = m_app.viestit().show(
+            Icon::Warning, QStringLiteral("Huom!"),
+            QStringLiteral("Et ole tallettanut tekemiäsi muutoksia!\r\nHaluatko tallettaa muutokset"), Buttons::YesNo,
+            std::nullopt, ikkuna());
         if (a == Answer::Yes) {
             if (!TallennaLiiga())
                 return;
@@ -385,14 +398,17 @@ void frmLiigaYllapito::PoistaLiiga()
         return;
     auto& viestit = m_app.viestit();
     auto& bas = m_app.bas;
-    const QString kysymys = QStringLiteral("Olet poistamassa liigaa (") + msLiiganNimi + QStringLiteral(") järjestelmästä.") +
-                            QStringLiteral("\r\n") + QStringLiteral("Tällöin kaikki liigan joukkueet tilastoinen ja otteluineen ") +
-                            QStringLiteral("poistetaan pysyvästi.") + QStringLiteral("\r\n\r\n") +
-                            QStringLiteral("Jos haluat tehdä uuden samannimisen ") +
-                            QStringLiteral("liigan, niin vanhan liigan voi nimetä uudelleen, jolloin haluamasi nimi vapautuu.");
-    if (viestit.show(Icon::Warning, QStringLiteral("Liigan poisto!"), kysymys, Buttons::OkCancel, std::nullopt, ikkuna()) != Answer::Ok ||
-        viestit.show(Icon::Question, QStringLiteral("Varmistus!"), QStringLiteral("Liiga lähtee nyt, oletko aivan varma?"),
-                     Buttons::OkCancel, std::nullopt, ikkuna()) != Answer::Ok) {
+    const QString kysymys = QStringLiteral("Olet poistamassa liigaa (") + msLiiganNimi +
+        QStringLiteral(") järjestelmästä.") + QStringLiteral("\r\n") +
+        QStringLiteral("Tällöin kaikki liigan joukkueet tilastoinen ja otteluineen ") +
+        QStringLiteral("poistetaan pysyvästi.") + QStringLiteral("\r\n\r\n") +
+        QStringLiteral("Jos haluat tehdä uuden samannimisen ") +
+        QStringLiteral("liigan, niin vanhan liigan voi nimetä uudelleen, jolloin haluamasi nimi vapautuu.");
+    if (viestit.show(Icon::Warning, QStringLiteral("Liigan poisto!"), kysymys, Buttons::OkCancel, std::nullopt,
+                     ikkuna()) != Answer::Ok ||
+        viestit.show(Icon::Question, QStringLiteral("Varmistus!"),
+                     QStringLiteral("Liiga lähtee nyt, oletko aivan varma?"), Buttons::OkCancel, std::nullopt,
+                     ikkuna()) != Answer::Ok) {
         asetaTila(QStringLiteral("Liigan poisto keskeytetty."));
         return;
     }
@@ -441,16 +457,19 @@ void frmLiigaYllapito::chkKaytossa_Click(bool valittu)
     // The setting itself is given up by the save that stores the league out of use, so a
     // dropped change leaves the default league as it was.
     if (!valittu && !bas.gsOletusliiga.isEmpty() && db::namesEqual(msLiiganNimi.trimmed(), bas.gsOletusliiga))
-        m_app.viestit().tell(Icon::Information, QString(),
-                             QStringLiteral("Olet valinnut oletusliigan pois käytöstä.\r\nValitse uusi oletusliiga Asetukset (F8) -valikosta."),
-                             ikkuna());
+        m_app.viestit().tell(
+            Icon::Information, QString(),
+            QStringLiteral(
+                "Olet valinnut oletusliigan pois käytöstä.\r\nValitse uusi oletusliiga Asetukset (F8) -valikosta."),
+            ikkuna());
     AsetaMuutettu(true);
 }
 
 void frmLiigaYllapito::cmdKopioi_Click()
 {
     m_app.viestit().tell(Icon::Information, QString(),
-                         QStringLiteral("Vain joukkueet kopioidaan, tilastoja ja pelattuja pelejä EI kopioida."), ikkuna());
+                         QStringLiteral("Vain joukkueet kopioidaan, tilastoja ja pelattuja pelejä EI kopioida."),
+                         ikkuna());
     auto& kopio = m_app.lomake<frmKopioiJoukkue>();
     kopio.piLiiga_Id = m_liigaId;
     kopio.showModal();
@@ -464,9 +483,10 @@ bool frmLiigaYllapito::onQueryUnload()
 {
     if (m_app.gbOhjelmaSulkeutuu || !mbMuutoksia)
         return true;
-    const Answer a = m_app.viestit().show(Icon::Warning, QStringLiteral("Huom!"),
-                                          QStringLiteral("Et ole tallettanut tekemiäsi muutoksia!\r\nHaluatko tallettaa muutokset?"),
-                                          Buttons::YesNoCancel, std::nullopt, ikkuna());
+    const Answer a =
+        m_app.viestit().show(Icon::Warning, QStringLiteral("Huom!"),
+                             QStringLiteral("Et ole tallettanut tekemiäsi muutoksia!\r\nHaluatko tallettaa muutokset?"),
+                             Buttons::YesNoCancel, std::nullopt, ikkuna());
     if (a == Answer::Yes)
         return TallennaLiiga();
     if (a == Answer::No) {
@@ -491,9 +511,11 @@ void frmLiigaYllapito::asettele()
     QWidget* w = ikkuna();
     const int sisaLeveys = liigat::tw(w, w->width());
     const int sisaKorkeus = liigat::tw(w, w->height() - ikkuna()->menuBar()->sizeHint().height());
-    const auto a = liigat::liigaIkkunanAsettelu(sisaLeveys, sisaKorkeus, liigat::tw(w, lblOtsikko->width()), kStbKorkeus);
+    const auto a =
+        liigat::liigaIkkunanAsettelu(sisaLeveys, sisaKorkeus, liigat::tw(w, lblOtsikko->width()), kStbKorkeus);
     if (auto* tbr = w->findChild<QToolBar*>(QStringLiteral("tbr")))
         tbr->resize(liigat::px(w, a.tbrLeveys), tbr->height());
     lblOtsikko->move(liigat::px(w, a.otsikkoVasen), lblOtsikko->y());
-    fraLiiga->resize(liigat::px(w, a.kehysLeveys), a.kehysKorkeus ? liigat::px(w, *a.kehysKorkeus) : fraLiiga->height());
+    fraLiiga->resize(liigat::px(w, a.kehysLeveys),
+                     a.kehysKorkeus ? liigat::px(w, *a.kehysKorkeus) : fraLiiga->height());
 }

@@ -24,14 +24,20 @@ QFont tnr(double pt, bool lihava, bool alleviivattu)
 }
 } // namespace
 
-frmLiiganVaihto::frmLiiganVaihto(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmLiiganVaihto")), m_app(app) {}
+frmLiiganVaihto::frmLiiganVaihto(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmLiiganVaihto")), m_app(app)
+{
+}
 
-QDialog* frmLiiganVaihto::ikkuna() const { return static_cast<QDialog*>(widget()); }
+QDialog* frmLiiganVaihto::ikkuna() const
+{
+    return static_cast<QDialog*>(widget());
+}
 
 QWidget* frmLiiganVaihto::createWidget()
 {
-    auto* d = new QDialog(m_app.paaikkunanWidget(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                                        Qt::WindowCloseButtonHint);
+    auto* d =
+        new QDialog(m_app.paaikkunanWidget(),
+                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     d->setObjectName(QStringLiteral("frmLiiganVaihto"));
     d->setWindowTitle(QStringLiteral("Liigan valinta"));
     const double dpi = d->logicalDpiY();
@@ -89,7 +95,8 @@ void frmLiiganVaihto::LueLiigalista()
     cboLiiga->clear();
     const auto liigat = liigat::kaytossaOlevatLiigat(m_app.bas.yhteys());
     if (liigat.isEmpty()) {
-        m_app.viestit().tell(Icon::Information, QString(), QStringLiteral("Yhtään liigaa ei löytynyt!\r\nLuo uusi liiga."), ikkuna());
+        m_app.viestit().tell(Icon::Information, QString(),
+                             QStringLiteral("Yhtään liigaa ei löytynyt!\r\nLuo uusi liiga."), ikkuna());
         return;
     }
     // Each entry keeps its league's identifier: the list shows names trimmed, and an old name
@@ -122,7 +129,8 @@ void frmLiiganVaihto::cmdOK_Click()
         return;
     }
     if (joukkue == 0) {
-        m_app.viestit().tell(Icon::None, QString(), QStringLiteral("Liigassa ei ollut yhtään joukkuetta. Valitse toinen liiga"), ikkuna());
+        m_app.viestit().tell(Icon::None, QString(),
+                             QStringLiteral("Liigassa ei ollut yhtään joukkuetta. Valitse toinen liiga"), ikkuna());
         cboLiiga->setFocus();
         return;
     }

@@ -25,9 +25,12 @@ namespace {
 constexpr int kTbrKorkeus = 630, kStbKorkeus = 375;
 }
 
-frmLiigat::frmLiigat(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmLiigat")), m_app(app) {}
+frmLiigat::frmLiigat(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmLiigat")), m_app(app) { }
 
-QMainWindow* frmLiigat::ikkuna() const { return static_cast<QMainWindow*>(widget()); }
+QMainWindow* frmLiigat::ikkuna() const
+{
+    return static_cast<QMainWindow*>(widget());
+}
 
 QWidget* frmLiigat::createWidget()
 {
@@ -62,11 +65,12 @@ QWidget* frmLiigat::createWidget()
     tbr->setMovable(false);
     tbr->setToolButtonStyle(Qt::ToolButtonTextOnly);
     tbr->setGeometry(twips::rect(0, 0, 8535, kTbrKorkeus, dpi));
-    m_tbr = ikkunaosat::lisaaNapit(tbr, {
-        {"Sulje    ", "Sulkee ikkunan"},
-        {"Uusi    ", "Luo uuden liigan"},
-        {" Avaa   ", "Avaa taulukosta valitun liigan"},
-    });
+    m_tbr = ikkunaosat::lisaaNapit(tbr,
+                                   {
+                                       {"Sulje    ", "Sulkee ikkunan"},
+                                       {"Uusi    ", "Luo uuden liigan"},
+                                       {" Avaa   ", "Avaa taulukosta valitun liigan"},
+                                   });
     connect(m_tbr[0], &QAction::triggered, this, [this] { close(); });
     connect(m_tbr[1], &QAction::triggered, this, [this] { AvaaUusiLiiga(); });
     connect(m_tbr[2], &QAction::triggered, this, [this] { avaaValittu(); });
@@ -225,7 +229,8 @@ void frmLiigat::asettele()
     if (auto* tbr = w->findChild<QToolBar*>(QStringLiteral("tbr")))
         tbr->resize(liigat::px(w, a.tbrLeveys), tbr->height());
     lblOtsikko->move(liigat::px(w, a.otsikkoVasen), lblOtsikko->y());
-    fraLiigat->resize(liigat::px(w, a.kehysLeveys), a.kehysKorkeus ? liigat::px(w, *a.kehysKorkeus) : fraLiigat->height());
+    fraLiigat->resize(liigat::px(w, a.kehysLeveys),
+                      a.kehysKorkeus ? liigat::px(w, *a.kehysKorkeus) : fraLiigat->height());
     if (a.tauluKorkeus)
         Taulu->setGridHeightTwips(*a.tauluKorkeus);
     Taulu->move(liigat::px(w, a.tauluVasen), Taulu->y());

@@ -18,7 +18,7 @@
 
 using platform::Icon;
 
-frmVaihdaNimi::frmVaihdaNimi(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmVaihdaNimi")), m_app(app) {}
+frmVaihdaNimi::frmVaihdaNimi(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmVaihdaNimi")), m_app(app) { }
 
 QWidget* frmVaihdaNimi::createWidget()
 {
@@ -108,7 +108,8 @@ void frmVaihdaNimi::cmdOK_Click()
     try {
         if (UusiNimiOnKaytossa()) {
             m_app.viestit().tell(Icon::None, QStringLiteral("Joukkue on jo olemassa"),
-                                 QStringLiteral("Samassa liigassa ei voi olla kahta samannimistä joukkuetta."), widget());
+                                 QStringLiteral("Samassa liigassa ei voi olla kahta samannimistä joukkuetta."),
+                                 widget());
             txtUusi->setFocus();
             return;
         }

@@ -25,7 +25,7 @@ std::optional<QString> selainosoite(const QString& osoite);
 
 enum class LinkinAvaus {
     Avattu,
-    EiSelainta,  // no program is registered for web pages
+    EiSelainta, // no program is registered for web pages
     EiAvautunut, // the address is not a web page, or the program did not start
 };
 

@@ -13,7 +13,10 @@ using platform::Icon;
 
 namespace {
 
-QString luku(qint32 n) { return QString::number(n); }
+QString luku(qint32 n)
+{
+    return QString::number(n);
+}
 
 // The prompt for a period position (2..7): "Anna 1. Erän tulokset (koti)." and so on.
 QString erakehote(int sijainti)
@@ -178,13 +181,27 @@ void Numerosyotto::RajaaNumerot()
     m_numerot.fill(true);
     qint32 r = 0;
     switch (s.piSijainti) {
-    case 2: r = h[0]; break;
-    case 3: r = a[0]; break;
-    case 4: r = h[0] - h[1]; break;
-    case 5: r = a[0] - a[1]; break;
-    case 6: r = h[0] - h[1] - h[2]; break;
-    case 7: r = a[0] - a[1] - a[2]; break;
-    default: r = 0; break;
+    case 2:
+        r = h[0];
+        break;
+    case 3:
+        r = a[0];
+        break;
+    case 4:
+        r = h[0] - h[1];
+        break;
+    case 5:
+        r = a[0] - a[1];
+        break;
+    case 6:
+        r = h[0] - h[1] - h[2];
+        break;
+    case 7:
+        r = a[0] - a[1] - a[2];
+        break;
+    default:
+        r = 0;
+        break;
     }
     if (h[0] != -1 && a[0] != -1)
         m_kymmenenPlus = false;
@@ -244,10 +261,10 @@ void Numerosyotto::jatkoaikakysymykset(bool koti, const Kysyjat& k)
     }
     const QString otsikko = QStringLiteral("Rangaistuslaukauskilpailun maalit");
     // Home first, whichever side won.
-    const qint16 kotiMaalit =
-        rankkarimaalit(k.syotteet.ask(QStringLiteral("Anna kotijoukkueen saamat maalit"), otsikko, QString(), k.isanta));
-    const qint16 vierasMaalit =
-        rankkarimaalit(k.syotteet.ask(QStringLiteral("Anna vierasjoukkueen saamat maalit"), otsikko, QString(), k.isanta));
+    const qint16 kotiMaalit = rankkarimaalit(
+        k.syotteet.ask(QStringLiteral("Anna kotijoukkueen saamat maalit"), otsikko, QString(), k.isanta));
+    const qint16 vierasMaalit = rankkarimaalit(
+        k.syotteet.ask(QStringLiteral("Anna vierasjoukkueen saamat maalit"), otsikko, QString(), k.isanta));
     s.giKotiTulos[4] = kotiMaalit;
     s.giVierasTulos[4] = vierasMaalit;
     s.lblEraTulokset += luku(kotiMaalit) + QStringLiteral("-") + luku(vierasMaalit);
@@ -265,9 +282,10 @@ void Numerosyotto::ristiriita(const Kysyjat& k)
     m_toimet.cmdLisaa = false;
     mbVirhe = true;
     nayta(k);
-    k.viestit.tell(Icon::Information, QString(),
-                   QStringLiteral("Ottelun lopputulos ja erien tulokset eivät täsmää.\r\nSyötä ottelun lopputulos uudelleen."),
-                   k.isanta);
+    k.viestit.tell(
+        Icon::Information, QString(),
+        QStringLiteral("Ottelun lopputulos ja erien tulokset eivät täsmää.\r\nSyötä ottelun lopputulos uudelleen."),
+        k.isanta);
     m_toimet.kohdistus = Kohdistus::cmdAnnaLopputulos;
 }
 
@@ -303,7 +321,8 @@ qint16 rankkarimaalit(const QString& vastaus)
         return 0;
     QString luku = t;
     luku.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (luku.startsWith(QLatin1Char('.')) || luku.startsWith(QStringLiteral("+.")) || luku.startsWith(QStringLiteral("-.")))
+    if (luku.startsWith(QLatin1Char('.')) || luku.startsWith(QStringLiteral("+.")) ||
+        luku.startsWith(QStringLiteral("-.")))
         luku.insert(luku.indexOf(QLatin1Char('.')), QLatin1Char('0'));
     bool ok = false;
     const double v = luku.toDouble(&ok);

@@ -35,15 +35,15 @@ enum class Kohdistus { Ei, cboKotiJoukkue, cboVierasJoukkue, cmdAnnaLopputulos, 
 // control as it is, so the entry never undoes what the add-match window did in between (a
 // league change that disabled "Lisää ottelu", say).
 struct Toimet {
-    std::optional<QString> tila;              // panel 1 of the add-match window's status bar
-    std::optional<bool> cmdLisaa;             // "Lisää ottelu" enabled
-    std::optional<bool> valitsimet;           // the four pickers enabled
-    bool avaaKommentti = false;               // the comment box unlocked and white, its text kept
-    std::optional<bool> chkJatkoaikavoitto;   // true shows it; false unticks and hides both check boxes
+    std::optional<QString> tila; // panel 1 of the add-match window's status bar
+    std::optional<bool> cmdLisaa; // "Lisää ottelu" enabled
+    std::optional<bool> valitsimet; // the four pickers enabled
+    bool avaaKommentti = false; // the comment box unlocked and white, its text kept
+    std::optional<bool> chkJatkoaikavoitto; // true shows it; false unticks and hides both check boxes
     Kohdistus kohdistus = Kohdistus::Ei;
-    bool avaa = false;                        // open the pad modeless (loading it when needed)
-    bool eteen = false;                       // bring the pad to the front
-    bool sulje = false;                       // close the pad
+    bool avaa = false; // open the pad modeless (loading it when needed)
+    bool eteen = false; // bring the pad to the front
+    bool sulje = false; // close the pad
 };
 
 // What the entry asks of the user mid-way.

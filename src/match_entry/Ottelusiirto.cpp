@@ -27,7 +27,10 @@ QString cp1252(const QByteArray& b)
     return s;
 }
 
-bool onNumero(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool onNumero(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // Only blanks are trimmed, never tabs.
 QString ilmanTyhjia(const QString& s)
@@ -226,13 +229,20 @@ QString siirtovirheenTeksti(const Siirtorivi& r, const QString& sRivi)
 {
     using V = Siirtorivi::Virhe;
     switch (r.virhe) {
-    case V::Ei: return {};
-    case V::Paivamaara: return QStringLiteral("Virheellinen päivämäärä: '%1'").arg(r.virheenKohde);
-    case V::Kotijoukkue: return QStringLiteral("Liigasta ei löytynyt kotijoukkuetta : ") + r.virheenKohde;
-    case V::Vierasjoukkue: return QStringLiteral("Liigasta ei löytynyt vierasjoukkuetta : ") + r.virheenKohde;
-    case V::EiLopputulosta: return QStringLiteral("Ei lopputulosta?\r\nLisääminen keskeytetty.");
-    case V::Luku: return QStringLiteral("Virheellinen luku: '%1'").arg(r.virheenKohde);
-    case V::Vajaa: return QStringLiteral("Ottelurivi on vajaa:\r\n") + sRivi;
+    case V::Ei:
+        return {};
+    case V::Paivamaara:
+        return QStringLiteral("Virheellinen päivämäärä: '%1'").arg(r.virheenKohde);
+    case V::Kotijoukkue:
+        return QStringLiteral("Liigasta ei löytynyt kotijoukkuetta : ") + r.virheenKohde;
+    case V::Vierasjoukkue:
+        return QStringLiteral("Liigasta ei löytynyt vierasjoukkuetta : ") + r.virheenKohde;
+    case V::EiLopputulosta:
+        return QStringLiteral("Ei lopputulosta?\r\nLisääminen keskeytetty.");
+    case V::Luku:
+        return QStringLiteral("Virheellinen luku: '%1'").arg(r.virheenKohde);
+    case V::Vajaa:
+        return QStringLiteral("Ottelurivi on vajaa:\r\n") + sRivi;
     }
     return {};
 }
@@ -244,7 +254,8 @@ Siirtotiedosto lueSiirtotiedosto(const QString& polku)
     // A FIFO would hold the program at the open and a device would never end: only plain files
     // (through a link too) are read.
     if (!QFileInfo(polku).isFile()) {
-        t.virhe = QStringLiteral("Ladattavaa tiedostoa ei voitu lukea, koska se ei ole tavallinen tiedosto:\r\n") + nimi;
+        t.virhe =
+            QStringLiteral("Ladattavaa tiedostoa ei voitu lukea, koska se ei ole tavallinen tiedosto:\r\n") + nimi;
         return t;
     }
     if (QFileInfo(polku).size() > kSiirtotiedostonRaja) {
@@ -253,8 +264,8 @@ Siirtotiedosto lueSiirtotiedosto(const QString& polku)
     }
     QFile f(polku);
     if (!f.open(QIODevice::ReadOnly)) {
-        t.virhe = QStringLiteral("Ladattavaa tiedostoa ei voitu avata:\r\n") + nimi + QStringLiteral("\r\n(") + f.errorString() +
-                  QLatin1Char(')');
+        t.virhe = QStringLiteral("Ladattavaa tiedostoa ei voitu avata:\r\n") + nimi + QStringLiteral("\r\n(") +
+            f.errorString() + QLatin1Char(')');
         return t;
     }
     // The size can change after it was looked at: never more than the limit and one byte is read.
@@ -264,8 +275,8 @@ Siirtotiedosto lueSiirtotiedosto(const QString& polku)
         t.virhe = QStringLiteral("Ladattava tiedosto on liian suuri (yli 64 Mt):\r\n") + nimi;
     } else if (f.error() != QFileDevice::NoError) {
         t.tavut.clear();
-        t.virhe = QStringLiteral("Ladattavaa tiedostoa ei voitu lukea:\r\n") + nimi + QStringLiteral("\r\n(") + f.errorString() +
-                  QLatin1Char(')');
+        t.virhe = QStringLiteral("Ladattavaa tiedostoa ei voitu lukea:\r\n") + nimi + QStringLiteral("\r\n(") +
+            f.errorString() + QLatin1Char(')');
     }
     return t;
 }

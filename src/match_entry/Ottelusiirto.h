@@ -34,13 +34,13 @@ QStringList siirtorivit(const QString& teksti);
 // One list item taken apart, in the order the import checks it.
 struct Siirtorivi {
     enum class Virhe {
-        Ei,              // read whole
-        Paivamaara,      // the date text is not a date
-        Kotijoukkue,     // the home team is not in the league
-        Vierasjoukkue,   // the away team is not in the league
-        EiLopputulosta,  // a "(" comes before any digit
-        Luku,            // a goal or period text is not a number
-        Vajaa,           // the line ends before all its fields are read
+        Ei, // read whole
+        Paivamaara, // the date text is not a date
+        Kotijoukkue, // the home team is not in the league
+        Vierasjoukkue, // the away team is not in the league
+        EiLopputulosta, // a "(" comes before any digit
+        Luku, // a goal or period text is not a number
+        Vajaa, // the line ends before all its fields are read
     };
     Virhe virhe = Virhe::Ei;
     QString virheenKohde; // the team name or the text that failed
@@ -52,7 +52,7 @@ struct Siirtorivi {
     std::array<qint16, 4> kotiTulos{{-1, -1, -1, -1}};
     std::array<qint16, 4> vierasTulos{{-1, -1, -1, -1}};
     bool jatkoaika = false; // "ja." in the item
-    bool rankkari = false;  // "rl." in the item
+    bool rankkari = false; // "rl." in the item
 };
 
 // Reads one item. haeJoukkue gives a team's identifier in the chosen league, 0 when none; it is

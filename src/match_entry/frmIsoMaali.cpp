@@ -19,7 +19,7 @@
 
 using platform::Icon;
 
-frmIsoMaali::frmIsoMaali(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmIsoMaali")), m_app(app) {}
+frmIsoMaali::frmIsoMaali(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmIsoMaali")), m_app(app) { }
 
 QWidget* frmIsoMaali::createWidget()
 {
@@ -27,7 +27,8 @@ QWidget* frmIsoMaali::createWidget()
     QWidget* omistaja = nullptr;
     if (auto* pad = m_app.onkoLomake<frmNumeronSyotto>())
         omistaja = pad->widget();
-    auto* d = new QDialog(omistaja, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* d =
+        new QDialog(omistaja, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     d->setObjectName(QStringLiteral("frmIsoMaali"));
     d->setWindowTitle(QStringLiteral("Ottelun tulos"));
     const double dpi = d->logicalDpiY();
@@ -57,7 +58,8 @@ QWidget* frmIsoMaali::createWidget()
     laatikkoFontti.setBold(true);
     txtMaaliMaara->setFont(laatikkoFontti);
     // A whole-number box: digits only (Backspace edits as ever).
-    txtMaaliMaara->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), txtMaaliMaara));
+    txtMaaliMaara->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), txtMaaliMaara));
     connect(txtMaaliMaara.data(), &QLineEdit::textChanged, this, [this] { txtMaaliMaara_Change(); });
 
     QFont nappiFontti(QStringLiteral("Times New Roman"));
@@ -96,7 +98,8 @@ void frmIsoMaali::txtMaaliMaara_Change()
     if (m_muutetaan || !txtMaaliMaara)
         return;
     const bool lopputulokset = m_app.bas.giKotiTulos[0] != -1 && m_app.bas.giVierasTulos[0] != -1;
-    const match_entry::Maalimaara m = match_entry::isoMaaliMaara(txtMaaliMaara->text(), piMaalejaJaljella, lopputulokset);
+    const match_entry::Maalimaara m =
+        match_entry::isoMaaliMaara(txtMaaliMaara->text(), piMaalejaJaljella, lopputulokset);
     miMaaliMaara = m.maara;
     if (m.rajattu) {
         m_muutetaan = true;
@@ -110,8 +113,8 @@ void frmIsoMaali::txtMaaliMaara_Change()
 void frmIsoMaali::cmdOK_Click()
 {
     if (miMaaliMaara == 0) {
-        m_app.viestit().tell(Icon::Information, QString(), QStringLiteral("Anna maalimäärä tai sulje ikkuna painamalla 'Peruuta'"),
-                             widget());
+        m_app.viestit().tell(Icon::Information, QString(),
+                             QStringLiteral("Anna maalimäärä tai sulje ikkuna painamalla 'Peruuta'"), widget());
         if (txtMaaliMaara)
             txtMaaliMaara->setFocus();
         return;

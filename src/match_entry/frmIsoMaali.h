@@ -14,7 +14,7 @@ class frmIsoMaali : public Lomake {
 public:
     explicit frmIsoMaali(Sovellus& app);
 
-    qint16 piMaalienLkm = 0;      // the count confirmed with OK; 0 = none
+    qint16 piMaalienLkm = 0; // the count confirmed with OK; 0 = none
     qint16 piMaalejaJaljella = 0; // the limit while a period score is entered
 
     void cmdOK_Click();

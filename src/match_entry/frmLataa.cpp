@@ -19,12 +19,13 @@
 
 using platform::Icon;
 
-frmLataa::frmLataa(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmLataa")), m_app(app) {}
+frmLataa::frmLataa(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmLataa")), m_app(app) { }
 
 QWidget* frmLataa::createWidget()
 {
     QWidget* omistaja = m_app.lomake<frmLisaaOttelu>().widget();
-    auto* d = new QDialog(omistaja, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* d =
+        new QDialog(omistaja, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     d->setObjectName(QStringLiteral("frmLataa"));
     d->setWindowTitle(QStringLiteral("Otteluiden lataus"));
     const double dpi = d->logicalDpiY();
@@ -121,7 +122,8 @@ void frmLataa::cmdTallenna_Click()
         bool kirjoitti = false;
         bool luettu = false;
         // A lookup the database could not answer fails the line like any unreadable one.
-        m_app.rajalla(widget(), [&] { luettu = TallennaSiirtorivi(item->text(), kirjoitti); }, ui::FailureBox::ImportLine);
+        m_app.rajalla(
+            widget(), [&] { luettu = TallennaSiirtorivi(item->text(), kirjoitti); }, ui::FailureBox::ImportLine);
         if (!luettu) {
             m_app.viestit().tell(Icon::Information, {}, QStringLiteral("Otteluiden tallennus keskeytyi."), widget());
             break;

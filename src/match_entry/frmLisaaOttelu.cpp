@@ -61,7 +61,7 @@ QFont tnr(double pt, bool lihava = false, bool alleviivattu = false)
 // The goal boxes are never typed into: the focus goes on to "Syötä ottelun lopputulos".
 class FocusForward : public QObject {
 public:
-    FocusForward(QObject* parent, std::function<QWidget*()> kohde) : QObject(parent), m_kohde(std::move(kohde)) {}
+    FocusForward(QObject* parent, std::function<QWidget*()> kohde) : QObject(parent), m_kohde(std::move(kohde)) { }
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() == QEvent::FocusIn)
@@ -110,11 +110,12 @@ protected:
     bool hitButton(const QPoint& kohta) const override { return rect().contains(kohta); }
 };
 
-
 } // namespace
 
 frmLisaaOttelu::frmLisaaOttelu(Sovellus& app)
-    : Lomake(app.ikkunat(), QStringLiteral("frmLisaaOttelu")), m_app(app), bas(app.bas)
+    : Lomake(app.ikkunat(), QStringLiteral("frmLisaaOttelu")),
+      m_app(app),
+      bas(app.bas)
 {
 }
 
@@ -297,12 +298,17 @@ QWidget* frmLisaaOttelu::createWidget()
     cmdLisaa = new QPushButton(QStringLiteral("Lisää ottelu"), f);
     cmdLisaa->setObjectName(QStringLiteral("cmdLisaa"));
     cmdLisaa->setGeometry(twips::rect(2640, 6480, 2295, 495, dpi));
-    connect(cmdLisaa.data(), &QPushButton::clicked, this, [this] { m_app.rajalla(widget(), [this] { cmdLisaa_Click(); }); });
+    connect(cmdLisaa.data(), &QPushButton::clicked, this,
+            [this] { m_app.rajalla(widget(), [this] { cmdLisaa_Click(); }); });
 
-    connect(cboKotiLiiga.data(), &QComboBox::activated, this, [this] { m_app.rajalla(widget(), [this] { valitseLiiga(true); }); });
-    connect(cboVierasLiiga.data(), &QComboBox::activated, this, [this] { m_app.rajalla(widget(), [this] { valitseLiiga(false); }); });
-    connect(cboKotiJoukkue.data(), &QComboBox::activated, this, [this] { m_app.rajalla(widget(), [this] { valitseJoukkue(true); }); });
-    connect(cboVierasJoukkue.data(), &QComboBox::activated, this, [this] { m_app.rajalla(widget(), [this] { valitseJoukkue(false); }); });
+    connect(cboKotiLiiga.data(), &QComboBox::activated, this,
+            [this] { m_app.rajalla(widget(), [this] { valitseLiiga(true); }); });
+    connect(cboVierasLiiga.data(), &QComboBox::activated, this,
+            [this] { m_app.rajalla(widget(), [this] { valitseLiiga(false); }); });
+    connect(cboKotiJoukkue.data(), &QComboBox::activated, this,
+            [this] { m_app.rajalla(widget(), [this] { valitseJoukkue(true); }); });
+    connect(cboVierasJoukkue.data(), &QComboBox::activated, this,
+            [this] { m_app.rajalla(widget(), [this] { valitseJoukkue(false); }); });
 
     // Only the labels and the frame are in Times New Roman; the frame's font must not pass on to
     // the pickers, boxes and buttons inside it, which keep the form font.
@@ -313,8 +319,8 @@ QWidget* frmLisaaOttelu::createWidget()
     oma.setItalic(lomake.italic());
     oma.setUnderline(false);
     for (QWidget* c : std::initializer_list<QWidget*>{cboKotiLiiga, cboKotiJoukkue, cboVierasLiiga, cboVierasJoukkue,
-                                                      chkJatkoaikavoitto, chkRangaistuslaukauskilpailu, cmdAnnaLopputulos,
-                                                      dtAika, txtKommentti, cmdLisaa})
+                                                      chkJatkoaikavoitto, chkRangaistuslaukauskilpailu,
+                                                      cmdAnnaLopputulos, dtAika, txtKommentti, cmdLisaa})
         c->setFont(oma);
     // The overtime box is never narrower than its caption, which its design width cuts here.
     chkJatkoaikavoitto->resize(std::max(twips::toPx(1455, dpi), chkJatkoaikavoitto->sizeHint().width()),
@@ -379,7 +385,8 @@ void frmLisaaOttelu::TaytaLiigat(bool tuonti)
 {
     const QStringList nimet = liigat::kaytossaOlevienNimet(bas.yhteys(), liigat::KaytossaOlevat::NimenMukaan);
     if (nimet.isEmpty()) {
-        bas.viestit().tell(Icon::Information, {}, QStringLiteral("Yhtään käytössä olevaa liigaa ei löytynyt!\r\nLuo uusi liiga."), widget());
+        bas.viestit().tell(Icon::Information, {},
+                           QStringLiteral("Yhtään käytössä olevaa liigaa ei löytynyt!\r\nLuo uusi liiga."), widget());
         mbEiLiigoja = true;
         return;
     }
@@ -406,7 +413,8 @@ bool frmLisaaOttelu::TaytaJoukkueet(qint16 iLiiga, bool koti)
 {
     const QStringList joukkueet = match_entry::liiganJoukkueetNimenMukaan(bas.yhteys(), iLiiga);
     if (joukkueet.isEmpty()) {
-        bas.viestit().tell(Icon::Information, {}, QStringLiteral("Yhtään joukkuetta ei löytynyt!\r\nLuo uusi joukkue."), widget());
+        bas.viestit().tell(Icon::Information, {}, QStringLiteral("Yhtään joukkuetta ei löytynyt!\r\nLuo uusi joukkue."),
+                           widget());
         return false;
     }
     QComboBox* c = koti ? cboKotiJoukkue : cboVierasJoukkue;
@@ -479,12 +487,13 @@ void frmLisaaOttelu::NaytaLogo(bool koti)
     const qint16 joukkue = koti ? miKotiJoukkue : miVierasJoukkue;
     const std::optional<QString> logonNimi = match_entry::joukkueenLogo(bas.yhteys(), liiga, joukkue);
     if (!logonNimi) {
-        bas.viestit().tell(Icon::Critical, {}, QStringLiteral("Ohjelmassa tapahtui virhe. Logoa haettiin ilman joukkuetta."), widget());
+        bas.viestit().tell(Icon::Critical, {},
+                           QStringLiteral("Ohjelmassa tapahtui virhe. Logoa haettiin ilman joukkuetta."), widget());
         return;
     }
     QLabel* img = koti ? imgKoti : imgVieras;
-    const auto logo = joukkueet::HaeJoukkueenLogo(bas.HaeJoukkueenNimi(joukkue, liiga), *logonNimi,
-                                                  bas.gsOhjelmanKansio);
+    const auto logo =
+        joukkueet::HaeJoukkueenLogo(bas.HaeJoukkueenNimi(joukkue, liiga), *logonNimi, bas.gsOhjelmanKansio);
     switch (logo.tila) {
     case joukkueet::LogonTila::Kielletty:
         img->clear();
@@ -690,8 +699,10 @@ frmLisaaOttelu::Lisays frmLisaaOttelu::cmdLisaa_Click()
 
     // A match without both leagues and teams is never stored; the missing picker takes the focus.
     const std::pair<qint16, QComboBox*> tarkistus[] = {
-        {miKotiLiiga, cboKotiLiiga}, {miKotiJoukkue, cboKotiJoukkue},
-        {miVierasLiiga, cboVierasLiiga}, {miVierasJoukkue, cboVierasJoukkue},
+        {miKotiLiiga, cboKotiLiiga},
+        {miKotiJoukkue, cboKotiJoukkue},
+        {miVierasLiiga, cboVierasLiiga},
+        {miVierasJoukkue, cboVierasJoukkue},
     };
     for (const auto& [id, valitsin] : tarkistus) {
         if (id == 0) {
@@ -708,9 +719,10 @@ frmLisaaOttelu::Lisays frmLisaaOttelu::cmdLisaa_Click()
 
     const bool harjoitus = harjoitusottelu();
     if (harjoitus) {
-        const Answer a = bas.viestit().show(Icon::Question, QStringLiteral("Harjoitusottelun tallennus"),
-                                            QStringLiteral("Olet tallentamassa harjoitusottelua.\r\n\r\nHaluatko jatkaa?"),
-                                            Buttons::YesNo, std::nullopt, widget());
+        const Answer a =
+            bas.viestit().show(Icon::Question, QStringLiteral("Harjoitusottelun tallennus"),
+                               QStringLiteral("Olet tallentamassa harjoitusottelua.\r\n\r\nHaluatko jatkaa?"),
+                               Buttons::YesNo, std::nullopt, widget());
         if (a != Answer::Yes) {
             asetaTila(QStringLiteral("Ottelun lisääminen keskeytetty!"), heti);
             return Lisays::Keskeytetty;
@@ -758,7 +770,8 @@ frmLisaaOttelu::Lisays frmLisaaOttelu::cmdLisaa_Click()
         bas.viestit().tell(Icon::None, {}, QStringLiteral("Ottelu tallennettu!"), widget());
         m_app.naytaPaaikkuna();
     }
-    asetaTila(QStringLiteral("Viimeksi tallennettu ottelu: ") + msKotiJoukkue + QStringLiteral(" - ") + msVierasJoukkue, heti);
+    asetaTila(QStringLiteral("Viimeksi tallennettu ottelu: ") + msKotiJoukkue + QStringLiteral(" - ") + msVierasJoukkue,
+              heti);
 
     if (txtKommentti) {
         txtKommentti->setReadOnly(true);
@@ -800,7 +813,8 @@ void frmLisaaOttelu::MuokkaaLinkkia(qint16 n)
 {
     db::Connection& db = bas.yhteys();
     const QString nykyinen = match_entry::lueLinkki(db, n);
-    const QString vastaus = bas.palvelut.inputs->ask(QStringLiteral("Kirjoita linkki numero %1.").arg(n), {}, nykyinen, widget());
+    const QString vastaus =
+        bas.palvelut.inputs->ask(QStringLiteral("Kirjoita linkki numero %1.").arg(n), {}, nykyinen, widget());
     if (!vastaus.trimmed().isEmpty()) {
         match_entry::tallennaLinkki(db, n, vastaus);
     } else if (bas.viestit().show(Icon::Information, {}, QStringLiteral("Poistetaanko linkki?"), Buttons::OkCancel,
@@ -838,7 +852,8 @@ void frmLisaaOttelu::LueSiirtotiedosto()
     const QString polku = bas.gsOhjelmanKansio + QStringLiteral("/ottelusiirto.txt");
     QFile f(polku);
     if (!f.exists()) {
-        bas.viestit().tell(Icon::None, {}, QStringLiteral("Ladattavan tiedoston nimen on oltava ") + QDir::toNativeSeparators(polku),
+        bas.viestit().tell(Icon::None, {},
+                           QStringLiteral("Ladattavan tiedoston nimen on oltava ") + QDir::toNativeSeparators(polku),
                            widget());
         dlg.close();
         close();

@@ -40,10 +40,10 @@ public:
     ~frmLisaaOttelu() override;
 
     // --- public members, as the other windows of match entry reach them ---
-    qint16 miKotiLiiga = 0;     // home league (Joukkuelista_Id), 0 = none
-    qint16 miKotiJoukkue = 0;   // home team (Joukkue_Id), 0 = none
+    qint16 miKotiLiiga = 0; // home league (Joukkuelista_Id), 0 = none
+    qint16 miKotiJoukkue = 0; // home team (Joukkue_Id), 0 = none
     qint16 miVierasJoukkue = 0; // away team, 0 = none
-    qint16 piSijainti = 0;      // position 0..8 of the guided result entry; the pad owns it
+    qint16 piSijainti = 0; // position 0..8 of the guided result entry; the pad owns it
     bool pbKotiJatkovoitto = false;
     bool pbVierasJatkovoitto = false;
     bool pbRankkarikisa = false;
@@ -78,19 +78,19 @@ public:
     // --- operations the pad uses (safe while unloaded) ---
     void asetaTulosruutu(int i, const QString& teksti); // txtTulos(i)
     QString tulosruutu(int i) const;
-    void asetaEraTulokset(const QString& teksti);       // lblEraTulokset
+    void asetaEraTulokset(const QString& teksti); // lblEraTulokset
     QString eraTulokset() const;
-    void naytaJatkoaikavoitto();                         // chkJatkoaikavoitto shown
-    void piilotaRastit();                                // both check boxes unticked and hidden
-    void asetaLisaaKaytossa(bool kaytossa);              // cmdLisaa
+    void naytaJatkoaikavoitto(); // chkJatkoaikavoitto shown
+    void piilotaRastit(); // both check boxes unticked and hidden
+    void asetaLisaaKaytossa(bool kaytossa); // cmdLisaa
     bool lisaaKaytossa() const;
-    void asetaValitsimetKaytossa(bool kaytossa);         // the four pickers
-    void avaaKommentti();                                // unlocked, white; the text stays
+    void asetaValitsimetKaytossa(bool kaytossa); // the four pickers
+    void avaaKommentti(); // unlocked, white; the text stays
     void kohdistaLisaa();
     void kohdistaAnnaLopputulos();
     void kohdistaKotiJoukkue();
     void kohdistaVierasJoukkue();
-    bool harjoitusottelu() const;                        // toolbar button 3 down
+    bool harjoitusottelu() const; // toolbar button 3 down
 
     // The away league; private to the window but set by the import.
     qint16 vierasLiiga() const { return miVierasLiiga; }

@@ -54,7 +54,7 @@ QString nappaimenTeksti(int indeksi)
 // button never clicks itself from the keyboard.
 class NumeronSyotonNappaimet : public QObject {
 public:
-    NumeronSyotonNappaimet(frmNumeronSyotto& pad, QObject* parent) : QObject(parent), m_pad(pad) {}
+    NumeronSyotonNappaimet(frmNumeronSyotto& pad, QObject* parent) : QObject(parent), m_pad(pad) { }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
@@ -83,7 +83,11 @@ private:
     frmNumeronSyotto& m_pad;
 };
 
-frmNumeronSyotto::frmNumeronSyotto(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmNumeronSyotto")), m_app(app) {}
+frmNumeronSyotto::frmNumeronSyotto(Sovellus& app)
+    : Lomake(app.ikkunat(), QStringLiteral("frmNumeronSyotto")),
+      m_app(app)
+{
+}
 
 frmNumeronSyotto::~frmNumeronSyotto() = default;
 
@@ -96,8 +100,9 @@ QWidget* frmNumeronSyotto::createWidget()
 {
     // A tool window over the add-match window: not in the task bar, fixed single border, no
     // minimise or maximise button.
-    auto* w = new QWidget(lisaa().widget(), Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    auto* w = new QWidget(lisaa().widget(),
+                          Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint);
     w->setObjectName(QStringLiteral("frmNumeronSyotto"));
     w->setWindowTitle(QStringLiteral("Anna tulos"));
     const double dpi = w->logicalDpiY();
@@ -226,11 +231,20 @@ void frmNumeronSyotto::sovella()
     if (t.avaa || (t.eteen && isLoaded()))
         show();
     switch (t.kohdistus) {
-    case Kohdistus::Ei: break;
-    case Kohdistus::cboKotiJoukkue: l.kohdistaKotiJoukkue(); break;
-    case Kohdistus::cboVierasJoukkue: l.kohdistaVierasJoukkue(); break;
-    case Kohdistus::cmdAnnaLopputulos: l.kohdistaAnnaLopputulos(); break;
-    case Kohdistus::cmdLisaa: l.kohdistaLisaa(); break;
+    case Kohdistus::Ei:
+        break;
+    case Kohdistus::cboKotiJoukkue:
+        l.kohdistaKotiJoukkue();
+        break;
+    case Kohdistus::cboVierasJoukkue:
+        l.kohdistaVierasJoukkue();
+        break;
+    case Kohdistus::cmdAnnaLopputulos:
+        l.kohdistaAnnaLopputulos();
+        break;
+    case Kohdistus::cmdLisaa:
+        l.kohdistaLisaa();
+        break;
     case Kohdistus::cmdNumero_11:
         if (QPushButton* b = cmdNumero.value(11))
             b->setFocus();

@@ -15,14 +15,22 @@ QString kaikkiOttelutKysymys()
 
 qint64 parinOttelut(db::Connection& c, qint16 kotiLiiga, qint16 vierasLiiga)
 {
-    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Ottelut WHERE Kotijoukkuelista_Id = ? AND Vierasjoukkuelista_Id = ?"),
-                    {kotiLiiga, vierasLiiga})
+    return c
+        .scalar(
+            QStringLiteral("SELECT COUNT(*) FROM Ottelut WHERE Kotijoukkuelista_Id = ? AND Vierasjoukkuelista_Id = ?"),
+            {kotiLiiga, vierasLiiga})
         .toInt64();
 }
 
-bool kysytaankoKaikki(bool joukkueValittu, qint16 raja, qint64 parinLkm) { return !joukkueValittu && raja != 0 && parinLkm > raja; }
+bool kysytaankoKaikki(bool joukkueValittu, qint16 raja, qint64 parinLkm)
+{
+    return !joukkueValittu && raja != 0 && parinLkm > raja;
+}
 
-bool onRajattu(bool kaikki, qint16 luetut, qint16 lkm) { return !kaikki && luetut != 0 && luetut < lkm; }
+bool onRajattu(bool kaikki, qint16 luetut, qint16 lkm)
+{
+    return !kaikki && luetut != 0 && luetut < lkm;
+}
 
 QVector<RaportinOttelu> lueRaportinOttelut(basVersalo& bas, const QString& sql)
 {
@@ -82,12 +90,13 @@ QString joukkueRajaus(const RaportinRajaukset& r)
 
 void kirjoitaOtteluraportti(raportti::XmlOut& out, const RaportinRajaukset& r, const QVector<RaportinOttelu>& ottelut)
 {
-    out.rivi(QStringLiteral("<rajaukset kotiliiga=\"") + xmlAttribuutti(r.kotiliiga) + QStringLiteral("\" vierasliiga=\"")
-             + xmlAttribuutti(r.vierasliiga) + QStringLiteral("\" rajausotsikko=\"Rajatut joukkueet: \""));
+    out.rivi(QStringLiteral("<rajaukset kotiliiga=\"") + xmlAttribuutti(r.kotiliiga) +
+             QStringLiteral("\" vierasliiga=\"") + xmlAttribuutti(r.vierasliiga) +
+             QStringLiteral("\" rajausotsikko=\"Rajatut joukkueet: \""));
     out.rivi(QStringLiteral("joukkue=\"") + xmlAttribuutti(joukkueRajaus(r)) + QLatin1Char('"'));
     if (r.raja != 0)
-        out.rivi(QStringLiteral("ottelumaara=\"Otteluiden määrä on rajattu viimeiseen ") + QString::number(r.raja)
-                 + QStringLiteral(":een otteluun.\"/>"));
+        out.rivi(QStringLiteral("ottelumaara=\"Otteluiden määrä on rajattu viimeiseen ") + QString::number(r.raja) +
+                 QStringLiteral(":een otteluun.\"/>"));
     else
         out.rivi(QStringLiteral("/>"));
     out.rivi(QStringLiteral("<ottelut>"));

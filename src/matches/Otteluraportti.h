@@ -38,8 +38,8 @@ struct RaportinRajaukset {
 struct RaportinOttelu {
     QString koti, vieras;
     std::array<QString, 5> osat; // final score, three periods, the marks after the bracket; trimmed
-    QString aika;                // "dd.mm.yyyy"
-    QString kommentti;           // as stored; "-" for an empty, blank or Null one
+    QString aika; // "dd.mm.yyyy"
+    QString kommentti; // as stored; "-" for an empty, blank or Null one
 };
 
 // The rows of the report query in its order. The names are looked up in each row's own leagues.

@@ -29,12 +29,13 @@ using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
 
-frmOttelu::frmOttelu(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmOttelu")), m_app(app) {}
+frmOttelu::frmOttelu(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmOttelu")), m_app(app) { }
 
 QWidget* frmOttelu::createWidget()
 {
-    auto* mw = new QMainWindow(m_app.paaikkunanWidget(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                             Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    auto* mw = new QMainWindow(m_app.paaikkunanWidget(),
+                               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                   Qt::WindowMinimizeButtonHint);
     m_ikkuna = mw;
     mw->setObjectName(QStringLiteral("frmOttelu"));
     mw->setWindowTitle(QStringLiteral("Ottelu"));
@@ -58,17 +59,16 @@ QWidget* frmOttelu::createWidget()
     tb->setMovable(false);
     tb->setToolButtonStyle(Qt::ToolButtonTextOnly);
     tb->setGeometry(twips::rect(0, 0, 9135, 630, dpi));
-    tbr = ikkunaosat::lisaaNapit(tb, {
-        {"Sulje       ", "Sulkee ikkunan ja tallentaa muutokset"},
-        {"Edellinen  ", "Avaa edellisen ottelun tiedot"},
-        {"Seuraava ", "Avaa seuraavan ottelun tiedot"},
-        {"Vaihda pvm", ""},
-        {"Poista      ", "Poistaa valitun ottelun"},
-    });
+    tbr = ikkunaosat::lisaaNapit(tb,
+                                 {
+                                     {"Sulje       ", "Sulkee ikkunan ja tallentaa muutokset"},
+                                     {"Edellinen  ", "Avaa edellisen ottelun tiedot"},
+                                     {"Seuraava ", "Avaa seuraavan ottelun tiedot"},
+                                     {"Vaihda pvm", ""},
+                                     {"Poista      ", "Poistaa valitun ottelun"},
+                                 });
     tbr[3]->setCheckable(true);
-    const auto virheet = [this](auto f) {
-        return [this, f] { m_app.rajalla(m_ikkuna, f, ui::FailureBox::Refused); };
-    };
+    const auto virheet = [this](auto f) { return [this, f] { m_app.rajalla(m_ikkuna, f, ui::FailureBox::Refused); }; };
     connect(tbr[0], &QAction::triggered, this, [this] { close(); });
     connect(tbr[1], &QAction::triggered, this, virheet([this] { SiirryOtteluun(0); }));
     connect(tbr[2], &QAction::triggered, this, virheet([this] { SiirryOtteluun(1); }));
@@ -172,24 +172,27 @@ void frmOttelu::avaaOttelu(qint32 peliId)
 void frmOttelu::onActivate()
 {
     // While matches are being read the registry's busy check shows the progress window instead.
-    m_app.rajalla(m_ikkuna, [this] {
-        if (mbMuutettu) {
-            // An edit of the match shown is kept over the activation; when an opener has
-            // chosen another match, the edit goes into the match it was made on first.
-            if (piPeli_Id == mlNaytetty) {
-                if (m_ikkuna && (m_ikkuna->windowState() & Qt::WindowMinimized))
-                    m_ikkuna->showNormal();
-                return;
+    m_app.rajalla(
+        m_ikkuna,
+        [this] {
+            if (mbMuutettu) {
+                // An edit of the match shown is kept over the activation; when an opener has
+                // chosen another match, the edit goes into the match it was made on first.
+                if (piPeli_Id == mlNaytetty) {
+                    if (m_ikkuna && (m_ikkuna->windowState() & Qt::WindowMinimized))
+                        m_ikkuna->showNormal();
+                    return;
+                }
+                // The edit's own match gone meanwhile: nothing to store it into, and the chosen
+                // match is shown all the same.
+                tallennaMuutokset();
             }
-            // The edit's own match gone meanwhile: nothing to store it into, and the chosen
-            // match is shown all the same.
-            tallennaMuutokset();
-        }
-        if (!NaytaOttelu())
-            return;
-        if (m_ikkuna && (m_ikkuna->windowState() & Qt::WindowMinimized))
-            m_ikkuna->showNormal();
-    }, ui::FailureBox::Refused);
+            if (!NaytaOttelu())
+                return;
+            if (m_ikkuna && (m_ikkuna->windowState() & Qt::WindowMinimized))
+                m_ikkuna->showNormal();
+        },
+        ui::FailureBox::Refused);
 }
 
 bool frmOttelu::onQueryUnload()
@@ -197,10 +200,13 @@ bool frmOttelu::onQueryUnload()
     // Closing stores the pending edits and is never refused.
     if (!mbMuutettu)
         return true;
-    m_app.rajalla(m_ikkuna, [this] {
-        if (!tallennaMuutokset())
-            m_app.viestit().tell(Icon::Information, {}, QStringLiteral("Kyseinen ottelu on poistettu."), m_ikkuna);
-    }, ui::FailureBox::Refused);
+    m_app.rajalla(
+        m_ikkuna,
+        [this] {
+            if (!tallennaMuutokset())
+                m_app.viestit().tell(Icon::Information, {}, QStringLiteral("Kyseinen ottelu on poistettu."), m_ikkuna);
+        },
+        ui::FailureBox::Refused);
     mbMuutettu = false;
     return true;
 }
@@ -271,9 +277,8 @@ bool frmOttelu::tallennaMuutokset()
 {
     if (!mbMuutettu)
         return true;
-    const bool tallennettu =
-        ottelut::tallennaMuutokset(m_app.bas.yhteys(), mlNaytetty, txtLisatietoja ? txtLisatietoja->toPlainText() : QString(),
-                                   m_valittuPvm);
+    const bool tallennettu = ottelut::tallennaMuutokset(
+        m_app.bas.yhteys(), mlNaytetty, txtLisatietoja ? txtLisatietoja->toPlainText() : QString(), m_valittuPvm);
     mbMuutettu = false;
     m_valittuPvm.reset();
     if (tallennettu)
@@ -320,10 +325,11 @@ void frmOttelu::PoistaTiedot(bool PoistaJoukkue)
         ottelut::PoistaOttelu(bas.yhteys(), piPeli_Id, bas.pisteet());
         return;
     }
-    const Answer a = m_app.viestit().show(Icon::Information, {},
-                                          QStringLiteral("Olet poistamassa ottelua!\r\n\r\nOttelun lisäksi joukkueiden tilastoista "
-                                                         "poistetaan pelin olemassaolo.\r\nHaluatko jatkaa?"),
-                                          Buttons::YesNo, std::nullopt, m_ikkuna);
+    const Answer a =
+        m_app.viestit().show(Icon::Information, {},
+                             QStringLiteral("Olet poistamassa ottelua!\r\n\r\nOttelun lisäksi joukkueiden tilastoista "
+                                            "poistetaan pelin olemassaolo.\r\nHaluatko jatkaa?"),
+                             Buttons::YesNo, std::nullopt, m_ikkuna);
     if (a != Answer::Yes) {
         asetaTila(QStringLiteral("Ottelun poisto peruutettu."));
         return;

@@ -58,12 +58,12 @@ private:
     QMainWindow* m_ikkuna = nullptr;
 
     qint16 miKotiJoukkue = 0, miKotiLiiga = 0, miVierasJoukkue = 0, miVierasLiiga = 0;
-    qint32 mlSeuraava = 0;  // the next newer match of the pairing, 0 = none
+    qint32 mlSeuraava = 0; // the next newer match of the pairing, 0 = none
     qint32 mlEdellinen = 0; // the next older match, 0 = none
     bool mbMuutettu = false;
     bool mbPoistonJalkeen = false;
     // The match the window shows: pending edits belong to it whatever piPeli_Id holds.
     qint32 mlNaytetty = 0;
     std::optional<QDate> m_valittuPvm; // a date picked in the month view, not yet stored
-    bool m_taytetaan = false;          // the window fills its boxes itself
+    bool m_taytetaan = false; // the window fills its boxes itself
 };

@@ -49,7 +49,11 @@ struct Tiimalasi {
 // the grid itself passes only rows below the headings on.
 class OtsikkoVahti : public QObject {
 public:
-    OtsikkoVahti(FlexGrid* g, std::function<void()> f) : QObject(g), m_g(g), m_viewport(g->viewport()), m_f(std::move(f))
+    OtsikkoVahti(FlexGrid* g, std::function<void()> f)
+        : QObject(g),
+          m_g(g),
+          m_viewport(g->viewport()),
+          m_f(std::move(f))
     {
         g->installEventFilter(this);
         m_viewport->installEventFilter(this);
@@ -85,9 +89,9 @@ private:
 };
 } // namespace
 
-frmOttelut::frmOttelut(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmOttelut")), m_app(app) {}
+frmOttelut::frmOttelut(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmOttelut")), m_app(app) { }
 
-template<class F> void frmOttelut::komento(F&& f)
+template <class F> void frmOttelut::komento(F&& f)
 {
     if (m_app.lukuKesken() || m_taytto)
         return;
@@ -122,14 +126,15 @@ QWidget* frmOttelut::createWidget()
     tb->setMovable(false);
     tb->setToolButtonStyle(Qt::ToolButtonTextOnly);
     tb->setGeometry(twips::rect(0, 0, 10575, 630, dpi));
-    tbr = ikkunaosat::lisaaNapit(tb, {
-        {"Sulje          ", "Sulkee ikkunan"},
-        {"Avaa        ", "Avaa ottelun tiedot tarkempaa tarkastelua varten"},
-        {"Sarjataulukko ", "Avaa sarjataulukon"},
-        {"Tilastot       ", "Avaa tilastonäkymän"},
-        {"Tee Raportti   ", "Tekee valituista otteluista HTML -raportin"},
-        {"Lue ottelut      ", "Lukee valitut ottelut listaan."},
-    });
+    tbr = ikkunaosat::lisaaNapit(tb,
+                                 {
+                                     {"Sulje          ", "Sulkee ikkunan"},
+                                     {"Avaa        ", "Avaa ottelun tiedot tarkempaa tarkastelua varten"},
+                                     {"Sarjataulukko ", "Avaa sarjataulukon"},
+                                     {"Tilastot       ", "Avaa tilastonäkymän"},
+                                     {"Tee Raportti   ", "Tekee valituista otteluista HTML -raportin"},
+                                     {"Lue ottelut      ", "Lukee valitut ottelut listaan."},
+                                 });
     connect(tbr[0], &QAction::triggered, this, [this] { komento([this] { close(); }); });
     connect(tbr[1], &QAction::triggered, this, [this] { komento([this] { avaaValittu(); }); });
     connect(tbr[2], &QAction::triggered, this, [this] { komento([this] { m_app.SiirryNakymaan(4, this); }); });
@@ -189,9 +194,8 @@ QWidget* frmOttelut::createWidget()
     Taulu->setContextMenuPolicy(Qt::PreventContextMenu);
     connect(Taulu, &FlexGrid::rowOpened, this, [this](int) { komento([this] { avaaValittu(); }); });
     new OtsikkoVahti(Taulu, [this] { komento([this] { avaaValittu(); }); });
-    connect(Taulu, &FlexGrid::rightClicked, this, [this](int, const QPoint& p) {
-        komento([this, p] { mnuHiirimenu->popup(p); });
-    });
+    connect(Taulu, &FlexGrid::rightClicked, this,
+            [this](int, const QPoint& p) { komento([this, p] { mnuHiirimenu->popup(p); }); });
 
     QStatusBar* stb = luoTilarivi(mw);
     stb->setFixedHeight(twips::toPx(375, dpi));
@@ -206,22 +210,25 @@ void frmOttelut::onLoad()
 {
     AlustaLomake();
     MuodostaTaulu(2);
-    m_app.rajalla(m_ikkuna, [this] {
-        TaytaLiigat();
-        const QString oletus = m_app.bas.gsOletusliiga;
-        if (!oletus.isEmpty() && !mbEiLiigoja) {
-            // A default league that is not among the leagues in use leaves both pickers unselected.
-            const int i = cboKotiLiiga->findText(oletus);
-            if (i >= 0) {
-                cboKotiLiiga->setCurrentIndex(i);
-                liigaMuuttui(true);
-                if (isLoaded()) {
-                    cboVierasLiiga->setCurrentIndex(cboVierasLiiga->findText(oletus));
-                    liigaMuuttui(false);
+    m_app.rajalla(
+        m_ikkuna,
+        [this] {
+            TaytaLiigat();
+            const QString oletus = m_app.bas.gsOletusliiga;
+            if (!oletus.isEmpty() && !mbEiLiigoja) {
+                // A default league that is not among the leagues in use leaves both pickers unselected.
+                const int i = cboKotiLiiga->findText(oletus);
+                if (i >= 0) {
+                    cboKotiLiiga->setCurrentIndex(i);
+                    liigaMuuttui(true);
+                    if (isLoaded()) {
+                        cboVierasLiiga->setCurrentIndex(cboVierasLiiga->findText(oletus));
+                        liigaMuuttui(false);
+                    }
                 }
             }
-        }
-    }, ui::FailureBox::Refused);
+        },
+        ui::FailureBox::Refused);
 }
 
 void frmOttelut::onActivate()
@@ -230,13 +237,16 @@ void frmOttelut::onActivate()
     // own events.
     if (m_taytto)
         return;
-    m_app.rajalla(m_ikkuna, [this] {
-        if (pbVirkistysTarvitaan)
-            lueLista();
-        pbVirkistysTarvitaan = false;
-        if (isLoaded())
-            PaivitaKeskinaiset();
-    }, ui::FailureBox::Refused);
+    m_app.rajalla(
+        m_ikkuna,
+        [this] {
+            if (pbVirkistysTarvitaan)
+                lueLista();
+            pbVirkistysTarvitaan = false;
+            if (isLoaded())
+                PaivitaKeskinaiset();
+        },
+        ui::FailureBox::Refused);
 }
 
 bool frmOttelut::onQueryUnload()
@@ -270,7 +280,10 @@ void frmOttelut::AlustaLomake()
     PaivitaKeskinaiset();
 }
 
-QString frmOttelut::ParsiLopputulos(qint32 iPeli, int iMode) { return matches::ParsiLopputulos(m_app.bas, iPeli, iMode); }
+QString frmOttelut::ParsiLopputulos(qint32 iPeli, int iMode)
+{
+    return matches::ParsiLopputulos(m_app.bas, iPeli, iMode);
+}
 
 void frmOttelut::MuodostaTaulu(int iRowlkm)
 {
@@ -331,82 +344,87 @@ void frmOttelut::lueTauluun(const ottelut::LukuEhdot& e)
     };
 
     // The failure box shows once the rest state stands again.
-    m_app.rajalla(m_ikkuna, [&] {
-        m_taytto = true;
-        Lepo lepo{*this, bas, lataus, g, kirjoitettu};
-        db::Connection& c = bas.yhteys();
-        const int yhteensa = ottelut::laskeOttelut(c, e);
-        const auto m = ottelut::laskeTaulumitat(yhteensa, e.lkm, bas.gbOttelulistausviiva, bas.giOttelulistausvali);
-        MuodostaTaulu(m.rivit);
-        Taulu->setCurrentRowIndex(1);
-        Taulu->setColWidthTwips(1, 0);
-        asetaTila(ottelut::alkuteksti(m.naytetaan));
+    m_app.rajalla(
+        m_ikkuna,
+        [&] {
+            m_taytto = true;
+            Lepo lepo{*this, bas, lataus, g, kirjoitettu};
+            db::Connection& c = bas.yhteys();
+            const int yhteensa = ottelut::laskeOttelut(c, e);
+            const auto m = ottelut::laskeTaulumitat(yhteensa, e.lkm, bas.gbOttelulistausviiva, bas.giOttelulistausvali);
+            MuodostaTaulu(m.rivit);
+            Taulu->setCurrentRowIndex(1);
+            Taulu->setColWidthTwips(1, 0);
+            asetaTila(ottelut::alkuteksti(m.naytetaan));
 
-        if (m.naytetaan > 0) {
-            // The progress window shows every step of the progress and stops it with "Keskeytä".
-            bas.lukuEdistys.start(m.naytetaan);
-            lataus.show();
-        }
-        Taulu->setRedraw(false);
-        // Each cell is a copy of its column's pattern: its font and alignment are set once.
-        const auto malli = [&](double pt, bool lihava, std::optional<Qt::Alignment> a) {
-            QTableWidgetItem it;
-            QFont fnt = Taulu->font();
-            fnt.setPointSizeF(pt);
-            fnt.setBold(lihava);
-            it.setFont(fnt);
-            if (a)
-                it.setTextAlignment(Qt::Alignment(*a));
-            return it;
-        };
-        QTableWidgetItem numero = malli(12, true, Qt::AlignCenter);
-        numero.setBackground(Taulu->palette().button());
-        const QTableWidgetItem tunnus, koti = malli(12, false, Qt::AlignRight | Qt::AlignVCenter),
-                                       viiva = malli(12, true, Qt::AlignCenter), vieras = malli(12, false, std::nullopt),
-                                       tulos = [&] {
-                                           QTableWidgetItem it;
-                                           it.setTextAlignment(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
-                                           return it;
-                                       }(),
-                                       erotin = [&] {
-                                           QTableWidgetItem it;
-                                           it.setTextAlignment(Qt::Alignment(Qt::AlignCenter));
-                                           return it;
-                                       }();
-        const auto solu = [&](int r, int sarake, const QTableWidgetItem& m, const QString& teksti) {
-            QTableWidgetItem* it = m.clone();
-            it->setText(teksti);
-            g->setItem(r, sarake, it);
-        };
-        const int k = m.vali;
-        int r = 0, s = 0;
-        if (m.naytetaan > 0) {
-            ottelut::kayOttelut(c, e, [&](const ottelut::Taulurivi& t) {
-                if (!bas.lukuEdistys.going() || !g || kirjoitettu >= m.naytetaan)
-                    return false;
-                ++r;
-                if (k && r % k == 0) {
-                    for (int sarake = 2; sarake <= 5; ++sarake)
-                        solu(r, sarake, erotin, kErotin);
+            if (m.naytetaan > 0) {
+                // The progress window shows every step of the progress and stops it with "Keskeytä".
+                bas.lukuEdistys.start(m.naytetaan);
+                lataus.show();
+            }
+            Taulu->setRedraw(false);
+            // Each cell is a copy of its column's pattern: its font and alignment are set once.
+            const auto malli = [&](double pt, bool lihava, std::optional<Qt::Alignment> a) {
+                QTableWidgetItem it;
+                QFont fnt = Taulu->font();
+                fnt.setPointSizeF(pt);
+                fnt.setBold(lihava);
+                it.setFont(fnt);
+                if (a)
+                    it.setTextAlignment(Qt::Alignment(*a));
+                return it;
+            };
+            QTableWidgetItem numero = malli(12, true, Qt::AlignCenter);
+            numero.setBackground(Taulu->palette().button());
+            const QTableWidgetItem tunnus, koti = malli(12, false, Qt::AlignRight | Qt::AlignVCenter),
+                                           viiva = malli(12, true, Qt::AlignCenter),
+                                           vieras = malli(12, false, std::nullopt),
+                                           tulos =
+                                               [&] {
+                                                   QTableWidgetItem it;
+                                                   it.setTextAlignment(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+                                                   return it;
+                                               }(),
+                                           erotin = [&] {
+                                               QTableWidgetItem it;
+                                               it.setTextAlignment(Qt::Alignment(Qt::AlignCenter));
+                                               return it;
+                                           }();
+            const auto solu = [&](int r, int sarake, const QTableWidgetItem& m, const QString& teksti) {
+                QTableWidgetItem* it = m.clone();
+                it->setText(teksti);
+                g->setItem(r, sarake, it);
+            };
+            const int k = m.vali;
+            int r = 0, s = 0;
+            if (m.naytetaan > 0) {
+                ottelut::kayOttelut(c, e, [&](const ottelut::Taulurivi& t) {
+                    if (!bas.lukuEdistys.going() || !g || kirjoitettu >= m.naytetaan)
+                        return false;
                     ++r;
-                    ++s;
-                }
-                solu(r, 0, numero, QString::number(r - s));
-                solu(r, 1, tunnus, QString::number(t.peliId));
-                solu(r, 2, koti, t.koti + QLatin1Char(' '));
-                solu(r, 3, viiva, QStringLiteral("-"));
-                solu(r, 4, vieras, QLatin1Char(' ') + t.vieras);
-                solu(r, 5, tulos, t.tulosteksti);
-                ++kirjoitettu;
-                return bas.lukuEdistys.step();
-            });
-        }
-        if (g) {
-            g->setRedraw(true);
-            asetaTila(ottelut::lopputeksti(kirjoitettu, m.naytetaan, yhteensa, bas.giLuettujenotteluidenlkm));
-            g->setCurrentRowIndex(0);
-        }
-    }, ui::FailureBox::Refused);
+                    if (k && r % k == 0) {
+                        for (int sarake = 2; sarake <= 5; ++sarake)
+                            solu(r, sarake, erotin, kErotin);
+                        ++r;
+                        ++s;
+                    }
+                    solu(r, 0, numero, QString::number(r - s));
+                    solu(r, 1, tunnus, QString::number(t.peliId));
+                    solu(r, 2, koti, t.koti + QLatin1Char(' '));
+                    solu(r, 3, viiva, QStringLiteral("-"));
+                    solu(r, 4, vieras, QLatin1Char(' ') + t.vieras);
+                    solu(r, 5, tulos, t.tulosteksti);
+                    ++kirjoitettu;
+                    return bas.lukuEdistys.step();
+                });
+            }
+            if (g) {
+                g->setRedraw(true);
+                asetaTila(ottelut::lopputeksti(kirjoitettu, m.naytetaan, yhteensa, bas.giLuettujenotteluidenlkm));
+                g->setCurrentRowIndex(0);
+            }
+        },
+        ui::FailureBox::Refused);
 }
 
 void frmOttelut::lueLista()
@@ -438,8 +456,8 @@ void frmOttelut::TaytaJoukkueet(qint16 iLiiga, bool koti)
     QComboBox* c = koti ? cboKotiJoukkue : cboVierasJoukkue;
     const QStringList nimet = match_entry::liiganJoukkueetNimenMukaan(m_app.bas.yhteys(), iLiiga);
     if (nimet.isEmpty()) {
-        m_app.viestit().tell(Icon::Information, {}, QStringLiteral("Yhtään joukkuetta ei löytynyt!\r\nLuo uusi joukkue."),
-                             m_ikkuna);
+        m_app.viestit().tell(Icon::Information, {},
+                             QStringLiteral("Yhtään joukkuetta ei löytynyt!\r\nLuo uusi joukkue."), m_ikkuna);
         return;
     }
     c->clear();
@@ -492,7 +510,8 @@ void frmOttelut::joukkueMuuttui(bool koti)
     ms = c->currentText();
     mi = m_app.bas.HaeJoukkueId(ms, koti ? miKotiLiiga : miVierasLiiga);
     if (mi == 0 && !ms.trimmed().isEmpty()) {
-        m_app.viestit().tell(Icon::Information, {}, QStringLiteral("Joukkue ") + ms + QStringLiteral(" on poistettu."), m_ikkuna);
+        m_app.viestit().tell(Icon::Information, {}, QStringLiteral("Joukkue ") + ms + QStringLiteral(" on poistettu."),
+                             m_ikkuna);
         TaytaJoukkueet(miKotiLiiga, true);
         TaytaJoukkueet(miVierasLiiga, false);
         cboKotiJoukkue->setCurrentIndex(-1);
@@ -591,8 +610,8 @@ bool frmOttelut::ValmisteleRaportti(bool& paaikkunaPiilotettu)
         asetaTila(QStringLiteral("Tehdään raporttia, odota . . ."));
         m_ikkuna->setCursor(Qt::WaitCursor);
     }
-    LueOttelut(m_app, miKotiLiiga, miVierasLiiga, miKotiJoukkue, miVierasJoukkue, mbKeskinaiset, kaikki ? qint16(0) : piLuetutOttelut,
-               false, true);
+    LueOttelut(m_app, miKotiLiiga, miVierasLiiga, miKotiJoukkue, miVierasJoukkue, mbKeskinaiset,
+               kaikki ? qint16(0) : piLuetutOttelut, false, true);
     return kaikki;
 }
 
@@ -638,7 +657,8 @@ void frmOttelut::TeeOtteluraportti()
         rajaukset.kotiValittu = miKotiJoukkue != 0;
         rajaukset.vierasValittu = miVierasJoukkue != 0;
         rajaukset.kotiJoukkue = rajaukset.kotiValittu ? bas.HaeJoukkueenNimi(miKotiJoukkue, miKotiLiiga) : QString();
-        rajaukset.vierasJoukkue = rajaukset.vierasValittu ? bas.HaeJoukkueenNimi(miVierasJoukkue, miVierasLiiga) : QString();
+        rajaukset.vierasJoukkue =
+            rajaukset.vierasValittu ? bas.HaeJoukkueenNimi(miVierasJoukkue, miVierasLiiga) : QString();
         rajaukset.raja = matches::onRajattu(kaikki, piLuetutOttelut, piOtteluLkm) ? piLuetutOttelut : qint16(0);
         return true;
     };

@@ -26,9 +26,9 @@ public:
 
     // --- public members ---
     bool pbVirkistysTarvitaan = false; // read again at the next activation
-    QString psRaporttiSQL;             // the report's query, from the reader's report mode
-    qint16 piOtteluLkm = 0;            // matches under the filter, not capped
-    qint16 piLuetutOttelut = 0;        // match rows written by the last grid fill
+    QString psRaporttiSQL; // the report's query, from the reader's report mode
+    qint16 piOtteluLkm = 0; // matches under the filter, not capped
+    qint16 piLuetutOttelut = 0; // match rows written by the last grid fill
 
     // --- public operations ---
     QString ParsiLopputulos(qint32 iPeli, int iMode);
@@ -75,7 +75,7 @@ private:
     void asettele();
     // Runs a command of the window: nothing while matches are being read, and a database
     // failure is shown in a box.
-    template<class F> void komento(F&& f);
+    template <class F> void komento(F&& f);
 
     Sovellus& m_app;
     QMainWindow* m_ikkuna = nullptr;

@@ -9,7 +9,10 @@
 namespace ottelut {
 
 namespace {
-QString n(qint64 v) { return QString::number(v); }
+QString n(qint64 v)
+{
+    return QString::number(v);
+}
 
 qint16 rajattu16(qint64 v)
 {
@@ -20,35 +23,42 @@ qint16 rajattu16(qint64 v)
 QString ehtoOsa(const LukuEhdot& e)
 {
     const qint16 H = e.kotiJoukkue, A = e.vierasJoukkue;
-    QString t = QStringLiteral(" WHERE (KotiJoukkuelista_Id = ") + n(e.kotiLiiga) + QStringLiteral(" AND VierasJoukkuelista_Id = ") +
-                n(e.vierasLiiga);
+    QString t = QStringLiteral(" WHERE (KotiJoukkuelista_Id = ") + n(e.kotiLiiga) +
+        QStringLiteral(" AND VierasJoukkuelista_Id = ") + n(e.vierasLiiga);
     if (H == 0 && A == 0)
         t += QStringLiteral(")");
     else if (H == 0 && !e.molemmat)
         t += QStringLiteral(" AND Vierasjoukkue_Id = ") + n(A) + QStringLiteral(")");
     else if (H == 0)
-        t += QStringLiteral(" AND (Vierasjoukkue_Id = ") + n(A) + QStringLiteral(" OR Kotijoukkue_Id = ") + n(A) + QStringLiteral("))");
+        t += QStringLiteral(" AND (Vierasjoukkue_Id = ") + n(A) + QStringLiteral(" OR Kotijoukkue_Id = ") + n(A) +
+            QStringLiteral("))");
     else if (A == 0 && !e.molemmat)
         t += QStringLiteral(" AND Kotijoukkue_Id = ") + n(H) + QStringLiteral(")");
     else if (A == 0)
-        t += QStringLiteral(" AND (Kotijoukkue_Id = ") + n(H) + QStringLiteral(" OR Vierasjoukkue_Id = ") + n(H) + QStringLiteral("))");
+        t += QStringLiteral(" AND (Kotijoukkue_Id = ") + n(H) + QStringLiteral(" OR Vierasjoukkue_Id = ") + n(H) +
+            QStringLiteral("))");
     else if (!e.molemmat)
-        t += QStringLiteral(" AND Kotijoukkue_Id = ") + n(H) + QStringLiteral(" AND Vierasjoukkue_Id = ") + n(A) + QStringLiteral(")");
+        t += QStringLiteral(" AND Kotijoukkue_Id = ") + n(H) + QStringLiteral(" AND Vierasjoukkue_Id = ") + n(A) +
+            QStringLiteral(")");
     else
         t += QStringLiteral(" AND (Kotijoukkue_Id = ") + n(H) + QStringLiteral(" AND Vierasjoukkue_Id = ") + n(A) +
-             QStringLiteral(" ) OR (Kotijoukkue_Id = ") + n(A) + QStringLiteral(" AND Vierasjoukkue_Id = ") + n(H) +
-             QStringLiteral("))");
+            QStringLiteral(" ) OR (Kotijoukkue_Id = ") + n(A) + QStringLiteral(" AND Vierasjoukkue_Id = ") + n(H) +
+            QStringLiteral("))");
     // Booleans are stored -1/0: False is tested as 0.
     if (e.lista)
         t += QStringLiteral(" AND Harjoitusottelu = 0");
     return t;
 }
 
-QString laskentaKysely(const LukuEhdot& e) { return QStringLiteral("SELECT COUNT(*) FROM Ottelut ") + ehtoOsa(e); }
+QString laskentaKysely(const LukuEhdot& e)
+{
+    return QStringLiteral("SELECT COUNT(*) FROM Ottelut ") + ehtoOsa(e);
+}
 
 QString otteluKysely(const LukuEhdot& e)
 {
-    QString t = QStringLiteral("SELECT * FROM Ottelut") + ehtoOsa(e) + QStringLiteral(" ORDER BY TapahtumaAika DESC, Peli_Id DESC");
+    QString t = QStringLiteral("SELECT * FROM Ottelut") + ehtoOsa(e) +
+        QStringLiteral(" ORDER BY TapahtumaAika DESC, Peli_Id DESC");
     if (e.lkm != 0)
         t += QStringLiteral(" LIMIT ") + n(e.lkm);
     return t;
@@ -90,14 +100,16 @@ QString lopputeksti(int E, int naytetaan, int yhteensa, int L)
     if (L == 0)
         return n(E) + QStringLiteral(" / ") + n(yhteensa) + QStringLiteral("  ottelua luettu.");
     if (naytetaan != yhteensa)
-        return n(E) + QStringLiteral(" / ") + n(naytetaan) + QStringLiteral(" / ") + n(yhteensa) + QStringLiteral("  ottelua luettu.");
+        return n(E) + QStringLiteral(" / ") + n(naytetaan) + QStringLiteral(" / ") + n(yhteensa) +
+            QStringLiteral("  ottelua luettu.");
     return n(E) + QStringLiteral(" / ") + n(naytetaan) + QStringLiteral("  ottelua luettu.");
 }
 
 QString Ottelurivi(const QString& koti, const QString& vieras, qint32 kotimaalit, qint32 vierasmaalit, bool jatkoaika,
                    bool rankkarikisa)
 {
-    QString t = koti + QStringLiteral(" - ") + vieras + QStringLiteral("  ") + n(kotimaalit) + QLatin1Char('-') + n(vierasmaalit);
+    QString t = koti + QStringLiteral(" - ") + vieras + QStringLiteral("  ") + n(kotimaalit) + QLatin1Char('-') +
+        n(vierasmaalit);
     if (jatkoaika)
         t += QStringLiteral(" ja.");
     else if (rankkarikisa)
@@ -159,8 +171,9 @@ Viimeisimmat viimeisetOttelut(db::Connection& c, LukuEhdot e, int riveja)
     c.forEachRow(otteluKysely(e), {}, [&](const db::Row& r) {
         const auto arvo = [&](const char* nimi) { return r.field(QLatin1String(nimi)); };
         const auto luku = [&](const char* nimi) { return arvo(nimi).isNull() ? qint64(0) : arvo(nimi).toInt64(); };
-        v.rivit[i] = Ottelurivi(koti.nimi(luku("Kotijoukkue_Id")), vieras.nimi(luku("Vierasjoukkue_Id")), qint32(luku("Kotimaalit")),
-                                qint32(luku("Vierasmaalit")), arvo("Jatkoaika").toBool(), arvo("Rankkarikisa").toBool());
+        v.rivit[i] = Ottelurivi(koti.nimi(luku("Kotijoukkue_Id")), vieras.nimi(luku("Vierasjoukkue_Id")),
+                                qint32(luku("Kotimaalit")), qint32(luku("Vierasmaalit")), arvo("Jatkoaika").toBool(),
+                                arvo("Rankkarikisa").toBool());
         v.idt[i] = qint32(luku("Peli_Id"));
         return ++i < n;
     });
@@ -232,8 +245,8 @@ QString yhteenvetoteksti(const QString& vanha, const Yhteenveto& y)
     // Each count stands after one blank of its own, and " / " stands between them.
     const QStringList luvut{QStringLiteral(" %1").arg(y.voitot), QStringLiteral(" %1").arg(y.tasapelit),
                             QStringLiteral(" %1").arg(y.haviot), QStringLiteral(" %1").arg(y.jatkoaikavoitot)};
-    return vanha.left(qMax<qsizetype>(0, vanha.size() - 1)) + QStringLiteral(" === ") + luvut.join(QStringLiteral(" / ")) +
-           QStringLiteral(" === voitot/tasapelit/häviöt/jatk.voitot");
+    return vanha.left(qMax<qsizetype>(0, vanha.size() - 1)) + QStringLiteral(" === ") +
+        luvut.join(QStringLiteral(" / ")) + QStringLiteral(" === voitot/tasapelit/häviöt/jatk.voitot");
 }
 
 } // namespace ottelut

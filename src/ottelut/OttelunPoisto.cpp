@@ -20,7 +20,8 @@ qint64 poistaJoukkona(db::Connection& db, const QString& ehto, qint32 id, const 
     const db::ResultSet rs = db.query(
         QStringLiteral("SELECT Harjoitusottelu, Kotijoukkuelista_Id, Kotijoukkue_Id, Vierasjoukkuelista_Id, "
                        "Vierasjoukkue_Id, Kotimaalit, Vierasmaalit, Kotivoitto, Vierasvoitto, Tasapeli, Vierashavio, "
-                       "Jatkoaika, Rankkarikisa FROM Ottelut WHERE ") + ehto,
+                       "Jatkoaika, Rankkarikisa FROM Ottelut WHERE ") +
+            ehto,
         {id, id});
     const QString lahde = db.sourceName();
     // Keyed by (league, team): the rows are updated in a fixed order.
@@ -32,7 +33,9 @@ qint64 poistaJoukkona(db::Connection& db, const QString& ehto, qint32 id, const 
     };
     for (const auto& r : rs.rows) {
         const auto field = [&](int i) { return db::Field(rs.columns[i], r[i], lahde); };
-        const auto flag = [&](int i) { return field(i).isNull() ? std::nullopt : std::optional<bool>(field(i).toBool()); };
+        const auto flag = [&](int i) {
+            return field(i).isNull() ? std::nullopt : std::optional<bool>(field(i).toBool());
+        };
         if (field(0).toBool())
             continue;
         const StoredFlags f{flag(7), flag(8), flag(9), flag(10), flag(11), flag(12)};
@@ -46,7 +49,8 @@ qint64 poistaJoukkona(db::Connection& db, const QString& ehto, qint32 id, const 
         PaivitaTiedot(db, avain.first, avain.second, d, Direction::Subtract);
     const qint64 n = db.execute(QStringLiteral("DELETE FROM Ottelut WHERE ") + ehto, {id, id});
     if (n != rs.rows.size())
-        throw db::DbError(QStringLiteral("Otteluita poistui %1, luettiin %2.").arg(n).arg(rs.rows.size()), tuote::nimi());
+        throw db::DbError(QStringLiteral("Otteluita poistui %1, luettiin %2.").arg(n).arg(rs.rows.size()),
+                          tuote::nimi());
     tx.commit();
     return n;
 }

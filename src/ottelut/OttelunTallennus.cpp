@@ -13,7 +13,7 @@ QString updateSql(Direction suunta)
     for (int i = 0; i < kCounterCount; ++i)
         sets << counterColumn(i) + QStringLiteral(" = ") + counterColumn(i) + op;
     return QStringLiteral("UPDATE Tiedot SET ") + sets.join(QStringLiteral(", ")) +
-           QStringLiteral(" WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?");
+        QStringLiteral(" WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?");
 }
 
 const QString& insertSql(bool harjoitusottelu)
@@ -25,8 +25,12 @@ const QString& insertSql(bool harjoitusottelu)
         "Kotimaalit, Vierasmaalit, EkaEraKoti, TokaEraKoti, KolmasEraKoti, EkaEraVieras, TokaEraVieras, "
         "KolmasEraVieras, RankkariKoti, RankkariVieras, Kotivoitto, Vierasvoitto, Tasapeli, Kotihavio, "
         "Vierashavio, Jatkoaika, Rankkarikisa, TapahtumaAika, Kommentit");
-    static const QString tavallinen = common + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    static const QString harjoitus = common + QStringLiteral(", Harjoitusottelu) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    static const QString tavallinen =
+        common + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    static const QString harjoitus =
+        common +
+        QStringLiteral(
+            ", Harjoitusottelu) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     return harjoitusottelu ? harjoitus : tavallinen;
 }
 
@@ -38,9 +42,27 @@ qint32 insertMatchRow(db::Connection& db, const OttelunTiedot& t, const DerivedO
     const bool kotivoitto = o.bKotivoitto && !o.bTasapeli;
     const bool vierasvoitto = !o.bKotivoitto && !o.bTasapeli;
     db::Params p{
-        t.miKotiLiiga, t.miVierasLiiga, t.miKotiJoukkue, t.miVierasJoukkue,
-        k[0], v[0], k[1], k[2], k[3], v[1], v[2], v[3], k[4], v[4],
-        kotivoitto, vierasvoitto, o.bTasapeli, vierasvoitto, kotivoitto, o.bJatkoaika, o.bRankkarikisa,
+        t.miKotiLiiga,
+        t.miVierasLiiga,
+        t.miKotiJoukkue,
+        t.miVierasJoukkue,
+        k[0],
+        v[0],
+        k[1],
+        k[2],
+        k[3],
+        v[1],
+        v[2],
+        v[3],
+        k[4],
+        v[4],
+        kotivoitto,
+        vierasvoitto,
+        o.bTasapeli,
+        vierasvoitto,
+        kotivoitto,
+        o.bJatkoaika,
+        o.bRankkarikisa,
         t.aika.isValid() ? QVariant(t.aika.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) : QVariant(),
         t.kommentti.isEmpty() ? QStringLiteral("-") : t.kommentti,
     };
@@ -63,11 +85,13 @@ void PaivitaTiedot(db::Connection& db, qint32 liiga, qint32 joukkue, const RowDe
     p << liiga << joukkue;
     const qint64 n = db.execute(suunta == Direction::Add ? lisays : vahennys, p);
     if (n == 0)
-        throw db::DbError(QStringLiteral("Joukkueen tilastoriviä ei löytynyt (liiga %1, joukkue %2).").arg(liiga).arg(joukkue),
-                          tuote::nimi());
+        throw db::DbError(
+            QStringLiteral("Joukkueen tilastoriviä ei löytynyt (liiga %1, joukkue %2).").arg(liiga).arg(joukkue),
+            tuote::nimi());
     if (n != 1)
-        throw db::DbError(QStringLiteral("Joukkueella on useampi tilastorivi (liiga %1, joukkue %2).").arg(liiga).arg(joukkue),
-                          tuote::nimi());
+        throw db::DbError(
+            QStringLiteral("Joukkueella on useampi tilastorivi (liiga %1, joukkue %2).").arg(liiga).arg(joukkue),
+            tuote::nimi());
 }
 
 SaveResult TallennaOttelu(db::Connection& db, const OttelunTiedot& t, const Pisteet& p)
@@ -75,8 +99,8 @@ SaveResult TallennaOttelu(db::Connection& db, const OttelunTiedot& t, const Pist
     // A match of league or team 0 would be stored where no list shows it and no deletion finds
     // it, so it never reaches the database.
     if (t.miKotiLiiga == 0 || t.miVierasLiiga == 0 || t.miKotiJoukkue == 0 || t.miVierasJoukkue == 0)
-        return SaveResult::missingIdentifier(QStringLiteral("Ottelun liiga tai joukkue puuttuu, ottelua ei tallennettu."),
-                                             tuote::nimi());
+        return SaveResult::missingIdentifier(
+            QStringLiteral("Ottelun liiga tai joukkue puuttuu, ottelua ei tallennettu."), tuote::nimi());
 
     const qint32 H = t.giKotiTulos[0];
     const qint32 A = t.giVierasTulos[0];

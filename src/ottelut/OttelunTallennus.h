@@ -25,9 +25,9 @@ struct OttelunTiedot {
     bool pbKotiJatkovoitto = false;
     bool pbVierasJatkovoitto = false;
     bool pbRankkarikisa = false;
-    bool jatkoaikaRasti = false;   // the overtime-win box ticked
-    bool rankkariRasti = false;    // the shootout box ticked
-    bool harjoitusottelu = false;  // the practice-match toolbar button down
+    bool jatkoaikaRasti = false; // the overtime-win box ticked
+    bool rankkariRasti = false; // the shootout box ticked
+    bool harjoitusottelu = false; // the practice-match toolbar button down
     QDateTime aika;
     QString kommentti;
 };
@@ -35,15 +35,15 @@ struct OttelunTiedot {
 // What a save gives that is not a database failure; those are thrown as db::DbError.
 enum class SaveOutcome {
     Written,
-    DeclinedPractice,  // the practice question answered No; the window decides this, never the save
+    DeclinedPractice, // the practice question answered No; the window decides this, never the save
     MissingIdentifier, // a league or team identifier 0: refused before anything is written
 };
 
 struct SaveResult {
     SaveOutcome outcome = SaveOutcome::MissingIdentifier;
-    qint32 peliId = 0;   // the new Peli_Id when written
+    qint32 peliId = 0; // the new Peli_Id when written
     QString description; // why nothing was written, when it was refused
-    QString source;      // who refused it
+    QString source; // who refused it
     qint32 code = 0;
 
     static SaveResult written(qint32 id) { return {SaveOutcome::Written, id, {}, {}, 0}; }

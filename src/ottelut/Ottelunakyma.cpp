@@ -15,8 +15,8 @@ QString logo(db::Connection& c, qint16 joukkue)
 
 QString nimi(db::Connection& c, qint16 joukkue, qint16 liiga)
 {
-    const auto f = c.scalarIfAny(QStringLiteral("SELECT Joukkue FROM Joukkueet WHERE Joukkue_Id = ? AND Joukkuelista_Id = ?"),
-                                 {joukkue, liiga});
+    const auto f = c.scalarIfAny(
+        QStringLiteral("SELECT Joukkue FROM Joukkueet WHERE Joukkue_Id = ? AND Joukkuelista_Id = ?"), {joukkue, liiga});
     return f ? f->toText() : QString(QLatin1String(""));
 }
 } // namespace
@@ -53,9 +53,10 @@ std::optional<NaytettavaOttelu> lueNaytettava(db::Connection& c, qint32 peliId)
 
 QVector<qint32> parinOttelut(db::Connection& c, qint16 kotiLiiga, qint16 vierasLiiga)
 {
-    const db::ResultSet rs = c.query(QStringLiteral("SELECT Peli_Id FROM Ottelut WHERE Kotijoukkuelista_Id = ? AND "
-                                                    "Vierasjoukkuelista_Id = ? ORDER BY TapahtumaAika DESC, Peli_Id DESC"),
-                                     {kotiLiiga, vierasLiiga});
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT Peli_Id FROM Ottelut WHERE Kotijoukkuelista_Id = ? AND "
+                               "Vierasjoukkuelista_Id = ? ORDER BY TapahtumaAika DESC, Peli_Id DESC"),
+                {kotiLiiga, vierasLiiga});
     QVector<qint32> idt;
     idt.reserve(rs.rows.size());
     for (const auto& r : rs.rows)
@@ -92,7 +93,8 @@ bool tallennaMuutokset(db::Connection& c, qint32 peliId, const QString& kommentt
     qint64 muuttui = 0;
     if (pvm) {
         // The month view holds a calendar date: the match keeps its time of day.
-        const QDateTime vanha = db::Field(QStringLiteral("TapahtumaAika"), rs.rows.first().first(), c.sourceName()).toDateTime();
+        const QDateTime vanha =
+            db::Field(QStringLiteral("TapahtumaAika"), rs.rows.first().first(), c.sourceName()).toDateTime();
         const QDateTime uusi(*pvm, vanha.isValid() ? vanha.time() : QTime(0, 0));
         muuttui = c.execute(QStringLiteral("UPDATE Ottelut SET Kommentit = ?, TapahtumaAika = ? WHERE Peli_Id = ?"),
                             {k, uusi.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), peliId});
@@ -100,7 +102,8 @@ bool tallennaMuutokset(db::Connection& c, qint32 peliId, const QString& kommentt
         muuttui = c.execute(QStringLiteral("UPDATE Ottelut SET Kommentit = ? WHERE Peli_Id = ?"), {k, peliId});
     }
     if (muuttui != 1)
-        throw db::DbError(QStringLiteral("Ottelun muutoksia ei voitu tallentaa (Peli_Id %1).").arg(peliId), c.sourceName());
+        throw db::DbError(QStringLiteral("Ottelun muutoksia ei voitu tallentaa (Peli_Id %1).").arg(peliId),
+                          c.sourceName());
     tx.commit();
     return true;
 }

@@ -18,8 +18,8 @@ struct NaytettavaOttelu {
     qint16 kotiJoukkue = 0, kotiLiiga = 0, vierasJoukkue = 0, vierasLiiga = 0;
     QString kotiNimi, vierasNimi;
     QString tulosteksti;
-    QDateTime aika;      // invalid when not stored
-    QString kommentti;   // as the box shows it: "-" and Null are ""
+    QDateTime aika; // invalid when not stored
+    QString kommentti; // as the box shows it: "-" and Null are ""
     QString kotiLogo, vierasLogo; // the Logo columns, read by Joukkue_Id alone ("" for Null or no row)
 };
 
@@ -34,7 +34,7 @@ QVector<qint32> parinOttelut(db::Connection& c, qint16 kotiLiiga, qint16 vierasL
 
 struct Naapurit {
     bool loytyi = false;
-    qint32 seuraava = 0;  // the next newer match, 0 = none
+    qint32 seuraava = 0; // the next newer match, 0 = none
     qint32 edellinen = 0; // the next older match, 0 = none
 };
 Naapurit naapurit(const QVector<qint32>& pari, qint32 peliId);

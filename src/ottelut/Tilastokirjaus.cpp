@@ -4,8 +4,14 @@ namespace ottelut {
 
 namespace {
 
-bool isTrue(const std::optional<bool>& f) { return f.has_value() && *f; }
-bool isFalse(const std::optional<bool>& f) { return f.has_value() && !*f; }
+bool isTrue(const std::optional<bool>& f)
+{
+    return f.has_value() && *f;
+}
+bool isFalse(const std::optional<bool>& f)
+{
+    return f.has_value() && !*f;
+}
 
 // Moves a total and the side's twin together, so that every total stays the sum of its twins.
 void add(RowDeltas& row, int twinOffset, Counter total, qint32 amount)

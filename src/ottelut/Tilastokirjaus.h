@@ -21,7 +21,7 @@ struct RowDeltas {
 };
 
 struct MatchDeltas {
-    RowDeltas koti;   // the home team's row
+    RowDeltas koti; // the home team's row
     RowDeltas vieras; // the away team's row
 };
 
@@ -33,7 +33,7 @@ struct SideClass {
     bool voittoJatkoajalla = false; // within a win: decided in overtime or by a shootout
     bool tasapeli = false;
     bool havio = false;
-    bool havioJatkoajalla = false;  // within a loss: decided in overtime or by a shootout
+    bool havioJatkoajalla = false; // within a loss: decided in overtime or by a shootout
 };
 
 struct Classification {

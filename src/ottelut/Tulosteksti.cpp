@@ -19,7 +19,12 @@ QString formatTulosteksti(const Tulosrivi& r)
             t += QStringLiteral("x-x,x-x,x-x )");
     } else {
         t += QStringLiteral("%1-%2,%3-%4,%5-%6")
-                 .arg(r.erat[0]).arg(r.erat[1]).arg(r.erat[2]).arg(r.erat[3]).arg(r.erat[4]).arg(r.erat[5]);
+                 .arg(r.erat[0])
+                 .arg(r.erat[1])
+                 .arg(r.erat[2])
+                 .arg(r.erat[3])
+                 .arg(r.erat[4])
+                 .arg(r.erat[5]);
         t += r.jatkoaika && (r.kotivoitto || r.vierasvoitto) ? QStringLiteral(" ) ja.") : QStringLiteral(" )");
         if (r.rankkarikisa) {
             if (r.rankkariKoti != -1 && r.rankkariVieras != -1)
@@ -119,7 +124,8 @@ Tulosrivi tulosriviSarakkeista(const QStringList& sarakkeet, const QVector<QVari
     Tulosrivi r;
     r.kotimaalit = luku("Kotimaalit", 0);
     r.vierasmaalit = luku("Vierasmaalit", 0);
-    const char* erat[6] = {"EkaEraKoti", "EkaEraVieras", "TokaEraKoti", "TokaEraVieras", "KolmasEraKoti", "KolmasEraVieras"};
+    const char* erat[6] = {"EkaEraKoti",    "EkaEraVieras",  "TokaEraKoti",
+                           "TokaEraVieras", "KolmasEraKoti", "KolmasEraVieras"};
     for (int i = 0; i < 6; ++i)
         r.erat[i] = luku(erat[i], -1);
     r.rankkariKoti = luku("RankkariKoti", -1);

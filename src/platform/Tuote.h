@@ -5,6 +5,9 @@
 namespace tuote {
 
 inline constexpr const char* kNimi = "Tarvanti";
-inline QString nimi() { return QString::fromLatin1(kNimi); }
+inline QString nimi()
+{
+    return QString::fromLatin1(kNimi);
+}
 
 } // namespace tuote

@@ -12,10 +12,17 @@ QString xmlTeksti(const QString& s)
     r.reserve(s.size());
     for (const QChar c : s) {
         switch (c.unicode()) {
-        case '&': r += QLatin1String("&amp;"); break;
-        case '<': r += QLatin1String("&lt;"); break;
-        case '>': r += QLatin1String("&gt;"); break;
-        default: r += c;
+        case '&':
+            r += QLatin1String("&amp;");
+            break;
+        case '<':
+            r += QLatin1String("&lt;");
+            break;
+        case '>':
+            r += QLatin1String("&gt;");
+            break;
+        default:
+            r += c;
         }
     }
     return r;
@@ -32,10 +39,10 @@ namespace {
 // XML 1.0 Char: #x9 | #xA | #xD | [#x20-#xD7FF] | [#xE000-#xFFFD] | [#x10000-#x10FFFF].
 bool sallittu(char32_t u)
 {
-    return u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u <= 0xD7FF) || (u >= 0xE000 && u <= 0xFFFD)
-        || (u >= 0x10000 && u <= 0x10FFFF);
+    return u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u <= 0xD7FF) || (u >= 0xE000 && u <= 0xFFFD) ||
+        (u >= 0x10000 && u <= 0x10FFFF);
 }
-}
+} // namespace
 
 QByteArray koodaaRivi(const QString& rivi)
 {
@@ -76,8 +83,9 @@ void kirjoitaKuorenAlku(XmlOut& out, const QString& juuri, const QString& otsiko
     out.rivi(QStringLiteral("<!DOCTYPE ") + juuri + QStringLiteral(" SYSTEM \"..\\xml\\Versalo.dtd\">"));
     out.rivi(QLatin1Char('<') + juuri + QLatin1Char('>'));
     out.rivi(QStringLiteral("<title>") + tuote + xmlTeksti(otsikonLoppu) + QStringLiteral("</title>"));
-    out.rivi(QStringLiteral("<version>") + tuote + QStringLiteral(", versio: ") + QString::number(basVersalo::kVersioMajor)
-             + QLatin1Char('.') + QString::number(basVersalo::kVersioMinor) + QStringLiteral("</version>"));
+    out.rivi(QStringLiteral("<version>") + tuote + QStringLiteral(", versio: ") +
+             QString::number(basVersalo::kVersioMajor) + QLatin1Char('.') + QString::number(basVersalo::kVersioMinor) +
+             QStringLiteral("</version>"));
     out.rivi(QStringLiteral("<otsikko>") + xmlTeksti(otsikko) + QStringLiteral("</otsikko>"));
 }
 

@@ -19,7 +19,7 @@ QByteArray koodaaRivi(const QString& rivi);
 // Writes lines to an open device and remembers the first failure.
 class XmlOut {
 public:
-    explicit XmlOut(QIODevice& laite) : m_laite(laite) {}
+    explicit XmlOut(QIODevice& laite) : m_laite(laite) { }
     // Writes the line as it stands: markup with its values already escaped.
     void rivi(const QString& rivi);
     bool ok() const { return m_ok; }

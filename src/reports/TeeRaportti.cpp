@@ -37,15 +37,22 @@ Asetukset tilastoraportti(const QString& joukkueenNimi)
     return a;
 }
 
-QString leimaTiedostonimeen(const QDateTime& t) { return t.toString(QStringLiteral("ddMMyyyy_HHmmss")); }
-QString aikateksti(const QDateTime& t) { return t.toString(QStringLiteral("dd.MM.yyyy  HH:mm:ss")); }
+QString leimaTiedostonimeen(const QDateTime& t)
+{
+    return t.toString(QStringLiteral("ddMMyyyy_HHmmss"));
+}
+QString aikateksti(const QDateTime& t)
+{
+    return t.toString(QStringLiteral("dd.MM.yyyy  HH:mm:ss"));
+}
 
 QString turvallinenNimi(const QString& nimi)
 {
     static const QString kielletyt = QStringLiteral("/\\:*?\"<>|");
     QString r = nimi;
     for (QChar& c : r)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0) || kielletyt.contains(c))
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0) ||
+            kielletyt.contains(c))
             c = QLatin1Char('_');
     if (r.startsWith(QLatin1Char('.')))
         r[0] = QLatin1Char('_');
@@ -63,7 +70,7 @@ bool kaynnissa = false;
 // Everything a report switches on is switched off at every end, also when a failure ends it.
 class Palautus {
 public:
-    explicit Palautus(const Ikkuna& i) : m_i(i) {}
+    explicit Palautus(const Ikkuna& i) : m_i(i) { }
     ~Palautus()
     {
         raporttitilaPois();
@@ -193,12 +200,13 @@ Tulos TeeRaportti(const platform::Services& palvelut, const QString& ohjelmanKan
             return virhe(QStringLiteral("Raporttikansiota ei voitu luoda:\r\n") + QDir::toNativeSeparators(kansio));
         // 4. The name and the time text.
         const QDateTime t1 = palvelut.clock->now();
-        htmlPolku = kansio + QLatin1Char('/') + turvallinenNimi(asetukset.nimenAlku) + leimaTiedostonimeen(t1)
-            + QStringLiteral(".html");
+        htmlPolku = kansio + QLatin1Char('/') + turvallinenNimi(asetukset.nimenAlku) + leimaTiedostonimeen(t1) +
+            QStringLiteral(".html");
         const QString aika = aikateksti(asetukset.kaksiKellonLukua ? palvelut.clock->now() : t1);
         // 5. The envelope.
         if (!tiedosto.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return virhe(QStringLiteral("Raporttitiedostoa ei voitu kirjoittaa:\r\n") + QDir::toNativeSeparators(xmlPolku));
+            return virhe(QStringLiteral("Raporttitiedostoa ei voitu kirjoittaa:\r\n") +
+                         QDir::toNativeSeparators(xmlPolku));
         XmlOut out(tiedosto);
         kirjoitaKuorenAlku(out, asetukset.juuri, asetukset.otsikonLoppu, asetukset.otsikko);
         // 6. The body.
@@ -216,7 +224,8 @@ Tulos TeeRaportti(const platform::Services& palvelut, const QString& ohjelmanKan
         const bool kirjoitettu = out.ok() && tiedosto.flush();
         tiedosto.close();
         if (!kirjoitettu || tiedosto.error() != QFileDevice::NoError)
-            return virhe(QStringLiteral("Raporttitiedostoa ei voitu kirjoittaa:\r\n") + QDir::toNativeSeparators(xmlPolku));
+            return virhe(QStringLiteral("Raporttitiedostoa ei voitu kirjoittaa:\r\n") +
+                         QDir::toNativeSeparators(xmlPolku));
         if (ikkuna.tiedostoSuljettu)
             ikkuna.tiedostoSuljettu();
     } catch (const db::DbError& e) {
@@ -246,10 +255,11 @@ Tulos TeeRaportti(const platform::Services& palvelut, const QString& ohjelmanKan
     if (asetukset.piilotaPaaikkunaKunKaynnistyi)
         palautus.piilotaPaaikkuna();
     // 11. The question.
-    const Answer vastaus = viestit.show(Icon::Question, QStringLiteral("Näytä raportti?"),
-                                        QStringLiteral("Haluatko katsella tehtyä HTML -raporttia?\r\nRaportin sijainti ja nimi: ")
-                                            + QDir::toNativeSeparators(htmlPolku),
-                                        Buttons::YesNo, Answer::Yes, isa());
+    const Answer vastaus =
+        viestit.show(Icon::Question, QStringLiteral("Näytä raportti?"),
+                     QStringLiteral("Haluatko katsella tehtyä HTML -raporttia?\r\nRaportin sijainti ja nimi: ") +
+                         QDir::toNativeSeparators(htmlPolku),
+                     Buttons::YesNo, Answer::Yes, isa());
     // The processor reads xml.xml and writes the page: neither is touched before it has ended.
     const bool muunnettu = odotaMuunnin(palvelut, *muunnin);
     const auto sivuValmis = [&] { return muunnettu && QFileInfo::exists(htmlPolku); };
@@ -274,17 +284,19 @@ Tulos TeeRaportti(const platform::Services& palvelut, const QString& ohjelmanKan
                          isa());
             tulos = Tulos::XmlAvattu;
             if (avaa(*palvelut.shell, xmlPolku) == Avaus::EiTiedostoa) {
-                viestit.tell(Icon::Warning, QString(),
-                             QStringLiteral("Raportin tarvitsemaa xml-tiedostoa ei löytynyt.\r\nRaportin teko/näyttö ei onnistunut."),
-                             isa());
+                viestit.tell(
+                    Icon::Warning, QString(),
+                    QStringLiteral(
+                        "Raportin tarvitsemaa xml-tiedostoa ei löytynyt.\r\nRaportin teko/näyttö ei onnistunut."),
+                    isa());
                 tulos = Tulos::EiLoytynyt;
             }
             tila(valmis);
             return tulos;
         }
         if (a == Avaus::Muu) {
-            viestit.tell(Icon::Information, QString(), basVersalo::tuotenimi() + QStringLiteral(" ei saanut raporttia auki."),
-                         isa());
+            viestit.tell(Icon::Information, QString(),
+                         basVersalo::tuotenimi() + QStringLiteral(" ei saanut raporttia auki."), isa());
             tila(valmis);
             return Tulos::EiAuki;
         }

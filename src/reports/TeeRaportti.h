@@ -14,10 +14,10 @@ class QWidget;
 namespace raportti {
 
 struct Asetukset {
-    QString juuri;         // root element, also named in the DOCTYPE line
-    QString otsikonLoppu;  // follows the product name in <title>
-    QString otsikko;       // <otsikko>
-    QString nimenAlku;     // first part of the HTML file name; made safe for a file name here
+    QString juuri; // root element, also named in the DOCTYPE line
+    QString otsikonLoppu; // follows the product name in <title>
+    QString otsikko; // <otsikko>
+    QString nimenAlku; // first part of the HTML file name; made safe for a file name here
     // The standings and the form table read the clock again for the time text.
     bool kaksiKellonLukua = false;
     // The played matches and the team statistics write <luontiaika> after the body.
@@ -53,13 +53,13 @@ struct Ikkuna {
 using Runko = std::function<bool(XmlOut& out, const QString& htmlPolku, const QString& aikateksti)>;
 
 enum class Tulos {
-    JoKaynnissa,      // another report of the program is still running
+    JoKaynnissa, // another report of the program is still running
     RunkoPysaytti,
-    Virhe,            // folder, file or data failure; nothing was started
+    Virhe, // folder, file or data failure; nothing was started
     EiKaynnistynyt,
-    EiNaytetty,       // the user answered No
+    EiNaytetty, // the user answered No
     Avattu,
-    XmlAvattu,        // the conversion failed; the raw XML was offered
+    XmlAvattu, // the conversion failed; the raw XML was offered
     EiLoytynyt,
     EiAuki,
 };

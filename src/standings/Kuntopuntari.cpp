@@ -20,8 +20,11 @@ qint64 tiedotRivienMaara(db::Connection& c, qint16 liiga)
 }
 
 namespace {
-bool lippu(const QVariant& v) { return v.isValid() && !v.isNull() && v.toLongLong() != 0; }
+bool lippu(const QVariant& v)
+{
+    return v.isValid() && !v.isNull() && v.toLongLong() != 0;
 }
+} // namespace
 
 KuntoTulos laskeKuntopuntari(db::Connection& c, qint16 liiga, int taulu, int n, const Pisteet& asetukset,
                              const std::function<void()>& tyhjennetty)
@@ -39,15 +42,23 @@ KuntoTulos laskeKuntopuntari(db::Connection& c, qint16 liiga, int taulu, int n, 
         tyhjennetty();
     QString ehto;
     switch (taulu) {
-    case 2: ehto = QStringLiteral("Kotijoukkuelista_Id = ? AND Kotijoukkue_Id = ?"); break;
-    case 3: ehto = QStringLiteral("Vierasjoukkuelista_Id = ? AND Vierasjoukkue_Id = ?"); break;
-    default: ehto = QStringLiteral("((Kotijoukkuelista_Id = ? AND Kotijoukkue_Id = ?) OR Vierasjoukkue_Id = ?)"); break;
+    case 2:
+        ehto = QStringLiteral("Kotijoukkuelista_Id = ? AND Kotijoukkue_Id = ?");
+        break;
+    case 3:
+        ehto = QStringLiteral("Vierasjoukkuelista_Id = ? AND Vierasjoukkue_Id = ?");
+        break;
+    default:
+        ehto = QStringLiteral("((Kotijoukkuelista_Id = ? AND Kotijoukkue_Id = ?) OR Vierasjoukkue_Id = ?)");
+        break;
     }
-    const QString ottelutSql = QStringLiteral("SELECT Kotijoukkue_Id, Kotimaalit, Vierasmaalit, Kotivoitto, Vierasvoitto, "
-                                              "Tasapeli, Kotihavio, Vierashavio, Jatkoaika FROM Ottelut WHERE ")
-        + ehto + QStringLiteral(" AND Harjoitusottelu = 0 ORDER BY TapahtumaAika DESC LIMIT ?");
+    const QString ottelutSql =
+        QStringLiteral("SELECT Kotijoukkue_Id, Kotimaalit, Vierasmaalit, Kotivoitto, Vierasvoitto, "
+                       "Tasapeli, Kotihavio, Vierashavio, Jatkoaika FROM Ottelut WHERE ") +
+        ehto + QStringLiteral(" AND Harjoitusottelu = 0 ORDER BY TapahtumaAika DESC LIMIT ?");
     const db::ResultSet joukkueet = c.query(
-        QStringLiteral("SELECT Joukkue_Id, Joukkue FROM Joukkueet WHERE Joukkuelista_id = ? ORDER BY Joukkue_Id"), {liiga});
+        QStringLiteral("SELECT Joukkue_Id, Joukkue FROM Joukkueet WHERE Joukkuelista_id = ? ORDER BY Joukkue_Id"),
+        {liiga});
     KuntoTulos tulos = KuntoTulos::Valmis;
     for (const auto& j : joukkueet.rows) {
         const qint16 t = qint16(j[0].toInt());
@@ -66,8 +77,12 @@ KuntoTulos laskeKuntopuntari(db::Connection& c, qint16 liiga, int taulu, int n, 
         for (const auto& r : ottelut.rows) {
             const bool kotona = taulu == 2 || (taulu == 1 && qint16(r[0].toInt()) == t);
             const bool jatkoaika = lippu(r[8]);
-            const bool voitto = taulu == 2 ? lippu(r[3]) : taulu == 3 ? lippu(r[4]) : (kotona ? lippu(r[3]) : lippu(r[4]));
-            const bool havio = taulu == 2 ? lippu(r[6]) : taulu == 3 ? lippu(r[7]) : (kotona ? lippu(r[6]) : lippu(r[7]));
+            const bool voitto = taulu == 2 ? lippu(r[3])
+                : taulu == 3               ? lippu(r[4])
+                                           : (kotona ? lippu(r[3]) : lippu(r[4]));
+            const bool havio = taulu == 2 ? lippu(r[6])
+                : taulu == 3              ? lippu(r[7])
+                                          : (kotona ? lippu(r[6]) : lippu(r[7]));
             if (voitto) {
                 if (jatkoaika) {
                     ++jv;
@@ -96,8 +111,9 @@ KuntoTulos laskeKuntopuntari(db::Connection& c, qint16 liiga, int taulu, int n, 
             ma += kotona ? koti : vieras;
             pa += kotona ? vieras : koti;
         }
-        c.execute(QStringLiteral("INSERT INTO Kuntopuntari_temp (Joukkue, Ottelut, Voitot, Tasapelit, Haviot, Jatkoaikavoitot, "
-                                 "Maalit, Paastot, Pisteet) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        c.execute(QStringLiteral(
+                      "INSERT INTO Kuntopuntari_temp (Joukkue, Ottelut, Voitot, Tasapelit, Haviot, Jatkoaikavoitot, "
+                      "Maalit, Paastot, Pisteet) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   {j[1].toString(), ott, vo, ta, ha, jv, ma, pa, pi});
     }
     tx.commit();
@@ -106,7 +122,10 @@ KuntoTulos laskeKuntopuntari(db::Connection& c, qint16 liiga, int taulu, int n, 
 
 QVector<TaulukkoRivi> lueKuntopuntari(db::Connection& c)
 {
-    db::Recordset rs(c, QStringLiteral("SELECT * FROM Kuntopuntari_temp ORDER BY Pisteet DESC, (Maalit-Paastot) DESC, Maalit DESC, rowid"));
+    db::Recordset rs(
+        c,
+        QStringLiteral(
+            "SELECT * FROM Kuntopuntari_temp ORDER BY Pisteet DESC, (Maalit-Paastot) DESC, Maalit DESC, rowid"));
     QVector<TaulukkoRivi> rivit;
     for (; !rs.eof(); rs.moveNext()) {
         TaulukkoRivi r;

@@ -14,7 +14,7 @@ int kuntopuntarinPelit(const QString& teksti);
 
 enum class KuntoTulos {
     Valmis,
-    Keskeytetty,          // a team had no match in the table: the rows before it stay
+    Keskeytetty, // a team had no match in the table: the rows before it stay
     TyhjennysEpaonnistui, // the scratch table still held rows after emptying
 };
 

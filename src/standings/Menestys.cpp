@@ -66,13 +66,15 @@ QString MuodostaMenestys(db::Connection& c, qint16 liiga, qint16 joukkue, int ta
         p << liiga << joukkue;
         break;
     default:
-        ehto = QStringLiteral("(Kotijoukkuelista_Id = ? OR Vierasjoukkuelista_Id = ?) AND (Kotijoukkue_Id = ? OR Vierasjoukkue_Id = ?)");
+        ehto = QStringLiteral(
+            "(Kotijoukkuelista_Id = ? OR Vierasjoukkuelista_Id = ?) AND (Kotijoukkue_Id = ? OR Vierasjoukkue_Id = ?)");
         p << liiga << liiga << joukkue << joukkue;
         break;
     }
-    const QString sql = QStringLiteral("SELECT Kotijoukkue_Id, Vierasjoukkue_Id, Kotivoitto, Vierasvoitto, Kotihavio, Vierashavio, "
-                                       "Tasapeli, Jatkoaika, Rankkarikisa FROM Ottelut WHERE ")
-        + ehto + QStringLiteral(" AND Harjoitusottelu = 0 ORDER BY TapahtumaAika DESC, Peli_Id DESC LIMIT ? OFFSET ?");
+    const QString sql =
+        QStringLiteral("SELECT Kotijoukkue_Id, Vierasjoukkue_Id, Kotivoitto, Vierasvoitto, Kotihavio, Vierashavio, "
+                       "Tasapeli, Jatkoaika, Rankkarikisa FROM Ottelut WHERE ") +
+        ehto + QStringLiteral(" AND Harjoitusottelu = 0 ORDER BY TapahtumaAika DESC, Peli_Id DESC LIMIT ? OFFSET ?");
     // The rows come a page at a time, newest first, until every run has ended: a streak rarely
     // reaches past the first page, and a team's older matches never change it. The order is
     // total (Peli_Id breaks ties), so the pages follow one another exactly.

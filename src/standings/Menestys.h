@@ -21,7 +21,7 @@ struct MenestysOttelu {
 // Counts the four runs of team T over its matches, newest first.
 class MenestysLaskuri {
 public:
-    explicit MenestysLaskuri(qint16 joukkue) : m_t(joukkue) {}
+    explicit MenestysLaskuri(qint16 joukkue) : m_t(joukkue) { }
     // False once every run has ended: older matches change nothing.
     bool lisaa(const MenestysOttelu& o);
     // "" or " " + count + label.
@@ -38,6 +38,7 @@ QString menestysTeksti(const QVector<MenestysOttelu>& ottelut, qint16 joukkue);
 
 // Reads the team's matches of table kind 1 (all), 2 (home) or 3 (away) in league L, newest first,
 // practice matches left out, at most raja of them when given, and gives their streak text.
-QString MuodostaMenestys(db::Connection& c, qint16 liiga, qint16 joukkue, int taulu, std::optional<int> raja = std::nullopt);
+QString MuodostaMenestys(db::Connection& c, qint16 liiga, qint16 joukkue, int taulu,
+                         std::optional<int> raja = std::nullopt);
 
 } // namespace sarja

@@ -9,20 +9,20 @@ QString sarjataulukonSQL(int taulu, qint16 liiga)
     const QString id = QString::number(liiga);
     switch (taulu) {
     case 2:
-        return QStringLiteral(" SELECT Joukkue_Id, Kotiottelut, Kotivoitot, Kotitasapelit, ")
-            + QStringLiteral(" Kotihaviot, Kotijatkoaikavoitot, Kotimaalit, Kotipaastot, ")
-            + QStringLiteral(" Kotipisteet FROM Tiedot WHERE Joukkuelista_Id = ") + id
-            + QStringLiteral(" ORDER BY Kotipisteet DESC, (Kotimaalit-Kotipaastot) DESC, Kotimaalit DESC");
+        return QStringLiteral(" SELECT Joukkue_Id, Kotiottelut, Kotivoitot, Kotitasapelit, ") +
+            QStringLiteral(" Kotihaviot, Kotijatkoaikavoitot, Kotimaalit, Kotipaastot, ") +
+            QStringLiteral(" Kotipisteet FROM Tiedot WHERE Joukkuelista_Id = ") + id +
+            QStringLiteral(" ORDER BY Kotipisteet DESC, (Kotimaalit-Kotipaastot) DESC, Kotimaalit DESC");
     case 3:
-        return QStringLiteral(" SELECT Joukkue_Id, Vierasottelut, Vierasvoitot, Vierastasapelit, ")
-            + QStringLiteral(" Vierashaviot, Vierasjatkoaikavoitot, Vierasmaalit, Vieraspaastot, ")
-            + QStringLiteral(" Vieraspisteet FROM Tiedot WHERE Joukkuelista_Id = ") + id
-            + QStringLiteral(" ORDER BY Vieraspisteet DESC, (Vierasmaalit-Vieraspaastot) DESC, Vierasmaalit DESC");
+        return QStringLiteral(" SELECT Joukkue_Id, Vierasottelut, Vierasvoitot, Vierastasapelit, ") +
+            QStringLiteral(" Vierashaviot, Vierasjatkoaikavoitot, Vierasmaalit, Vieraspaastot, ") +
+            QStringLiteral(" Vieraspisteet FROM Tiedot WHERE Joukkuelista_Id = ") + id +
+            QStringLiteral(" ORDER BY Vieraspisteet DESC, (Vierasmaalit-Vieraspaastot) DESC, Vierasmaalit DESC");
     default:
-        return QStringLiteral(" SELECT Joukkue_Id, Ottelut, Voitot, Tasapelit, Haviot, ")
-            + QStringLiteral(" Jatkoaikavoitot, Maalit, Paastot, Pisteet ")
-            + QStringLiteral(" FROM Tiedot WHERE Joukkuelista_Id = ") + id
-            + QStringLiteral(" ORDER BY Pisteet DESC, (Maalit-Paastot) DESC, Maalit DESC");
+        return QStringLiteral(" SELECT Joukkue_Id, Ottelut, Voitot, Tasapelit, Haviot, ") +
+            QStringLiteral(" Jatkoaikavoitot, Maalit, Paastot, Pisteet ") +
+            QStringLiteral(" FROM Tiedot WHERE Joukkuelista_Id = ") + id +
+            QStringLiteral(" ORDER BY Pisteet DESC, (Maalit-Paastot) DESC, Maalit DESC");
     }
 }
 
@@ -49,7 +49,8 @@ QVector<TaulukkoRivi> lueSarjataulukko(db::Connection& c, const QString& sql)
 
 qint64 joukkueidenMaara(db::Connection& c, qint16 liiga)
 {
-    const db::ResultSet rs = c.query(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = ?"), {liiga});
+    const db::ResultSet rs =
+        c.query(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = ?"), {liiga});
     return rs.rows.isEmpty() ? 0 : rs.rows[0][0].toLongLong();
 }
 

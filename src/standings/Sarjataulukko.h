@@ -11,8 +11,9 @@ namespace sarja {
 // One team's line: the nine fields of the standings query (or of the scratch table).
 struct TaulukkoRivi {
     qint16 joukkueId = 0; // standings only
-    QString joukkue;      // form table only: the name stored in the scratch table
-    qint16 ottelut = 0, voitot = 0, tasapelit = 0, haviot = 0, jatkoaikavoitot = 0, maalit = 0, paastot = 0, pisteet = 0;
+    QString joukkue; // form table only: the name stored in the scratch table
+    qint16 ottelut = 0, voitot = 0, tasapelit = 0, haviot = 0, jatkoaikavoitot = 0, maalit = 0, paastot = 0,
+           pisteet = 0;
 };
 
 // The text of the standings query of table kind 1 (all), 2 (home) or 3 (away), kept by the window.
@@ -28,8 +29,8 @@ int varatutRivit(qint64 maara, bool viiva1, bool viiva2);
 // Where the rows of a table go in the grid.
 struct Sijoittelu {
     QVector<int> joukkueRivit; // grid row of team i (place i + 1)
-    QVector<int> viivaRivit;   // grid rows of the dividing lines drawn
-    int kaytetyt = 1;          // grid rows used, the heading included
+    QVector<int> viivaRivit; // grid rows of the dividing lines drawn
+    int kaytetyt = 1; // grid rows used, the heading included
 };
 Sijoittelu sijoittele(int joukkueita, bool viiva1, bool viiva2);
 
@@ -41,6 +42,9 @@ struct Korkeudet {
 Korkeudet korkeudet(int kaytetyt, bool viiva1, bool viiva2);
 
 // The dividing line's text in columns 2 to 11.
-inline QString viivaTeksti() { return QStringLiteral("------------------------"); }
+inline QString viivaTeksti()
+{
+    return QStringLiteral("------------------------");
+}
 
 } // namespace sarja

@@ -12,7 +12,8 @@ using raportti::xmlTeksti;
 
 LohkonOtsikot sarjataulukonOtsikot()
 {
-    return {{QStringLiteral("Sarjataulukko"), QStringLiteral("Kotisarjataulukko"), QStringLiteral("Vierassarjataulukko")}};
+    return {
+        {QStringLiteral("Sarjataulukko"), QStringLiteral("Kotisarjataulukko"), QStringLiteral("Vierassarjataulukko")}};
 }
 
 LohkonOtsikot kuntopuntarinOtsikot()
@@ -26,10 +27,10 @@ void kirjoitaLohko(raportti::XmlOut& out, const QString& liiga, const QString& h
     out.rivi(QStringLiteral("<sarjataulukko>"));
     out.rivi(QStringLiteral("<st_alku>"));
     out.rivi(QStringLiteral("<liiga>") + xmlTeksti(liiga) + QStringLiteral("</liiga>"));
-    out.rivi(QStringLiteral("<link href=\"file://") + xmlAttribuutti(QDir::toNativeSeparators(htmlPolku))
-             + QStringLiteral("\" state= \"") + QString::number(k) + QStringLiteral("\" inlink_ots1=\"") + o.nimet[0]
-             + QStringLiteral("\" inlink_ots2=\"") + o.nimet[1] + QStringLiteral("\" inlink_ots3=\"") + o.nimet[2]
-             + QStringLiteral("\"/>"));
+    out.rivi(QStringLiteral("<link href=\"file://") + xmlAttribuutti(QDir::toNativeSeparators(htmlPolku)) +
+             QStringLiteral("\" state= \"") + QString::number(k) + QStringLiteral("\" inlink_ots1=\"") + o.nimet[0] +
+             QStringLiteral("\" inlink_ots2=\"") + o.nimet[1] + QStringLiteral("\" inlink_ots3=\"") + o.nimet[2] +
+             QStringLiteral("\"/>"));
     out.rivi(QStringLiteral("<st_otsikko>") + o.nimet[k - 1] + QStringLiteral("</st_otsikko>"));
     out.rivi(QStringLiteral("</st_alku>"));
     int i = 0;
@@ -38,8 +39,8 @@ void kirjoitaLohko(raportti::XmlOut& out, const QString& liiga, const QString& h
         const QString b = i <= 6 ? QStringLiteral("True") : QStringLiteral("False");
         auto e = [&](const char* nimi, const QString& arvo) {
             const QString n = QLatin1String(nimi);
-            out.rivi(QLatin1Char('<') + n + QStringLiteral(" bold=\"") + b + QStringLiteral("\">") + arvo + QStringLiteral("</") + n
-                     + QLatin1Char('>'));
+            out.rivi(QLatin1Char('<') + n + QStringLiteral(" bold=\"") + b + QStringLiteral("\">") + arvo +
+                     QStringLiteral("</") + n + QLatin1Char('>'));
         };
         const TaulukkoRivi& a = r.arvot;
         out.rivi(QStringLiteral("<sarjataulukkorivi>"));
@@ -111,7 +112,8 @@ bool KirjoitaSarjataulukot(raportti::XmlOut& out, const QString& htmlPolku, cons
         const QString liiganNimi = bas.HaeLiiganNimi(liiga);
         QVector<RaporttiRivi> rivit;
         for (const TaulukkoRivi& t : lueSarjataulukko(bas.yhteys(), sql))
-            rivit << RaporttiRivi{bas.HaeJoukkueenNimi(t.joukkueId, liiga), t, MuodostaMenestys(bas.yhteys(), liiga, t.joukkueId, k)};
+            rivit << RaporttiRivi{bas.HaeJoukkueenNimi(t.joukkueId, liiga), t,
+                                  MuodostaMenestys(bas.yhteys(), liiga, t.joukkueId, k)};
         kirjoitaLohko(out, liiganNimi, htmlPolku, k, sarjataulukonOtsikot(), rivit, aikateksti);
     }
     out.rivi(QStringLiteral("</sarjataulukot>"));
@@ -119,7 +121,8 @@ bool KirjoitaSarjataulukot(raportti::XmlOut& out, const QString& htmlPolku, cons
 }
 
 bool KirjoitaKuntopuntarit(raportti::XmlOut& out, const QString& htmlPolku, const QString& aikateksti, basVersalo& bas,
-                           qint16 liiga, bool liigaValittu, int n, const std::function<void(int)>& laske, QWidget* parent)
+                           qint16 liiga, bool liigaValittu, int n, const std::function<void(int)>& laske,
+                           QWidget* parent)
 {
     out.rivi(QStringLiteral("<sarjataulukot>"));
     if (!liigaValittu) {

@@ -25,8 +25,8 @@ struct RaporttiRivi {
 };
 
 // One <sarjataulukko> element of table kind k.
-void kirjoitaLohko(raportti::XmlOut& out, const QString& liiga, const QString& htmlPolku, int k, const LohkonOtsikot& otsikot,
-                   const QVector<RaporttiRivi>& rivit, const QString& aikateksti);
+void kirjoitaLohko(raportti::XmlOut& out, const QString& liiga, const QString& htmlPolku, int k,
+                   const LohkonOtsikot& otsikot, const QVector<RaporttiRivi>& rivit, const QString& aikateksti);
 
 // The report's parameters for the sequence.
 raportti::Asetukset sarjataulukkoRaportti();
@@ -41,6 +41,7 @@ bool KirjoitaSarjataulukot(raportti::XmlOut& out, const QString& htmlPolku, cons
 // The form-table body. laske(k) has the window fill the scratch table for kind k in report mode;
 // n is the N shown. Without a chosen league it stops as the standings body does.
 bool KirjoitaKuntopuntarit(raportti::XmlOut& out, const QString& htmlPolku, const QString& aikateksti, basVersalo& bas,
-                           qint16 liiga, bool liigaValittu, int n, const std::function<void(int)>& laske, QWidget* parent);
+                           qint16 liiga, bool liigaValittu, int n, const std::function<void(int)>& laske,
+                           QWidget* parent);
 
 } // namespace sarja

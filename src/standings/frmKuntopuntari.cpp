@@ -29,7 +29,9 @@ namespace {
 constexpr int kTbrKorkeus = 630, kStbKorkeus = 375;
 }
 
-frmKuntopuntari::frmKuntopuntari(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmKuntopuntari")), m_app(app) {}
+frmKuntopuntari::frmKuntopuntari(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmKuntopuntari")), m_app(app)
+{
+}
 
 QWidget* frmKuntopuntari::createWidget()
 {
@@ -41,7 +43,8 @@ QWidget* frmKuntopuntari::createWidget()
 
     QMenu* tiedosto = mw->menuBar()->addMenu(QStringLiteral("&Tiedosto"));
     tiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
-    connect(ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoSulje", "&Sulje"), &QAction::triggered, this, [this] { close(); });
+    connect(ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoSulje", "&Sulje"), &QAction::triggered, this,
+            [this] { close(); });
     lisaaSiirryValikko(mw->menuBar(), this, m_app);
 
     auto* keski = new QWidget(mw);
@@ -53,11 +56,12 @@ QWidget* frmKuntopuntari::createWidget()
     tbr->setMovable(false);
     tbr->setToolButtonStyle(Qt::ToolButtonTextOnly);
     tbr->setGeometry(twips::rect(0, 0, 10455, kTbrKorkeus, dpi));
-    m_tbr = ikkunaosat::lisaaNapit(tbr, {
-        {"Sulje          ", "Sulkee ikkunan"},
-        {"Tee raportti  ", "Tekee kuntopuntarista HTML -raportin"},
-        {"Päivitä       ", "Päivittää kuntopuntarin"},
-    });
+    m_tbr = ikkunaosat::lisaaNapit(tbr,
+                                   {
+                                       {"Sulje          ", "Sulkee ikkunan"},
+                                       {"Tee raportti  ", "Tekee kuntopuntarista HTML -raportin"},
+                                       {"Päivitä       ", "Päivittää kuntopuntarin"},
+                                   });
     connect(m_tbr[0], &QAction::triggered, this, [this] { close(); });
     connect(m_tbr[1], &QAction::triggered, this, [this] { TeeRaportti(); });
     connect(m_tbr[2], &QAction::triggered, this, [this] {
@@ -133,7 +137,7 @@ QWidget* frmKuntopuntari::createWidget()
     return mw;
 }
 
-template<class F> bool frmKuntopuntari::rajalla(F&& runko)
+template <class F> bool frmKuntopuntari::rajalla(F&& runko)
 {
     return m_app.rajalla(
         m_ikkuna,
@@ -149,9 +153,15 @@ template<class F> bool frmKuntopuntari::rajalla(F&& runko)
         ui::FailureBox::Refused);
 }
 
-int frmKuntopuntari::valittuTaulu() const { return tbs ? tbs->currentIndex() + 1 : 1; }
+int frmKuntopuntari::valittuTaulu() const
+{
+    return tbs ? tbs->currentIndex() + 1 : 1;
+}
 
-int frmKuntopuntari::pelit() const { return sarja::kuntopuntarinPelit(updOttlkm ? updOttlkm->buddy()->text() : QString()); }
+int frmKuntopuntari::pelit() const
+{
+    return sarja::kuntopuntarinPelit(updOttlkm ? updOttlkm->buddy()->text() : QString());
+}
 
 void frmKuntopuntari::onLoad()
 {
@@ -193,8 +203,8 @@ void frmKuntopuntari::LueLiigalista()
 {
     db::Recordset rs(m_app.bas.yhteys(), QStringLiteral("SELECT * FROM Liigat WHERE Kaytossa <> 0"));
     if (rs.eof()) {
-        m_app.viestit().tell(platform::Icon::Information, QString(), QStringLiteral("Yhtään liigaa ei löytynyt\r\nLuo uusi liiga."),
-                             m_ikkuna);
+        m_app.viestit().tell(platform::Icon::Information, QString(),
+                             QStringLiteral("Yhtään liigaa ei löytynyt\r\nLuo uusi liiga."), m_ikkuna);
         mbEiTietoja = true;
         m_tbr[1]->setEnabled(false);
     }
@@ -244,8 +254,8 @@ void frmKuntopuntari::LueKuntopuntari(int iTaulu)
     if (!mbRaporttitila) {
         const qint64 maara = sarja::tiedotRivienMaara(bas.yhteys(), piLiiganId);
         if (maara == 0) {
-            m_app.viestit().tell(platform::Icon::None, QStringLiteral("Huom!"), QStringLiteral("Liigassa ei ollut yhtään joukkuetta!"),
-                                 m_ikkuna);
+            m_app.viestit().tell(platform::Icon::None, QStringLiteral("Huom!"),
+                                 QStringLiteral("Liigassa ei ollut yhtään joukkuetta!"), m_ikkuna);
             mbEiTietoja = true;
             return;
         }
@@ -255,7 +265,8 @@ void frmKuntopuntari::LueKuntopuntari(int iTaulu)
     static const char* otsikot[] = {"Kuntopuntari", "Kotikuntopuntari", "Vieraskuntopuntari"};
     static const char* lataus[] = {"Ladataan kuntopuntaria, odota . . .", "Ladataan kotikuntopuntaria, odota . . .",
                                    "Ladataan vieraskuntopuntaria, odota . . ."};
-    static const char* raportti[] = {"Tehdään kuntopuntarista HTML:ää, odota . . .", "Tehdään kotikuntopuntarista HTML:ää, odota . . .",
+    static const char* raportti[] = {"Tehdään kuntopuntarista HTML:ää, odota . . .",
+                                     "Tehdään kotikuntopuntarista HTML:ää, odota . . .",
                                      "Tehdään vieraskuntopuntarista HTML:ää, odota . . ."};
     const int k = qBound(1, iTaulu, 3) - 1;
     const int n = pelit();
@@ -286,8 +297,9 @@ void frmKuntopuntari::LueKuntopuntari(int iTaulu)
     QVector<sarja::RaporttiRivi> rivit;
     const int tab = valittuTaulu();
     for (const sarja::TaulukkoRivi& t : sarja::lueKuntopuntari(bas.yhteys()))
-        rivit << sarja::RaporttiRivi{t.joukkue, t,
-                                     sarja::MuodostaMenestys(bas.yhteys(), piLiiganId, bas.HaeJoukkueId(t.joukkue, piLiiganId), tab, n)};
+        rivit << sarja::RaporttiRivi{
+            t.joukkue, t,
+            sarja::MuodostaMenestys(bas.yhteys(), piLiiganId, bas.HaeJoukkueId(t.joukkue, piLiiganId), tab, n)};
     const int kaytetyt = sarja::taytaTaulukko(Sarjataulu, rivit, v1, v2);
     Sarjataulu->setRedraw(true);
 
@@ -317,7 +329,10 @@ void frmKuntopuntari::TeeRaportti()
     if (!isLoaded())
         return;
     raportti::Ikkuna ikkuna;
-    ikkuna.asetaTila = [this](const QString& t) { if (isLoaded()) asetaTila(t); };
+    ikkuna.asetaTila = [this](const QString& t) {
+        if (isLoaded())
+            asetaTila(t);
+    };
     ikkuna.odotusosoitin = [this](bool on) {
         if (!m_ikkuna)
             return;
@@ -331,8 +346,9 @@ void frmKuntopuntari::TeeRaportti()
     const int n = pelit();
     raportti::TeeRaportti(m_app.palvelut(), m_app.bas.gsOhjelmanKansio, sarja::kuntopuntariRaportti(), ikkuna,
                           [this, n](raportti::XmlOut& out, const QString& html, const QString& aika) {
-                              return sarja::KirjoitaKuntopuntarit(out, html, aika, m_app.bas, piLiiganId, !msLiiga.isEmpty(), n,
-                                                                  [this](int k) { LueKuntopuntari(k); }, m_ikkuna);
+                              return sarja::KirjoitaKuntopuntarit(
+                                  out, html, aika, m_app.bas, piLiiganId, !msLiiga.isEmpty(), n,
+                                  [this](int k) { LueKuntopuntari(k); }, m_ikkuna);
                           });
 }
 

@@ -37,7 +37,7 @@ protected:
 private:
     // The body of a handler that reaches the database, under the window's error rule: a failure
     // turns the table's drawing back on and shows the refused statement, and the handler ends.
-    template<class F> bool rajalla(F&& runko);
+    template <class F> bool rajalla(F&& runko);
     void AsetteleLomake();
     void LueLiigalista();
     void liigaValittu();

@@ -54,7 +54,11 @@ private:
 };
 } // namespace
 
-frmSarjataulukko::frmSarjataulukko(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmSarjataulukko")), m_app(app) {}
+frmSarjataulukko::frmSarjataulukko(Sovellus& app)
+    : Lomake(app.ikkunat(), QStringLiteral("frmSarjataulukko")),
+      m_app(app)
+{
+}
 
 QWidget* frmSarjataulukko::createWidget()
 {
@@ -66,7 +70,8 @@ QWidget* frmSarjataulukko::createWidget()
 
     QMenu* tiedosto = mw->menuBar()->addMenu(QStringLiteral("&Tiedosto"));
     tiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
-    connect(ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoSulje", "&Sulje"), &QAction::triggered, this, [this] { close(); });
+    connect(ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoSulje", "&Sulje"), &QAction::triggered, this,
+            [this] { close(); });
     lisaaSiirryValikko(mw->menuBar(), this, m_app);
     QMenu* nayta = mw->menuBar()->addMenu(QStringLiteral("&Asetukset"));
     nayta->setObjectName(QStringLiteral("mnuNayta"));
@@ -91,13 +96,14 @@ QWidget* frmSarjataulukko::createWidget()
     tbr->setMovable(false);
     tbr->setToolButtonStyle(Qt::ToolButtonTextOnly);
     tbr->setGeometry(twips::rect(0, 0, 10455, kTbrKorkeus, dpi));
-    m_tbr = ikkunaosat::lisaaNapit(tbr, {
-        {"Sulje          ", "Sulkee ikkunan"},
-        {"Avaa tilasto  ", "Avaa valitun joukkueen tilastotiedot"},
-        {"Tee raportti  ", "Tekee sarjataulukosta HTML -raportin"},
-        {"Grafiikka    ", "Näyttää graafisia tilastoja"},
-        {"Kuntopuntari ", "Kuntopuntari"},
-    });
+    m_tbr = ikkunaosat::lisaaNapit(tbr,
+                                   {
+                                       {"Sulje          ", "Sulkee ikkunan"},
+                                       {"Avaa tilasto  ", "Avaa valitun joukkueen tilastotiedot"},
+                                       {"Tee raportti  ", "Tekee sarjataulukosta HTML -raportin"},
+                                       {"Grafiikka    ", "Näyttää graafisia tilastoja"},
+                                       {"Kuntopuntari ", "Kuntopuntari"},
+                                   });
     connect(m_tbr[0], &QAction::triggered, this, [this] { close(); });
     connect(m_tbr[1], &QAction::triggered, this, [this] { AvaaJoukkueenTilastot(); });
     connect(m_tbr[2], &QAction::triggered, this, [this] { TeeRaportti(); });
@@ -168,7 +174,7 @@ QWidget* frmSarjataulukko::createWidget()
     return mw;
 }
 
-template<class F> bool frmSarjataulukko::rajalla(F&& runko)
+template <class F> bool frmSarjataulukko::rajalla(F&& runko)
 {
     return m_app.rajalla(
         m_ikkuna,
@@ -190,7 +196,10 @@ void frmSarjataulukko::avaaNappi(bool paalla)
     mnuHiirimenuAvaa->setEnabled(paalla);
 }
 
-int frmSarjataulukko::valittuTaulu() const { return tbs ? tbs->currentIndex() + 1 : 1; }
+int frmSarjataulukko::valittuTaulu() const
+{
+    return tbs ? tbs->currentIndex() + 1 : 1;
+}
 
 void frmSarjataulukko::onLoad()
 {
@@ -234,8 +243,8 @@ void frmSarjataulukko::LueLiigalista()
 {
     db::Recordset rs(m_app.bas.yhteys(), QStringLiteral("SELECT * FROM Liigat WHERE Kaytossa <> 0"));
     if (rs.eof()) {
-        m_app.viestit().tell(platform::Icon::Information, QString(), QStringLiteral("Yhtään liigaa ei löytynyt\r\nLuo uusi liiga."),
-                             m_ikkuna);
+        m_app.viestit().tell(platform::Icon::Information, QString(),
+                             QStringLiteral("Yhtään liigaa ei löytynyt\r\nLuo uusi liiga."), m_ikkuna);
         mbEiTietoja = true;
         avaaNappi(false);
         m_tbr[2]->setEnabled(false);
@@ -312,8 +321,8 @@ void frmSarjataulukko::LueSarjataulukko(int iTaulu)
     if (!mbRaporttitila) {
         const qint64 maara = sarja::joukkueidenMaara(bas.yhteys(), piLiiganId);
         if (maara == 0) {
-            m_app.viestit().tell(platform::Icon::None, QStringLiteral("Huom!"), QStringLiteral("Liigassa ei ollut yhtään joukkuetta!"),
-                                 m_ikkuna);
+            m_app.viestit().tell(platform::Icon::None, QStringLiteral("Huom!"),
+                                 QStringLiteral("Liigassa ei ollut yhtään joukkuetta!"), m_ikkuna);
             mbEiTietoja = true;
             avaaNappi(false);
             return;
@@ -325,7 +334,8 @@ void frmSarjataulukko::LueSarjataulukko(int iTaulu)
     static const char* otsikot[] = {"Sarjataulukko", "Kotisarjataulukko", "Vierassarjataulukko"};
     static const char* lataus[] = {"Ladataan sarjataulukkoa, odota . . .", "Ladataan kotisarjataulukkoa, odota . . .",
                                    "Ladataan vierassarjataulukkoa, odota . . ."};
-    static const char* raportti[] = {"Tehdään sarjataulukosta HTML:ää, odota . . .", "Tehdään kotisarjataulukosta HTML:ää, odota . . .",
+    static const char* raportti[] = {"Tehdään sarjataulukosta HTML:ää, odota . . .",
+                                     "Tehdään kotisarjataulukosta HTML:ää, odota . . .",
                                      "Tehdään vierassarjataulukosta HTML:ää, odota . . ."};
     const int k = qBound(1, iTaulu, 3) - 1;
     if (mbRaporttitila) {
@@ -430,7 +440,10 @@ void frmSarjataulukko::TeeRaportti()
     if (!isLoaded())
         return;
     raportti::Ikkuna ikkuna;
-    ikkuna.asetaTila = [this](const QString& t) { if (isLoaded()) asetaTila(t); };
+    ikkuna.asetaTila = [this](const QString& t) {
+        if (isLoaded())
+            asetaTila(t);
+    };
     ikkuna.odotusosoitin = [this](bool on) {
         if (!m_ikkuna)
             return;
@@ -455,12 +468,13 @@ void frmSarjataulukko::TeeRaportti()
     ikkuna.parent = [this]() -> QWidget* { return m_ikkuna; };
     raportti::TeeRaportti(m_app.palvelut(), m_app.bas.gsOhjelmanKansio, sarja::sarjataulukkoRaportti(), ikkuna,
                           [this](raportti::XmlOut& out, const QString& html, const QString& aika) {
-                              return sarja::KirjoitaSarjataulukot(out, html, aika, m_app.bas, piLiiganId, !msLiiga.isEmpty(),
-                                                                  [this](int k) {
-                                                                      LueSarjataulukko(k);
-                                                                      return msTauluSQL;
-                                                                  },
-                                                                  m_ikkuna);
+                              return sarja::KirjoitaSarjataulukot(
+                                  out, html, aika, m_app.bas, piLiiganId, !msLiiga.isEmpty(),
+                                  [this](int k) {
+                                      LueSarjataulukko(k);
+                                      return msTauluSQL;
+                                  },
+                                  m_ikkuna);
                           });
 }
 

@@ -27,16 +27,26 @@ double luku(const db::Recordset& rs, const char* kaikki, int puoli)
 double ComparisonValues::tilastoArvo(int indeksi, int puoli, const db::Recordset& rs)
 {
     switch (indeksi) {
-    case 0: return luku(rs, "Voitot", puoli);
-    case 1: return luku(rs, "Tasapelit", puoli);
-    case 2: return luku(rs, "Haviot", puoli);
-    case 3: return luku(rs, "Maalit", puoli);
-    case 4: return luku(rs, "Paastot", puoli);
-    case 5: return luku(rs, "Maalit", puoli) - luku(rs, "Paastot", puoli);
-    case 11: return luku(rs, "Nollapelit", puoli);
-    case 12: return luku(rs, "Jatkoaikavoitot", puoli);
-    case 13: return luku(rs, "Jatkoaikahaviot", puoli);
-    default: break;
+    case 0:
+        return luku(rs, "Voitot", puoli);
+    case 1:
+        return luku(rs, "Tasapelit", puoli);
+    case 2:
+        return luku(rs, "Haviot", puoli);
+    case 3:
+        return luku(rs, "Maalit", puoli);
+    case 4:
+        return luku(rs, "Paastot", puoli);
+    case 5:
+        return luku(rs, "Maalit", puoli) - luku(rs, "Paastot", puoli);
+    case 11:
+        return luku(rs, "Nollapelit", puoli);
+    case 12:
+        return luku(rs, "Jatkoaikavoitot", puoli);
+    case 13:
+        return luku(rs, "Jatkoaikahaviot", puoli);
+    default:
+        break;
     }
     if (indeksi < 6 || indeksi > 10)
         return 0;
@@ -44,17 +54,24 @@ double ComparisonValues::tilastoArvo(int indeksi, int puoli, const db::Recordset
     if (m <= 0)
         return 0;
     switch (indeksi) {
-    case 6: return luku(rs, "Maalit", puoli) / m;
-    case 7: return luku(rs, "Paastot", puoli) / m;
-    case 8: return (luku(rs, "Voitot", puoli) / m) * 100;
-    case 9: return (luku(rs, "Tasapelit", puoli) / m) * 100;
-    default: return (luku(rs, "Haviot", puoli) / m) * 100;
+    case 6:
+        return luku(rs, "Maalit", puoli) / m;
+    case 7:
+        return luku(rs, "Paastot", puoli) / m;
+    case 8:
+        return (luku(rs, "Voitot", puoli) / m) * 100;
+    case 9:
+        return (luku(rs, "Tasapelit", puoli) / m) * 100;
+    default:
+        return (luku(rs, "Haviot", puoli) / m) * 100;
     }
 }
 
-std::optional<double> ComparisonValues::tilastoArvo(db::Connection& c, qint16 liiga, qint16 joukkue, int indeksi, int puoli)
+std::optional<double> ComparisonValues::tilastoArvo(db::Connection& c, qint16 liiga, qint16 joukkue, int indeksi,
+                                                    int puoli)
 {
-    db::Recordset rs(c, QStringLiteral("SELECT * FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"), {liiga, joukkue});
+    db::Recordset rs(c, QStringLiteral("SELECT * FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"),
+                     {liiga, joukkue});
     if (rs.eof())
         return std::nullopt;
     return tilastoArvo(indeksi, puoli, rs);
@@ -66,11 +83,14 @@ QString ComparisonValues::eraKysely(int puoli)
         "SELECT Kotijoukkue_Id, Vierasjoukkue_Id, EkaEraKoti, TokaEraKoti, KolmasEraKoti, EkaEraVieras, TokaEraVieras, "
         "KolmasEraVieras FROM Ottelut");
     if (puoli == Koti)
-        return sarakkeet + QStringLiteral(" WHERE Kotijoukkuelista_Id = ? AND Kotijoukkue_Id = ? AND Harjoitusottelu = 0");
+        return sarakkeet +
+            QStringLiteral(" WHERE Kotijoukkuelista_Id = ? AND Kotijoukkue_Id = ? AND Harjoitusottelu = 0");
     if (puoli == Vieras)
-        return sarakkeet + QStringLiteral(" WHERE Vierasjoukkuelista_Id = ? AND Vierasjoukkue_Id = ? AND Harjoitusottelu = 0");
-    return sarakkeet + QStringLiteral(" WHERE (Kotijoukkuelista_Id = ? OR Vierasjoukkuelista_Id = ?)"
-                                      " AND (Kotijoukkue_Id = ? OR Vierasjoukkue_Id = ?) AND Harjoitusottelu = 0");
+        return sarakkeet +
+            QStringLiteral(" WHERE Vierasjoukkuelista_Id = ? AND Vierasjoukkue_Id = ? AND Harjoitusottelu = 0");
+    return sarakkeet +
+        QStringLiteral(" WHERE (Kotijoukkuelista_Id = ? OR Vierasjoukkuelista_Id = ?)"
+                       " AND (Kotijoukkue_Id = ? OR Vierasjoukkue_Id = ?) AND Harjoitusottelu = 0");
 }
 
 double ComparisonValues::eraArvo(db::Connection& c, qint16 liiga, qint16 joukkue, int indeksi, int puoli)
@@ -100,7 +120,8 @@ void ComparisonValues::AsetaTilastoArvo(ChartGrid& kaavio, int indeksi, int puol
     kaavio.setData(tilastoArvo(indeksi, puoli, tiedot));
 }
 
-void ComparisonValues::AsetaEraArvo(ChartGrid& kaavio, db::Connection& c, qint16 liiga, qint16 joukkue, int indeksi, int puoli)
+void ComparisonValues::AsetaEraArvo(ChartGrid& kaavio, db::Connection& c, qint16 liiga, qint16 joukkue, int indeksi,
+                                    int puoli)
 {
     kaavio.setData(eraArvo(c, liiga, joukkue, indeksi, puoli));
 }

@@ -24,7 +24,8 @@ public:
 
     // The same values written as the current column's data of a chart.
     static void AsetaTilastoArvo(ChartGrid& kaavio, int indeksi, int puoli, const db::Recordset& tiedot);
-    static void AsetaEraArvo(ChartGrid& kaavio, db::Connection& c, qint16 liiga, qint16 joukkue, int indeksi, int puoli);
+    static void AsetaEraArvo(ChartGrid& kaavio, db::Connection& c, qint16 liiga, qint16 joukkue, int indeksi,
+                             int puoli);
 
     // The match rows of a side, as the period averages read them (also for the team statistics).
     static QString eraKysely(int puoli);

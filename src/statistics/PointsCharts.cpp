@@ -19,8 +19,9 @@ void PointsBars::PiirraPisteet(ChartGrid& k, basVersalo& bas, qint16 liiga, cons
     int c = 1;
     for (const QString& nimi : joukkueet) {
         const qint16 t = bas.HaeJoukkueId(nimi, liiga);
-        db::Recordset rs(bas.yhteys(), QStringLiteral("SELECT %1 FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?")
-                                           .arg(QLatin1String(sarake)),
+        db::Recordset rs(bas.yhteys(),
+                         QStringLiteral("SELECT %1 FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?")
+                             .arg(QLatin1String(sarake)),
                          {liiga, t});
         k.setColumn(c);
         k.setColumnLabel(nimi);
@@ -33,10 +34,11 @@ void PointsBars::PiirraPisteet(ChartGrid& k, basVersalo& bas, qint16 liiga, cons
 qint16 PointsProgression::SuurinOttelumaara(db::Connection& c, qint16 liiga, int puoli)
 {
     const QString sarake = puoli == PisteetKoti ? QStringLiteral("Kotiottelut")
-                           : puoli == PisteetVieras ? QStringLiteral("Vierasottelut")
-                                                    : QStringLiteral("Ottelut");
-    db::Recordset rs(c, QStringLiteral("SELECT %1 FROM Tiedot WHERE Joukkuelista_Id = ? ORDER BY %1 DESC LIMIT 1").arg(sarake),
-                     {liiga});
+        : puoli == PisteetVieras                ? QStringLiteral("Vierasottelut")
+                                                : QStringLiteral("Ottelut");
+    db::Recordset rs(
+        c, QStringLiteral("SELECT %1 FROM Tiedot WHERE Joukkuelista_Id = ? ORDER BY %1 DESC LIMIT 1").arg(sarake),
+        {liiga});
     return rs.eof() ? qint16(0) : rs.field(0).toInt16();
 }
 
@@ -46,9 +48,9 @@ qint16 PointsProgression::ottelunPisteet(const db::Recordset& o, qint16 t, const
     const bool vieras = o.field(QStringLiteral("Vierasjoukkue_Id")).toInt16() == t;
     const bool jatkoaika = o.field(QStringLiteral("Jatkoaika")).toBool();
     const bool voitto = (koti && o.field(QStringLiteral("Kotivoitto")).toBool()) ||
-                        (vieras && o.field(QStringLiteral("Vierasvoitto")).toBool());
+        (vieras && o.field(QStringLiteral("Vierasvoitto")).toBool());
     const bool havio = (koti && o.field(QStringLiteral("Kotihavio")).toBool()) ||
-                       (vieras && o.field(QStringLiteral("Vierashavio")).toBool());
+        (vieras && o.field(QStringLiteral("Vierashavio")).toBool());
     // A shootout is not read here: its winner gets the win points and its loser the loss points.
     int pisteet = 0;
     if (voitto)
@@ -62,7 +64,8 @@ qint16 PointsProgression::ottelunPisteet(const db::Recordset& o, qint16 t, const
     return qint16(pisteet);
 }
 
-void PointsProgression::PiirraEdistys(ChartGrid& k, basVersalo& bas, qint16 liiga, const QStringList& joukkueet, int puoli)
+void PointsProgression::PiirraEdistys(ChartGrid& k, basVersalo& bas, qint16 liiga, const QStringList& joukkueet,
+                                      int puoli)
 {
     db::Connection& c = bas.yhteys();
     k.setShowLegend(true);
@@ -71,14 +74,15 @@ void PointsProgression::PiirraEdistys(ChartGrid& k, basVersalo& bas, qint16 liig
     k.setRowCount(SuurinOttelumaara(c, liiga, puoli) + 1);
     k.setTitle(QStringLiteral("Joukkueiden pisteiden kertymä"));
     const Pisteet p = bas.pisteet();
-    const QString joukkueehto = puoli == PisteetKoti     ? QStringLiteral("Kotijoukkue_Id = ?")
-                                : puoli == PisteetVieras ? QStringLiteral("Vierasjoukkue_Id = ?")
-                                                         : QStringLiteral("(Kotijoukkue_Id = ? OR Vierasjoukkue_Id = ?)");
+    const QString joukkueehto = puoli == PisteetKoti ? QStringLiteral("Kotijoukkue_Id = ?")
+        : puoli == PisteetVieras                     ? QStringLiteral("Vierasjoukkue_Id = ?")
+                                                     : QStringLiteral("(Kotijoukkue_Id = ? OR Vierasjoukkue_Id = ?)");
     // Matches at the same time come in the order they were stored.
-    const QString sql = QStringLiteral("SELECT Kotijoukkue_Id, Vierasjoukkue_Id, Kotivoitto, Vierasvoitto, Tasapeli, Kotihavio, "
-                                       "Vierashavio, Jatkoaika FROM Ottelut WHERE (Kotijoukkuelista_Id = ? OR "
-                                       "Vierasjoukkuelista_Id = ?) AND Harjoitusottelu = 0 AND ") +
-                        joukkueehto + QStringLiteral(" ORDER BY TapahtumaAika ASC, Peli_Id ASC");
+    const QString sql =
+        QStringLiteral("SELECT Kotijoukkue_Id, Vierasjoukkue_Id, Kotivoitto, Vierasvoitto, Tasapeli, Kotihavio, "
+                       "Vierashavio, Jatkoaika FROM Ottelut WHERE (Kotijoukkuelista_Id = ? OR "
+                       "Vierasjoukkuelista_Id = ?) AND Harjoitusottelu = 0 AND ") +
+        joukkueehto + QStringLiteral(" ORDER BY TapahtumaAika ASC, Peli_Id ASC");
     int col = 1;
     for (const QString& nimi : joukkueet) {
         const qint16 t = bas.HaeJoukkueId(nimi, liiga);

@@ -15,7 +15,8 @@ class PointsBars {
 public:
     // One column per name in the given order; a name that gives no statistics row of the league
     // keeps its label and gets no value.
-    static void PiirraPisteet(ChartGrid& kaavio, basVersalo& bas, qint16 liiga, const QStringList& joukkueet, int puoli);
+    static void PiirraPisteet(ChartGrid& kaavio, basVersalo& bas, qint16 liiga, const QStringList& joukkueet,
+                              int puoli);
 };
 
 class PointsProgression {
@@ -24,7 +25,8 @@ public:
     static qint16 SuurinOttelumaara(db::Connection& c, qint16 liiga, int puoli);
     // The points of one match for team T, with the points in force now.
     static qint16 ottelunPisteet(const db::Recordset& ottelu, qint16 joukkue, const Pisteet& p);
-    static void PiirraEdistys(ChartGrid& kaavio, basVersalo& bas, qint16 liiga, const QStringList& joukkueet, int puoli);
+    static void PiirraEdistys(ChartGrid& kaavio, basVersalo& bas, qint16 liiga, const QStringList& joukkueet,
+                              int puoli);
 };
 
 } // namespace tilastot

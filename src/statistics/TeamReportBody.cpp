@@ -11,7 +11,8 @@ namespace {
 QString elementti(const char* nimi, const QString& arvo)
 {
     const QString n = QLatin1String(nimi);
-    return QLatin1Char('<') + n + QLatin1Char('>') + raportti::xmlTeksti(arvo) + QStringLiteral("</") + n + QLatin1Char('>');
+    return QLatin1Char('<') + n + QLatin1Char('>') + raportti::xmlTeksti(arvo) + QStringLiteral("</") + n +
+        QLatin1Char('>');
 }
 
 // A match count of a box: the box's integer, or 0 for "n/a" and any other text.
@@ -75,8 +76,8 @@ QStringList TeamReportBody(const TilastoraportinTiedot& t)
         }
         r << QStringLiteral("</tilastorivi>");
     }
-    r << QStringLiteral("</norm_tilastot>") << QStringLiteral("<lisatilastojen_otsikko/>") << QStringLiteral("<lisa_tilastot>")
-      << QStringLiteral("<lisatilastorivit>");
+    r << QStringLiteral("</norm_tilastot>") << QStringLiteral("<lisatilastojen_otsikko/>")
+      << QStringLiteral("<lisa_tilastot>") << QStringLiteral("<lisatilastorivit>");
     const QString lisaOtsikot[] = {QStringLiteral("Maalit ka. / 1. erä"),  QStringLiteral("Maalit ka. / 2. erä"),
                                    QStringLiteral("Maalit ka. / 3. erä"),  QStringLiteral("Päästöt ka. / 1. erä"),
                                    QStringLiteral("Päästöt ka. / 2. erä"), QStringLiteral("Päästöt ka. / 3. erä")};
@@ -90,9 +91,11 @@ QStringList TeamReportBody(const TilastoraportinTiedot& t)
     for (int i = 0; i < t.n; ++i) {
         r << QStringLiteral("<lisatilasto_ottelu>") << elementti("lisatilasto_ottelu_kok", t.ottelut.value(i))
           << elementti("lisatilasto_ottelu_koti", t.ottelut.value(t.n + i))
-          << elementti("lisatilasto_ottelu_vieras", t.ottelut.value(2 * t.n + i)) << QStringLiteral("</lisatilasto_ottelu>");
+          << elementti("lisatilasto_ottelu_vieras", t.ottelut.value(2 * t.n + i))
+          << QStringLiteral("</lisatilasto_ottelu>");
     }
-    r << QStringLiteral("</lisatilasto_ottelut>") << QStringLiteral("</lisa_tilastot>") << QStringLiteral("</tilastot>");
+    r << QStringLiteral("</lisatilasto_ottelut>") << QStringLiteral("</lisa_tilastot>")
+      << QStringLiteral("</tilastot>");
     return r;
 }
 

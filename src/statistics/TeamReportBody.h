@@ -7,12 +7,12 @@
 namespace tilastot {
 
 struct TilastoraportinTiedot {
-    QString liiga;           // the league's name as stored, "" when not found
-    QString joukkue;         // the team's name as stored, "" when not found
-    QStringList laatikot;    // the 57 statistics boxes, box 19g + offset
-    QStringList lisa;        // the 18 period-average boxes, box 6g + j
-    int n = 0;               // the number of latest matches
-    QStringList ottelut;     // 3N lines: list k (1 all, 2 home, 3 away) at (k - 1)N + j, "" past its end
+    QString liiga; // the league's name as stored, "" when not found
+    QString joukkue; // the team's name as stored, "" when not found
+    QStringList laatikot; // the 57 statistics boxes, box 19g + offset
+    QStringList lisa; // the 18 period-average boxes, box 6g + j
+    int n = 0; // the number of latest matches
+    QStringList ottelut; // 3N lines: list k (1 all, 2 home, 3 away) at (k - 1)N + j, "" past its end
 };
 
 // The body lines, one element or tag a line, values escaped for element text.

@@ -11,8 +11,8 @@ namespace tilastot {
 namespace {
 const QString kNa = QStringLiteral("n/a");
 
-const char* const kLuvut[] = {"Yksi", "Kaksi", "Kolme", "Neljä", "Viisi", "Kuusi", "Seitsemän", "Kahdeksan", "Yhdeksän",
-                              "Kymmenen", "Yksitoista", "Kaksitoista"};
+const char* const kLuvut[] = {"Yksi",      "Kaksi",     "Kolme",    "Neljä",    "Viisi",      "Kuusi",
+                              "Seitsemän", "Kahdeksan", "Yhdeksän", "Kymmenen", "Yksitoista", "Kaksitoista"};
 } // namespace
 
 QString TeamStatsCalc::F(double x)
@@ -37,7 +37,8 @@ QStringList TeamStatsCalc::viimeistenOtsikot(int n)
 void TeamStatsCalc::perustilastot(db::Connection& c, qint16 liiga, qint16 joukkue, Laatikot& txt, Vihjeet& vihje)
 {
     // The columns in their stored order: per group ten counters from position 2 + 10g.
-    db::Recordset rs(c, QStringLiteral(" SELECT * FROM Tiedot  WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"), {liiga, joukkue});
+    db::Recordset rs(c, QStringLiteral(" SELECT * FROM Tiedot  WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"),
+                     {liiga, joukkue});
     for (int g = 0; g < 3; ++g) {
         const int b = 19 * g;
         vihje[g] = QString(QLatin1String(""));
@@ -72,16 +73,19 @@ void TeamStatsCalc::viimeistenTulokset(db::Connection& c, qint16 liiga, qint16 j
 {
     // Tab 1's condition binds AND before OR: home matches in the league, and every away match.
     static const QString ehdot[3] = {QStringLiteral(" AND Kotijoukkue_Id = ? OR Vierasjoukkue_Id = ?"),
-                                     QStringLiteral(" AND Kotijoukkue_Id = ?"), QStringLiteral(" AND Vierasjoukkue_Id = ?")};
+                                     QStringLiteral(" AND Kotijoukkue_Id = ?"),
+                                     QStringLiteral(" AND Vierasjoukkue_Id = ?")};
     for (int g = 0; g < 3; ++g) {
         db::Params p{liiga, joukkue};
         if (g == 0)
             p << joukkue;
         p << n;
-        const auto rs = c.query(QStringLiteral("SELECT Kotijoukkue_Id, Tasapeli, Kotivoitto, Vierasvoitto FROM Ottelut "
-                                               " WHERE (KotiJoukkuelista_Id = ?") +
-                                    ehdot[g] + QStringLiteral(") AND Harjoitusottelu = 0 ORDER BY TapahtumaAika DESC, Peli_Id DESC LIMIT ?"),
-                                p);
+        const auto rs =
+            c.query(QStringLiteral("SELECT Kotijoukkue_Id, Tasapeli, Kotivoitto, Vierasvoitto FROM Ottelut "
+                                   " WHERE (KotiJoukkuelista_Id = ?") +
+                        ehdot[g] +
+                        QStringLiteral(") AND Harjoitusottelu = 0 ORDER BY TapahtumaAika DESC, Peli_Id DESC LIMIT ?"),
+                    p);
         int w = 0, d = 0, l = 0;
         for (const auto& r : rs.rows) {
             const bool kotivoitto = !r[2].isNull() && r[2].toInt() != 0;

@@ -8,7 +8,7 @@ namespace tilastot {
 
 struct LiiganJoukkue {
     qint16 id = 0;
-    QString nimi;     // as stored
+    QString nimi; // as stored
     QString kaupunki;
 };
 

@@ -16,10 +16,18 @@ ViimeisetOttelut lueViimeisetOttelut(basVersalo& bas, qint16 liiga, qint16 joukk
     e.lkm = qint16(n);
     e.lista = true;
     switch (valilehti) {
-    case 1: e.kotiJoukkue = joukkue; e.molemmat = 1; break;
-    case 2: e.kotiJoukkue = joukkue; break;
-    case 3: e.vierasJoukkue = joukkue; break;
-    default: return v;
+    case 1:
+        e.kotiJoukkue = joukkue;
+        e.molemmat = 1;
+        break;
+    case 2:
+        e.kotiJoukkue = joukkue;
+        break;
+    case 3:
+        e.vierasJoukkue = joukkue;
+        break;
+    default:
+        return v;
     }
     {
         // The reader takes its number of lines from the setting; the window reads with the N it

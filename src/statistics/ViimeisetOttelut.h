@@ -7,7 +7,7 @@
 namespace tilastot {
 
 struct ViimeisetOttelut {
-    QStringList rivit;       // at most N lines, newest first
+    QStringList rivit; // at most N lines, newest first
     QVector<qint32> peliIdt; // Peli_Id of each line
 };
 

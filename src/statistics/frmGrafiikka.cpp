@@ -24,7 +24,7 @@
 using tilastot::PointsBars;
 using tilastot::PointsProgression;
 
-frmGrafiikka::frmGrafiikka(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmGrafiikka")), m_app(app) {}
+frmGrafiikka::frmGrafiikka(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmGrafiikka")), m_app(app) { }
 
 QWidget* frmGrafiikka::createWidget()
 {
@@ -34,7 +34,8 @@ QWidget* frmGrafiikka::createWidget()
     mw->setWindowTitle(QStringLiteral("Grafiikka"));
     QMenu* tiedosto = mw->menuBar()->addMenu(QStringLiteral("&Tiedosto"));
     tiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
-    connect(ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoSulje", "&Sulje"), &QAction::triggered, this, [this] { close(); });
+    connect(ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoSulje", "&Sulje"), &QAction::triggered, this,
+            [this] { close(); });
 
     auto* keski = new QWidget(mw);
     keski->setObjectName(QStringLiteral("keskiosa"));

@@ -29,7 +29,6 @@
 #include <QTabBar>
 #include <QToolBar>
 
-
 using platform::Icon;
 using tilastot::TeamStatsCalc;
 
@@ -83,7 +82,11 @@ QGroupBox* kehys(QWidget* isa, const QString& otsikko, int x, int y, int w, int 
 
 } // namespace
 
-frmJoukkueTilastot::frmJoukkueTilastot(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmJoukkueTilastot")), m_app(app) {}
+frmJoukkueTilastot::frmJoukkueTilastot(Sovellus& app)
+    : Lomake(app.ikkunat(), QStringLiteral("frmJoukkueTilastot")),
+      m_app(app)
+{
+}
 
 QWidget* frmJoukkueTilastot::createWidget()
 {
@@ -94,7 +97,8 @@ QWidget* frmJoukkueTilastot::createWidget()
 
     QMenu* tiedosto = mw->menuBar()->addMenu(QStringLiteral("&Tiedosto"));
     tiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
-    connect(ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoSulje", "&Sulje"), &QAction::triggered, this, [this] { close(); });
+    connect(ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoSulje", "&Sulje"), &QAction::triggered, this,
+            [this] { close(); });
     lisaaSiirryValikko(mw->menuBar(), this, m_app);
     m_siirry = mw->menuBar()->findChild<QMenu*>(QStringLiteral("mnuSiirry"));
 
@@ -109,15 +113,16 @@ QWidget* frmJoukkueTilastot::createWidget()
     tbr->setToolButtonStyle(Qt::ToolButtonTextOnly);
     tbr->setGeometry(twips::rect(0, 0, 10875, kTbrKorkeus, dpi));
     tbrAlue = tbr;
-    m_tbr = ikkunaosat::lisaaNapit(tbr, {
-        {"Sulje", "Sulkee ikkunan"},
-        {"Uusi ikkuna", "Avaa uuden tilastoikkunan"},
-        {"  Sarjataulukko  ", "Avaa sarjataulukon"},
-        {"Tee Raportti", "Tekee tilastosta HTML-raportin"},
-        {"Grafiikka", "Näyttää tilastoja graafisesti"},
-        {"Tilastovertailu", ""},
-        {"Vaihda liiga   ", "Vaihtaa näytettävän liigan"},
-    });
+    m_tbr = ikkunaosat::lisaaNapit(tbr,
+                                   {
+                                       {"Sulje", "Sulkee ikkunan"},
+                                       {"Uusi ikkuna", "Avaa uuden tilastoikkunan"},
+                                       {"  Sarjataulukko  ", "Avaa sarjataulukon"},
+                                       {"Tee Raportti", "Tekee tilastosta HTML-raportin"},
+                                       {"Grafiikka", "Näyttää tilastoja graafisesti"},
+                                       {"Tilastovertailu", ""},
+                                       {"Vaihda liiga   ", "Vaihtaa näytettävän liigan"},
+                                   });
     for (int i = 0; i < m_tbr.size(); ++i)
         connect(m_tbr[i], &QAction::triggered, this, [this, i] { tbr_Click(i + 1); });
     liigat::keepDesignedWidths(tbr);
@@ -160,8 +165,8 @@ QWidget* frmJoukkueTilastot::createWidget()
             tbs_Click();
     });
 
-    const QStringList kehysNimet{QStringLiteral("fraTilastot"), QStringLiteral("fraTilastot_koti"), QStringLiteral("fraTilastot_vieras"),
-                                 QStringLiteral("fraTilastot_lisa")};
+    const QStringList kehysNimet{QStringLiteral("fraTilastot"), QStringLiteral("fraTilastot_koti"),
+                                 QStringLiteral("fraTilastot_vieras"), QStringLiteral("fraTilastot_lisa")};
     for (int k = 0; k < 4; ++k) {
         auto* f = new QWidget(keski);
         f->setObjectName(kehysNimet[k]);
@@ -174,8 +179,8 @@ QWidget* frmJoukkueTilastot::createWidget()
     const int rivit[7] = {360, 840, 1560, 2040, 3000, 3480, 3960};
     const char* vasenSelite[7] = {"Ottelut:", "Pisteet:", "Voitot:", "Häviöt:", "Maalit:", "Päästöt:", "+ / -"};
     const int vasenOffset[7] = {0, 1, 2, 4, 5, 6, 7};
-    const char* oikeaSelite[7] = {"Maalit / Ottelu:", "Päästöt / Ottelu:", "Voittoprosentti:", "Häviöprosentti:", "Nollapelit:",
-                                  "Ja+rl-voitot:", "Ja+rl-häviöt:"};
+    const char* oikeaSelite[7] = {"Maalit / Ottelu:", "Päästöt / Ottelu:", "Voittoprosentti:", "Häviöprosentti:",
+                                  "Nollapelit:",      "Ja+rl-voitot:",     "Ja+rl-häviöt:"};
     const int oikeaOffset[7] = {8, 9, 10, 12, 13, 14, 15};
     for (int g = 0; g < 3; ++g) {
         QWidget* f = m_kehykset[g];
@@ -189,14 +194,16 @@ QWidget* frmJoukkueTilastot::createWidget()
         QGroupBox* oikea = kehys(f, QString::fromUtf8(tilastot[g]), 3120, 720, 3615, 4575, dpi);
         for (int r = 0; r < 7; ++r) {
             selite(vasen, QString::fromUtf8(vasenSelite[r]), 240, rivit[r], dpi);
-            txtTilasto[19 * g + vasenOffset[r]] = laatikko(vasen, QStringLiteral("txtTilasto_%1").arg(19 * g + vasenOffset[r]), 1440,
-                                                           rivit[r], 1095, 315, dpi, Qt::AlignRight);
+            txtTilasto[19 * g + vasenOffset[r]] =
+                laatikko(vasen, QStringLiteral("txtTilasto_%1").arg(19 * g + vasenOffset[r]), 1440, rivit[r], 1095, 315,
+                         dpi, Qt::AlignRight);
             QString s = QString::fromUtf8(oikeaSelite[r]);
             if (g == 2 && r == 5)
                 s.chop(1);
             selite(oikea, s, 240, rivit[r], dpi);
-            txtTilasto[19 * g + oikeaOffset[r]] = laatikko(oikea, QStringLiteral("txtTilasto_%1").arg(19 * g + oikeaOffset[r]), 2160,
-                                                           rivit[r], 1095, 315, dpi, Qt::AlignRight);
+            txtTilasto[19 * g + oikeaOffset[r]] =
+                laatikko(oikea, QStringLiteral("txtTilasto_%1").arg(19 * g + oikeaOffset[r]), 2160, rivit[r], 1095, 315,
+                         dpi, Qt::AlignRight);
         }
         for (QGroupBox* k : {vasen, oikea}) {
             viiva(k, 1298, k->width() * 15, dpi);
@@ -204,14 +211,16 @@ QWidget* frmJoukkueTilastot::createWidget()
         }
         // The draws, their share and the last-N draws are kept but never shown.
         for (int o : {3, 11}) {
-            txtTilasto[19 * g + o] = laatikko(oikea, QStringLiteral("txtTilasto_%1").arg(19 * g + o), 0, 0, 100, 100, dpi, Qt::AlignRight);
+            txtTilasto[19 * g + o] =
+                laatikko(oikea, QStringLiteral("txtTilasto_%1").arg(19 * g + o), 0, 0, 100, 100, dpi, Qt::AlignRight);
             txtTilasto[19 * g + o]->hide();
         }
 
         auto* viim = kehys(f, QString(), 6960, 720, 2895, 4575, dpi);
         viim->setObjectName(QStringLiteral("fraViim6") + (g == 0 ? QStringLiteral("_m") : liite));
-        viim->setTitle(QString::fromUtf8(g == 0 ? "Kuusi viimeistä ottelua" : g == 1 ? "Kuusi viimeistä ottelua kotona"
-                                                                                      : "Kuusi viimeistä ottelua vieraissa"));
+        viim->setTitle(QString::fromUtf8(g == 0       ? "Kuusi viimeistä ottelua"
+                                             : g == 1 ? "Kuusi viimeistä ottelua kotona"
+                                                      : "Kuusi viimeistä ottelua vieraissa"));
         fraViim6[g] = viim;
         selite(viim, QStringLiteral("Voitot(+ja,rl):"), 240, 360, dpi);
         selite(viim, QStringLiteral("Häviöt(+ja,rl):"), 240, 840, dpi);
@@ -252,7 +261,8 @@ QWidget* frmJoukkueTilastot::createWidget()
         {"Maalit ka. / erä (koti)", 2520, 720, 6, "Joukkueen tehtyjen maalien eräkohtainen keskiarvo (kotona)"},
         {"Päästöt ka. / erä (koti)", 2520, 3000, 9, "Joukkueen päästämien maalien eräkohtainen keskiarvo (kotona)"},
         {"Maalit ka. / erä (vieras)", 5040, 720, 12, "Joukkueen tehtyjen maalien eräkohtainen keskiarvo (vieraana)"},
-        {"Päästöt ka. / erä (vieras)", 5040, 3000, 15, "Joukkueen päästämien maalien eräkohtainen keskiarvo (vieraana)"},
+        {"Päästöt ka. / erä (vieras)", 5040, 3000, 15,
+         "Joukkueen päästämien maalien eräkohtainen keskiarvo (vieraana)"},
     };
     for (const auto& k : lisakehykset) {
         QGroupBox* f = kehys(lisa, QString::fromUtf8(k.otsikko), k.x, k.y, 2055, 1935, dpi);
@@ -260,8 +270,8 @@ QWidget* frmJoukkueTilastot::createWidget()
         const int tops[3] = {360, 840, 1320};
         for (int p = 0; p < 3; ++p) {
             selite(f, QStringLiteral("%1. erä:").arg(p + 1), 240, tops[p], dpi);
-            txtTilastoLisa[k.eka + p] =
-                laatikko(f, QStringLiteral("txtTilastoLisa_%1").arg(k.eka + p), 1080, tops[p], 735, 315, dpi, Qt::AlignRight);
+            txtTilastoLisa[k.eka + p] = laatikko(f, QStringLiteral("txtTilastoLisa_%1").arg(k.eka + p), 1080, tops[p],
+                                                 735, 315, dpi, Qt::AlignRight);
         }
     }
 
@@ -397,7 +407,8 @@ bool frmJoukkueTilastot::LueJoukkuevalilehdet(bool bOhita)
         tbs_Joukkue->setCurrentIndex(0);
     }
     if (tbs_Joukkue->count() == 0) {
-        m_app.viestit().tell(Icon::Information, QString(), QStringLiteral("Liigassa ei ole yhtään joukkuetta\r\nLuo joukkueita."), m_ikkuna);
+        m_app.viestit().tell(Icon::Information, QString(),
+                             QStringLiteral("Liigassa ei ole yhtään joukkuetta\r\nLuo joukkueita."), m_ikkuna);
         close();
         return false;
     }
@@ -425,8 +436,8 @@ bool frmJoukkueTilastot::ValitseJoukkue()
                 i = k;
     }
     if (i < 0) {
-        m_app.viestit().tell(Icon::Critical, QStringLiteral("Virhe!"), QStringLiteral("Ohjelman suorituksessa on tapahtunut virhe!"),
-                             m_ikkuna);
+        m_app.viestit().tell(Icon::Critical, QStringLiteral("Virhe!"),
+                             QStringLiteral("Ohjelman suorituksessa on tapahtunut virhe!"), m_ikkuna);
         m_app.viestit().tell(Icon::Information, QString(), QStringLiteral("Tilastoikkunat suljetaan."), m_ikkuna);
         if (auto* jaettu = m_app.onkoLomake<frmJoukkueTilastot>(); jaettu && jaettu != this)
             jaettu->close();
@@ -450,7 +461,8 @@ bool frmJoukkueTilastot::tbs_Joukkue_Click()
 {
     const QString nimi = tbs_Joukkue->tabText(tbs_Joukkue->currentIndex());
     if (m_app.bas.HaeJoukkueId(nimi, piJoukkuelista_Id) == 0 && !m_app.bas.gsOletusliiga.isEmpty()) {
-        m_app.viestit().tell(Icon::Information, QString(), QStringLiteral("Joukkue ") + nimi + QStringLiteral(" on poistettu."), m_ikkuna);
+        m_app.viestit().tell(Icon::Information, QString(),
+                             QStringLiteral("Joukkue ") + nimi + QStringLiteral(" on poistettu."), m_ikkuna);
         if (!LueJoukkuevalilehdet(false))
             return false;
     }
@@ -487,7 +499,10 @@ void frmJoukkueTilastot::TeeTilastoraportti()
     tiedot.liiga = m_app.bas.HaeLiiganNimi(piJoukkuelista_Id);
 
     raportti::Ikkuna ikkuna;
-    ikkuna.asetaTila = [this](const QString& t) { if (isLoaded()) asetaTila(t); };
+    ikkuna.asetaTila = [this](const QString& t) {
+        if (isLoaded())
+            asetaTila(t);
+    };
     ikkuna.odotusosoitin = [this](bool on) {
         if (!m_ikkuna)
             return;
@@ -526,8 +541,8 @@ void frmJoukkueTilastot::TeeTilastoraportti()
         if (isLoaded())
             vaihdaValilehti(muistettu);
     };
-    raportti::TeeRaportti(m_app.palvelut(), m_app.bas.gsOhjelmanKansio, raportti::tilastoraportti(tiedot.joukkue), ikkuna,
-                          [&tiedot](raportti::XmlOut& out, const QString&, const QString&) {
+    raportti::TeeRaportti(m_app.palvelut(), m_app.bas.gsOhjelmanKansio, raportti::tilastoraportti(tiedot.joukkue),
+                          ikkuna, [&tiedot](raportti::XmlOut& out, const QString&, const QString&) {
                               for (const QString& rivi : tilastot::TeamReportBody(tiedot))
                                   out.rivi(rivi);
                               return true;
@@ -642,15 +657,21 @@ void frmJoukkueTilastot::tbr_Click(int nappi)
 {
     suojattu([this, nappi] {
         switch (nappi) {
-        case 1: close(); break;
-        case 2: teeKopio(); break;
+        case 1:
+            close();
+            break;
+        case 2:
+            teeKopio();
+            break;
         case 3: {
             m_app.lomake<frmSarjataulukko>().piLiiganId = piJoukkuelista_Id;
             m_app.SiirryNakymaan(4, this);
             m_app.lomake<frmSarjataulukko>().pbOhitaResize = false;
             break;
         }
-        case 4: TeeTilastoraportti(); break;
+        case 4:
+            TeeTilastoraportti();
+            break;
         case 5: {
             auto& g = m_app.lomake<frmGrafiikka>();
             g.piLiiga_Id = piJoukkuelista_Id;
@@ -684,7 +705,8 @@ void frmJoukkueTilastot::tbr_Click(int nappi)
             }
             break;
         }
-        default: break;
+        default:
+            break;
         }
     });
 }

@@ -30,7 +30,7 @@ public:
     explicit frmJoukkueTilastot(Sovellus& app);
 
     qint16 piJoukkuelista_Id = 0; // league shown; 0 = none
-    qint16 piJoukkue_Id = 0;      // team to select; 0 = none
+    qint16 piJoukkue_Id = 0; // team to select; 0 = none
     bool pbOhitaOletusLiiga = false;
 
     QString Tag; // "Kopio" for a copy
@@ -91,9 +91,9 @@ private:
     std::array<QListWidget*, 3> lst6viim{};
     std::array<QPushButton*, 3> cmdAvaaValittu6{};
     QVector<qint32> m_peliIdt;
-    qint16 m_tabienLiiga = 0;   // the league whose teams the tabs show; 0 = none
-    QString m_kopionOtsikko;    // a copy's caption, given by the window it was made from
-    QString m_kopioLiite;       // " (kopio)" once per generation of copying
-    bool m_liigaValinnassa = false;  // the choose-league dialog is open
+    qint16 m_tabienLiiga = 0; // the league whose teams the tabs show; 0 = none
+    QString m_kopionOtsikko; // a copy's caption, given by the window it was made from
+    QString m_kopioLiite; // " (kopio)" once per generation of copying
+    bool m_liigaValinnassa = false; // the choose-league dialog is open
     bool m_aktivointiOdottaa = false; // an activation came meanwhile
 };

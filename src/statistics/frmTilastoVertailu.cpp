@@ -22,15 +22,18 @@ using tilastot::ComparisonValues;
 
 namespace {
 
-const char* const kTilastot[14] = {"Voitot",        "Tasapelit",      "Häviöt",   "Maalit",     "Päästöt",
-                                   "+ / -",         "Maalit/ottelu",  "Päästöt/ottelu", "Voitto %", "Tasapeli %",
-                                   "Häviö %",       "Nollapelit",     "Jatkoaikavoitot", "Jatkoaikahäviöt"};
+const char* const kTilastot[14] = {"Voitot",  "Tasapelit",     "Häviöt",          "Maalit",         "Päästöt",
+                                   "+ / -",   "Maalit/ottelu", "Päästöt/ottelu",  "Voitto %",       "Tasapeli %",
+                                   "Häviö %", "Nollapelit",    "Jatkoaikavoitot", "Jatkoaikahäviöt"};
 const int kTilastoVasen[7] = {240, 1560, 2760, 3960, 5640, 7080, 8400};
 const char* const kLisaTilastot[6] = {"Maalit   1. erässä",  "Maalit   2. erässä",  "Maalit   3. erässä",
                                       "Päästöt   1. erässä", "Päästöt   2. erässä", "Päästöt   3. erässä"};
 const int kLisaVasen[6] = {240, 1560, 2760, 3960, 5280, 6600};
 
-QString teksti(const char* s) { return QString::fromUtf8(s); }
+QString teksti(const char* s)
+{
+    return QString::fromUtf8(s);
+}
 
 QRadioButton* valinta(QWidget* isa, const QString& nimi, const QString& teksti, int x, int y, int w, int h, double dpi)
 {
@@ -50,7 +53,11 @@ QGroupBox* kehys(QWidget* isa, const QString& nimi, const QString& otsikko, int 
 
 } // namespace
 
-frmTilastoVertailu::frmTilastoVertailu(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmTilastoVertailu")), m_app(app) {}
+frmTilastoVertailu::frmTilastoVertailu(Sovellus& app)
+    : Lomake(app.ikkunat(), QStringLiteral("frmTilastoVertailu")),
+      m_app(app)
+{
+}
 
 QWidget* frmTilastoVertailu::createWidget()
 {
@@ -60,7 +67,8 @@ QWidget* frmTilastoVertailu::createWidget()
     mw->setWindowTitle(QStringLiteral("Tilastovertailu"));
     QMenu* tiedosto = mw->menuBar()->addMenu(QStringLiteral("&Tiedosto"));
     tiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
-    connect(ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoSulje", "&Sulje"), &QAction::triggered, this, [this] { close(); });
+    connect(ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoSulje", "&Sulje"), &QAction::triggered, this,
+            [this] { close(); });
 
     auto* keski = new QWidget(mw);
     keski->setObjectName(QStringLiteral("keskiosa"));
@@ -75,14 +83,21 @@ QWidget* frmTilastoVertailu::createWidget()
     const auto napit = ikkunaosat::lisaaNapit(tbr, {{"Sulje      ", "Sulkee ikkunan"}});
     connect(napit[0], &QAction::triggered, this, [this] { close(); });
 
-    auto* fraYla_Ala = kehys(keski, QStringLiteral("fraYla_Ala"), QStringLiteral("Taulun valinta"), 120, 1120, 1455, 1215, dpi);
-    optYlaTaulu = valinta(fraYla_Ala, QStringLiteral("optYlaTaulu"), QStringLiteral("Ylätaulu"), 240, 360, 975, 255, dpi);
-    optAlaTaulu = valinta(fraYla_Ala, QStringLiteral("optAlaTaulu"), QStringLiteral("Alataulu"), 240, 720, 975, 375, dpi);
-    auto* fraTyyppi = kehys(keski, QStringLiteral("fraTilasto_tyyppi"), QStringLiteral("Tilastotyyppi"), 120, 2520, 1455, 1215, dpi);
+    auto* fraYla_Ala =
+        kehys(keski, QStringLiteral("fraYla_Ala"), QStringLiteral("Taulun valinta"), 120, 1120, 1455, 1215, dpi);
+    optYlaTaulu =
+        valinta(fraYla_Ala, QStringLiteral("optYlaTaulu"), QStringLiteral("Ylätaulu"), 240, 360, 975, 255, dpi);
+    optAlaTaulu =
+        valinta(fraYla_Ala, QStringLiteral("optAlaTaulu"), QStringLiteral("Alataulu"), 240, 720, 975, 375, dpi);
+    auto* fraTyyppi =
+        kehys(keski, QStringLiteral("fraTilasto_tyyppi"), QStringLiteral("Tilastotyyppi"), 120, 2520, 1455, 1215, dpi);
     optTilasto = valinta(fraTyyppi, QStringLiteral("optTilasto"), QStringLiteral("Tilasto"), 240, 360, 855, 255, dpi);
-    optLisaTilasto = valinta(fraTyyppi, QStringLiteral("optLisaTilasto"), QStringLiteral("Lisätilasto"), 240, 720, 1095, 375, dpi);
-    auto* fraKotiVieras = kehys(keski, QStringLiteral("fraKotiVieras"), QStringLiteral("Koti / Vieras"), 120, 3960, 1455, 1575, dpi);
-    optKotiVieras = valinta(fraKotiVieras, QStringLiteral("optKotiVieras"), QStringLiteral("Kaikki"), 240, 360, 855, 255, dpi);
+    optLisaTilasto =
+        valinta(fraTyyppi, QStringLiteral("optLisaTilasto"), QStringLiteral("Lisätilasto"), 240, 720, 1095, 375, dpi);
+    auto* fraKotiVieras =
+        kehys(keski, QStringLiteral("fraKotiVieras"), QStringLiteral("Koti / Vieras"), 120, 3960, 1455, 1575, dpi);
+    optKotiVieras =
+        valinta(fraKotiVieras, QStringLiteral("optKotiVieras"), QStringLiteral("Kaikki"), 240, 360, 855, 255, dpi);
     optKotiVieras->setToolTip(QStringLiteral("Koti ja vieras ottelut"));
     optKoti = valinta(fraKotiVieras, QStringLiteral("optKoti"), QStringLiteral("Koti"), 240, 720, 855, 255, dpi);
     optVieras = valinta(fraKotiVieras, QStringLiteral("optVieras"), QStringLiteral("Vieras"), 240, 1080, 855, 255, dpi);
@@ -91,15 +106,16 @@ QWidget* frmTilastoVertailu::createWidget()
     chkPiilotaAlaTaulu->setObjectName(QStringLiteral("chkPiilotaAlaTaulu"));
     chkPiilotaAlaTaulu->setGeometry(twips::rect(240, 240, 1200, 375, dpi));
 
-    fraValinta = kehys(keski, QStringLiteral("fraValinta"), QStringLiteral("Vertailtavan tilaston valinta"), 1800, 0, 10095, 975, dpi);
+    fraValinta = kehys(keski, QStringLiteral("fraValinta"), QStringLiteral("Vertailtavan tilaston valinta"), 1800, 0,
+                       10095, 975, dpi);
     for (int i = 0; i < 14; ++i)
         optTilastoValinta << valinta(fraValinta, QStringLiteral("optTilastoValinta_%1").arg(i), teksti(kTilastot[i]),
                                      kTilastoVasen[i / 2], i % 2 == 0 ? 240 : 600, 1320, 255, dpi);
-    fraLisaValinta = kehys(keski, QStringLiteral("fraLisaValinta"), QStringLiteral("Vertailtavan lisätilaston valinta"), 1800, 0,
-                           10095, 975, dpi);
+    fraLisaValinta = kehys(keski, QStringLiteral("fraLisaValinta"), QStringLiteral("Vertailtavan lisätilaston valinta"),
+                           1800, 0, 10095, 975, dpi);
     for (int i = 0; i < 6; ++i)
-        optLisaTilastoValinta << valinta(fraLisaValinta, QStringLiteral("optLisaTilastoValinta_%1").arg(i), teksti(kLisaTilastot[i]),
-                                         kLisaVasen[i], 240, 1300, 495, dpi);
+        optLisaTilastoValinta << valinta(fraLisaValinta, QStringLiteral("optLisaTilastoValinta_%1").arg(i),
+                                         teksti(kLisaTilastot[i]), kLisaVasen[i], 240, 1300, 495, dpi);
     optYlaTaulu->setChecked(true);
     optTilasto->setChecked(true);
     optKotiVieras->setChecked(true);
@@ -119,11 +135,16 @@ QWidget* frmTilastoVertailu::createWidget()
 
     connect(optYlaTaulu, &QRadioButton::clicked, this, [this] { PaivitaValinnat(); });
     connect(optAlaTaulu, &QRadioButton::clicked, this, [this] { PaivitaValinnat(); });
-    connect(optTilasto, &QRadioButton::clicked, this, [this] { valintaMuuttui([](TauluValinta& r) { r.Tyyppi = 0; }); });
-    connect(optLisaTilasto, &QRadioButton::clicked, this, [this] { valintaMuuttui([](TauluValinta& r) { r.Tyyppi = 1; }); });
-    connect(optKotiVieras, &QRadioButton::clicked, this, [this] { valintaMuuttui([](TauluValinta& r) { r.KotiVieras = 0; }); });
-    connect(optKoti, &QRadioButton::clicked, this, [this] { valintaMuuttui([](TauluValinta& r) { r.KotiVieras = 1; }); });
-    connect(optVieras, &QRadioButton::clicked, this, [this] { valintaMuuttui([](TauluValinta& r) { r.KotiVieras = 2; }); });
+    connect(optTilasto, &QRadioButton::clicked, this,
+            [this] { valintaMuuttui([](TauluValinta& r) { r.Tyyppi = 0; }); });
+    connect(optLisaTilasto, &QRadioButton::clicked, this,
+            [this] { valintaMuuttui([](TauluValinta& r) { r.Tyyppi = 1; }); });
+    connect(optKotiVieras, &QRadioButton::clicked, this,
+            [this] { valintaMuuttui([](TauluValinta& r) { r.KotiVieras = 0; }); });
+    connect(optKoti, &QRadioButton::clicked, this,
+            [this] { valintaMuuttui([](TauluValinta& r) { r.KotiVieras = 1; }); });
+    connect(optVieras, &QRadioButton::clicked, this,
+            [this] { valintaMuuttui([](TauluValinta& r) { r.KotiVieras = 2; }); });
     for (int i = 0; i < 14; ++i)
         connect(optTilastoValinta[i], &QRadioButton::clicked, this,
                 [this, i] { valintaMuuttui([i](TauluValinta& r) { r.Tilasto = qint16(i); }); });
@@ -266,7 +287,9 @@ bool frmTilastoVertailu::PaivitaGrafiikka()
     ChartGrid& k = valittuKaavio->grid();
     const TauluValinta r = valittu();
     const int p = puoli();
-    const QString liite = p == tilastot::Kaikki ? QString() : p == tilastot::Koti ? QStringLiteral(" (koti)") : QStringLiteral(" (vieras)");
+    const QString liite = p == tilastot::Kaikki ? QString()
+        : p == tilastot::Koti                   ? QStringLiteral(" (koti)")
+                                                : QStringLiteral(" (vieras)");
     const int n = msc1->grid().columnCount();
     db::Connection& c = m_app.bas.yhteys();
 
@@ -277,10 +300,11 @@ bool frmTilastoVertailu::PaivitaGrafiikka()
         for (int j = 1; j <= n; ++j) {
             const auto arvo = ComparisonValues::tilastoArvo(c, piLiiga_Id, miJoukkueIdt[j - 1], r.Tilasto, p);
             if (!arvo) {
-                m_app.viestit().tell(platform::Icon::Information, QString(),
-                                     QStringLiteral("Grafiikan päivityksessä tapahtui virhe (yksi joukkueista on poistettu/ei "
-                                                    "pelattuja otteluita)."),
-                                     m_ikkuna);
+                m_app.viestit().tell(
+                    platform::Icon::Information, QString(),
+                    QStringLiteral("Grafiikan päivityksessä tapahtui virhe (yksi joukkueista on poistettu/ei "
+                                   "pelattuja otteluita)."),
+                    m_ikkuna);
                 close();
                 return false;
             }
@@ -291,7 +315,8 @@ bool frmTilastoVertailu::PaivitaGrafiikka()
                 const QString alaOtsikko = teksti(kTilastot[qBound(0, int(mtAlaTaulu.Tilasto), 13)]);
                 msc2->grid().setTitle(alaOtsikko);
                 msc2->grid().setRowLabel(alaOtsikko);
-                msc2->grid().setData(*ComparisonValues::tilastoArvo(c, piLiiga_Id, miJoukkueIdt[j - 1], mtAlaTaulu.Tilasto, p));
+                msc2->grid().setData(
+                    *ComparisonValues::tilastoArvo(c, piLiiga_Id, miJoukkueIdt[j - 1], mtAlaTaulu.Tilasto, p));
             }
         }
         if (!mbAlaTauluTaytetty)
@@ -347,8 +372,8 @@ void frmTilastoVertailu::asettele()
     auto px = [this](int t) { return liigat::px(m_ikkuna, t); };
     const auto m = tilastot::vertailunMitat(W, H, chkPiilotaAlaTaulu->isChecked(), liigat::tw(m_ikkuna, msc1->y()));
     if (m.leveys)
-        for (QWidget* w : {static_cast<QWidget*>(fraValinta), static_cast<QWidget*>(fraLisaValinta), static_cast<QWidget*>(msc1),
-                           static_cast<QWidget*>(msc2)})
+        for (QWidget* w : {static_cast<QWidget*>(fraValinta), static_cast<QWidget*>(fraLisaValinta),
+                           static_cast<QWidget*>(msc1), static_cast<QWidget*>(msc2)})
             w->resize(px(*m.leveys), w->height());
     if (m.ylaKorkeus)
         msc1->resize(msc1->width(), px(*m.ylaKorkeus));

@@ -24,9 +24,9 @@ public:
 
     // The choice of one chart.
     struct TauluValinta {
-        qint16 Tyyppi = 0;      // 0 basic statistic, 1 period statistic
-        qint16 KotiVieras = 0;  // 0 all, 1 home, 2 away
-        qint16 Tilasto = 0;     // 0..13
+        qint16 Tyyppi = 0; // 0 basic statistic, 1 period statistic
+        qint16 KotiVieras = 0; // 0 all, 1 home, 2 away
+        qint16 Tilasto = 0; // 0..13
         qint16 LisaTilasto = 0; // 0..5
     };
     const TauluValinta& ylaTaulu() const { return mtYlaTaulu; }

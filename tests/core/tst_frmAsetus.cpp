@@ -28,7 +28,10 @@ frmAsetus& avaa(fixture::AppEnvironment& env)
     return f;
 }
 
-UpDownBox* upd(frmAsetus& f, const QString& nimi) { return fixture::find<UpDownBox>(f, nimi); }
+UpDownBox* upd(frmAsetus& f, const QString& nimi)
+{
+    return fixture::find<UpDownBox>(f, nimi);
+}
 
 QStringList kohdat(QComboBox* c)
 {
@@ -87,8 +90,8 @@ void TestFrmAsetus::windowAndToolbar()
     QCOMPARE(f.tbr().at(1)->text(), QStringLiteral("Peruuta "));
     QCOMPARE(f.tbr().at(1)->toolTip(), QStringLiteral("Sulkee ikkunan tallentamatta muutoksia"));
     QCOMPARE(f.tila(), QStringLiteral("Valmis."));
-    for (const char* nimi : {"txtVoitto", "txtTasapeli", "txtHavio", "txtJatkovoitto", "txtJatkoHavio", "txtIlmanMaalivahtia",
-                             "txtViimeksi", "txtOttelut_viiva", "txtLuettavatOttelut_lkm"}) {
+    for (const char* nimi : {"txtVoitto", "txtTasapeli", "txtHavio", "txtJatkovoitto", "txtJatkoHavio",
+                             "txtIlmanMaalivahtia", "txtViimeksi", "txtOttelut_viiva", "txtLuettavatOttelut_lkm"}) {
         auto* box = fixture::find<QLineEdit>(f, QString::fromLatin1(nimi));
         QCOMPARE(box->palette().color(QPalette::Base), QColor(255, 255, 192));
         QVERIFY(box->isReadOnly());
@@ -103,14 +106,18 @@ void TestFrmAsetus::tabsShowTheirFrames_data()
     QTest::addColumn<QString>("teksti");
     QTest::addColumn<QString>("vihje");
     QTest::addColumn<QString>("nakyvat");
-    QTest::newRow("1") << 0 << QStringLiteral("Pisteet") << QStringLiteral("Ottelusta saadut pisteet (voitosta / tasapelistä / häviöstä)")
+    QTest::newRow("1") << 0 << QStringLiteral("Pisteet")
+                       << QStringLiteral("Ottelusta saadut pisteet (voitosta / tasapelistä / häviöstä)")
                        << QStringLiteral("100000");
-    QTest::newRow("2") << 1 << QStringLiteral("Tilastot") << QStringLiteral("Joukkueiden tilastojen asetusarvoja") << QStringLiteral("010000");
-    QTest::newRow("3") << 2 << QStringLiteral("Ottelut") << QStringLiteral("Otteluiden listausnäkymän asetusarvot") << QStringLiteral("001100");
+    QTest::newRow("2") << 1 << QStringLiteral("Tilastot") << QStringLiteral("Joukkueiden tilastojen asetusarvoja")
+                       << QStringLiteral("010000");
+    QTest::newRow("3") << 2 << QStringLiteral("Ottelut") << QStringLiteral("Otteluiden listausnäkymän asetusarvot")
+                       << QStringLiteral("001100");
     QTest::newRow("4") << 3 << QStringLiteral("Oletusliiga")
-                       << QStringLiteral("Oletusliiga on liiga, jota käytetään liigavalinnoissa oletusarvona") << QStringLiteral("000010");
-    QTest::newRow("5") << 4 << QStringLiteral("Lisäasetukset") << QStringLiteral("Ohjelman käyttämän tietokantayhteyden asetus")
-                       << QStringLiteral("000001");
+                       << QStringLiteral("Oletusliiga on liiga, jota käytetään liigavalinnoissa oletusarvona")
+                       << QStringLiteral("000010");
+    QTest::newRow("5") << 4 << QStringLiteral("Lisäasetukset")
+                       << QStringLiteral("Ohjelman käyttämän tietokantayhteyden asetus") << QStringLiteral("000001");
 }
 
 void TestFrmAsetus::tabsShowTheirFrames()
@@ -129,7 +136,8 @@ void TestFrmAsetus::tabsShowTheirFrames()
     QCOMPARE(tbs->tabToolTip(valilehti), vihje);
     tbs->setCurrentIndex(valilehti);
     QString maski;
-    for (const char* nimi : {"fraPisteet", "fraViimOttelut", "fraOttelut_viiva", "fraOttelut_AutoRead", "fraVakioLiiga", "fraYhteys"})
+    for (const char* nimi :
+         {"fraPisteet", "fraViimOttelut", "fraOttelut_viiva", "fraOttelut_AutoRead", "fraVakioLiiga", "fraYhteys"})
         maski += QString::number(int(fixture::find<QGroupBox>(f, QString::fromLatin1(nimi))->isVisible()));
     QCOMPARE(maski, nakyvat);
     f.close();
@@ -203,7 +211,8 @@ void TestFrmAsetus::goalkeeperlessLossIsDisabled()
     QCOMPARE(upd(f, QStringLiteral("updIlmanMaalivahtia"))->isEnabled(), false);
     QCOMPARE(fixture::find<QLineEdit>(f, QStringLiteral("txtIlmanMaalivahtia"))->isEnabled(), false);
     QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblIlmanMaalivahtia"))->isEnabled(), false);
-    QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblIlmanMaalivahtia"))->toolTip(), QStringLiteral("Häviö jatkoajalla ilman maalivahtia"));
+    QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblIlmanMaalivahtia"))->toolTip(),
+             QStringLiteral("Häviö jatkoajalla ilman maalivahtia"));
     QCOMPARE(upd(f, QStringLiteral("updIlmanMaalivahtia"))->minimum(), 0);
     QCOMPARE(upd(f, QStringLiteral("updIlmanMaalivahtia"))->maximum(), 9);
 }
@@ -264,8 +273,8 @@ void TestFrmAsetus::applyCopiesAndCancelDoesNot()
 {
     fixture::AppEnvironment env;
     const auto muuta = [](frmAsetus& f) {
-        for (const char* nimi : {"updVoitto", "updTasapeli", "updHavio", "updJatkoVoitto", "updJatkoHavio", "updViimeiset",
-                                 "updLuetutOttelut_lkm"})
+        for (const char* nimi : {"updVoitto", "updTasapeli", "updHavio", "updJatkoVoitto", "updJatkoHavio",
+                                 "updViimeiset", "updLuetutOttelut_lkm"})
             QTest::mouseClick(upd(f, QString::fromLatin1(nimi))->upButton(), Qt::LeftButton);
         fixture::find<QCheckBox>(f, QStringLiteral("chkOttelut_AutoRead"))->setChecked(false);
     };
@@ -460,7 +469,8 @@ void TestFrmAsetus::connectionModeShown_data()
                           << QStringLiteral("Oletusarvo, nopeampi kuin Jet (nyt käytössä)")
                           << QStringLiteral("Jos et jostain syystä voi käyttää ODBC -yhteyttä, valitse tämä.");
     QTest::newRow("Jet") << false << QStringLiteral("optJet") << QStringLiteral("optODBC")
-                         << QStringLiteral("Jos et jostain syystä voi käyttää ODBC -yhteyttä, valitse tämä. (nyt käytössä)")
+                         << QStringLiteral(
+                                "Jos et jostain syystä voi käyttää ODBC -yhteyttä, valitse tämä. (nyt käytössä)")
                          << QStringLiteral("Oletusarvo, nopeampi kuin Jet");
 }
 
@@ -482,7 +492,8 @@ void TestFrmAsetus::connectionModeShown()
     QCOMPARE(b->toolTip(), muunVihje);
     QCOMPARE(a->isEnabled(), false);
     QCOMPARE(b->isEnabled(), false);
-    QCOMPARE(fixture::find<QRadioButton>(f, QStringLiteral("optODBC"))->text(), QStringLiteral("Käytä ODBC -yhteyttä (oletus)"));
+    QCOMPARE(fixture::find<QRadioButton>(f, QStringLiteral("optODBC"))->text(),
+             QStringLiteral("Käytä ODBC -yhteyttä (oletus)"));
     QCOMPARE(fixture::find<QRadioButton>(f, QStringLiteral("optJet"))->text(), QStringLiteral("Käytä Jet -yhteyttä"));
 }
 

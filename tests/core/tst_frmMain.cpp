@@ -30,7 +30,12 @@ namespace {
 class Muistiikkuna : public Lomake {
 public:
     Muistiikkuna(Sovellus& app, QString nimi, QStringList& loki)
-        : Lomake(app.ikkunat(), nimi), m_app(app), m_nimi(std::move(nimi)), m_loki(loki) {}
+        : Lomake(app.ikkunat(), nimi),
+          m_app(app),
+          m_nimi(std::move(nimi)),
+          m_loki(loki)
+    {
+    }
     QString tilaSulkiessa;
     bool sulkeutuuSulkiessa = false;
     bool yhteysAukiSulkiessa = false;
@@ -62,9 +67,7 @@ struct Avattu {
 void kirjaaAvaukset(Sovellus& app, QList<Avattu>& avatut)
 {
     for (int n = 2; n <= 7; ++n)
-        app.asetaNakyma(n, [&avatut, n](Sovellus&, Lomake* kutsuja) {
-            avatut.append({n, kutsuja, kutsuja->tila()});
-        });
+        app.asetaNakyma(n, [&avatut, n](Sovellus&, Lomake* kutsuja) { avatut.append({n, kutsuja, kutsuja->tila()}); });
 }
 
 frmMain& avaaPaaikkuna(fixture::AppEnvironment& env)
@@ -214,17 +217,20 @@ void TestFrmMain::navigationMenuHasF2ToF8AndHelpMenuF1()
         tekstit << a->text();
         nappaimet << a->shortcut().toString();
     }
-    QCOMPARE(tekstit, (QStringList{QStringLiteral("Lis&ää uusi ottelu"), QStringLiteral("&Tilastot"), QStringLiteral("&Sarjataulukot"),
-                                   QStringLiteral("&Pelatut ottelut"), QStringLiteral("&Joukkueet"), QStringLiteral("&Liigat"),
-                                   QStringLiteral("&Asetukset")}));
-    QCOMPARE(nappaimet, (QStringList{QStringLiteral("F2"), QStringLiteral("F3"), QStringLiteral("F4"), QStringLiteral("F5"),
-                                     QStringLiteral("F6"), QStringLiteral("F7"), QStringLiteral("F8")}));
+    QCOMPARE(tekstit,
+             (QStringList{QStringLiteral("Lis&ää uusi ottelu"), QStringLiteral("&Tilastot"),
+                          QStringLiteral("&Sarjataulukot"), QStringLiteral("&Pelatut ottelut"),
+                          QStringLiteral("&Joukkueet"), QStringLiteral("&Liigat"), QStringLiteral("&Asetukset")}));
+    QCOMPARE(nappaimet,
+             (QStringList{QStringLiteral("F2"), QStringLiteral("F3"), QStringLiteral("F4"), QStringLiteral("F5"),
+                          QStringLiteral("F6"), QStringLiteral("F7"), QStringLiteral("F8")}));
     auto* ohje = fixture::find<QMenu>(f, QStringLiteral("mnuOhje"));
     QCOMPARE(ohje->actions().size(), 2);
     QCOMPARE(ohje->actions().at(0)->text(), QStringLiteral("&Ohje"));
     QCOMPARE(ohje->actions().at(0)->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(ohje->actions().at(1)->text(), QStringLiteral("&Tietoja..."));
-    QCOMPARE(fixture::find<QMenu>(f, QStringLiteral("mnuTiedosto"))->actions().at(0)->text(), QStringLiteral("&Lopeta"));
+    QCOMPARE(fixture::find<QMenu>(f, QStringLiteral("mnuTiedosto"))->actions().at(0)->text(),
+             QStringLiteral("&Lopeta"));
 }
 
 void TestFrmMain::functionKeysNavigate_data()
@@ -330,8 +336,9 @@ void TestFrmMain::firstStartWelcomesOnceWithFlagClearedFirst()
     const auto& box = env.fakes.messages.shown().first();
     QCOMPARE(box.icon, Icon::Information);
     QCOMPARE(box.buttons, Buttons::Ok);
-    QCOMPARE(box.text, QStringLiteral("Olet käynnistänyt Tarvanti ohjelman ensimmäistä kertaa, tervetuloa!\r\n\r\n"
-                                      "Ohjelman asetuksia voit muuttaa 'Asetukset' -sivulta (paina F8)."));
+    QCOMPARE(box.text,
+             QStringLiteral("Olet käynnistänyt Tarvanti ohjelman ensimmäistä kertaa, tervetuloa!\r\n\r\n"
+                            "Ohjelman asetuksia voit muuttaa 'Asetukset' -sivulta (paina F8)."));
     QCOMPARE(lippuLaatikonAikana, false);
     QCOMPARE(env.bas.gbEkaKaynnistys, false);
 
@@ -423,7 +430,8 @@ void TestFrmMain::failedSettingsSaveIsToldAndCloseGoesOn()
     QCOMPARE(env.fakes.messages.shown().size(), 2);
     QCOMPARE(env.fakes.messages.shown().at(1).icon, Icon::Warning);
     QVERIFY(env.fakes.messages.shown().at(1).text.startsWith(QStringLiteral("Asetusten tallennus epäonnistui.\r\n")));
-    QVERIFY(env.fakes.messages.shown().at(1).text.size() > QStringLiteral("Asetusten tallennus epäonnistui.\r\n").size());
+    QVERIFY(env.fakes.messages.shown().at(1).text.size() >
+            QStringLiteral("Asetusten tallennus epäonnistui.\r\n").size());
     QCOMPARE(loki, QStringList{QStringLiteral("muu")});
     QVERIFY(!f.isLoaded());
     QVERIFY(!env.bas.goYhteys);

@@ -18,7 +18,7 @@ namespace {
 const QString kMsinfo = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO\\PATH");
 const QString kSijainti = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools Location\\MSINFO");
 const QString kEiSaatavilla = QStringLiteral("System Information Is Unavailable At This Time");
-}
+} // namespace
 
 class TestFrmTietoja : public QObject {
     Q_OBJECT
@@ -44,16 +44,20 @@ void TestFrmTietoja::labelsAtLoad()
     QCOMPARE(f.widget()->windowTitle(), QStringLiteral("Tietoja Tarvanti:sta"));
     QCOMPARE(f.widget()->size(), QSize(381, 316));
     QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblTitle"))->text(), QStringLiteral("Tarvanti"));
-    QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblVersion"))->text(), QStringLiteral("Ohjelman versio: 0.98.0100"));
-    QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblKantaversio"))->text(), QStringLiteral("Tietokannan versio: 1.04"));
+    QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblVersion"))->text(),
+             QStringLiteral("Ohjelman versio: 0.98.0100"));
+    QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblKantaversio"))->text(),
+             QStringLiteral("Tietokannan versio: 1.04"));
     QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblDescription"))->text(),
-             QStringLiteral("Jääkiekon tilastointiin tehty apuohjelma, josta voi katsoa ja tutkia joukkueen tilastoja, pelattuja "
-                            "otteluita, sarjataulukkoja sekä lisätä uusia pelattuja otteluita. Esim. SM-Liigaan, Elitserieniin, "
-                            "NHL:ään ym."));
+             QStringLiteral(
+                 "Jääkiekon tilastointiin tehty apuohjelma, josta voi katsoa ja tutkia joukkueen tilastoja, pelattuja "
+                 "otteluita, sarjataulukkoja sekä lisätä uusia pelattuja otteluita. Esim. SM-Liigaan, Elitserieniin, "
+                 "NHL:ään ym."));
     QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblDisclaimer"))->text(),
-             QStringLiteral("Tämä ohjelma on yhden henkilön ohjelmoima, joten kaikkien osa-alueiden osaamista ei voine vaatia.  "
-                            "Esim. ohjelman graafinen puoli on melko pelkistettyä. Ohjelmassa on panostettu pääasiassa "
-                            "helppokäyttöisyyteen ja toimivuuteen."));
+             QStringLiteral(
+                 "Tämä ohjelma on yhden henkilön ohjelmoima, joten kaikkien osa-alueiden osaamista ei voine vaatia.  "
+                 "Esim. ohjelman graafinen puoli on melko pelkistettyä. Ohjelmassa on panostettu pääasiassa "
+                 "helppokäyttöisyyteen ja toimivuuteen."));
     const QString saxon = fixture::find<QLabel>(f, QStringLiteral("lblSaxon"))->text();
     QVERIFY(saxon.startsWith(QStringLiteral("Ohjelman käyttämä XML + XSL --> HTML muunnin: The SAXON XSLT Processor")));
     QVERIFY(saxon.contains(QStringLiteral("xsltproc")));
@@ -188,11 +192,14 @@ void TestFrmTietoja::getKeyValueKinds_data()
     QTest::addColumn<QVariant>("arvo");
     QTest::addColumn<bool>("luettu");
     QTest::addColumn<QString>("teksti");
-    QTest::newRow("text") << QStringLiteral("Arvo") << QVariant(QStringLiteral("/usr/bin/tiedot")) << true << QStringLiteral("/usr/bin/tiedot");
-    QTest::newRow("text ending in NUL") << QStringLiteral("Arvo") << QVariant(QStringLiteral("abc") + QChar(u'\0')) << true << QStringLiteral("abc");
+    QTest::newRow("text") << QStringLiteral("Arvo") << QVariant(QStringLiteral("/usr/bin/tiedot")) << true
+                          << QStringLiteral("/usr/bin/tiedot");
+    QTest::newRow("text ending in NUL") << QStringLiteral("Arvo") << QVariant(QStringLiteral("abc") + QChar(u'\0'))
+                                        << true << QStringLiteral("abc");
     QTest::newRow("number") << QStringLiteral("Arvo") << QVariant(0x2A) << true << QStringLiteral("&h0000002A");
-    QTest::newRow("other kind keeps the text") << QStringLiteral("Arvo") << QVariant(QStringList{QStringLiteral("a"), QStringLiteral("b")}) << true
-                                               << QStringLiteral("ennen");
+    QTest::newRow("other kind keeps the text")
+        << QStringLiteral("Arvo") << QVariant(QStringList{QStringLiteral("a"), QStringLiteral("b")}) << true
+        << QStringLiteral("ennen");
     QTest::newRow("missing") << QStringLiteral("Muu") << QVariant(QStringLiteral("x")) << false << QString();
 }
 
@@ -206,7 +213,9 @@ void TestFrmTietoja::getKeyValueKinds()
     env.fakes.registry.values[QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Testi\\") + arvonNimi] = arvo;
     auto& f = env.app.lomake<frmTietoja>();
     QString tulos = QStringLiteral("ennen");
-    QCOMPARE(f.GetKeyValue(frmTietoja::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Testi"), QStringLiteral("Arvo"), tulos), luettu);
+    QCOMPARE(
+        f.GetKeyValue(frmTietoja::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Testi"), QStringLiteral("Arvo"), tulos),
+        luettu);
     QCOMPARE(tulos, teksti);
 }
 

@@ -9,8 +9,8 @@ namespace {
 
 class Koeikkuna : public Lomake {
 public:
-    Koeikkuna(Ikkunarekisteri& r, const QString& nimi, QStringList* loki = nullptr) : Lomake(r, nimi), m_loki(loki) {}
-    int jasen = 0;       // a member that must outlive the widget
+    Koeikkuna(Ikkunarekisteri& r, const QString& nimi, QStringList* loki = nullptr) : Lomake(r, nimi), m_loki(loki) { }
+    int jasen = 0; // a member that must outlive the widget
     int lataukset = 0;
     int aktivoinnit = 0;
     bool saaSulkea = true;
@@ -154,7 +154,8 @@ void TestIkkunat::closeOthersMostRecentFirst()
     Ikkunarekisteri r;
     QStringList loki;
     Koeikkuna paa(r, QStringLiteral("frmMain"), &loki);
-    Koeikkuna a(r, QStringLiteral("frmA"), &loki), b(r, QStringLiteral("frmB"), &loki), c(r, QStringLiteral("frmC"), &loki);
+    Koeikkuna a(r, QStringLiteral("frmA"), &loki), b(r, QStringLiteral("frmB"), &loki),
+        c(r, QStringLiteral("frmC"), &loki);
     paa.show();
     a.show();
     b.show();

@@ -66,15 +66,16 @@ QString conflictText(const QString& dbVersion)
                           "ohjelmisto ei välttämättä osaa käsitellä sitä oikein.\r\n\r\n"
                           "Asenna alkuperäinen ohjelma uudelleen tai hae uusin versio internetistä.\r\n\r\n"
                           "Ohjelman versio: 0.98.0100\r\n"
-                          "Tietokannan versio: ") + dbVersion +
-           QStringLiteral("\r\n\r\nTarvanti poistuu areenalta.");
+                          "Tietokannan versio: ") +
+        dbVersion + QStringLiteral("\r\n\r\nTarvanti poistuu areenalta.");
 }
 
-const QString kNoConnection = QStringLiteral(
-    "Tarvanti ei saanut tietokantaan yhteyttä.\r\n"
-    "Asenna koneellesi Microsoftin Data Access Components (MDAC) 2.7 tai uudempi.\r\n\r\n"
-    "Tarvanti poistuu areenalta.");
-const QString kWrongKey = QStringLiteral("Ohjelman salasana ei täsmää kannan salasana kanssa. \r\nAsenna ohjelma uudelleen.");
+const QString kNoConnection =
+    QStringLiteral("Tarvanti ei saanut tietokantaan yhteyttä.\r\n"
+                   "Asenna koneellesi Microsoftin Data Access Components (MDAC) 2.7 tai uudempi.\r\n\r\n"
+                   "Tarvanti poistuu areenalta.");
+const QString kWrongKey =
+    QStringLiteral("Ohjelman salasana ei täsmää kannan salasana kanssa. \r\nAsenna ohjelma uudelleen.");
 
 } // namespace
 
@@ -115,11 +116,13 @@ void TestKaynnistys::firstStartWritesSettingsAndShowsMain()
     QCOMPARE(fk.messages.shown().size(), 1);
     QCOMPARE(fk.messages.shown()[0].icon, Icon::Warning);
     QCOMPARE(fk.messages.shown()[0].title, QStringLiteral("Tarvanti"));
-    QCOMPARE(fk.messages.shown()[0].text, QStringLiteral("Ohjelma ei löytänyt asetusarvoja. Oletusarvot ovat käytössä."));
+    QCOMPARE(fk.messages.shown()[0].text,
+             QStringLiteral("Ohjelma ei löytänyt asetusarvoja. Oletusarvot ovat käytössä."));
     QCOMPARE(bas.gbEkaKaynnistys, true);
-    const QList<qint16> values{bas.giVoittopisteet, bas.giTasapelipisteet, bas.giHaviopisteet, bas.giJatkoaikavoittopisteet,
-                               bas.giJatkoaikahaviopisteet, bas.giJatkoaikahavioilmanmaalivahtia, bas.giLuetutottelutlkm,
-                               bas.giOttelulistausvali, bas.giLuettujenotteluidenlkm};
+    const QList<qint16> values{
+        bas.giVoittopisteet,          bas.giTasapelipisteet,       bas.giHaviopisteet,
+        bas.giJatkoaikavoittopisteet, bas.giJatkoaikahaviopisteet, bas.giJatkoaikahavioilmanmaalivahtia,
+        bas.giLuetutottelutlkm,       bas.giOttelulistausvali,     bas.giLuettujenotteluidenlkm};
     QCOMPARE(values, (QList<qint16>{2, 1, 0, 2, 1, 0, 4, 0, 30}));
     QCOMPARE(bas.gsOletusliiga, QString());
     QCOMPARE(bas.gbAutoread, true);
@@ -188,7 +191,8 @@ void TestKaynnistys::unwritableDataSourceFileGivesNoMessage()
     QVERIFY(r.shown);
     QCOMPARE(bas.gsKannanVersio, QStringLiteral("1.04"));
     QCOMPARE(fk.messages.shown().size(), 1);
-    QCOMPARE(fk.messages.shown()[0].text, QStringLiteral("Ohjelma ei löytänyt asetusarvoja. Oletusarvot ovat käytössä."));
+    QCOMPARE(fk.messages.shown()[0].text,
+             QStringLiteral("Ohjelma ei löytänyt asetusarvoja. Oletusarvot ovat käytössä."));
     QVERIFY(!QFileInfo::exists(dsn));
     QVERIFY(!QFileInfo::exists(folder.path() + QStringLiteral("/puuttuva")));
 }
@@ -213,8 +217,11 @@ void TestKaynnistys::dataSourceFileLines()
                                            "MaxBufferSize = 2048\r\n"
                                            "FIL=MS Access\r\n"
                                            "DriverId = 25\r\n"
-                                           "DefaultDir= ") + folder.toUtf8() + "/Data\r\n"
-                                "DBQ= " + folder.toUtf8() + "/Data/Versalo.mdb\r\n";
+                                           "DefaultDir= ") +
+        folder.toUtf8() +
+        "/Data\r\n"
+        "DBQ= " +
+        folder.toUtf8() + "/Data/Versalo.mdb\r\n";
     QCOMPARE(f.readAll(), expected);
 }
 
@@ -270,7 +277,9 @@ void TestKaynnistys::keyFailures()
         sqlite3* h = nullptr;
         db::setDatabaseKey({});
         QCOMPARE(sqlite3_open(folder.databasePath().toUtf8().constData(), &h), SQLITE_OK);
-        QCOMPARE(sqlite3_exec(h, "CREATE TABLE Versiot (Kantaversio TEXT); INSERT INTO Versiot VALUES ('1.04');", nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(h, "CREATE TABLE Versiot (Kantaversio TEXT); INSERT INTO Versiot VALUES ('1.04');",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
         sqlite3_close(h);
     } else {
         QFile f(folder.databasePath());
@@ -300,17 +309,24 @@ void TestKaynnistys::versionTable_data()
     QTest::addColumn<QString>("expectedText");
     QTest::addColumn<QString>("kannanVersio");
     QTest::newRow("trailing blank") << QStringLiteral("UPDATE Versiot SET Kantaversio = '1.04 '")
-                                    << QStringLiteral("Tarvanti, versioristiriita") << conflictText(QStringLiteral("1.04 ")) << QStringLiteral("1.04 ");
+                                    << QStringLiteral("Tarvanti, versioristiriita")
+                                    << conflictText(QStringLiteral("1.04 ")) << QStringLiteral("1.04 ");
     QTest::newRow("1.4") << QStringLiteral("UPDATE Versiot SET Kantaversio = '1.4'")
-                         << QStringLiteral("Tarvanti, versioristiriita") << conflictText(QStringLiteral("1.4")) << QStringLiteral("1.4");
+                         << QStringLiteral("Tarvanti, versioristiriita") << conflictText(QStringLiteral("1.4"))
+                         << QStringLiteral("1.4");
     QTest::newRow("empty table") << QStringLiteral("DELETE FROM Versiot")
-                                 << QStringLiteral("Tarvanti, versioristiriita") << conflictText(QString()) << QString();
-    QTest::newRow("null") << QStringLiteral("UPDATE Versiot SET Kantaversio = NULL")
-                          << QStringLiteral("Tarvanti") << kNoConnection << QStringLiteral("-1");
-    QTest::newRow("misnamed by case") << QStringLiteral("DROP TABLE Versiot; CREATE TABLE Versiot (kantaversio TEXT); INSERT INTO Versiot VALUES ('1.04')")
-                                      << QStringLiteral("Tarvanti") << kNoConnection << QStringLiteral("-1");
-    QTest::newRow("other first column") << QStringLiteral("DROP TABLE Versiot; CREATE TABLE Versiot (Id INTEGER, Kantaversio TEXT); INSERT INTO Versiot VALUES (1, '1.04')")
-                                        << QStringLiteral("Tarvanti") << kNoConnection << QStringLiteral("-1");
+                                 << QStringLiteral("Tarvanti, versioristiriita") << conflictText(QString())
+                                 << QString();
+    QTest::newRow("null") << QStringLiteral("UPDATE Versiot SET Kantaversio = NULL") << QStringLiteral("Tarvanti")
+                          << kNoConnection << QStringLiteral("-1");
+    QTest::newRow("misnamed by case")
+        << QStringLiteral(
+               "DROP TABLE Versiot; CREATE TABLE Versiot (kantaversio TEXT); INSERT INTO Versiot VALUES ('1.04')")
+        << QStringLiteral("Tarvanti") << kNoConnection << QStringLiteral("-1");
+    QTest::newRow("other first column")
+        << QStringLiteral(
+               "DROP TABLE Versiot; CREATE TABLE Versiot (Id INTEGER, Kantaversio TEXT); INSERT INTO Versiot VALUES (1, '1.04')")
+        << QStringLiteral("Tarvanti") << kNoConnection << QStringLiteral("-1");
 }
 
 void TestKaynnistys::versionTable()
@@ -344,8 +360,9 @@ void TestKaynnistys::missingVersionTable()
     QVERIFY(!r.result);
     QCOMPARE(fk.messages.shown().size(), 1);
     QCOMPARE(fk.messages.shown()[0].icon, Icon::Warning);
-    QCOMPARE(fk.messages.shown()[0].text,
-             QStringLiteral("Tietokannan versiotaulu on vahingoittunut tai\r\nohjelma ja kanta eivät ole yhteensopivia."));
+    QCOMPARE(
+        fk.messages.shown()[0].text,
+        QStringLiteral("Tietokannan versiotaulu on vahingoittunut tai\r\nohjelma ja kanta eivät ole yhteensopivia."));
     QVERIFY(!bas.goYhteys);
 }
 

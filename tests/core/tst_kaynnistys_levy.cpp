@@ -43,7 +43,7 @@ bool start(basVersalo& bas, fakes::FakeServices& fk, const fixture::ProgramFolde
 
 mode_t modeOf(const QString& path)
 {
-    struct stat st {};
+    struct stat st { };
     ::stat(QFile::encodeName(path).constData(), &st);
     return st.st_mode & 07777;
 }
@@ -56,9 +56,10 @@ public:
     explicit ReadOnlyFolder(const QString& folder) : m_folder(QFile::encodeName(folder))
     {
         static const bool ownNamespace = ::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0 &&
-                                         ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-        m_mounted = ownNamespace && ::mount(m_folder.constData(), m_folder.constData(), nullptr, MS_BIND, nullptr) == 0 &&
-                    ::mount(nullptr, m_folder.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        m_mounted = ownNamespace &&
+            ::mount(m_folder.constData(), m_folder.constData(), nullptr, MS_BIND, nullptr) == 0 &&
+            ::mount(nullptr, m_folder.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
         if (!m_mounted)
             ::chmod(m_folder.constData(), 0555);
     }
@@ -138,14 +139,15 @@ void TestKaynnistysLevy::exposedKeyFileIsRefused()
     QVERIFY(!start(bas, fk, folder));
     QCOMPARE(fk.messages.shown().size(), 3);
     QCOMPARE(fk.messages.shown()[0].text,
-             QStringLiteral("Virhe: tietokannan avaintiedostoa voivat lukea tai muuttaa muutkin kuin sen omistaja: ") + folder.keyFile());
+             QStringLiteral("Virhe: tietokannan avaintiedostoa voivat lukea tai muuttaa muutkin kuin sen omistaja: ") +
+                 folder.keyFile());
     QCOMPARE(fk.messages.shown()[1].text, QStringLiteral("Mistä johtui: Tarvanti"));
     QCOMPARE(fk.messages.shown()[2].icon, Icon::Warning);
     QCOMPARE(fk.messages.shown()[2].title, QStringLiteral("Tarvanti"));
     QCOMPARE(fk.messages.shown()[2].text,
-             QStringLiteral("Tietokannan avaintiedostoa voivat lukea tai muuttaa muutkin kuin sen omistaja:\r\n") + folder.keyFile() +
-                 QStringLiteral("\r\n\r\nKorjaa tiedoston oikeudet komennolla\r\nchmod 600 \"") + folder.keyFile() +
-                 QStringLiteral("\"\r\nja käynnistä ohjelma uudelleen."));
+             QStringLiteral("Tietokannan avaintiedostoa voivat lukea tai muuttaa muutkin kuin sen omistaja:\r\n") +
+                 folder.keyFile() + QStringLiteral("\r\n\r\nKorjaa tiedoston oikeudet komennolla\r\nchmod 600 \"") +
+                 folder.keyFile() + QStringLiteral("\"\r\nja käynnistä ohjelma uudelleen."));
     for (const auto& b : fk.messages.shown())
         QVERIFY(!b.text.contains(QString::fromLatin1(key)));
     // Refused, never mended behind the user's back.
@@ -169,7 +171,8 @@ void TestKaynnistysLevy::privateKeyFileIsTaken()
     QVERIFY(start(bas, fk, folder));
     // The first start's own note about the settings row is the only box.
     QCOMPARE(fk.messages.shown().size(), 1);
-    QCOMPARE(fk.messages.shown()[0].text, QStringLiteral("Ohjelma ei löytänyt asetusarvoja. Oletusarvot ovat käytössä."));
+    QCOMPARE(fk.messages.shown()[0].text,
+             QStringLiteral("Ohjelma ei löytänyt asetusarvoja. Oletusarvot ovat käytössä."));
     bas.goYhteys->close();
 }
 

@@ -146,7 +146,8 @@ void TestKayttopolut::newLeagueTeamsAndAMatch()
     nappi(liiga, 3);
     const qint16 l = env.bas.HaeLiigaId(QStringLiteral("SM-liiga"));
     QVERIFY(l > 0);
-    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Liigat WHERE Joukkuelista_Id = ? AND Kaytossa <> 0"), {l}), 1);
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Liigat WHERE Joukkuelista_Id = ? AND Kaytossa <> 0"), {l}),
+             1);
 
     klikkaa(paa, "cmdNäytäJoukkueet");
     auto& joukkueet = env.app.lomake<frmJoukkueTiedot>();
@@ -210,7 +211,8 @@ void TestKayttopolut::deletedTeamTakesItsMatchesAlong()
 
     klikkaa(paa, "cmdNäytäJoukkueet");
     auto& joukkueet = env.app.lomake<frmJoukkueTiedot>();
-    QCOMPARE(sarake(joukkueet, 3), (QStringList{QStringLiteral("HPK"), QStringLiteral("Kärpät"), QStringLiteral("Ässät")}));
+    QCOMPARE(sarake(joukkueet, 3),
+             (QStringList{QStringLiteral("HPK"), QStringLiteral("Kärpät"), QStringLiteral("Ässät")}));
     valitseRivi(joukkueet, 3, QStringLiteral("Kärpät"));
     nappi(joukkueet, 3);
     auto& f = viimeisinJoukkue(env);
@@ -258,7 +260,8 @@ void TestKayttopolut::defaultLeagueFromSettingsToMatchEntryAndRename()
     klikkaa(paa, "cmdLisaaOttelu");
     auto& lisaa = env.app.lomake<frmLisaaOttelu>();
     QCOMPARE(fixture::find<QComboBox>(lisaa, QStringLiteral("cboKotiLiiga"))->currentText(), QStringLiteral("Mestis"));
-    QCOMPARE(fixture::find<QComboBox>(lisaa, QStringLiteral("cboVierasLiiga"))->currentText(), QStringLiteral("Mestis"));
+    QCOMPARE(fixture::find<QComboBox>(lisaa, QStringLiteral("cboVierasLiiga"))->currentText(),
+             QStringLiteral("Mestis"));
     QCOMPARE(lisaa.miKotiLiiga, mestis);
 
     klikkaa(paa, "cmdLiigat");
@@ -303,7 +306,10 @@ void TestKayttopolut::programCloseDropsUnsavedTeamEdits()
     QVERIFY(!env.bas.goYhteys);
     auto c = env.folder.connect();
     QCOMPARE(c->query(QStringLiteral("SELECT Voittopisteet FROM Asetukset")).rows.value(0).value(0).toInt(), 3);
-    QCOMPARE(c->query(QStringLiteral("SELECT Kaupunki FROM Joukkueet WHERE Joukkue_Id = ?"), {hpk}).rows.value(0).value(0).toString(),
+    QCOMPARE(c->query(QStringLiteral("SELECT Kaupunki FROM Joukkueet WHERE Joukkue_Id = ?"), {hpk})
+                 .rows.value(0)
+                 .value(0)
+                 .toString(),
              QStringLiteral("Hämeenlinna"));
     c->close();
 }

@@ -72,8 +72,9 @@ void TestLookups::finnishOrder()
     QStringList names;
     for (const auto& r : rs.rows)
         names << r.value(0).toString();
-    QCOMPARE(names, (QStringList{QStringLiteral("assat"), QStringLiteral("Blues"), QStringLiteral("Ilves"),
-                                 QStringLiteral("Kärpät"), QStringLiteral("Åland"), QStringLiteral("ässät")}));
+    QCOMPARE(names,
+             (QStringList{QStringLiteral("assat"), QStringLiteral("Blues"), QStringLiteral("Ilves"),
+                          QStringLiteral("Kärpät"), QStringLiteral("Åland"), QStringLiteral("ässät")}));
 }
 
 QTEST_GUILESS_MAIN(TestLookups)

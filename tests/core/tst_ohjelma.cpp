@@ -41,7 +41,8 @@ Ajo aja(const Asennus& asennus)
     Ajo ajo;
     {
         Sovellus app(bas);
-        ajo.kaynnistyi = kaynnistys::Main(bas, asennus.path(), asennus.keyFile(), [&] { app.lomake<frmMain>().show(); });
+        ajo.kaynnistyi =
+            kaynnistys::Main(bas, asennus.path(), asennus.keyFile(), [&] { app.lomake<frmMain>().show(); });
         QCoreApplication::processEvents();
         fk.messages.answer(Answer::Ok);
         app.lomake<frmMain>().widget()->close();
@@ -68,7 +69,8 @@ void TestOhjelma::firstStartWelcomesAndSecondDoesNot()
     QCOMPARE(eka.laatikot.size(), 3);
     QCOMPARE(eka.laatikot.at(0).text, QStringLiteral("Ohjelma ei löytänyt asetusarvoja. Oletusarvot ovat käytössä."));
     QCOMPARE(eka.laatikot.at(1).icon, Icon::Information);
-    QVERIFY(eka.laatikot.at(1).text.startsWith(QStringLiteral("Olet käynnistänyt Tarvanti ohjelman ensimmäistä kertaa, tervetuloa!")));
+    QVERIFY(eka.laatikot.at(1).text.startsWith(
+        QStringLiteral("Olet käynnistänyt Tarvanti ohjelman ensimmäistä kertaa, tervetuloa!")));
     QCOMPARE(eka.laatikot.at(2).text, QStringLiteral("Suljetaanko Tarvanti?"));
 
     const Ajo toka = aja(asennus);

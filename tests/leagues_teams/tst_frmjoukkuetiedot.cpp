@@ -16,9 +16,18 @@ using platform::Icon;
 
 namespace {
 
-FlexGrid* taulu(Lomake& f) { return fixture::find<FlexGrid>(f, QStringLiteral("Taulu")); }
-QAction* nappi(Lomake& f, int n) { return f.widget()->findChild<QAction*>(QStringLiteral("tbr_%1").arg(n)); }
-QComboBox* liigat(Lomake& f) { return fixture::find<QComboBox>(f, QStringLiteral("cboLiigaValinta")); }
+FlexGrid* taulu(Lomake& f)
+{
+    return fixture::find<FlexGrid>(f, QStringLiteral("Taulu"));
+}
+QAction* nappi(Lomake& f, int n)
+{
+    return f.widget()->findChild<QAction*>(QStringLiteral("tbr_%1").arg(n));
+}
+QComboBox* liigat(Lomake& f)
+{
+    return fixture::find<QComboBox>(f, QStringLiteral("cboLiigaValinta"));
+}
 
 void valitse(Lomake& f, const QString& liiga)
 {
@@ -34,14 +43,15 @@ QStringList avoimetJoukkueet(Sovellus& app)
     return l;
 }
 
-qint16 joukkue(fixture::Environment& env, qint16 liiga, const QString& nimi, const QString& kaupunki, const QVariant& vuosi,
-               const QVariant& kapasiteetti, const QVariant& www)
+qint16 joukkue(fixture::Environment& env, qint16 liiga, const QString& nimi, const QString& kaupunki,
+               const QVariant& vuosi, const QVariant& kapasiteetti, const QVariant& www)
 {
     const qint16 id = env.addTeam(liiga, nimi);
-    env.db().execute(QStringLiteral("UPDATE Joukkueet SET Kaupunki = ?, PerustamisVuosi = ?, Kotihalli = 'Halli', Kapasiteetti = ?, "
-                                    "Valmentaja = 'Valmentaja', Osoite = NULL, Puh = '09 123', www = ?, Email = 'a@b.fi' "
-                                    "WHERE Joukkue_Id = ?"),
-                     {kaupunki, vuosi, kapasiteetti, www, id});
+    env.db().execute(
+        QStringLiteral("UPDATE Joukkueet SET Kaupunki = ?, PerustamisVuosi = ?, Kotihalli = 'Halli', Kapasiteetti = ?, "
+                       "Valmentaja = 'Valmentaja', Osoite = NULL, Puh = '09 123', www = ?, Email = 'a@b.fi' "
+                       "WHERE Joukkue_Id = ?"),
+        {kaupunki, vuosi, kapasiteetti, www, id});
     return id;
 }
 
@@ -49,7 +59,8 @@ qint16 joukkue(fixture::Environment& env, qint16 liiga, const QString& nimi, con
 qint16 kolmeJoukkuetta(fixture::Environment& env)
 {
     const qint16 l = env.addLeague(QStringLiteral("SM-liiga"));
-    joukkue(env, l, QStringLiteral("Kiekko-Vantaa"), QStringLiteral("Vantaa"), 1994, 12500, QStringLiteral("www.kiekko-vantaa.fi"));
+    joukkue(env, l, QStringLiteral("Kiekko-Vantaa"), QStringLiteral("Vantaa"), 1994, 12500,
+            QStringLiteral("www.kiekko-vantaa.fi"));
     joukkue(env, l, QStringLiteral("Blues"), QStringLiteral("Espoo"), 1984, 999, QStringLiteral("www.blues.fi"));
     joukkue(env, l, QStringLiteral("HPK"), QStringLiteral("Hämeenlinna"), QVariant(), 1000, QVariant());
     return l;
@@ -113,7 +124,8 @@ void TestFrmJoukkueTiedot::noLeagueInUse()
     fixture::AppEnvironment env;
     env.addLeague(QStringLiteral("Vanha"), false);
     env.app.lomake<frmJoukkueTiedot>().show();
-    QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Yhtään käytössä olevaa liigaa ei löytynyt!\r\nLuo uusi liiga.")});
+    QCOMPARE(env.fakes.messages.texts(),
+             QStringList{QStringLiteral("Yhtään käytössä olevaa liigaa ei löytynyt!\r\nLuo uusi liiga.")});
     QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Information);
     QCOMPARE(liigat(env.app.lomake<frmJoukkueTiedot>())->count(), 0);
 }
@@ -134,8 +146,9 @@ void TestFrmJoukkueTiedot::gridCellsAndWidths()
     QStringList otsikot;
     for (int c = 0; c < 13; ++c)
         otsikot << g->textMatrix(0, c);
-    QCOMPARE(otsikot, (QStringList{"", "Joukkue Id", "Joukkuelista Id", "Joukkue", "Kaupunki", "Perustamisvuosi", "Kotihalli",
-                                   "Kapasiteetti", "Valmentaja(t)", "Osoite", "Puhelin", "WWW-osoite", "E-Mail"}));
+    QCOMPARE(otsikot,
+             (QStringList{"", "Joukkue Id", "Joukkuelista Id", "Joukkue", "Kaupunki", "Perustamisvuosi", "Kotihalli",
+                          "Kapasiteetti", "Valmentaja(t)", "Osoite", "Puhelin", "WWW-osoite", "E-Mail"}));
     QCOMPARE(g->cellBold(0, 3), true);
     QCOMPARE(g->cellBold(1, 3), false);
 
@@ -151,7 +164,8 @@ void TestFrmJoukkueTiedot::gridCellsAndWidths()
     QCOMPARE(g->textMatrix(2, 11), QStringLiteral("-"));
     QCOMPARE(g->textMatrix(1, 9), QStringLiteral("-"));
     QCOMPARE(g->textMatrix(1, 2).toInt(), int(env.bas.HaeLiigaId(QStringLiteral("SM-liiga"))));
-    QCOMPARE(g->textMatrix(1, 1).toInt(), int(env.bas.HaeJoukkueId(QStringLiteral("Blues"), env.bas.HaeLiigaId(QStringLiteral("SM-liiga")))));
+    QCOMPARE(g->textMatrix(1, 1).toInt(),
+             int(env.bas.HaeJoukkueId(QStringLiteral("Blues"), env.bas.HaeLiigaId(QStringLiteral("SM-liiga")))));
 
     QList<int> leveydet;
     for (int c = 0; c < 13; ++c)
@@ -166,8 +180,9 @@ void TestFrmJoukkueTiedot::gridCellsAndWidths()
     QCOMPARE(g->cellAlignment(1, 6), Qt::AlignHCenter | Qt::AlignVCenter);
     QCOMPARE(g->cellAlignment(1, 7), Qt::AlignRight | Qt::AlignVCenter);
     QCOMPARE(g->cellAlignment(1, 11), Qt::AlignLeft | Qt::AlignVCenter);
-    QCOMPARE(g->toolTip(), QStringLiteral("Voit avata joukkueen tiedot kaksoisklikkaamalla joukkuetta tai valita joukkueen ja painaa "
-                                          "työkalurivin 'Avaa' -painiketta"));
+    QCOMPARE(g->toolTip(),
+             QStringLiteral("Voit avata joukkueen tiedot kaksoisklikkaamalla joukkuetta tai valita joukkueen ja painaa "
+                            "työkalurivin 'Avaa' -painiketta"));
     QCOMPARE(nappi(f, 2)->isEnabled(), true);
     QCOMPARE(nappi(f, 3)->isEnabled(), true);
 }

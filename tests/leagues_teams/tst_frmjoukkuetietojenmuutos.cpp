@@ -41,9 +41,18 @@ int avoimia(Sovellus& app)
     return n;
 }
 
-QAction* nappi(Lomake& f, int n) { return f.widget()->findChild<QAction*>(QStringLiteral("tbr_%1").arg(n)); }
-QAction* valikko(Lomake& f, const char* nimi) { return f.widget()->findChild<QAction*>(QString::fromLatin1(nimi)); }
-QLineEdit* laatikko(Lomake& f, int i) { return fixture::find<QLineEdit>(f, QStringLiteral("textbox_%1").arg(i)); }
+QAction* nappi(Lomake& f, int n)
+{
+    return f.widget()->findChild<QAction*>(QStringLiteral("tbr_%1").arg(n));
+}
+QAction* valikko(Lomake& f, const char* nimi)
+{
+    return f.widget()->findChild<QAction*>(QString::fromLatin1(nimi));
+}
+QLineEdit* laatikko(Lomake& f, int i)
+{
+    return fixture::find<QLineEdit>(f, QStringLiteral("textbox_%1").arg(i));
+}
 
 // Typed key by key; letters outside ASCII go as key events that carry their text.
 void nappaile(QWidget* w, const QString& teksti)
@@ -68,19 +77,25 @@ void valitseLiiga(Lomake& f, const QString& nimi)
     fixture::pick(c, c->findText(nimi));
 }
 
-QString otsikko(Lomake& f) { return f.widget()->windowTitle(); }
+QString otsikko(Lomake& f)
+{
+    return f.widget()->windowTitle();
+}
 
 // A team with what the checks ask for.
-qint16 joukkue(fixture::Environment& env, qint16 liiga, const QString& nimi, const QString& kaupunki = QStringLiteral("Pori"))
+qint16 joukkue(fixture::Environment& env, qint16 liiga, const QString& nimi,
+               const QString& kaupunki = QStringLiteral("Pori"))
 {
     const qint16 id = env.addTeam(liiga, nimi);
-    env.db().execute(QStringLiteral("UPDATE Joukkueet SET Kaupunki = ?, PerustamisVuosi = 1967 WHERE Joukkue_Id = ?"), {kaupunki, id});
+    env.db().execute(QStringLiteral("UPDATE Joukkueet SET Kaupunki = ?, PerustamisVuosi = 1967 WHERE Joukkue_Id = ?"),
+                     {kaupunki, id});
     return id;
 }
 
 QString tallennettu(fixture::Environment& env, const char* sarake, qint16 id)
 {
-    const auto rs = env.db().query(QStringLiteral("SELECT %1 FROM Joukkueet WHERE Joukkue_Id = ?").arg(QLatin1String(sarake)), {id});
+    const auto rs = env.db().query(
+        QStringLiteral("SELECT %1 FROM Joukkueet WHERE Joukkue_Id = ?").arg(QLatin1String(sarake)), {id});
     if (rs.rows.isEmpty())
         return QStringLiteral("<no row>");
     const QVariant v = rs.rows.first().value(0);
@@ -129,21 +144,58 @@ void TestFrmJoukkueTietojenMuutos::newTeamChecksInOrder_data()
     QTest::addColumn<QString>("year");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("title");
-    QTest::newRow("nothing but an arena") << "" << "" << "" << "" << "Sinun on valittava liiga, jossa uusi joukkue pelaa."
+    QTest::newRow("nothing but an arena") << ""
+                                          << ""
+                                          << ""
+                                          << ""
+                                          << "Sinun on valittava liiga, jossa uusi joukkue pelaa."
                                           << "Liiga puuttuu";
-    QTest::newRow("no league") << "" << "Uusi" << "Pori" << "1967" << "Sinun on valittava liiga, jossa uusi joukkue pelaa."
+    QTest::newRow("no league") << ""
+                               << "Uusi"
+                               << "Pori"
+                               << "1967"
+                               << "Sinun on valittava liiga, jossa uusi joukkue pelaa."
                                << "Liiga puuttuu";
-    QTest::newRow("name of blanks") << "SM-liiga" << "   " << "" << "" << "Anna joukkueen nimi." << "Joukkueen nimi puuttuu.";
-    QTest::newRow("no town") << "SM-liiga" << "Uusi" << "" << "" << "Anna liigan kotikaupunki." << "Kotikaupunki puuttuu.";
-    QTest::newRow("town of blanks") << "SM-liiga" << "Uusi" << "  " << "1967" << "Anna liigan kotikaupunki." << "Kotikaupunki puuttuu.";
-    QTest::newRow("no year") << "SM-liiga" << "Uusi" << "Pori" << "" << "Anna liigan perustamisvuosi." << "Perustamisvuosi puuttuu.";
-    QTest::newRow("same name in capitals") << "SM-liiga" << "KÄRPÄT" << "Oulu" << "1946"
+    QTest::newRow("name of blanks") << "SM-liiga"
+                                    << "   "
+                                    << ""
+                                    << ""
+                                    << "Anna joukkueen nimi."
+                                    << "Joukkueen nimi puuttuu.";
+    QTest::newRow("no town") << "SM-liiga"
+                             << "Uusi"
+                             << ""
+                             << ""
+                             << "Anna liigan kotikaupunki."
+                             << "Kotikaupunki puuttuu.";
+    QTest::newRow("town of blanks") << "SM-liiga"
+                                    << "Uusi"
+                                    << "  "
+                                    << "1967"
+                                    << "Anna liigan kotikaupunki."
+                                    << "Kotikaupunki puuttuu.";
+    QTest::newRow("no year") << "SM-liiga"
+                             << "Uusi"
+                             << "Pori"
+                             << ""
+                             << "Anna liigan perustamisvuosi."
+                             << "Perustamisvuosi puuttuu.";
+    QTest::newRow("same name in capitals") << "SM-liiga"
+                                           << "KÄRPÄT"
+                                           << "Oulu"
+                                           << "1946"
                                            << "Samassa liigassa ei voi olla kahta samannimistä joukkuetta."
                                            << "Joukkue on jo olemassa.";
-    QTest::newRow("same name with blanks around") << "SM-liiga" << "  kärpät " << "Oulu" << "1946"
+    QTest::newRow("same name with blanks around") << "SM-liiga"
+                                                  << "  kärpät "
+                                                  << "Oulu"
+                                                  << "1946"
                                                   << "Samassa liigassa ei voi olla kahta samannimistä joukkuetta."
                                                   << "Joukkue on jo olemassa.";
-    QTest::newRow("apostrophe names") << "SM-liiga" << "o'neil" << "Oulu" << "1946"
+    QTest::newRow("apostrophe names") << "SM-liiga"
+                                      << "o'neil"
+                                      << "Oulu"
+                                      << "1946"
                                       << "Samassa liigassa ei voi olla kahta samannimistä joukkuetta."
                                       << "Joukkue on jo olemassa.";
 }
@@ -206,7 +258,9 @@ void TestFrmJoukkueTietojenMuutos::newTeamIsStoredWithItsStatisticsRow()
     QCOMPARE(tallennettu(env, "Joukkue", id), QStringLiteral("O'Brien"));
     QCOMPARE(tallennettu(env, "Kapasiteetti", id), QStringLiteral("0"));
     QCOMPARE(tallennettu(env, "PerustamisVuosi", id), QStringLiteral("1967"));
-    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"), {l, id}), 1);
+    QCOMPARE(
+        env.count(QStringLiteral("SELECT COUNT(*) FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"), {l, id}),
+        1);
     QCOMPARE(laatikko(f, 4)->text(), QStringLiteral("0"));
     QCOMPARE(otsikko(f), QStringLiteral("Tietojen muutos (O'Brien)"));
     QCOMPARE(f.tila(), QStringLiteral("Tallennettu."));
@@ -225,9 +279,10 @@ void TestFrmJoukkueTietojenMuutos::teamIsShownAndSavedAsStored()
     fixture::AppEnvironment env;
     const qint16 l = env.addLeague(QStringLiteral("SM-liiga"));
     const qint16 id = env.addTeam(l, QStringLiteral("Ilves"));
-    env.db().execute(QStringLiteral("UPDATE Joukkueet SET Kaupunki = 'Tampere', PerustamisVuosi = NULL, Kapasiteetti = 12500, "
-                                    "Valmentaja = NULL, www = 'www.ilves.com' WHERE Joukkue_Id = ?"),
-                     {id});
+    env.db().execute(
+        QStringLiteral("UPDATE Joukkueet SET Kaupunki = 'Tampere', PerustamisVuosi = NULL, Kapasiteetti = 12500, "
+                       "Valmentaja = NULL, www = 'www.ilves.com' WHERE Joukkue_Id = ?"),
+        {id});
     AvaaJoukkueenMuutos(env.app, id, l);
     auto& f = *viimeisin(env.app);
     QCOMPARE(laatikko(f, 0)->text(), QStringLiteral("Ilves"));
@@ -235,8 +290,10 @@ void TestFrmJoukkueTietojenMuutos::teamIsShownAndSavedAsStored()
     QCOMPARE(laatikko(f, 4)->text(), QStringLiteral("12 500"));
     QCOMPARE(laatikko(f, 5)->text(), QStringLiteral("-"));
     QCOMPARE(otsikko(f), QStringLiteral("Tietojen muutos (Ilves)"));
-    QCOMPARE(fixture::find<QPushButton>(f, QStringLiteral("cmdSiirry"))->text(), QStringLiteral("Siirry Ilves:n kotisivulle"));
-    QCOMPARE(fixture::find<QPushButton>(f, QStringLiteral("cmdSiirry"))->toolTip(), QStringLiteral("Siirry Ilves:n kotisivulle"));
+    QCOMPARE(fixture::find<QPushButton>(f, QStringLiteral("cmdSiirry"))->text(),
+             QStringLiteral("Siirry Ilves:n kotisivulle"));
+    QCOMPARE(fixture::find<QPushButton>(f, QStringLiteral("cmdSiirry"))->toolTip(),
+             QStringLiteral("Siirry Ilves:n kotisivulle"));
     QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblOtsikko"))->text(), QStringLiteral("Ilves"));
     auto* cbo = fixture::find<QComboBox>(f, QStringLiteral("cboLiiganNimi"));
     QCOMPARE(cbo->currentText(), QStringLiteral("SM-liiga"));
@@ -302,9 +359,15 @@ void TestFrmJoukkueTietojenMuutos::moveWithUnsavedChanges_data()
     QTest::addColumn<QString>("town");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("No moves and drops the edits") << Answer::No << "Lahti" << "Tietojen muutos (Blues)" << "Hämeenlinna";
-    QTest::newRow("Yes saves and moves") << Answer::Yes << "Lahti" << "Tietojen muutos (Blues)" << "Lahti";
-    QTest::newRow("Yes with a failing check stays") << Answer::Yes << "" << "*Tietojen muutos (HPK)" << "Hämeenlinna";
+    QTest::newRow("No moves and drops the edits") << Answer::No << "Lahti"
+                                                  << "Tietojen muutos (Blues)"
+                                                  << "Hämeenlinna";
+    QTest::newRow("Yes saves and moves") << Answer::Yes << "Lahti"
+                                         << "Tietojen muutos (Blues)"
+                                         << "Lahti";
+    QTest::newRow("Yes with a failing check stays") << Answer::Yes << ""
+                                                    << "*Tietojen muutos (HPK)"
+                                                    << "Hämeenlinna";
 }
 
 void TestFrmJoukkueTietojenMuutos::moveWithUnsavedChanges()
@@ -384,9 +447,12 @@ void TestFrmJoukkueTietojenMuutos::deleteShowsNeighbourOrCloses_data()
     QTest::addColumn<QStringList>("teams");
     QTest::addColumn<QString>("deleted");
     QTest::addColumn<QString>("shown"); // "" = the window closed
-    QTest::newRow("the next team") << QStringList{"Blues", "HPK", "Lukko"} << "HPK" << "Lukko";
-    QTest::newRow("the previous when last") << QStringList{"Blues", "HPK", "Lukko"} << "Lukko" << "HPK";
-    QTest::newRow("the only team closes") << QStringList{"HPK"} << "HPK" << "";
+    QTest::newRow("the next team") << QStringList{"Blues", "HPK", "Lukko"} << "HPK"
+                                   << "Lukko";
+    QTest::newRow("the previous when last") << QStringList{"Blues", "HPK", "Lukko"} << "Lukko"
+                                            << "HPK";
+    QTest::newRow("the only team closes") << QStringList{"HPK"} << "HPK"
+                                          << "";
 }
 
 void TestFrmJoukkueTietojenMuutos::deleteShowsNeighbourOrCloses()
@@ -410,9 +476,10 @@ void TestFrmJoukkueTietojenMuutos::deleteShowsNeighbourOrCloses()
     QCOMPARE(env.fakes.messages.shown().size(), 2);
     QCOMPARE(env.fakes.messages.shown()[0].title, QStringLiteral("Joukkueen poisto liigasta"));
     QCOMPARE(env.fakes.messages.shown()[0].text,
-             QStringLiteral("Olet poistamassa joukkuetta '") + deleted
-                 + QStringLiteral("'.\r\n\r\nJoukkueen poistaminen liigasta poistaa myös kaikki \r\njoukkueen pelaamat ottelut ja "
-                                  "joukkueen tilastotiedot.\r\n\r\nHaluatko varmasti poistaa?\r\n"));
+             QStringLiteral("Olet poistamassa joukkuetta '") + deleted +
+                 QStringLiteral(
+                     "'.\r\n\r\nJoukkueen poistaminen liigasta poistaa myös kaikki \r\njoukkueen pelaamat ottelut ja "
+                     "joukkueen tilastotiedot.\r\n\r\nHaluatko varmasti poistaa?\r\n"));
     QCOMPARE(env.fakes.messages.shown()[0].buttons, Buttons::YesNo);
     QCOMPARE(env.fakes.messages.shown()[1].title, QStringLiteral("Joukkueen tuhoaminen"));
     QCOMPARE(env.fakes.messages.shown()[1].text, QStringLiteral("Oletko aivan varma?"));
@@ -420,7 +487,8 @@ void TestFrmJoukkueTietojenMuutos::deleteShowsNeighbourOrCloses()
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Tiedot WHERE Joukkue_Id = ?"), {id}), 0);
     QCOMPARE(env.app.lomake<frmJoukkueTiedot>().pbLueTauluUudelleen, true);
     QCOMPARE(f.isLoaded(), !shown.isEmpty());
-    QCOMPARE(f.isLoaded() ? otsikko(f) : QString(), shown.isEmpty() ? QString() : QStringLiteral("Tietojen muutos (%1)").arg(shown));
+    QCOMPARE(f.isLoaded() ? otsikko(f) : QString(),
+             shown.isEmpty() ? QString() : QStringLiteral("Tietojen muutos (%1)").arg(shown));
     QCOMPARE(f.isLoaded() ? f.tila() : QString(), shown.isEmpty() ? QString() : QStringLiteral("Valmis."));
 }
 
@@ -470,7 +538,8 @@ void TestFrmJoukkueTietojenMuutos::failedWriteShowsTheDatabaseText()
 
     QCOMPARE(env.fakes.messages.shown().size(), 1);
     QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Critical);
-    QCOMPARE(env.fakes.messages.shown()[0].text, QStringLiteral("Virhe: Joukkuetta ei löytynyt tunnuksensa perusteella."));
+    QCOMPARE(env.fakes.messages.shown()[0].text,
+             QStringLiteral("Virhe: Joukkuetta ei löytynyt tunnuksensa perusteella."));
     QCOMPARE(env.fakes.messages.shown()[0].title, QString());
     QVERIFY(f.tila() != QStringLiteral("Tallennettu."));
     QCOMPARE(otsikko(f), QStringLiteral("*Tietojen muutos (HPK)"));
@@ -538,13 +607,16 @@ void TestFrmJoukkueTietojenMuutos::homePageOpensThroughTheShell_data()
     QTest::addColumn<bool>("shellWorks");
     QTest::addColumn<QStringList>("opened");
     QTest::addColumn<bool>("refused");
-    QTest::newRow("www gets http") << QVariant(QStringLiteral("www.hpk.fi")) << true << QStringList{"http://www.hpk.fi"} << false;
-    QTest::newRow("https as stored") << QVariant(QStringLiteral("https://hpk.fi/a?b=1")) << true << QStringList{"https://hpk.fi/a?b=1"}
-                                     << false;
-    QTest::newRow("a program is never started") << QVariant(QStringLiteral("/usr/bin/xterm")) << true << QStringList{} << true;
+    QTest::newRow("www gets http") << QVariant(QStringLiteral("www.hpk.fi")) << true << QStringList{"http://www.hpk.fi"}
+                                   << false;
+    QTest::newRow("https as stored") << QVariant(QStringLiteral("https://hpk.fi/a?b=1")) << true
+                                     << QStringList{"https://hpk.fi/a?b=1"} << false;
+    QTest::newRow("a program is never started")
+        << QVariant(QStringLiteral("/usr/bin/xterm")) << true << QStringList{} << true;
     QTest::newRow("a local file") << QVariant(QStringLiteral("file:///etc/passwd")) << true << QStringList{} << true;
     QTest::newRow("a Null shown as a dash") << QVariant() << true << QStringList{} << true;
-    QTest::newRow("the shell fails") << QVariant(QStringLiteral("www.hpk.fi")) << false << QStringList{"http://www.hpk.fi"} << true;
+    QTest::newRow("the shell fails") << QVariant(QStringLiteral("www.hpk.fi")) << false
+                                     << QStringList{"http://www.hpk.fi"} << true;
 }
 
 void TestFrmJoukkueTietojenMuutos::homePageOpensThroughTheShell()
@@ -566,8 +638,10 @@ void TestFrmJoukkueTietojenMuutos::homePageOpensThroughTheShell()
 
     QCOMPARE(env.fakes.shell.openedUrls(), opened);
     QCOMPARE(env.fakes.shell.openedDocuments(), QStringList{});
-    QCOMPARE(env.fakes.messages.texts(), refused ? QStringList{QStringLiteral("Virheellinen internet osoite?")} : QStringList{});
-    QCOMPARE(env.fakes.messages.shown().isEmpty() ? Icon::None : env.fakes.messages.shown()[0].icon, refused ? Icon::Question : Icon::None);
+    QCOMPARE(env.fakes.messages.texts(),
+             refused ? QStringList{QStringLiteral("Virheellinen internet osoite?")} : QStringList{});
+    QCOMPARE(env.fakes.messages.shown().isEmpty() ? Icon::None : env.fakes.messages.shown()[0].icon,
+             refused ? Icon::Question : Icon::None);
 }
 
 void TestFrmJoukkueTietojenMuutos::longHomePageCaptionReadsFromItsStart()
@@ -664,16 +738,19 @@ void TestFrmJoukkueTietojenMuutos::chooseAndRestoreLogo()
     env.fakes.messages.answer(Answer::Ok);
     valikko(f, "mnuTiedostoPalautaLogo")->trigger();
     QCOMPARE(env.fakes.messages.shown()[0].title, QStringLiteral("Alkuperäisen logon palautus"));
-    QCOMPARE(env.fakes.messages.shown()[0].text,
-             QStringLiteral("Haluatko palauttaa joukkueen alkuperäisen logon? \r\nJos haluat ottaa nykyisen logon uudelleen käyttöön,\r\n"
-                            "löydät sen seuraavasta hakemistosta: \r\n")
-                 + logo);
+    QCOMPARE(
+        env.fakes.messages.shown()[0].text,
+        QStringLiteral(
+            "Haluatko palauttaa joukkueen alkuperäisen logon? \r\nJos haluat ottaa nykyisen logon uudelleen käyttöön,\r\n"
+            "löydät sen seuraavasta hakemistosta: \r\n") +
+            logo);
     QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Information);
     QCOMPARE(env.fakes.messages.shown()[0].buttons, Buttons::OkCancel);
     QCOMPARE(f.tila(), QStringLiteral("Joukkueen oletuslogo palautettu"));
     QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("imgJoukkueenLogo"))->pixmap().isNull(), true);
 
-    const QString pitka = env.folder.path() + QLatin1Char('/') + QString(251 - env.folder.path().size() - 1, QLatin1Char('x'));
+    const QString pitka =
+        env.folder.path() + QLatin1Char('/') + QString(251 - env.folder.path().size() - 1, QLatin1Char('x'));
     QCOMPARE(pitka.size(), 251);
     env.fakes.messages.clear();
     env.fakes.files.answer(pitka);
@@ -690,13 +767,21 @@ void TestFrmJoukkueTietojenMuutos::rename_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("refusal"); // "" = no box
     QTest::addColumn<QString>("stored");
-    QTest::newRow("a new name") << "  Tappara  " << "" << "Tappara";
-    QTest::newRow("another team's name in capitals") << "ILVES" << "Samassa liigassa ei voi olla kahta samannimistä joukkuetta."
+    QTest::newRow("a new name") << "  Tappara  "
+                                << ""
+                                << "Tappara";
+    QTest::newRow("another team's name in capitals") << "ILVES"
+                                                     << "Samassa liigassa ei voi olla kahta samannimistä joukkuetta."
                                                      << "Kärpät";
-    QTest::newRow("only the letter case of its own") << "KÄRPÄT" << "Samassa liigassa ei voi olla kahta samannimistä joukkuetta."
+    QTest::newRow("only the letter case of its own") << "KÄRPÄT"
+                                                     << "Samassa liigassa ei voi olla kahta samannimistä joukkuetta."
                                                      << "Kärpät";
-    QTest::newRow("the same name") << "Kärpät" << "" << "Kärpät";
-    QTest::newRow("empty") << "   " << "" << "Kärpät";
+    QTest::newRow("the same name") << "Kärpät"
+                                   << ""
+                                   << "Kärpät";
+    QTest::newRow("empty") << "   "
+                           << ""
+                           << "Kärpät";
 }
 
 void TestFrmJoukkueTietojenMuutos::rename()
@@ -731,8 +816,10 @@ void TestFrmJoukkueTietojenMuutos::rename()
     QCOMPARE(tallennettu(env, "Joukkue", karpat), stored);
     QCOMPARE(otsikko(f), QStringLiteral("Tietojen muutos (%1)").arg(stored));
     QCOMPARE(laatikko(f, 0)->text(), stored);
-    QCOMPARE(fixture::find<QPushButton>(f, QStringLiteral("cmdSiirry"))->text(), QStringLiteral("Siirry %1:n kotisivulle").arg(stored));
-    QCOMPARE(fixture::find<QPushButton>(f, QStringLiteral("cmdSiirry"))->toolTip(), QStringLiteral("Siirry %1:n kotisivulle").arg(stored));
+    QCOMPARE(fixture::find<QPushButton>(f, QStringLiteral("cmdSiirry"))->text(),
+             QStringLiteral("Siirry %1:n kotisivulle").arg(stored));
+    QCOMPARE(fixture::find<QPushButton>(f, QStringLiteral("cmdSiirry"))->toolTip(),
+             QStringLiteral("Siirry %1:n kotisivulle").arg(stored));
     QCOMPARE(env.app.lomake<frmJoukkueTiedot>().pbLueTauluUudelleen, stored != QStringLiteral("Kärpät"));
 }
 

@@ -19,8 +19,14 @@ frmKopioiJoukkue& avaa(fixture::AppEnvironment& env, qint16 kohde)
     return k;
 }
 
-QComboBox* liigat(Lomake& k) { return fixture::find<QComboBox>(k, QStringLiteral("cboLiigat")); }
-QListWidget* joukkueet(Lomake& k) { return fixture::find<QListWidget>(k, QStringLiteral("lstJoukkueet")); }
+QComboBox* liigat(Lomake& k)
+{
+    return fixture::find<QComboBox>(k, QStringLiteral("cboLiigat"));
+}
+QListWidget* joukkueet(Lomake& k)
+{
+    return fixture::find<QListWidget>(k, QStringLiteral("lstJoukkueet"));
+}
 
 // A user's pick in the drop-down list.
 void valitse(Lomake& k, int i)
@@ -32,7 +38,8 @@ QStringList kohdat(QListWidget* l)
 {
     QStringList v;
     for (int i = 0; i < l->count(); ++i)
-        v << l->item(i)->text() + (l->item(i)->checkState() == Qt::Checked ? QStringLiteral(" [x]") : QStringLiteral(" [ ]"));
+        v << l->item(i)->text() +
+                (l->item(i)->checkState() == Qt::Checked ? QStringLiteral(" [x]") : QStringLiteral(" [ ]"));
     return v;
 }
 
@@ -46,7 +53,11 @@ qint16 joukkue(fixture::AppEnvironment& env, qint16 liiga, const QString& nimi, 
 QStringList joukkueidenNimet(fixture::AppEnvironment& env, qint16 liiga)
 {
     QStringList v;
-    for (const auto& r : env.db().query(QStringLiteral("SELECT Joukkue FROM Joukkueet WHERE Joukkuelista_Id = ? ORDER BY Joukkue_Id"), {liiga}).rows)
+    for (const auto& r :
+         env.db()
+             .query(QStringLiteral("SELECT Joukkue FROM Joukkueet WHERE Joukkuelista_Id = ? ORDER BY Joukkue_Id"),
+                    {liiga})
+             .rows)
         v << r.value(0).toString();
     return v;
 }
@@ -98,11 +109,13 @@ void TestFrmKopioiJoukkue::pickingFillsTheTeamsAllChecked()
     joukkue(env, mestis, QStringLiteral("Hermes"), QStringLiteral("Kokkola"));
     auto& k = avaa(env, kohde);
     valitse(k, 0);
-    QCOMPARE(kohdat(joukkueet(k)), (QStringList{QStringLiteral("Ässät, Pori [x]"), QStringLiteral("Kärpät, Oulu [x]")}));
+    QCOMPARE(kohdat(joukkueet(k)),
+             (QStringList{QStringLiteral("Ässät, Pori [x]"), QStringLiteral("Kärpät, Oulu [x]")}));
     QCOMPARE(joukkueet(k)->currentRow(), 0);
     joukkueet(k)->item(1)->setCheckState(Qt::Unchecked);
     valitse(k, 0);
-    QCOMPARE(kohdat(joukkueet(k)), (QStringList{QStringLiteral("Ässät, Pori [x]"), QStringLiteral("Kärpät, Oulu [x]")}));
+    QCOMPARE(kohdat(joukkueet(k)),
+             (QStringList{QStringLiteral("Ässät, Pori [x]"), QStringLiteral("Kärpät, Oulu [x]")}));
     valitse(k, 1);
     QCOMPARE(kohdat(joukkueet(k)), QStringList{QStringLiteral("Hermes, Kokkola [x]")});
 }
@@ -143,10 +156,13 @@ void TestFrmKopioiJoukkue::skipsNamesTheTargetHasAndSaysWhich()
     QTest::mouseClick(fixture::find<QPushButton>(k, QStringLiteral("cmdKopioi")), Qt::LeftButton);
 
     QCOMPARE(env.fakes.messages.texts(),
-             (QStringList{QStringLiteral("Liigassa on jo samanniminen joukkue, joten näitä joukkueita ei kopioitu:\r\n\r\nÄssät\r\nKärpät"),
-                          QStringLiteral("Joukkueet kopioitu")}));
+             (QStringList{
+                 QStringLiteral(
+                     "Liigassa on jo samanniminen joukkue, joten näitä joukkueita ei kopioitu:\r\n\r\nÄssät\r\nKärpät"),
+                 QStringLiteral("Joukkueet kopioitu")}));
     QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Information);
-    QCOMPARE(joukkueidenNimet(env, kohde), (QStringList{QStringLiteral("KÄRPÄT"), QStringLiteral("ässät"), QStringLiteral("Ilves")}));
+    QCOMPARE(joukkueidenNimet(env, kohde),
+             (QStringList{QStringLiteral("KÄRPÄT"), QStringLiteral("ässät"), QStringLiteral("Ilves")}));
 }
 
 void TestFrmKopioiJoukkue::everyItemUncheckedCopiesNothing()
@@ -211,7 +227,8 @@ void TestFrmKopioiJoukkue::failedCopyKeepsTheDialog()
     env.addTeam(sm, QStringLiteral("Kärpät"));
     env.addTeam(sm, QStringLiteral("Ilves"));
     env.db().execute(QStringLiteral("CREATE TRIGGER lukitse BEFORE INSERT ON Tiedot WHEN NEW.Joukkuelista_Id = %1"
-                                    " BEGIN SELECT RAISE(ABORT, 'tiedot lukittu'); END").arg(kohde));
+                                    " BEGIN SELECT RAISE(ABORT, 'tiedot lukittu'); END")
+                         .arg(kohde));
     auto& k = avaa(env, kohde);
     valitse(k, 0);
     QTest::mouseClick(fixture::find<QPushButton>(k, QStringLiteral("cmdKopioi")), Qt::LeftButton);

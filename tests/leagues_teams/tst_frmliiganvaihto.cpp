@@ -17,14 +17,20 @@ frmLiiganVaihto& avaa(fixture::AppEnvironment& env)
     return d;
 }
 
-QComboBox* lista(Lomake& d) { return fixture::find<QComboBox>(d, QStringLiteral("cboLiiga")); }
+QComboBox* lista(Lomake& d)
+{
+    return fixture::find<QComboBox>(d, QStringLiteral("cboLiiga"));
+}
 
 void valitse(Lomake& d, int i)
 {
     fixture::pick(lista(d), i);
 }
 
-void paina(Lomake& d, const char* nappi) { QTest::mouseClick(fixture::find<QPushButton>(d, QLatin1String(nappi)), Qt::LeftButton); }
+void paina(Lomake& d, const char* nappi)
+{
+    QTest::mouseClick(fixture::find<QPushButton>(d, QLatin1String(nappi)), Qt::LeftButton);
+}
 
 } // namespace
 
@@ -101,7 +107,8 @@ void TestFrmLiiganVaihto::leagueWithoutTeams()
     auto& d = avaa(env);
     valitse(d, 0);
     paina(d, "cmdOK");
-    QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Liigassa ei ollut yhtään joukkuetta. Valitse toinen liiga")});
+    QCOMPARE(env.fakes.messages.texts(),
+             QStringList{QStringLiteral("Liigassa ei ollut yhtään joukkuetta. Valitse toinen liiga")});
     QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::None);
     QCOMPARE(d.isLoaded(), true);
     QCOMPARE(tilastot.piJoukkuelista_Id, qint16(7));

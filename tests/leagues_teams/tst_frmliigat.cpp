@@ -17,7 +17,10 @@
 namespace {
 using liigatesti::toiminto;
 
-double kirjasinkoko(FlexGrid* g, int r, int c) { return g->item(r, c) ? g->item(r, c)->font().pointSizeF() : 0.0; }
+double kirjasinkoko(FlexGrid* g, int r, int c)
+{
+    return g->item(r, c) ? g->item(r, c)->font().pointSizeF() : 0.0;
+}
 } // namespace
 
 class TestFrmLiigat : public QObject {
@@ -128,7 +131,9 @@ void TestFrmLiigat::toolbarAndMenus()
     QStringList kohdat;
     for (QAction* a : tiedosto->actions())
         kohdat << a->objectName();
-    QCOMPARE(kohdat, (QStringList{QStringLiteral("mnuTiedostoUusi"), QStringLiteral("mnuTiedostoAvaa"), QStringLiteral("mnuTiedostoSulje")}));
+    QCOMPARE(kohdat,
+             (QStringList{QStringLiteral("mnuTiedostoUusi"), QStringLiteral("mnuTiedostoAvaa"),
+                          QStringLiteral("mnuTiedostoSulje")}));
     QCOMPARE(toiminto(f, QStringLiteral("mnuTiedostoAvaa"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     QVERIFY(f.widget()->findChild<QAction*>(QStringLiteral("mnuHiirimnuUusi")));
     toiminto(f, QStringLiteral("mnuTiedostoSulje"))->trigger();

@@ -37,14 +37,27 @@ frmLiigaYllapito& avaaUusi(fixture::AppEnvironment& env)
     return f;
 }
 
-QLineEdit* nimi(Lomake& f) { return fixture::find<QLineEdit>(f, QStringLiteral("txtLiiga")); }
-QCheckBox* kaytossa(Lomake& f) { return fixture::find<QCheckBox>(f, QStringLiteral("chkKaytossa")); }
-QString otsikko(Lomake& f) { return f.widget() ? f.widget()->windowTitle() : QString(); }
+QLineEdit* nimi(Lomake& f)
+{
+    return fixture::find<QLineEdit>(f, QStringLiteral("txtLiiga"));
+}
+QCheckBox* kaytossa(Lomake& f)
+{
+    return fixture::find<QCheckBox>(f, QStringLiteral("chkKaytossa"));
+}
+QString otsikko(Lomake& f)
+{
+    return f.widget() ? f.widget()->windowTitle() : QString();
+}
 
-QString tallennettuNimi(fixture::AppEnvironment& env, qint16 id) { return env.bas.HaeLiiganNimi(id); }
+QString tallennettuNimi(fixture::AppEnvironment& env, qint16 id)
+{
+    return env.bas.HaeLiiganNimi(id);
+}
 
 const QString kKysymys = QStringLiteral("Et ole tallettanut tekemiäsi muutoksia!\r\nHaluatko tallettaa muutokset");
-const QString kSulkukysymys = QStringLiteral("Et ole tallettanut tekemiäsi muutoksia!\r\nHaluatko tallettaa muutokset?");
+const QString kSulkukysymys =
+    QStringLiteral("Et ole tallettanut tekemiäsi muutoksia!\r\nHaluatko tallettaa muutokset?");
 const QString kSamanniminen = QStringLiteral("Samanniminen liiga on jo olemassa. Muuta nimeä ja yritä uudelleen.");
 
 } // namespace
@@ -126,7 +139,8 @@ void TestFrmLiigaYllapito::newModeControls()
     auto& f = avaaUusi(env);
     QCOMPARE(kaytossa(f)->isChecked(), true);
     QCOMPARE(nimi(f)->text(), QString());
-    for (const char* n : {"tbr_2", "tbr_3", "tbr_4", "tbr_5", "tbr_6", "mnuTiedostoUusi", "mnuTiedostoPoista", "mnuTiedostoTallenna"})
+    for (const char* n :
+         {"tbr_2", "tbr_3", "tbr_4", "tbr_5", "tbr_6", "mnuTiedostoUusi", "mnuTiedostoPoista", "mnuTiedostoTallenna"})
         QCOMPARE(toiminto(f, QLatin1String(n))->isEnabled(), false);
     QCOMPARE(toiminto(f, QStringLiteral("tbr_1"))->iconText(), QStringLiteral("Sulje"));
     QCOMPARE(toiminto(f, QStringLiteral("tbr_4"))->iconText(), QStringLiteral("Edellinen"));
@@ -188,7 +202,8 @@ void TestFrmLiigaYllapito::blanksOnlyNameIsRefused()
     auto& f = avaaUusi(env);
     kirjoita(nimi(f), QStringLiteral("   "));
     toiminto(f, QStringLiteral("tbr_3"))->trigger();
-    QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Liigan nimi puuttuu.\r\n\r\nAnna Liigalle nimi.")});
+    QCOMPARE(env.fakes.messages.texts(),
+             QStringList{QStringLiteral("Liigan nimi puuttuu.\r\n\r\nAnna Liigalle nimi.")});
     QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Information);
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Liigat")), 0);
     QCOMPARE(f.pbUusi(), true);
@@ -198,7 +213,8 @@ void TestFrmLiigaYllapito::untouchedNameIsCheckedUnderNone_data()
 {
     QTest::addColumn<QString>("existing");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no league none") << QStringLiteral("Mestis") << QStringLiteral("Liigan nimi puuttuu.\r\n\r\nAnna Liigalle nimi.");
+    QTest::newRow("no league none") << QStringLiteral("Mestis")
+                                    << QStringLiteral("Liigan nimi puuttuu.\r\n\r\nAnna Liigalle nimi.");
     QTest::newRow("league none") << QStringLiteral("NONE") << kSamanniminen;
 }
 
@@ -399,7 +415,8 @@ void TestFrmLiigaYllapito::untickingDefaultLeagueClearsItAtTheSave()
     QCOMPARE(env.fakes.messages.shown().size(), 1);
     QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Information);
     QCOMPARE(env.fakes.messages.shown()[0].text,
-             QStringLiteral("Olet valinnut oletusliigan pois käytöstä.\r\nValitse uusi oletusliiga Asetukset (F8) -valikosta."));
+             QStringLiteral(
+                 "Olet valinnut oletusliigan pois käytöstä.\r\nValitse uusi oletusliiga Asetukset (F8) -valikosta."));
     QCOMPARE(env.bas.gsOletusliiga, QStringLiteral("SM-liiga"));
     QCOMPARE(otsikko(f), QStringLiteral("*Tietojen muutos (SM-liiga)"));
 
@@ -414,8 +431,8 @@ void TestFrmLiigaYllapito::untickingDroppedKeepsDefaultLeague()
     const qint16 sm = env.addLeague(QStringLiteral("SM-liiga"));
     env.bas.gsOletusliiga = QStringLiteral("SM-liiga");
     auto& f = avaa(env, sm);
-    env.fakes.messages.expectOk(
-        QStringLiteral("Olet valinnut oletusliigan pois käytöstä.\r\nValitse uusi oletusliiga Asetukset (F8) -valikosta."));
+    env.fakes.messages.expectOk(QStringLiteral(
+        "Olet valinnut oletusliigan pois käytöstä.\r\nValitse uusi oletusliiga Asetukset (F8) -valikosta."));
     kaytossa(f)->click();
     env.fakes.messages.answer(Answer::No);
     toiminto(f, QStringLiteral("tbr_1"))->trigger();
@@ -454,9 +471,10 @@ void TestFrmLiigaYllapito::deleteShowsNextAndClearsDefault()
     QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Warning);
     QCOMPARE(env.fakes.messages.shown()[0].buttons, Buttons::OkCancel);
     QCOMPARE(env.fakes.messages.shown()[0].text,
-             QStringLiteral("Olet poistamassa liigaa (Beta) järjestelmästä.\r\nTällöin kaikki liigan joukkueet tilastoinen ja "
-                            "otteluineen poistetaan pysyvästi.\r\n\r\nJos haluat tehdä uuden samannimisen liigan, niin vanhan "
-                            "liigan voi nimetä uudelleen, jolloin haluamasi nimi vapautuu."));
+             QStringLiteral(
+                 "Olet poistamassa liigaa (Beta) järjestelmästä.\r\nTällöin kaikki liigan joukkueet tilastoinen ja "
+                 "otteluineen poistetaan pysyvästi.\r\n\r\nJos haluat tehdä uuden samannimisen liigan, niin vanhan "
+                 "liigan voi nimetä uudelleen, jolloin haluamasi nimi vapautuu."));
     QCOMPARE(env.fakes.messages.shown()[1].title, QStringLiteral("Varmistus!"));
     QCOMPARE(env.fakes.messages.shown()[1].icon, Icon::Question);
     QCOMPARE(env.fakes.messages.shown()[1].text, QStringLiteral("Liiga lähtee nyt, oletko aivan varma?"));
@@ -542,7 +560,8 @@ void TestFrmLiigaYllapito::failedSaveShowsDatabaseText()
 {
     fixture::AppEnvironment env;
     const qint16 sm = env.addLeague(QStringLiteral("SM-liiga"));
-    env.db().execute(QStringLiteral("CREATE TRIGGER lukitse BEFORE UPDATE ON Liigat BEGIN SELECT RAISE(ABORT, 'liigat lukittu'); END"));
+    env.db().execute(QStringLiteral(
+        "CREATE TRIGGER lukitse BEFORE UPDATE ON Liigat BEGIN SELECT RAISE(ABORT, 'liigat lukittu'); END"));
     auto& f = avaa(env, sm);
     kirjoita(nimi(f), QStringLiteral("Liiga"));
     toiminto(f, QStringLiteral("tbr_3"))->trigger();
@@ -562,7 +581,8 @@ void TestFrmLiigaYllapito::failedDeleteDeletesNothing()
     const qint16 sm = env.addLeague(QStringLiteral("SM-liiga"));
     env.addLeague(QStringLiteral("Mestis"));
     env.addTeam(sm, QStringLiteral("Kärpät"));
-    env.db().execute(QStringLiteral("CREATE TRIGGER lukitse BEFORE DELETE ON Liigat BEGIN SELECT RAISE(ABORT, 'liigat lukittu'); END"));
+    env.db().execute(QStringLiteral(
+        "CREATE TRIGGER lukitse BEFORE DELETE ON Liigat BEGIN SELECT RAISE(ABORT, 'liigat lukittu'); END"));
     env.bas.gsOletusliiga = QStringLiteral("SM-liiga");
     auto& f = avaa(env, sm);
     env.fakes.messages.answerAll({Answer::Ok, Answer::Ok});
@@ -589,7 +609,8 @@ void TestFrmLiigaYllapito::vanishedLeagueIsNotSaved()
     QCOMPARE(env.fakes.messages.shown().size(), 1);
     QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Critical);
     QCOMPARE(env.fakes.messages.shown()[0].title, QStringLiteral("Virhe!"));
-    QCOMPARE(env.fakes.messages.shown()[0].text, QStringLiteral("Ohjelmistovirhe, joukkuetta ei löytynyt tunnuksensa perusteella."));
+    QCOMPARE(env.fakes.messages.shown()[0].text,
+             QStringLiteral("Ohjelmistovirhe, joukkuetta ei löytynyt tunnuksensa perusteella."));
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Liigat")), 0);
     QCOMPARE(otsikko(f), QStringLiteral("*Tietojen muutos (Liiga)"));
 }
@@ -600,10 +621,12 @@ void TestFrmLiigaYllapito::closeWithChanges_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("open");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("cancel keeps the edits") << int(Answer::Cancel) << QStringLiteral("Liiga") << true << QStringLiteral("SM-liiga");
+    QTest::newRow("cancel keeps the edits")
+        << int(Answer::Cancel) << QStringLiteral("Liiga") << true << QStringLiteral("SM-liiga");
     QTest::newRow("no drops them") << int(Answer::No) << QStringLiteral("Liiga") << false << QStringLiteral("SM-liiga");
     QTest::newRow("yes saves") << int(Answer::Yes) << QStringLiteral("Liiga") << false << QStringLiteral("Liiga");
-    QTest::newRow("yes with a refused save stays") << int(Answer::Yes) << QStringLiteral("MESTIS") << true << QStringLiteral("SM-liiga");
+    QTest::newRow("yes with a refused save stays")
+        << int(Answer::Yes) << QStringLiteral("MESTIS") << true << QStringLiteral("SM-liiga");
 }
 
 void TestFrmLiigaYllapito::closeWithChanges()

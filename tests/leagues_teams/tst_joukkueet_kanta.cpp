@@ -9,12 +9,36 @@ namespace {
 
 using Rivi = QMap<QString, int>;
 
-const QStringList kLaskurit{
-    "Ottelut",       "Pisteet",        "Voitot",        "Tasapelit",       "Haviot",          "Maalit",
-    "Paastot",       "Nollapelit",     "Jatkoaikavoitot", "Jatkoaikahaviot", "Kotiottelut",   "Kotipisteet",
-    "Kotivoitot",    "Kotitasapelit",  "Kotihaviot",    "Kotimaalit",      "Kotipaastot",     "Kotinollapelit",
-    "Kotijatkoaikavoitot", "Kotijatkoaikahaviot", "Vierasottelut", "Vieraspisteet", "Vierasvoitot", "Vierastasapelit",
-    "Vierashaviot",  "Vierasmaalit",   "Vieraspaastot", "Vierasnollapelit", "Vierasjatkoaikavoitot", "Vierasjatkoaikahaviot"};
+const QStringList kLaskurit{"Ottelut",
+                            "Pisteet",
+                            "Voitot",
+                            "Tasapelit",
+                            "Haviot",
+                            "Maalit",
+                            "Paastot",
+                            "Nollapelit",
+                            "Jatkoaikavoitot",
+                            "Jatkoaikahaviot",
+                            "Kotiottelut",
+                            "Kotipisteet",
+                            "Kotivoitot",
+                            "Kotitasapelit",
+                            "Kotihaviot",
+                            "Kotimaalit",
+                            "Kotipaastot",
+                            "Kotinollapelit",
+                            "Kotijatkoaikavoitot",
+                            "Kotijatkoaikahaviot",
+                            "Vierasottelut",
+                            "Vieraspisteet",
+                            "Vierasvoitot",
+                            "Vierastasapelit",
+                            "Vierashaviot",
+                            "Vierasmaalit",
+                            "Vieraspaastot",
+                            "Vierasnollapelit",
+                            "Vierasjatkoaikavoitot",
+                            "Vierasjatkoaikahaviot"};
 
 Rivi summa(const Rivi& a, const Rivi& b)
 {
@@ -27,8 +51,9 @@ Rivi summa(const Rivi& a, const Rivi& b)
 void asetaTiedot(fixture::Environment& env, qint16 liiga, qint16 joukkue, const Rivi& r)
 {
     for (auto it = r.begin(); it != r.end(); ++it)
-        env.db().execute(QStringLiteral("UPDATE Tiedot SET %1 = ? WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?").arg(it.key()),
-                         {it.value(), liiga, joukkue});
+        env.db().execute(
+            QStringLiteral("UPDATE Tiedot SET %1 = ? WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?").arg(it.key()),
+            {it.value(), liiga, joukkue});
 }
 
 Rivi lueTiedot(fixture::Environment& env, qint16 liiga, qint16 joukkue)
@@ -48,8 +73,8 @@ Rivi lueTiedot(fixture::Environment& env, qint16 liiga, qint16 joukkue)
 // A stored match in regulation time: the flags follow from the goals.
 void ottelu(fixture::Environment& env, qint16 kl, qint16 k, qint16 vl, qint16 v, int km, int vm, bool harjoitus = false)
 {
-    fixture::insertStoredMatch(env.db(), kl, k, vl, v, km, vm, {km > vm, vm > km, km == vm, km < vm, vm < km, 0, 0}, harjoitus,
-                               QStringLiteral("2026-10-01 18:30:00"));
+    fixture::insertStoredMatch(env.db(), kl, k, vl, v, km, vm, {km > vm, vm > km, km == vm, km < vm, vm < km, 0, 0},
+                               harjoitus, QStringLiteral("2026-10-01 18:30:00"));
 }
 
 } // namespace
@@ -83,16 +108,18 @@ void TestJoukkueetKanta::deleteTakesMatchesOutOfBothTeams()
     ottelu(env, l1, a, l2, d, 1, 1);
     ottelu(env, l1, a, l1, b, 5, 0, true);
     ottelu(env, l1, b, l1, c, 4, 2);
-    const Rivi bVierasHavio{{"Ottelut", 1}, {"Haviot", 1}, {"Maalit", 1}, {"Paastot", 3},
+    const Rivi bVierasHavio{{"Ottelut", 1},       {"Haviot", 1},       {"Maalit", 1},       {"Paastot", 3},
                             {"Vierasottelut", 1}, {"Vierashaviot", 1}, {"Vierasmaalit", 1}, {"Vieraspaastot", 3}};
-    const Rivi cKotiNollapeli{{"Ottelut", 1}, {"Voitot", 1}, {"Pisteet", 2}, {"Maalit", 2}, {"Nollapelit", 1},
-                              {"Kotiottelut", 1}, {"Kotivoitot", 1}, {"Kotipisteet", 2}, {"Kotimaalit", 2}, {"Kotinollapelit", 1}};
-    const Rivi dVierasTasapeli{{"Ottelut", 1}, {"Tasapelit", 1}, {"Pisteet", 1}, {"Maalit", 1}, {"Paastot", 1},
-                               {"Vierasottelut", 1}, {"Vierastasapelit", 1}, {"Vieraspisteet", 1}, {"Vierasmaalit", 1},
-                               {"Vieraspaastot", 1}};
-    const Rivi bKotivoitto{{"Ottelut", 1}, {"Voitot", 1}, {"Pisteet", 2}, {"Maalit", 4}, {"Paastot", 2},
-                           {"Kotiottelut", 1}, {"Kotivoitot", 1}, {"Kotipisteet", 2}, {"Kotimaalit", 4}, {"Kotipaastot", 2}};
-    const Rivi cVierasHavio{{"Ottelut", 1}, {"Haviot", 1}, {"Maalit", 2}, {"Paastot", 4},
+    const Rivi cKotiNollapeli{{"Ottelut", 1},    {"Voitot", 1},        {"Pisteet", 2},    {"Maalit", 2},
+                              {"Nollapelit", 1}, {"Kotiottelut", 1},   {"Kotivoitot", 1}, {"Kotipisteet", 2},
+                              {"Kotimaalit", 2}, {"Kotinollapelit", 1}};
+    const Rivi dVierasTasapeli{{"Ottelut", 1},      {"Tasapelit", 1},     {"Pisteet", 1},         {"Maalit", 1},
+                               {"Paastot", 1},      {"Vierasottelut", 1}, {"Vierastasapelit", 1}, {"Vieraspisteet", 1},
+                               {"Vierasmaalit", 1}, {"Vieraspaastot", 1}};
+    const Rivi bKotivoitto{{"Ottelut", 1},    {"Voitot", 1},      {"Pisteet", 2},    {"Maalit", 4},
+                           {"Paastot", 2},    {"Kotiottelut", 1}, {"Kotivoitot", 1}, {"Kotipisteet", 2},
+                           {"Kotimaalit", 4}, {"Kotipaastot", 2}};
+    const Rivi cVierasHavio{{"Ottelut", 1},       {"Haviot", 1},       {"Maalit", 2},       {"Paastot", 4},
                             {"Vierasottelut", 1}, {"Vierashaviot", 1}, {"Vierasmaalit", 2}, {"Vieraspaastot", 4}};
     asetaTiedot(env, l1, b, summa(bVierasHavio, bKotivoitto));
     asetaTiedot(env, l1, c, summa(cKotiNollapeli, cVierasHavio));
@@ -107,8 +134,12 @@ void TestJoukkueetKanta::deleteTakesMatchesOutOfBothTeams()
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Tiedot WHERE Joukkue_Id = ?"), {a}), 0);
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Tiedot")), 3);
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkue_Id = ?"), {a}), 0);
-    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut WHERE Kotijoukkue_Id = ? OR Vierasjoukkue_Id = ?"), {a, a}), 0);
-    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut WHERE Kotijoukkue_Id = ? AND Vierasjoukkue_Id = ?"), {b, c}), 1);
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut WHERE Kotijoukkue_Id = ? OR Vierasjoukkue_Id = ?"),
+                       {a, a}),
+             0);
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut WHERE Kotijoukkue_Id = ? AND Vierasjoukkue_Id = ?"),
+                       {b, c}),
+             1);
 }
 
 void TestJoukkueetKanta::failedDeleteChangesNothing()
@@ -120,8 +151,15 @@ void TestJoukkueetKanta::failedDeleteChangesNothing()
     const qint16 c = env.addTeam(l, QStringLiteral("HIFK"));
     ottelu(env, l, a, l, b, 3, 1);
     ottelu(env, l, c, l, a, 2, 0);
-    asetaTiedot(env, l, b, {{"Ottelut", 1}, {"Haviot", 1}, {"Maalit", 1}, {"Paastot", 3}, {"Vierasottelut", 1}, {"Vierashaviot", 1},
-                            {"Vierasmaalit", 1}, {"Vieraspaastot", 3}});
+    asetaTiedot(env, l, b,
+                {{"Ottelut", 1},
+                 {"Haviot", 1},
+                 {"Maalit", 1},
+                 {"Paastot", 3},
+                 {"Vierasottelut", 1},
+                 {"Vierashaviot", 1},
+                 {"Vierasmaalit", 1},
+                 {"Vieraspaastot", 3}});
     // The second opponent's statistics row is gone: its match cannot be taken out.
     env.db().execute(QStringLiteral("DELETE FROM Tiedot WHERE Joukkue_Id = ?"), {c});
 
@@ -147,9 +185,14 @@ void TestJoukkueetKanta::newTeamGetsItsStatisticsRow()
     const qint16 id = joukkueet::LisaaJoukkue(env.db(), l, a);
     QVERIFY(id > 0);
     QCOMPARE(env.bas.HaeJoukkueId(QStringLiteral("o'neil"), l), id);
-    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"), {l, id}), 1);
-    QCOMPARE(env.count(QStringLiteral("SELECT Ottelut + Pisteet + Maalit + Vierasjatkoaikahaviot FROM Tiedot WHERE Joukkue_Id = ?"), {id}),
-             0);
+    QCOMPARE(
+        env.count(QStringLiteral("SELECT COUNT(*) FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"), {l, id}),
+        1);
+    QCOMPARE(
+        env.count(QStringLiteral(
+                      "SELECT Ottelut + Pisteet + Maalit + Vierasjatkoaikahaviot FROM Tiedot WHERE Joukkue_Id = ?"),
+                  {id}),
+        0);
     QCOMPARE(env.count(QStringLiteral("SELECT Kapasiteetti FROM Joukkueet WHERE Joukkue_Id = ?"), {id}), 12500);
 }
 
@@ -190,10 +233,13 @@ void TestJoukkueetKanta::neighboursAndMovesByName()
     QCOMPARE(n.edellinen, QStringLiteral("Blues"));
     QCOMPARE(n.seuraava, QStringLiteral("Åland"));
     QCOMPARE(joukkueet::HaeNaapurit(env.db(), l, blues).edellinen, QString());
-    QCOMPARE(joukkueet::Siirtyma(env.db(), l, QStringLiteral("hpk"), false, false).value_or(QString()), QStringLiteral("Åland"));
-    QCOMPARE(joukkueet::Siirtyma(env.db(), l, QStringLiteral("Åland"), false, false).value_or(QString()), QStringLiteral("ässät"));
+    QCOMPARE(joukkueet::Siirtyma(env.db(), l, QStringLiteral("hpk"), false, false).value_or(QString()),
+             QStringLiteral("Åland"));
+    QCOMPARE(joukkueet::Siirtyma(env.db(), l, QStringLiteral("Åland"), false, false).value_or(QString()),
+             QStringLiteral("ässät"));
     QCOMPARE(joukkueet::Siirtyma(env.db(), l, QStringLiteral("ässät"), false, false).has_value(), false);
-    QCOMPARE(joukkueet::Siirtyma(env.db(), l, QStringLiteral("HPK"), true, true).value_or(QString()), QStringLiteral("HPK"));
+    QCOMPARE(joukkueet::Siirtyma(env.db(), l, QStringLiteral("HPK"), true, true).value_or(QString()),
+             QStringLiteral("HPK"));
 }
 
 void TestJoukkueetKanta::updateOfAVanishedTeamFails()

@@ -26,30 +26,45 @@ private slots:
 void TestJoukkueetLogiikka::logoRule_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("chosen");        // relative to the folder, "" for the default logo
+    QTest::addColumn<QString>("chosen"); // relative to the folder, "" for the default logo
     QTest::addColumn<QStringList>("filesInKuvat");
     QTest::addColumn<bool>("chosenExists");
     QTest::addColumn<LogonTila>("outcome");
-    QTest::addColumn<QString>("shownFile");     // relative to the folder, "" for none
+    QTest::addColumn<QString>("shownFile"); // relative to the folder, "" for none
 
     const QStringList none;
-    QTest::newRow("dov in the middle, any case") << "SaDOVa" << "" << QStringList{"SaDOVa.gif"} << false << LogonTila::Kielletty << "";
-    QTest::newRow("dov at the start with a chosen logo") << "Dovre" << "oma.bmp" << none << true << LogonTila::Kielletty << "";
-    QTest::newRow("d-o-v apart forbids nothing") << "Dalovik" << "" << QStringList{"Dalovik.gif"} << false << LogonTila::Olemassa
-                                                 << "kuvat/Dalovik.gif";
-    QTest::newRow("TPS shows its logo") << "TPS" << "" << QStringList{"TPS.gif"} << false << LogonTila::Olemassa << "kuvat/TPS.gif";
-    QTest::newRow("default file missing") << "Ilves" << "" << none << false << LogonTila::Puuttuu << "";
-    QTest::newRow("default file in another letter case") << "Ilves" << "" << QStringList{"ilves.gif"} << false << LogonTila::Puuttuu
-                                                          << "";
-    QTest::newRow("chosen file exists") << "Ilves" << "valitut/ilves.jpg" << QStringList{"Ilves.gif"} << true << LogonTila::Olemassa
-                                        << "valitut/ilves.jpg";
-    QTest::newRow("chosen file missing: no fall back to kuvat") << "Ilves" << "valitut/poissa.jpg" << QStringList{"Ilves.gif"} << false
-                                                                << LogonTila::Puuttuu << "";
-    QTest::newRow("name with a slash") << "../Data/x" << "" << none << false << LogonTila::Puuttuu << "";
-    QTest::newRow("name with a backslash") << "a\\b" << "" << QStringList{"a\\b.gif"} << false << LogonTila::Puuttuu << "";
-    QTest::newRow("name is a dot") << "." << "" << none << false << LogonTila::Puuttuu << "";
-    QTest::newRow("name is two dots") << ".." << "" << none << false << LogonTila::Puuttuu << "";
-    QTest::newRow("umlauts and a blank") << "Ässät Pori" << "" << QStringList{"Ässät Pori.gif"} << false << LogonTila::Olemassa
+    QTest::newRow("dov in the middle, any case")
+        << "SaDOVa"
+        << "" << QStringList{"SaDOVa.gif"} << false << LogonTila::Kielletty << "";
+    QTest::newRow("dov at the start with a chosen logo") << "Dovre"
+                                                         << "oma.bmp" << none << true << LogonTila::Kielletty << "";
+    QTest::newRow("d-o-v apart forbids nothing")
+        << "Dalovik"
+        << "" << QStringList{"Dalovik.gif"} << false << LogonTila::Olemassa << "kuvat/Dalovik.gif";
+    QTest::newRow("TPS shows its logo") << "TPS"
+                                        << "" << QStringList{"TPS.gif"} << false << LogonTila::Olemassa
+                                        << "kuvat/TPS.gif";
+    QTest::newRow("default file missing") << "Ilves"
+                                          << "" << none << false << LogonTila::Puuttuu << "";
+    QTest::newRow("default file in another letter case")
+        << "Ilves"
+        << "" << QStringList{"ilves.gif"} << false << LogonTila::Puuttuu << "";
+    QTest::newRow("chosen file exists") << "Ilves"
+                                        << "valitut/ilves.jpg" << QStringList{"Ilves.gif"} << true
+                                        << LogonTila::Olemassa << "valitut/ilves.jpg";
+    QTest::newRow("chosen file missing: no fall back to kuvat")
+        << "Ilves"
+        << "valitut/poissa.jpg" << QStringList{"Ilves.gif"} << false << LogonTila::Puuttuu << "";
+    QTest::newRow("name with a slash") << "../Data/x"
+                                       << "" << none << false << LogonTila::Puuttuu << "";
+    QTest::newRow("name with a backslash") << "a\\b"
+                                           << "" << QStringList{"a\\b.gif"} << false << LogonTila::Puuttuu << "";
+    QTest::newRow("name is a dot") << "."
+                                   << "" << none << false << LogonTila::Puuttuu << "";
+    QTest::newRow("name is two dots") << ".."
+                                      << "" << none << false << LogonTila::Puuttuu << "";
+    QTest::newRow("umlauts and a blank") << "Ässät Pori"
+                                         << "" << QStringList{"Ässät Pori.gif"} << false << LogonTila::Olemassa
                                          << "kuvat/Ässät Pori.gif";
 }
 
@@ -83,19 +98,32 @@ void TestJoukkueetLogiikka::homePageAddress_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("opened"); // "" = refused
-    QTest::newRow("www gets http") << "www.hpk.fi" << "http://www.hpk.fi";
-    QTest::newRow("WWW in capitals") << "WWW.HPK.FI" << "http://WWW.HPK.FI";
-    QTest::newRow("http as typed") << "http://www.tappara.fi/joukkue" << "http://www.tappara.fi/joukkue";
-    QTest::newRow("https with a query") << "https://liiga.fi/fi/ottelut?kausi=2026" << "https://liiga.fi/fi/ottelut?kausi=2026";
-    QTest::newRow("blanks around") << "  www.ilves.com  " << "http://www.ilves.com";
-    QTest::newRow("a program") << "/usr/bin/xterm" << "";
-    QTest::newRow("a local file url") << "file:///etc/passwd" << "";
-    QTest::newRow("a script") << "javascript:alert(1)" << "";
-    QTest::newRow("a command line") << "www.x.fi & rm -rf ~" << "";
-    QTest::newRow("ftp") << "ftp://ftp.example.fi" << "";
-    QTest::newRow("a bare name") << "tappara.fi" << "";
-    QTest::newRow("a Null shown") << "-" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("www gets http") << "www.hpk.fi"
+                                   << "http://www.hpk.fi";
+    QTest::newRow("WWW in capitals") << "WWW.HPK.FI"
+                                     << "http://WWW.HPK.FI";
+    QTest::newRow("http as typed") << "http://www.tappara.fi/joukkue"
+                                   << "http://www.tappara.fi/joukkue";
+    QTest::newRow("https with a query") << "https://liiga.fi/fi/ottelut?kausi=2026"
+                                        << "https://liiga.fi/fi/ottelut?kausi=2026";
+    QTest::newRow("blanks around") << "  www.ilves.com  "
+                                   << "http://www.ilves.com";
+    QTest::newRow("a program") << "/usr/bin/xterm"
+                               << "";
+    QTest::newRow("a local file url") << "file:///etc/passwd"
+                                      << "";
+    QTest::newRow("a script") << "javascript:alert(1)"
+                              << "";
+    QTest::newRow("a command line") << "www.x.fi & rm -rf ~"
+                                    << "";
+    QTest::newRow("ftp") << "ftp://ftp.example.fi"
+                         << "";
+    QTest::newRow("a bare name") << "tappara.fi"
+                                 << "";
+    QTest::newRow("a Null shown") << "-"
+                                  << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestJoukkueetLogiikka::homePageAddress()

@@ -42,8 +42,8 @@ void TestLiigaAsettelu::listResize_data()
 {
     QTest::addColumn<int>("innerHeight");
     QTest::addColumn<int>("frameNow");
-    QTest::addColumn<int>("frame");   // -1: left as it was
-    QTest::addColumn<int>("grid");    // -1: left as it was
+    QTest::addColumn<int>("frame"); // -1: left as it was
+    QTest::addColumn<int>("grid"); // -1: left as it was
     QTest::newRow("tall") << 5000 << 3855 << 3400 << 1880;
     QTest::newRow("frame just over 1600") << 3201 << 3855 << 1601 << 81;
     QTest::newRow("frame 1600 keeps grid") << 3200 << 3855 << 1600 << -1;

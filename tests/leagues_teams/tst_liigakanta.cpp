@@ -11,7 +11,8 @@ namespace {
 // The thirty counters of a statistics row as one text, "" when the row is missing.
 QString tiedotRivi(fixture::Environment& env, qint16 liiga, qint16 joukkue)
 {
-    const auto rs = env.db().query(QStringLiteral("SELECT * FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"), {liiga, joukkue});
+    const auto rs = env.db().query(QStringLiteral("SELECT * FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"),
+                                   {liiga, joukkue});
     if (rs.rows.isEmpty())
         return QString();
     QStringList v;
@@ -20,7 +21,8 @@ QString tiedotRivi(fixture::Environment& env, qint16 liiga, qint16 joukkue)
     return v.join(QLatin1Char(' '));
 }
 
-qint32 tallennaOttelu(fixture::Environment& env, qint16 kotiLiiga, qint16 koti, qint16 vierasLiiga, qint16 vieras, qint16 H, qint16 A)
+qint32 tallennaOttelu(fixture::Environment& env, qint16 kotiLiiga, qint16 koti, qint16 vierasLiiga, qint16 vieras,
+                      qint16 H, qint16 A)
 {
     ottelut::OttelunTiedot t = statsrows::entry(kotiLiiga, koti, vieras, H, A);
     t.miVierasLiiga = vierasLiiga;
@@ -118,7 +120,8 @@ void TestLiigaKanta::nameInUseIgnoresCaseAndBlanks_data()
     QTest::addColumn<bool>("inUse");
     QTest::newRow("same") << QStringLiteral("Mestis") << QStringLiteral("Mestis") << false << true;
     QTest::newRow("upper case") << QStringLiteral("Mestis") << QStringLiteral("MESTIS") << false << true;
-    QTest::newRow("umlauts in other case") << QStringLiteral("Ässät-liiga") << QStringLiteral("ÄSSÄT-LIIGA") << false << true;
+    QTest::newRow("umlauts in other case")
+        << QStringLiteral("Ässät-liiga") << QStringLiteral("ÄSSÄT-LIIGA") << false << true;
     QTest::newRow("blanks around") << QStringLiteral("Mestis") << QStringLiteral("  Mestis ") << false << true;
     QTest::newRow("apostrophe") << QStringLiteral("O'Leary cup") << QStringLiteral("o'leary CUP") << false << true;
     QTest::newRow("other letters") << QStringLiteral("Ässät-liiga") << QStringLiteral("Assat-liiga") << false << false;
@@ -215,7 +218,8 @@ void TestLiigaKanta::copySkipsNamesTheTargetHas()
 
     QCOMPARE(tulos.ohitetut, skipped);
     QCOMPARE(tulos.kopioitu, copied);
-    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = ?"), {kohde}), copied + 1);
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = ?"), {kohde}),
+             copied + 1);
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Tiedot WHERE Joukkuelista_Id = ?"), {kohde}), copied + 1);
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = ?"), {lahde}), 3);
 }
@@ -226,21 +230,25 @@ void TestLiigaKanta::copyKeepsEveryDetailAndGivesZeroedRow()
     const qint16 lahde = env.addLeague(QStringLiteral("SM-liiga"));
     const qint16 kohde = env.addLeague(QStringLiteral("Mestis"));
     const qint16 karpat = env.addTeam(lahde, QStringLiteral("Kärpät"));
-    env.db().execute(QStringLiteral("UPDATE Joukkueet SET Kaupunki = 'Oulu', PerustamisVuosi = 1946, Kotihalli = 'Raksila',"
-                                    " Kapasiteetti = 6614, Valmentaja = 'Mikko Manner', Osoite = 'Raksilantie 2', Puh = '08 123',"
-                                    " www = 'www.oulunkarpat.fi', Email = 'info@karpat.fi', Logo = '/kuvat/k.gif'"
-                                    " WHERE Joukkue_Id = ?"),
-                     {karpat});
+    env.db().execute(
+        QStringLiteral("UPDATE Joukkueet SET Kaupunki = 'Oulu', PerustamisVuosi = 1946, Kotihalli = 'Raksila',"
+                       " Kapasiteetti = 6614, Valmentaja = 'Mikko Manner', Osoite = 'Raksilantie 2', Puh = '08 123',"
+                       " www = 'www.oulunkarpat.fi', Email = 'info@karpat.fi', Logo = '/kuvat/k.gif'"
+                       " WHERE Joukkue_Id = ?"),
+        {karpat});
     const qint16 ilves = env.addTeam(lahde, QStringLiteral("Ilves"));
-    env.db().execute(QStringLiteral("UPDATE Joukkueet SET PerustamisVuosi = NULL, Logo = NULL WHERE Joukkue_Id = ?"), {ilves});
+    env.db().execute(QStringLiteral("UPDATE Joukkueet SET PerustamisVuosi = NULL, Logo = NULL WHERE Joukkue_Id = ?"),
+                     {ilves});
     env.db().execute(QStringLiteral("UPDATE Tiedot SET Ottelut = 5, Pisteet = 9 WHERE Joukkue_Id = ?"), {karpat});
 
     const auto tulos = liigat::kopioiJoukkueet(env.db(), kohde, {ilves, karpat});
     QCOMPARE(tulos.kopioitu, 2);
 
-    const QString sarakkeet = QStringLiteral("Joukkue, Kaupunki, PerustamisVuosi, Kotihalli, Kapasiteetti, Valmentaja, Osoite, Puh, www, Email, Logo");
+    const QString sarakkeet = QStringLiteral(
+        "Joukkue, Kaupunki, PerustamisVuosi, Kotihalli, Kapasiteetti, Valmentaja, Osoite, Puh, www, Email, Logo");
     auto rivi = [&](qint16 liiga, const QString& nimi) {
-        const auto rs = env.db().query(QStringLiteral("SELECT ") + sarakkeet + QStringLiteral(" FROM Joukkueet WHERE Joukkuelista_Id = ? AND Joukkue = ?"),
+        const auto rs = env.db().query(QStringLiteral("SELECT ") + sarakkeet +
+                                           QStringLiteral(" FROM Joukkueet WHERE Joukkuelista_Id = ? AND Joukkue = ?"),
                                        {liiga, nimi});
         QStringList v;
         for (const auto& x : rs.rows.value(0))
@@ -317,9 +325,11 @@ void TestLiigaKanta::leaguesInUse_data()
     QTest::addColumn<int>("muoto");
     QTest::addColumn<QStringList>("nimet");
     QTest::newRow("table order") << int(liigat::KaytossaOlevat::TaulunJarjestyksessa)
-                                 << QStringList({QStringLiteral("Ässät-sarja"), QStringLiteral("Mestis"), QStringLiteral("Suomi-sarja")});
+                                 << QStringList({QStringLiteral("Ässät-sarja"), QStringLiteral("Mestis"),
+                                                 QStringLiteral("Suomi-sarja")});
     QTest::newRow("by name") << int(liigat::KaytossaOlevat::NimenMukaan)
-                             << QStringList({QStringLiteral("Mestis"), QStringLiteral("Suomi-sarja"), QStringLiteral("Ässät-sarja")});
+                             << QStringList({QStringLiteral("Mestis"), QStringLiteral("Suomi-sarja"),
+                                             QStringLiteral("Ässät-sarja")});
     QTest::newRow("with teams by name") << int(liigat::KaytossaOlevat::JoukkueellisetNimenMukaan)
                                         << QStringList({QStringLiteral("Suomi-sarja"), QStringLiteral("Ässät-sarja")});
 }

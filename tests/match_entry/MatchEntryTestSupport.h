@@ -18,7 +18,7 @@ inline QString tulokset(const std::array<qint16, 5>& a)
 }
 
 // The enabled number keys 0..21 as ranges: "0-3", "0", "0-21", "0,2-5".
-template<class Kaytossa> QString numeroalueet(Kaytossa kaytossa)
+template <class Kaytossa> QString numeroalueet(Kaytossa kaytossa)
 {
     QStringList osat;
     int alku = -1;

@@ -17,7 +17,10 @@
 
 namespace {
 
-QString importPath(fixture::AppEnvironment& env) { return env.folder.path() + QStringLiteral("/ottelusiirto.txt"); }
+QString importPath(fixture::AppEnvironment& env)
+{
+    return env.folder.path() + QStringLiteral("/ottelusiirto.txt");
+}
 
 QByteArray readAll(const QString& path)
 {
@@ -40,13 +43,17 @@ void TestAwkwardFiles::importFileRefused_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("link to an endless device") << QStringLiteral("zero")
-                                               << QStringLiteral("Ladattavaa tiedostoa ei voitu lukea, koska se ei ole tavallinen tiedosto:\r\n");
-    QTest::newRow("a folder of that name") << QStringLiteral("folder")
-                                           << QStringLiteral("Ladattavaa tiedostoa ei voitu lukea, koska se ei ole tavallinen tiedosto:\r\n");
+    QTest::newRow("link to an endless device")
+        << QStringLiteral("zero")
+        << QStringLiteral("Ladattavaa tiedostoa ei voitu lukea, koska se ei ole tavallinen tiedosto:\r\n");
+    QTest::newRow("a folder of that name")
+        << QStringLiteral("folder")
+        << QStringLiteral("Ladattavaa tiedostoa ei voitu lukea, koska se ei ole tavallinen tiedosto:\r\n");
     QTest::newRow("a pipe") << QStringLiteral("fifo")
-                            << QStringLiteral("Ladattavaa tiedostoa ei voitu lukea, koska se ei ole tavallinen tiedosto:\r\n");
-    QTest::newRow("one byte over 64 MB") << QStringLiteral("big") << QStringLiteral("Ladattava tiedosto on liian suuri (yli 64 Mt):\r\n");
+                            << QStringLiteral(
+                                   "Ladattavaa tiedostoa ei voitu lukea, koska se ei ole tavallinen tiedosto:\r\n");
+    QTest::newRow("one byte over 64 MB") << QStringLiteral("big")
+                                         << QStringLiteral("Ladattava tiedosto on liian suuri (yli 64 Mt):\r\n");
 }
 
 void TestAwkwardFiles::importFileRefused()
@@ -114,8 +121,8 @@ void TestAwkwardFiles::scratchFileLinkIsReplaced()
     QVERIFY(QFile::link(other, temp + QStringLiteral("/temphtm.HTM")));
     env.fakes.shell.registeredProgram = QStringLiteral("/usr/bin/selain");
 
-    const auto r = match_entry::avaaLinkki(QStringLiteral("https://example.org/tulokset"), env.folder.path(), env.fakes.shell,
-                                           env.fakes.processes);
+    const auto r = match_entry::avaaLinkki(QStringLiteral("https://example.org/tulokset"), env.folder.path(),
+                                           env.fakes.shell, env.fakes.processes);
     QCOMPARE(r, match_entry::LinkinAvaus::Avattu);
     QCOMPARE(env.fakes.processes.started().size(), 1);
     QCOMPARE(env.fakes.processes.started()[0].program, QStringLiteral("/usr/bin/selain"));

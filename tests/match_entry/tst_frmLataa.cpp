@@ -88,14 +88,15 @@ void TestFrmLataa::linesAndTheirBoxes_data()
                               << QStringList{QStringLiteral("Otteluita tallennettiin 2 kpl.")} << 2 << Icon::None;
     QTest::newRow("second away team missing stops the import")
         << kaksi + "HPK - Lukko 1-0 (1-0, 0-0, 0-0)\r\nHPK - \xc3\x84ss\xc3\xa4t 1-0 (1-0, 0-0, 0-0)\r\n"
-        << QStringList{QStringLiteral("Liigasta ei löytynyt vierasjoukkuetta : Lukko"), QStringLiteral("Otteluiden tallennus keskeytyi."),
+        << QStringList{QStringLiteral("Liigasta ei löytynyt vierasjoukkuetta : Lukko"),
+                       QStringLiteral("Otteluiden tallennus keskeytyi."),
                        QStringLiteral("Otteluita tallennettiin 1 kpl.")}
         << 1 << Icon::None;
-    QTest::newRow("date checked before the teams")
-        << QByteArray("Lukko - Ilves 1-0 (1-0, 0-0, 0-0)\n")
-        << QStringList{QStringLiteral("Virheellinen päivämäärä: '.2004'"), QStringLiteral("Otteluiden tallennus keskeytyi."),
-                       QStringLiteral("Otteluita tallennettiin 0 kpl.")}
-        << 0 << Icon::None;
+    QTest::newRow("date checked before the teams") << QByteArray("Lukko - Ilves 1-0 (1-0, 0-0, 0-0)\n")
+                                                   << QStringList{QStringLiteral("Virheellinen päivämäärä: '.2004'"),
+                                                                  QStringLiteral("Otteluiden tallennus keskeytyi."),
+                                                                  QStringLiteral("Otteluita tallennettiin 0 kpl.")}
+                                                   << 0 << Icon::None;
     QTest::newRow("home team missing") << QByteArray("ti 13.1.\nLukko - HPK 1-0 (1-0, 0-0, 0-0)\n")
                                        << QStringList{QStringLiteral("Liigasta ei löytynyt kotijoukkuetta : Lukko"),
                                                       QStringLiteral("Otteluiden tallennus keskeytyi."),
@@ -107,7 +108,8 @@ void TestFrmLataa::linesAndTheirBoxes_data()
                                                    QStringLiteral("Otteluita tallennettiin 0 kpl.")}
                                     << 0 << Icon::Question;
     QTest::newRow("bad number") << QByteArray("ti 13.1.\nHPK - K\xe4rp\xe4t 3 - 2 (1-0, 0-0, 0-0)\n")
-                                << QStringList{QStringLiteral("Virheellinen luku: ''"), QStringLiteral("Otteluiden tallennus keskeytyi."),
+                                << QStringList{QStringLiteral("Virheellinen luku: ''"),
+                                               QStringLiteral("Otteluiden tallennus keskeytyi."),
                                                QStringLiteral("Otteluita tallennettiin 0 kpl.")}
                                 << 0 << Icon::None;
     QTest::newRow("incomplete line") << QByteArray("ti 13.1.\nHPK - K\xe4rp\xe4t 3-2\n")
@@ -115,8 +117,8 @@ void TestFrmLataa::linesAndTheirBoxes_data()
                                                     QStringLiteral("Otteluiden tallennus keskeytyi."),
                                                     QStringLiteral("Otteluita tallennettiin 0 kpl.")}
                                      << 0 << Icon::None;
-    QTest::newRow("no match lines") << QByteArray("ma 12.1.\n\n") << QStringList{QStringLiteral("Otteluita tallennettiin 0 kpl.")}
-                                    << 0 << Icon::None;
+    QTest::newRow("no match lines") << QByteArray("ma 12.1.\n\n")
+                                    << QStringList{QStringLiteral("Otteluita tallennettiin 0 kpl.")} << 0 << Icon::None;
 }
 
 void TestFrmLataa::linesAndTheirBoxes()
@@ -146,8 +148,9 @@ void TestFrmLataa::exampleLineIsAnOvertimeWin()
     env.fakes.messages.expectOk(QStringLiteral("Otteluita tallennettiin 1 kpl."));
     tuo(env, [](frmLataa& d) { valitseJaTallenna(d, QStringLiteral("SM-liiga")); });
     const auto r = env.db()
-                       .query(QStringLiteral("SELECT TapahtumaAika, Kotimaalit, Vierasmaalit, EkaEraKoti, EkaEraVieras, KolmasEraVieras, "
-                                             "RankkariKoti, RankkariVieras, Jatkoaika, Kotivoitto, Kommentit FROM Ottelut"))
+                       .query(QStringLiteral(
+                           "SELECT TapahtumaAika, Kotimaalit, Vierasmaalit, EkaEraKoti, EkaEraVieras, KolmasEraVieras, "
+                           "RankkariKoti, RankkariVieras, Jatkoaika, Kotivoitto, Kommentit FROM Ottelut"))
                        .rows.value(0);
     QStringList saatu;
     for (const QVariant& v : r)
@@ -161,20 +164,26 @@ void TestFrmLataa::savesInChosenLeagueAndSkipsUnchecked()
 {
     fixture::AppEnvironment env;
     Liigat l(env);
-    kirjoita(env, "ma 12.1.\nK\xc3\xa4rp\xc3\xa4t - \xc3\x84ss\xc3\xa4t 3-2 (1-0, 0-1, 2-1)\n"
-                  "\xc3\xa4ss\xc3\xa4t - K\xc3\x84RP\xc3\x84T 1-0 (1-0, 0-0, 0-0)\n");
+    kirjoita(env,
+             "ma 12.1.\nK\xc3\xa4rp\xc3\xa4t - \xc3\x84ss\xc3\xa4t 3-2 (1-0, 0-1, 2-1)\n"
+             "\xc3\xa4ss\xc3\xa4t - K\xc3\x84RP\xc3\x84T 1-0 (1-0, 0-0, 0-0)\n");
     tuo(env, [](frmLataa& d) {
         fixture::find<QListWidget>(d, QStringLiteral("lstOttelut"))->item(0)->setCheckState(Qt::Unchecked);
         valitseJaTallenna(d, QStringLiteral("Mestis"));
     });
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Otteluita tallennettiin 1 kpl.")});
-    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut WHERE Kotijoukkuelista_Id = ? AND Vierasjoukkuelista_Id = ? "
-                                      "AND Kotijoukkue_Id = ? AND Vierasjoukkue_Id = ? AND Kotimaalit = 1"),
+    QCOMPARE(env.count(QStringLiteral(
+                           "SELECT COUNT(*) FROM Ottelut WHERE Kotijoukkuelista_Id = ? AND Vierasjoukkuelista_Id = ? "
+                           "AND Kotijoukkue_Id = ? AND Vierasjoukkue_Id = ? AND Kotimaalit = 1"),
                        {l.mestis, l.mestis, l.mAssat, l.mKarpat}),
              1);
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), 1);
-    QCOMPARE(env.count(QStringLiteral("SELECT Voitot FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"), {l.mestis, l.mAssat}), 1);
-    QCOMPARE(env.count(QStringLiteral("SELECT Ottelut FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"), {l.sm, l.assat}), 0);
+    QCOMPARE(env.count(QStringLiteral("SELECT Voitot FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"),
+                       {l.mestis, l.mAssat}),
+             1);
+    QCOMPARE(env.count(QStringLiteral("SELECT Ottelut FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"),
+                       {l.sm, l.assat}),
+             0);
 }
 
 void TestFrmLataa::listAndSaveButton()
@@ -189,7 +198,8 @@ void TestFrmLataa::listAndSaveButton()
     tuo(env, [&](frmLataa& d) {
         auto* lst = fixture::find<QListWidget>(d, QStringLiteral("lstOttelut"));
         for (int i = 0; i < lst->count(); ++i)
-            rivit << lst->item(i)->text() + (lst->item(i)->checkState() == Qt::Checked ? QStringLiteral(" [x]") : QString());
+            rivit << lst->item(i)->text() +
+                    (lst->item(i)->checkState() == Qt::Checked ? QStringLiteral(" [x]") : QString());
         valittuRivi = lst->currentRow();
         auto* c = fixture::find<QComboBox>(d, QStringLiteral("cboLiigat"));
         for (int i = 0; i < c->count(); ++i)
@@ -200,7 +210,9 @@ void TestFrmLataa::listAndSaveButton()
         tallennaValinnanJalkeen = b->isEnabled();
         d.close();
     });
-    QCOMPARE(rivit, (QStringList{QStringLiteral(" :  A - B 1-0 (1-0, 0-0, 0-0) [x]"), QStringLiteral("7.2. :  C - D 2-2 (1-1, 0-0, 1-1) [x]")}));
+    QCOMPARE(rivit,
+             (QStringList{QStringLiteral(" :  A - B 1-0 (1-0, 0-0, 0-0) [x]"),
+                          QStringLiteral("7.2. :  C - D 2-2 (1-1, 0-0, 1-1) [x]")}));
     QCOMPARE(valittuRivi, -1);
     QCOMPARE(liigat, (QStringList{QStringLiteral("Mestis"), QStringLiteral("SM-liiga")}));
     QVERIFY(!tallennaAlussa);
@@ -215,7 +227,9 @@ void TestFrmLataa::practiceQuestionPerLine()
 {
     fixture::AppEnvironment env;
     Liigat l(env);
-    kirjoita(env, "ma 12.1.\nK\xc3\xa4rp\xc3\xa4t - \xc3\x84ss\xc3\xa4t 3-2 (1-0, 0-1, 2-1)\nHPK - \xc3\x84ss\xc3\xa4t 2-1 (1-0, 0-1, 1-0)\n");
+    kirjoita(
+        env,
+        "ma 12.1.\nK\xc3\xa4rp\xc3\xa4t - \xc3\x84ss\xc3\xa4t 3-2 (1-0, 0-1, 2-1)\nHPK - \xc3\x84ss\xc3\xa4t 2-1 (1-0, 0-1, 1-0)\n");
     env.fakes.messages.answerAll({Answer::No, Answer::Yes});
     auto& f = env.app.lomake<frmLisaaOttelu>();
     f.show();
@@ -225,7 +239,9 @@ void TestFrmLataa::practiceQuestionPerLine()
              (QStringList{QStringLiteral("Olet tallentamassa harjoitusottelua.\r\n\r\nHaluatko jatkaa?"),
                           QStringLiteral("Olet tallentamassa harjoitusottelua.\r\n\r\nHaluatko jatkaa?"),
                           QStringLiteral("Otteluita tallennettiin 1 kpl.")}));
-    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut WHERE Harjoitusottelu <> 0 AND Kotijoukkue_Id = ?"), {l.hpk}), 1);
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut WHERE Harjoitusottelu <> 0 AND Kotijoukkue_Id = ?"),
+                       {l.hpk}),
+             1);
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), 1);
     QCOMPARE(env.count(QStringLiteral("SELECT SUM(Ottelut) FROM Tiedot")), 0);
 }
@@ -248,7 +264,8 @@ void TestFrmLataa::missingFileClosesWindow()
     Liigat l(env);
     tuo(env, [](frmLataa&) { QFAIL("the dialog must not show"); });
     QCOMPARE(env.fakes.messages.texts(),
-             QStringList{QStringLiteral("Ladattavan tiedoston nimen on oltava ") + env.folder.path() + QStringLiteral("/ottelusiirto.txt")});
+             QStringList{QStringLiteral("Ladattavan tiedoston nimen on oltava ") + env.folder.path() +
+                         QStringLiteral("/ottelusiirto.txt")});
     QVERIFY(!env.app.lomake<frmLisaaOttelu>().isLoaded());
     QVERIFY(!env.app.lomake<frmLataa>().isLoaded());
     QVERIFY(!env.app.lomake<frmLisaaOttelu>().pbLataaTiedostosta);
@@ -258,10 +275,12 @@ void TestFrmLataa::failedSaveStopsAndKeepsEarlierLines()
 {
     fixture::AppEnvironment env;
     Liigat l(env);
-    kirjoita(env, "ma 12.1.\n\xc3\x84ss\xc3\xa4t - HPK 3-2 (1-0, 0-1, 2-1)\n"
-                  "HPK - K\xc3\xa4rp\xc3\xa4t 2-1 (1-0, 0-1, 1-0)\nHPK - \xc3\x84ss\xc3\xa4t 1-0 (1-0, 0-0, 0-0)\n");
+    kirjoita(env,
+             "ma 12.1.\n\xc3\x84ss\xc3\xa4t - HPK 3-2 (1-0, 0-1, 2-1)\n"
+             "HPK - K\xc3\xa4rp\xc3\xa4t 2-1 (1-0, 0-1, 1-0)\nHPK - \xc3\x84ss\xc3\xa4t 1-0 (1-0, 0-0, 0-0)\n");
     // The second line's away team has lost its statistics row: that line's save fails whole.
-    env.db().execute(QStringLiteral("DELETE FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"), {l.sm, l.karpat});
+    env.db().execute(QStringLiteral("DELETE FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"),
+                     {l.sm, l.karpat});
     tuo(env, [](frmLataa& d) { valitseJaTallenna(d, QStringLiteral("SM-liiga")); });
     const QStringList laatikot = env.fakes.messages.texts();
     QCOMPARE(laatikot.size(), 3);
@@ -272,8 +291,12 @@ void TestFrmLataa::failedSaveStopsAndKeepsEarlierLines()
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), 1);
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut WHERE Kotijoukkue_Id = ?"), {l.assat}), 1);
     // The failed line's home row was moved back with it; the first line's rows stay moved.
-    QCOMPARE(env.count(QStringLiteral("SELECT Ottelut FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"), {l.sm, l.hpk}), 1);
-    QCOMPARE(env.count(QStringLiteral("SELECT Ottelut FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"), {l.sm, l.assat}), 1);
+    QCOMPARE(env.count(QStringLiteral("SELECT Ottelut FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"),
+                       {l.sm, l.hpk}),
+             1);
+    QCOMPARE(env.count(QStringLiteral("SELECT Ottelut FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"),
+                       {l.sm, l.assat}),
+             1);
 }
 
 void TestFrmLataa::noLeagueInUse()
@@ -324,8 +347,9 @@ void TestFrmLataa::eventsRunBetweenLinesAndASecondClickIsIgnored()
 {
     fixture::AppEnvironment env;
     Liigat l(env);
-    kirjoita(env, "ma 12.1.\nK\xc3\xa4rp\xc3\xa4t - \xc3\x84ss\xc3\xa4t 3-2 (1-0, 0-1, 2-1)\n"
-                  "HPK - k\xc3\xa4rp\xc3\xa4t 1-0 (1-0, 0-0, 0-0)\nK\xc3\x84RP\xc3\x84T - HPK 2-2 (1-1, 0-0, 1-1)\n");
+    kirjoita(env,
+             "ma 12.1.\nK\xc3\xa4rp\xc3\xa4t - \xc3\x84ss\xc3\xa4t 3-2 (1-0, 0-1, 2-1)\n"
+             "HPK - k\xc3\xa4rp\xc3\xa4t 1-0 (1-0, 0-0, 0-0)\nK\xc3\x84RP\xc3\x84T - HPK 2-2 (1-1, 0-0, 1-1)\n");
     QStringList rivit;
     tuo(env, [&env, &rivit](frmLataa& d) {
         auto* lst = fixture::find<QListWidget>(d, QStringLiteral("lstOttelut"));
@@ -340,12 +364,15 @@ void TestFrmLataa::eventsRunBetweenLinesAndASecondClickIsIgnored()
         env.fakes.pump.onPump = nullptr;
     });
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Otteluita tallennettiin 3 kpl.")});
-    QCOMPARE(rivit, (QStringList{QStringLiteral("12.1. :  Kärpät - Ässät 3-2 (1-0, 0-1, 2-1)"),
-                                 QStringLiteral("12.1. :  HPK - kärpät 1-0 (1-0, 0-0, 0-0)"),
-                                 QStringLiteral("12.1. :  KÄRPÄT - HPK 2-2 (1-1, 0-0, 1-1)")}));
+    QCOMPARE(rivit,
+             (QStringList{QStringLiteral("12.1. :  Kärpät - Ässät 3-2 (1-0, 0-1, 2-1)"),
+                          QStringLiteral("12.1. :  HPK - kärpät 1-0 (1-0, 0-0, 0-0)"),
+                          QStringLiteral("12.1. :  KÄRPÄT - HPK 2-2 (1-1, 0-0, 1-1)")}));
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), 3);
     // One team written three ways is one team.
-    QCOMPARE(env.count(QStringLiteral("SELECT Ottelut FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"), {l.sm, l.karpat}), 3);
+    QCOMPARE(env.count(QStringLiteral("SELECT Ottelut FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"),
+                       {l.sm, l.karpat}),
+             3);
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmLataa)

@@ -69,8 +69,11 @@ void syota(fixture::AppEnvironment& env, frmLisaaOttelu& f, std::array<qint16, 5
 qint64 tiedot(fixture::AppEnvironment& env, const QString& sarake, qint16 liiga, qint16 joukkue)
 {
     return env.db()
-        .query(QStringLiteral("SELECT %1 FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?").arg(sarake), {liiga, joukkue})
-        .rows.value(0).value(0).toLongLong();
+        .query(QStringLiteral("SELECT %1 FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?").arg(sarake),
+               {liiga, joukkue})
+        .rows.value(0)
+        .value(0)
+        .toLongLong();
 }
 
 } // namespace
@@ -166,25 +169,39 @@ void TestFrmLisaaOttelu::shootoutBoxFollowsOvertimeBox()
 
 void TestFrmLisaaOttelu::saveWritesRowAndCounters_data()
 {
-    QTest::addColumn<QString>("koti");   // H h1 h2 h3 [4]
+    QTest::addColumn<QString>("koti"); // H h1 h2 h3 [4]
     QTest::addColumn<QString>("vieras"); // A a1 a2 a3 [4]
     QTest::addColumn<bool>("kotiJatko");
     QTest::addColumn<bool>("rankkari");
     QTest::addColumn<bool>("chkJa");
     QTest::addColumn<bool>("chkRl");
-    QTest::addColumn<QString>("flags");      // Kotivoitto Vierasvoitto Tasapeli Kotihavio Vierashavio Jatkoaika Rankkarikisa
-    QTest::addColumn<QString>("kotiRivi");   // Ottelut Pisteet Voitot Tasapelit Haviot Nollapelit Jatkoaikavoitot Kotipisteet
-    QTest::addColumn<QString>("vierasRivi"); // Ottelut Pisteet Haviot Tasapelit Jatkoaikahaviot Vieraspisteet Vierasmaalit Kotiottelut
-    QTest::newRow("overtime from the pad") << "3 1 0 1 1" << "2 0 1 1 0" << true << false << false << false
-                                           << "-1 0 0 0 -1 -1 0" << "1 2 0 1 0 0 1 2" << "1 1 0 1 1 1 2 0";
-    QTest::newRow("shootout beats overtime") << "3 1 0 1 4" << "2 0 1 1 2" << true << true << false << false
-                                             << "-1 0 0 0 -1 0 -1" << "1 2 0 1 0 0 1 2" << "1 1 0 1 1 1 2 0";
-    QTest::newRow("home shut-out, finals only") << "2 -1 -1 -1 -1" << "0 -1 -1 -1 -1" << false << false << false << false
-                                                << "-1 0 0 0 -1 0 0" << "1 2 1 0 0 1 0 2" << "1 0 1 0 0 0 0 0";
-    QTest::newRow("shootout ticked in the window") << "1 -1 -1 -1 -1" << "2 -1 -1 -1 -1" << false << false << true << true
-                                                   << "0 -1 0 -1 0 0 -1" << "1 1 0 1 0 0 0 1" << "1 2 0 1 0 2 2 0";
-    QTest::newRow("goalless draw") << "0 0 0 0 -1" << "0 0 0 0 -1" << false << false << false << false
-                                   << "0 0 -1 0 0 0 0" << "1 1 0 1 0 1 0 1" << "1 1 0 1 0 1 0 0";
+    QTest::addColumn<QString>("flags"); // Kotivoitto Vierasvoitto Tasapeli Kotihavio Vierashavio Jatkoaika Rankkarikisa
+    QTest::addColumn<QString>(
+        "kotiRivi"); // Ottelut Pisteet Voitot Tasapelit Haviot Nollapelit Jatkoaikavoitot Kotipisteet
+    QTest::addColumn<QString>(
+        "vierasRivi"); // Ottelut Pisteet Haviot Tasapelit Jatkoaikahaviot Vieraspisteet Vierasmaalit Kotiottelut
+    QTest::newRow("overtime from the pad") << "3 1 0 1 1"
+                                           << "2 0 1 1 0" << true << false << false << false << "-1 0 0 0 -1 -1 0"
+                                           << "1 2 0 1 0 0 1 2"
+                                           << "1 1 0 1 1 1 2 0";
+    QTest::newRow("shootout beats overtime") << "3 1 0 1 4"
+                                             << "2 0 1 1 2" << true << true << false << false << "-1 0 0 0 -1 0 -1"
+                                             << "1 2 0 1 0 0 1 2"
+                                             << "1 1 0 1 1 1 2 0";
+    QTest::newRow("home shut-out, finals only")
+        << "2 -1 -1 -1 -1"
+        << "0 -1 -1 -1 -1" << false << false << false << false << "-1 0 0 0 -1 0 0"
+        << "1 2 1 0 0 1 0 2"
+        << "1 0 1 0 0 0 0 0";
+    QTest::newRow("shootout ticked in the window")
+        << "1 -1 -1 -1 -1"
+        << "2 -1 -1 -1 -1" << false << false << true << true << "0 -1 0 -1 0 0 -1"
+        << "1 1 0 1 0 0 0 1"
+        << "1 2 0 1 0 2 2 0";
+    QTest::newRow("goalless draw") << "0 0 0 0 -1"
+                                   << "0 0 0 0 -1" << false << false << false << false << "0 0 -1 0 0 0 0"
+                                   << "1 1 0 1 0 1 0 1"
+                                   << "1 1 0 1 0 1 0 0";
 }
 
 void TestFrmLisaaOttelu::saveWritesRowAndCounters()
@@ -246,9 +263,11 @@ void TestFrmLisaaOttelu::saveWritesRowAndCounters()
     QCOMPARE(r[19].toString(), QStringLiteral("2026-12-14 15:30:05"));
 
     QStringList kotiSaatu, vierasSaatu;
-    for (const char* c : {"Ottelut", "Pisteet", "Voitot", "Tasapelit", "Haviot", "Nollapelit", "Jatkoaikavoitot", "Kotipisteet"})
+    for (const char* c :
+         {"Ottelut", "Pisteet", "Voitot", "Tasapelit", "Haviot", "Nollapelit", "Jatkoaikavoitot", "Kotipisteet"})
         kotiSaatu << QString::number(tiedot(env, QString::fromLatin1(c), l.id, l.karpat));
-    for (const char* c : {"Ottelut", "Pisteet", "Haviot", "Tasapelit", "Jatkoaikahaviot", "Vieraspisteet", "Vierasmaalit", "Kotiottelut"})
+    for (const char* c : {"Ottelut", "Pisteet", "Haviot", "Tasapelit", "Jatkoaikahaviot", "Vieraspisteet",
+                          "Vierasmaalit", "Kotiottelut"})
         vierasSaatu << QString::number(tiedot(env, QString::fromLatin1(c), l.id, l.assat));
     QCOMPARE(kotiSaatu.join(QLatin1Char(' ')), kotiRivi);
     QCOMPARE(vierasSaatu.join(QLatin1Char(' ')), vierasRivi);
@@ -338,7 +357,8 @@ void TestFrmLisaaOttelu::practiceMatchWritesRowOnly()
 
     QCOMPARE(f.cmdLisaa_Click(), frmLisaaOttelu::Lisays::Tallennettu);
 
-    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut WHERE Harjoitusottelu <> 0 AND Kotivoitto <> 0")), 1);
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut WHERE Harjoitusottelu <> 0 AND Kotivoitto <> 0")),
+             1);
     QCOMPARE(tiedot(env, QStringLiteral("Ottelut"), l.id, l.hpk), 0);
     QCOMPARE(tiedot(env, QStringLiteral("Ottelut"), l.id, l.karpat), 0);
     QVERIFY(env.app.lomake<frmOttelut>().pbVirkistysTarvitaan);
@@ -413,8 +433,9 @@ void TestFrmLisaaOttelu::entryOnThePadIsSavedAndClosesIt()
     fixture::settle();
 
     QVERIFY(!pad.isLoaded());
-    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut WHERE Kotimaalit = 4 AND Vierasmaalit = 3 AND Jatkoaika <> 0 "
-                                      "AND EkaEraKoti = -1 AND RankkariVieras = -1")),
+    QCOMPARE(env.count(QStringLiteral(
+                 "SELECT COUNT(*) FROM Ottelut WHERE Kotimaalit = 4 AND Vierasmaalit = 3 AND Jatkoaika <> 0 "
+                 "AND EkaEraKoti = -1 AND RankkariVieras = -1")),
              1);
     QCOMPARE(tiedot(env, QStringLiteral("Jatkoaikavoitot"), l.id, l.karpat), 1);
     QCOMPARE(tiedot(env, QStringLiteral("Jatkoaikahaviot"), l.id, l.hpk), 1);
@@ -429,7 +450,8 @@ void TestFrmLisaaOttelu::frameHoldsItsControls()
     fixture::settle();
     auto* kehys = fixture::find<QGroupBox>(f, QStringLiteral("fraUusiOttelu"));
     QVERIFY(kehys->parentWidget()->rect().contains(kehys->geometry()));
-    for (const char* nimi : {"cmdLisaa", "txtKommentti", "dtAika", "cmdAnnaLopputulos", "cboVierasJoukkue", "chkJatkoaikavoitto"}) {
+    for (const char* nimi :
+         {"cmdLisaa", "txtKommentti", "dtAika", "cmdAnnaLopputulos", "cboVierasJoukkue", "chkJatkoaikavoitto"}) {
         auto* c = fixture::find<QWidget>(f, QString::fromLatin1(nimi));
         QVERIFY2(kehys->rect().contains(c->geometry()), nimi);
     }
@@ -450,10 +472,14 @@ void TestFrmLisaaOttelu::databaseFailureInAPickerIsShown_data()
 {
     QTest::addColumn<QString>("picker");
     QTest::addColumn<QString>("choice");
-    QTest::newRow("home league") << "cboKotiLiiga" << "Mestis";
-    QTest::newRow("away league") << "cboVierasLiiga" << "Mestis";
-    QTest::newRow("home team") << "cboKotiJoukkue" << "HPK";
-    QTest::newRow("away team") << "cboVierasJoukkue" << "Ässät";
+    QTest::newRow("home league") << "cboKotiLiiga"
+                                 << "Mestis";
+    QTest::newRow("away league") << "cboVierasLiiga"
+                                 << "Mestis";
+    QTest::newRow("home team") << "cboKotiJoukkue"
+                               << "HPK";
+    QTest::newRow("away team") << "cboVierasJoukkue"
+                               << "Ässät";
 }
 
 void TestFrmLisaaOttelu::databaseFailureInAPickerIsShown()
@@ -467,8 +493,9 @@ void TestFrmLisaaOttelu::databaseFailureInAPickerIsShown()
     env.bas.goYhteys->close();
     // The pick is the user's click on a row of the list: the failure stays in the handler.
     valitse(fixture::find<QComboBox>(f, picker), choice);
-    QCOMPARE(env.fakes.messages.texts(),
-             QStringList({QStringLiteral("Virhe: Yhteys ei ole auki."), QStringLiteral("Mistä johtui: ") + closedSource()}));
+    QCOMPARE(
+        env.fakes.messages.texts(),
+        QStringList({QStringLiteral("Virhe: Yhteys ei ole auki."), QStringLiteral("Mistä johtui: ") + closedSource()}));
     QCOMPARE(env.fakes.messages.shown().first().icon, Icon::None);
     QVERIFY(f.isLoaded());
     QVERIFY(!fixture::find<QPushButton>(f, QStringLiteral("cmdLisaa"))->isEnabled());
@@ -480,8 +507,9 @@ void TestFrmLisaaOttelu::databaseFailureOnOpeningIsShown()
     Liiga l(env);
     env.bas.goYhteys->close();
     env.app.SiirryNakymaan(2, nullptr);
-    QCOMPARE(env.fakes.messages.texts(),
-             QStringList({QStringLiteral("Virhe: Yhteys ei ole auki."), QStringLiteral("Mistä johtui: ") + closedSource()}));
+    QCOMPARE(
+        env.fakes.messages.texts(),
+        QStringList({QStringLiteral("Virhe: Yhteys ei ole auki."), QStringLiteral("Mistä johtui: ") + closedSource()}));
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmLisaaOttelu)

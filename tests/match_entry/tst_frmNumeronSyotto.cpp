@@ -44,9 +44,15 @@ struct Ajo {
         fixture::pick(c, c->findText(teksti));
     }
 
-    void aloita() { QTest::mouseClick(fixture::find<QPushButton>(lisaa, QStringLiteral("cmdAnnaLopputulos")), Qt::LeftButton); }
+    void aloita()
+    {
+        QTest::mouseClick(fixture::find<QPushButton>(lisaa, QStringLiteral("cmdAnnaLopputulos")), Qt::LeftButton);
+    }
 
-    QPushButton* nappain(int indeksi) { return fixture::find<QPushButton>(pad, QStringLiteral("cmdNumero_%1").arg(indeksi)); }
+    QPushButton* nappain(int indeksi)
+    {
+        return fixture::find<QPushButton>(pad, QStringLiteral("cmdNumero_%1").arg(indeksi));
+    }
 
     // Clicks the pad's keys: "3,2,100,12" (100 is "10+", 200 "21+"), while the pad is open.
     void paina(const QString& nappaimet)
@@ -74,10 +80,7 @@ struct Ajo {
         return match_entry_test::numeroalueet([this](int i) { return nappain(i)->isEnabled(); });
     }
 
-    bool valitsimet()
-    {
-        return fixture::find<QComboBox>(lisaa, QStringLiteral("cboKotiJoukkue"))->isEnabled();
-    }
+    bool valitsimet() { return fixture::find<QComboBox>(lisaa, QStringLiteral("cboKotiJoukkue"))->isEnabled(); }
     bool lisaaKaytossa() { return fixture::find<QPushButton>(lisaa, QStringLiteral("cmdLisaa"))->isEnabled(); }
     QString eraTulokset() { return fixture::find<QLabel>(lisaa, QStringLiteral("lblEraTulokset"))->text(); }
     QString ruutu(int i) { return fixture::find<QLineEdit>(lisaa, QStringLiteral("txtTulos_%1").arg(i))->text(); }
@@ -175,12 +178,16 @@ void TestFrmNumeronSyotto::keysByPosition_data()
     QTest::addColumn<bool>("kymmenenPlus");
     QTest::addColumn<bool>("kaksikymmentaYksiPlus");
     QTest::addColumn<QString>("jalkeen21"); // the result text after a click on key 21
-    QTest::newRow("final totals") << "3" << "0-21" << true << true << "3 - 21";
-    QTest::newRow("first home period of 3") << "3,2" << "0-3" << false << false << "3 - 2";
-    QTest::newRow("first away period of 2") << "3,2,2" << "0-2" << false << false << "3 - 2  (2 - ";
-    QTest::newRow("second home period after 2 of 3") << "3,2,2,0" << "0-1" << false << false << "3 - 2  (2 - 0, ";
-    QTest::newRow("third home period, none left") << "3,2,2,0,1,1" << "0" << false << false
-                                                  << "3 - 2  (2 - 0, 1 - 1, ";
+    QTest::newRow("final totals") << "3"
+                                  << "0-21" << true << true << "3 - 21";
+    QTest::newRow("first home period of 3") << "3,2"
+                                            << "0-3" << false << false << "3 - 2";
+    QTest::newRow("first away period of 2") << "3,2,2"
+                                            << "0-2" << false << false << "3 - 2  (2 - ";
+    QTest::newRow("second home period after 2 of 3") << "3,2,2,0"
+                                                     << "0-1" << false << false << "3 - 2  (2 - 0, ";
+    QTest::newRow("third home period, none left") << "3,2,2,0,1,1"
+                                                  << "0" << false << false << "3 - 2  (2 - 0, 1 - 1, ";
 }
 
 void TestFrmNumeronSyotto::keysByPosition()
@@ -233,29 +240,47 @@ void TestFrmNumeronSyotto::walks_data()
     const QString mismatch = QStringLiteral("Ottelun lopputulos ja erien tulokset eivät täsmää.\r\n"
                                             "Syötä ottelun lopputulos uudelleen.");
     QTest::newRow("periods add up") << "3,2,1,0,0,1,2,1" << QList<int>() << QStringList() << QStringList()
-                                    << "3 - 2  (1 - 0, 0 - 1, 2 - 1)" << "3 1 0 2 -1" << "2 0 1 1 -1" << "000" << true << "cmdLisaa";
+                                    << "3 - 2  (1 - 0, 0 - 1, 2 - 1)"
+                                    << "3 1 0 2 -1"
+                                    << "2 0 1 1 -1"
+                                    << "000" << true << "cmdLisaa";
     QTest::newRow("home overtime") << "3,2,1,0,0,1,1,1" << QList<int>{1} << QStringList()
                                    << QStringList{QStringLiteral("Voittiko kotijoukkue jatkoajalla?")}
-                                   << "3 - 2  (1 - 0, 0 - 1, 1 - 1) ja." << "3 1 0 1 1" << "2 0 1 1 0" << "100" << true << "cmdLisaa";
+                                   << "3 - 2  (1 - 0, 0 - 1, 1 - 1) ja."
+                                   << "3 1 0 1 1"
+                                   << "2 0 1 1 0"
+                                   << "100" << true << "cmdLisaa";
     QTest::newRow("away shootout, 4 and letters")
         << "2,3,1,1,0,0,1,1" << QList<int>{0, 1, 1} << QStringList{QStringLiteral("4"), QStringLiteral("abc")}
         << QStringList{QStringLiteral("Voittiko vierasjoukkue jatkoajalla?"),
                        QStringLiteral("Voittiko vierasjoukkue rangaistuslaukauskilpailun?"),
                        QStringLiteral("Haluatko antaa rangaistuslaukauskilpailun tulokset?")}
-        << "2 - 3  (1 - 1, 0 - 0, 1 - 1) rl. 4-0" << "2 1 0 1 4" << "3 1 0 1 0" << "001" << true << "cmdLisaa";
+        << "2 - 3  (1 - 1, 0 - 0, 1 - 1) rl. 4-0"
+        << "2 1 0 1 4"
+        << "3 1 0 1 0"
+        << "001" << true << "cmdLisaa";
     QTest::newRow("away shootout without counts")
         << "2,3,1,1,0,0,1,1" << QList<int>{0, 1, 0} << QStringList()
         << QStringList{QStringLiteral("Voittiko vierasjoukkue jatkoajalla?"),
                        QStringLiteral("Voittiko vierasjoukkue rangaistuslaukauskilpailun?"),
                        QStringLiteral("Haluatko antaa rangaistuslaukauskilpailun tulokset?")}
-        << "2 - 3  (1 - 1, 0 - 0, 1 - 1) rl. " << "2 1 0 1 -1" << "3 1 0 1 -1" << "001" << true << "cmdLisaa";
+        << "2 - 3  (1 - 1, 0 - 0, 1 - 1) rl. "
+        << "2 1 0 1 -1"
+        << "3 1 0 1 -1"
+        << "001" << true << "cmdLisaa";
     QTest::newRow("no to both") << "3,2,1,0,0,1,1,1" << QList<int>{0, 0} << QStringList()
                                 << QStringList{QStringLiteral("Voittiko kotijoukkue jatkoajalla?"),
-                                               QStringLiteral("Voittiko kotijoukkue rangaistuslaukauskilpailun?"), mismatch}
-                                << "3 - 2  (1 - 0, 0 - 1, 1 - 1)" << "3 1 0 1 -1" << "2 0 1 1 -1" << "000" << false << "cmdAnnaLopputulos";
+                                               QStringLiteral("Voittiko kotijoukkue rangaistuslaukauskilpailun?"),
+                                               mismatch}
+                                << "3 - 2  (1 - 0, 0 - 1, 1 - 1)"
+                                << "3 1 0 1 -1"
+                                << "2 0 1 1 -1"
+                                << "000" << false << "cmdAnnaLopputulos";
     QTest::newRow("not tied after the periods")
         << "4,2,1,0,1,1,1,1" << QList<int>() << QStringList() << QStringList{mismatch} << "4 - 2  (1 - 0, 1 - 1, 1 - 1)"
-        << "4 1 1 1 -1" << "2 0 1 1 -1" << "000" << false << "cmdAnnaLopputulos";
+        << "4 1 1 1 -1"
+        << "2 0 1 1 -1"
+        << "000" << false << "cmdAnnaLopputulos";
 }
 
 void TestFrmNumeronSyotto::walks()
@@ -363,7 +388,8 @@ void TestFrmNumeronSyotto::largeCountCancelAndEmptyOk()
         QTest::mouseClick(fixture::find<QPushButton>(d, QStringLiteral("cmdPeruuta")), Qt::LeftButton);
     });
     a.paina(QStringLiteral("200"));
-    QCOMPARE(a.env.fakes.messages.texts(), QStringList{QStringLiteral("Anna maalimäärä tai sulje ikkuna painamalla 'Peruuta'")});
+    QCOMPARE(a.env.fakes.messages.texts(),
+             QStringList{QStringLiteral("Anna maalimäärä tai sulje ikkuna painamalla 'Peruuta'")});
     QCOMPARE(a.env.fakes.messages.shown()[0].icon, platform::Icon::Information);
     QCOMPARE(a.lisaa.piSijainti, qint16(2));
     QCOMPARE(a.eraTulokset(), QStringLiteral("25 - 3"));
@@ -397,10 +423,18 @@ void TestFrmNumeronSyotto::typedKeys_data()
     QTest::addColumn<QString>("nappaimet");
     QTest::addColumn<QString>("kirjoita");
     QTest::addColumn<QString>("teksti");
-    QTest::newRow("7 presses key 7") << "" << "7" << "7 - ";
-    QTest::newRow("letters dropped") << "" << "ab7" << "7 - ";
-    QTest::newRow("1 then 0 are two numbers") << "" << "10" << "1 - 0";
-    QTest::newRow("a disabled key is not pressed") << "3,2" << "92" << "3 - 2  (2 - ";
+    QTest::newRow("7 presses key 7") << ""
+                                     << "7"
+                                     << "7 - ";
+    QTest::newRow("letters dropped") << ""
+                                     << "ab7"
+                                     << "7 - ";
+    QTest::newRow("1 then 0 are two numbers") << ""
+                                              << "10"
+                                              << "1 - 0";
+    QTest::newRow("a disabled key is not pressed") << "3,2"
+                                                   << "92"
+                                                   << "3 - 2  (2 - ";
 }
 
 void TestFrmNumeronSyotto::typedKeys()

@@ -26,17 +26,14 @@ struct Ikkuna {
 
 class Ajuri {
 public:
-    Ajuri()
-    {
-        m.ladattu();
-    }
+    Ajuri() { m.ladattu(); }
 
     Numerosyotto m;
     fakes::FakeMessageBoxes viestit;
     fakes::FakeInputBoxes syotteet;
     Ikkuna ikkuna;
     QList<qint16> isoMaaliVastaukset; // counts the large-goal dialog returns, in turn
-    QList<qint16> isoMaaliRajat;      // the limits it was opened with
+    QList<qint16> isoMaaliRajat; // the limits it was opened with
 
     match_entry::Kysyjat kysyjat()
     {
@@ -154,8 +151,8 @@ void TestNumerosyotto::keysByPosition_data()
     QTest::newRow("ten goals need no 11") << "10,0" << ei << "0-10" << false << false << 3100 << 10;
     QTest::newRow("21 goals: 21+ stays off") << "100,21,0" << ei << "0-21" << false << false << 4600 << 21;
     QTest::newRow("25 goals: 21+ on") << "100,200,3" << QList<qint16>{25} << "0-21" << false << true << 4600 << 25;
-    QTest::newRow("25 goals, 22 in the first") << "100,200,3,200" << QList<qint16>{25, 22} << "0-3" << false << false
-                                                << 4600 << 3;
+    QTest::newRow("25 goals, 22 in the first")
+        << "100,200,3,200" << QList<qint16>{25, 22} << "0-3" << false << false << 4600 << 3;
 }
 
 void TestNumerosyotto::keysByPosition()
@@ -189,24 +186,33 @@ void TestNumerosyotto::eachPositionRecords_data()
     QTest::addColumn<QString>("koti");
     QTest::addColumn<QString>("vieras");
 
-    QTest::newRow("home total") << "3" << 1 << "3 - " << "Anna vierasjoukkueen maalit." << false
-                                << "3 -1 -1 -1 -1" << "-1 -1 -1 -1 -1";
-    QTest::newRow("away total") << "3,2" << 2 << "3 - 2" << "Anna 1. Erän tulokset (koti)." << true
-                                << "3 -1 -1 -1 -1" << "2 -1 -1 -1 -1";
-    QTest::newRow("home 1st") << "3,2,1" << 3 << "3 - 2  (1 - " << "Anna 1. Erän tulokset (vieras)." << false
-                              << "3 1 -1 -1 -1" << "2 -1 -1 -1 -1";
-    QTest::newRow("away 1st") << "3,2,1,0" << 4 << "3 - 2  (1 - 0, " << "Anna 2. Erän tulokset (koti)." << false
-                              << "3 1 -1 -1 -1" << "2 0 -1 -1 -1";
-    QTest::newRow("home 2nd") << "3,2,1,0,0" << 5 << "3 - 2  (1 - 0, 0 - " << "Anna 2. Erän tulokset (vieras)."
-                              << false << "3 1 0 -1 -1" << "2 0 -1 -1 -1";
-    QTest::newRow("away 2nd") << "3,2,1,0,0,1" << 6 << "3 - 2  (1 - 0, 0 - 1, " << "Anna 3. Erän tulokset (koti)."
-                              << false << "3 1 0 -1 -1" << "2 0 1 -1 -1";
+    QTest::newRow("home total") << "3" << 1 << "3 - "
+                                << "Anna vierasjoukkueen maalit." << false << "3 -1 -1 -1 -1"
+                                << "-1 -1 -1 -1 -1";
+    QTest::newRow("away total") << "3,2" << 2 << "3 - 2"
+                                << "Anna 1. Erän tulokset (koti)." << true << "3 -1 -1 -1 -1"
+                                << "2 -1 -1 -1 -1";
+    QTest::newRow("home 1st") << "3,2,1" << 3 << "3 - 2  (1 - "
+                              << "Anna 1. Erän tulokset (vieras)." << false << "3 1 -1 -1 -1"
+                              << "2 -1 -1 -1 -1";
+    QTest::newRow("away 1st") << "3,2,1,0" << 4 << "3 - 2  (1 - 0, "
+                              << "Anna 2. Erän tulokset (koti)." << false << "3 1 -1 -1 -1"
+                              << "2 0 -1 -1 -1";
+    QTest::newRow("home 2nd") << "3,2,1,0,0" << 5 << "3 - 2  (1 - 0, 0 - "
+                              << "Anna 2. Erän tulokset (vieras)." << false << "3 1 0 -1 -1"
+                              << "2 0 -1 -1 -1";
+    QTest::newRow("away 2nd") << "3,2,1,0,0,1" << 6 << "3 - 2  (1 - 0, 0 - 1, "
+                              << "Anna 3. Erän tulokset (koti)." << false << "3 1 0 -1 -1"
+                              << "2 0 1 -1 -1";
     QTest::newRow("home 3rd") << "3,2,1,0,0,1,2" << 7 << "3 - 2  (1 - 0, 0 - 1, 2 - "
-                              << "Anna 3. Erän tulokset (vieras)." << false << "3 1 0 2 -1" << "2 0 1 -1 -1";
-    QTest::newRow("away 3rd, accepted") << "3,2,1,0,0,1,2,1" << 0 << "3 - 2  (1 - 0, 0 - 1, 2 - 1)" << "Valmis."
-                                        << true << "3 1 0 2 -1" << "2 0 1 1 -1";
-    QTest::newRow("two-digit totals") << "100,12,100,0" << 2 << "12 - 0" << "Anna 1. Erän tulokset (koti)." << true
-                                      << "12 -1 -1 -1 -1" << "0 -1 -1 -1 -1";
+                              << "Anna 3. Erän tulokset (vieras)." << false << "3 1 0 2 -1"
+                              << "2 0 1 -1 -1";
+    QTest::newRow("away 3rd, accepted") << "3,2,1,0,0,1,2,1" << 0 << "3 - 2  (1 - 0, 0 - 1, 2 - 1)"
+                                        << "Valmis." << true << "3 1 0 2 -1"
+                                        << "2 0 1 1 -1";
+    QTest::newRow("two-digit totals") << "100,12,100,0" << 2 << "12 - 0"
+                                      << "Anna 1. Erän tulokset (koti)." << true << "12 -1 -1 -1 -1"
+                                      << "0 -1 -1 -1 -1";
 }
 
 void TestNumerosyotto::eachPositionRecords()
@@ -279,44 +285,65 @@ void TestNumerosyotto::checkAndQuestions_data()
     const QString vierasRl = QStringLiteral("Voittiko vierasjoukkue rangaistuslaukauskilpailun?");
     const QString tulokset = QStringLiteral("Haluatko antaa rangaistuslaukauskilpailun tulokset?");
 
-    QTest::newRow("periods add up") << "3,2,1,0,0,1,2,1" << "" << QStringList() << QStringList()
-                                    << "3 - 2  (1 - 0, 0 - 1, 2 - 1)" << "000" << "-1 -1" << true << false
-                                    << Kohdistus::cmdLisaa;
-    QTest::newRow("draw adds up") << "2,2,1,1,0,0,1,1" << "" << QStringList() << QStringList()
-                                  << "2 - 2  (1 - 1, 0 - 0, 1 - 1)" << "000" << "-1 -1" << true << false
-                                  << Kohdistus::cmdLisaa;
-    QTest::newRow("home overtime") << "3,2,1,0,0,1,1,1" << "Y" << QStringList() << QStringList{kotiJa}
-                                   << "3 - 2  (1 - 0, 0 - 1, 1 - 1) ja." << "100" << "1 0" << true << false
-                                   << Kohdistus::cmdLisaa;
-    QTest::newRow("away overtime") << "2,3,1,1,0,0,1,1" << "Y" << QStringList() << QStringList{vierasJa}
-                                   << "2 - 3  (1 - 1, 0 - 0, 1 - 1) ja." << "010" << "0 1" << true << false
-                                   << Kohdistus::cmdLisaa;
+    QTest::newRow("periods add up") << "3,2,1,0,0,1,2,1"
+                                    << "" << QStringList() << QStringList() << "3 - 2  (1 - 0, 0 - 1, 2 - 1)"
+                                    << "000"
+                                    << "-1 -1" << true << false << Kohdistus::cmdLisaa;
+    QTest::newRow("draw adds up") << "2,2,1,1,0,0,1,1"
+                                  << "" << QStringList() << QStringList() << "2 - 2  (1 - 1, 0 - 0, 1 - 1)"
+                                  << "000"
+                                  << "-1 -1" << true << false << Kohdistus::cmdLisaa;
+    QTest::newRow("home overtime") << "3,2,1,0,0,1,1,1"
+                                   << "Y" << QStringList() << QStringList{kotiJa} << "3 - 2  (1 - 0, 0 - 1, 1 - 1) ja."
+                                   << "100"
+                                   << "1 0" << true << false << Kohdistus::cmdLisaa;
+    QTest::newRow("away overtime") << "2,3,1,1,0,0,1,1"
+                                   << "Y" << QStringList() << QStringList{vierasJa}
+                                   << "2 - 3  (1 - 1, 0 - 0, 1 - 1) ja."
+                                   << "010"
+                                   << "0 1" << true << false << Kohdistus::cmdLisaa;
     QTest::newRow("away shootout without counts")
-        << "2,3,1,1,0,0,1,1" << "N,Y,N" << QStringList() << QStringList{vierasJa, vierasRl, tulokset}
-        << "2 - 3  (1 - 1, 0 - 0, 1 - 1) rl. " << "001" << "-1 -1" << true << false << Kohdistus::cmdLisaa;
+        << "2,3,1,1,0,0,1,1"
+        << "N,Y,N" << QStringList() << QStringList{vierasJa, vierasRl, tulokset} << "2 - 3  (1 - 1, 0 - 0, 1 - 1) rl. "
+        << "001"
+        << "-1 -1" << true << false << Kohdistus::cmdLisaa;
     QTest::newRow("away shootout, counts 4 and letters")
-        << "2,3,1,1,0,0,1,1" << "N,Y,Y" << QStringList{QStringLiteral("4"), QStringLiteral("abc")}
-        << QStringList{vierasJa, vierasRl, tulokset} << "2 - 3  (1 - 1, 0 - 0, 1 - 1) rl. 4-0" << "001" << "4 0"
-        << true << false << Kohdistus::cmdLisaa;
+        << "2,3,1,1,0,0,1,1"
+        << "N,Y,Y" << QStringList{QStringLiteral("4"), QStringLiteral("abc")}
+        << QStringList{vierasJa, vierasRl, tulokset} << "2 - 3  (1 - 1, 0 - 0, 1 - 1) rl. 4-0"
+        << "001"
+        << "4 0" << true << false << Kohdistus::cmdLisaa;
     QTest::newRow("home shootout, decimal counts")
-        << "3,2,1,0,0,1,1,1" << "N,Y,Y" << QStringList{QStringLiteral(" 2,5 "), QStringLiteral("3.5")}
-        << QStringList{kotiJa, kotiRl, tulokset} << "3 - 2  (1 - 0, 0 - 1, 1 - 1) rl. 2-4" << "001" << "2 4" << true
-        << false << Kohdistus::cmdLisaa;
+        << "3,2,1,0,0,1,1,1"
+        << "N,Y,Y" << QStringList{QStringLiteral(" 2,5 "), QStringLiteral("3.5")}
+        << QStringList{kotiJa, kotiRl, tulokset} << "3 - 2  (1 - 0, 0 - 1, 1 - 1) rl. 2-4"
+        << "001"
+        << "2 4" << true << false << Kohdistus::cmdLisaa;
     QTest::newRow("home shootout, cancelled counts")
-        << "3,2,1,0,0,1,1,1" << "N,Y,Y" << QStringList{QString(), QStringLiteral("100")}
-        << QStringList{kotiJa, kotiRl, tulokset} << "3 - 2  (1 - 0, 0 - 1, 1 - 1) rl. 0-0" << "001" << "0 0" << true
-        << false << Kohdistus::cmdLisaa;
-    QTest::newRow("no to both") << "3,2,1,0,0,1,1,1" << "N,N" << QStringList() << QStringList{kotiJa, kotiRl, mismatch}
-                                << "3 - 2  (1 - 0, 0 - 1, 1 - 1)" << "000" << "-1 -1" << false << true
-                                << Kohdistus::cmdAnnaLopputulos;
+        << "3,2,1,0,0,1,1,1"
+        << "N,Y,Y" << QStringList{QString(), QStringLiteral("100")} << QStringList{kotiJa, kotiRl, tulokset}
+        << "3 - 2  (1 - 0, 0 - 1, 1 - 1) rl. 0-0"
+        << "001"
+        << "0 0" << true << false << Kohdistus::cmdLisaa;
+    QTest::newRow("no to both") << "3,2,1,0,0,1,1,1"
+                                << "N,N" << QStringList() << QStringList{kotiJa, kotiRl, mismatch}
+                                << "3 - 2  (1 - 0, 0 - 1, 1 - 1)"
+                                << "000"
+                                << "-1 -1" << false << true << Kohdistus::cmdAnnaLopputulos;
     QTest::newRow("not tied after the periods")
-        << "4,2,1,0,1,1,1,1" << "" << QStringList() << QStringList{mismatch} << "4 - 2  (1 - 0, 1 - 1, 1 - 1)" << "000"
+        << "4,2,1,0,1,1,1,1"
+        << "" << QStringList() << QStringList{mismatch} << "4 - 2  (1 - 0, 1 - 1, 1 - 1)"
+        << "000"
         << "-1 -1" << false << true << Kohdistus::cmdAnnaLopputulos;
     QTest::newRow("draw whose periods fall short")
-        << "3,3,1,1,1,1,0,0" << "" << QStringList() << QStringList{mismatch} << "3 - 3  (1 - 1, 1 - 1, 0 - 0)" << "000"
+        << "3,3,1,1,1,1,0,0"
+        << "" << QStringList() << QStringList{mismatch} << "3 - 3  (1 - 1, 1 - 1, 0 - 0)"
+        << "000"
         << "-1 -1" << false << true << Kohdistus::cmdAnnaLopputulos;
     QTest::newRow("two goals more than the periods")
-        << "3,1,0,0,0,0,1,1" << "" << QStringList() << QStringList{mismatch} << "3 - 1  (0 - 0, 0 - 0, 1 - 1)" << "000"
+        << "3,1,0,0,0,0,1,1"
+        << "" << QStringList() << QStringList{mismatch} << "3 - 1  (0 - 0, 0 - 0, 1 - 1)"
+        << "000"
         << "-1 -1" << false << true << Kohdistus::cmdAnnaLopputulos;
 }
 
@@ -399,15 +426,15 @@ void TestNumerosyotto::largeCount_data()
     QTest::addColumn<QString>("teksti");
     QTest::addColumn<bool>("lisaa");
 
-    QTest::newRow("25 as the home total") << "100,200" << QList<qint16>{25} << QList<qint16>{0} << 1 << "25 - "
-                                          << false;
+    QTest::newRow("25 as the home total")
+        << "100,200" << QList<qint16>{25} << QList<qint16>{0} << 1 << "25 - " << false;
     QTest::newRow("cancelled at the start") << "100,200" << QList<qint16>{0} << QList<qint16>{0} << 0 << "" << false;
     QTest::newRow("25 - 3, then 23 in the first")
         << "100,200,3,200" << QList<qint16>{25, 23} << QList<qint16>{0, 25} << 3 << "25 - 3  (23 - " << false;
     QTest::newRow("cancel takes back a finals-only result")
         << "100,200,3,200" << QList<qint16>{25, 0} << QList<qint16>{0, 25} << 2 << "25 - 3" << false;
-    QTest::newRow("away total by the dialog") << "100,4,200" << QList<qint16>{30} << QList<qint16>{0} << 2 << "4 - 30"
-                                              << true;
+    QTest::newRow("away total by the dialog")
+        << "100,4,200" << QList<qint16>{30} << QList<qint16>{0} << 2 << "4 - 30" << true;
 }
 
 void TestNumerosyotto::largeCount()
@@ -433,10 +460,18 @@ void TestNumerosyotto::typedCharacters_data()
     QTest::addColumn<QString>("nappaimet");
     QTest::addColumn<QString>("kirjoitettu");
     QTest::addColumn<QString>("teksti");
-    QTest::newRow("7 at the start") << "" << "7" << "7 - ";
-    QTest::newRow("letters and blanks dropped") << "" << "a 7x" << "7 - ";
-    QTest::newRow("1 then 0 is two numbers") << "" << "10" << "1 - 0";
-    QTest::newRow("a disabled key is not pressed") << "3,2" << "71" << "3 - 2  (1 - ";
+    QTest::newRow("7 at the start") << ""
+                                    << "7"
+                                    << "7 - ";
+    QTest::newRow("letters and blanks dropped") << ""
+                                                << "a 7x"
+                                                << "7 - ";
+    QTest::newRow("1 then 0 is two numbers") << ""
+                                             << "10"
+                                             << "1 - 0";
+    QTest::newRow("a disabled key is not pressed") << "3,2"
+                                                   << "71"
+                                                   << "3 - 2  (1 - ";
     QTest::newRow("non-ASCII digit dropped") << "" << QStringLiteral("\u0663") << "";
 }
 

@@ -59,14 +59,15 @@ void TestOttelusiirto::itemsFromLines_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("items");
     QTest::newRow("crlf, header, blank lines")
-        << QStringLiteral("ma 12.1.\r\n\r\nKärpät - Ässät 3-2 (1-0, 0-1, 2-1)\r\n   \r\nti 13.1\r\nHPK - Ässät 1-0 (1-0, 0-0, 0-0)\r\n")
+        << QStringLiteral(
+               "ma 12.1.\r\n\r\nKärpät - Ässät 3-2 (1-0, 0-1, 2-1)\r\n   \r\nti 13.1\r\nHPK - Ässät 1-0 (1-0, 0-0, 0-0)\r\n")
         << QStringList{QStringLiteral("12.1. :  Kärpät - Ässät 3-2 (1-0, 0-1, 2-1)"),
                        QStringLiteral("13.1 :  HPK - Ässät 1-0 (1-0, 0-0, 0-0)")};
     QTest::newRow("lf and cr, last line without end")
         << QStringLiteral("MA 12.1.\nA B\rC D")
         << QStringList{QStringLiteral("12.1. :  A B"), QStringLiteral("12.1. :  C D")};
-    QTest::newRow("header text kept untrimmed") << QStringLiteral("su  5.2. \nA B")
-                                                << QStringList{QStringLiteral(" 5.2.  :  A B")};
+    QTest::newRow("header text kept untrimmed")
+        << QStringLiteral("su  5.2. \nA B") << QStringList{QStringLiteral(" 5.2.  :  A B")};
     QTest::newRow("line before any header") << QStringLiteral("A B") << QStringList{QStringLiteral(" :  A B")};
     QTest::newRow("short line is no header") << QStringLiteral("ma") << QStringList{QStringLiteral(" :  ma")};
     QTest::newRow("no match lines") << QStringLiteral("ke 1.1.\n\n") << QStringList{};
@@ -90,16 +91,18 @@ void TestOttelusiirto::goodLines_data()
     QTest::addColumn<bool>("rankkari");
     QTest::newRow("example") << QStringLiteral("12.1. :  Kärpät - Ässät 3-2 ja. (1-0, 0-1, 1-1)") << QDate(2004, 1, 12)
                              << qint16(1) << qint16(2) << QStringLiteral("3 2 1 0 0 1 1 1") << true << false;
-    QTest::newRow("date without its dot") << QStringLiteral("12.1 :  Kärpät - Ässät 2-0 (1-0, 0-0, 1-0)") << QDate(2004, 1, 12)
-                                          << qint16(1) << qint16(2) << QStringLiteral("2 0 1 0 0 0 1 0") << false << false;
-    QTest::newRow("no blank before periods") << QStringLiteral("3.4. :  HPK - kärpät 3-2(1-0, 0-1, 1-1) RL.")
-                                             << QDate(2004, 4, 3) << qint16(3) << qint16(1)
-                                             << QStringLiteral("3 2 1 0 0 1 1 1") << false << true;
-    QTest::newRow("blank after home goals") << QStringLiteral("3.4. :  ÄSSÄT-HPK 3 -2 (1-0, 0-1, 1-1)") << QDate(2004, 4, 3)
-                                            << qint16(2) << qint16(3) << QStringLiteral("3 2 1 0 0 1 1 1") << false << false;
-    QTest::newRow("two-digit final, marker in a name") << QStringLiteral("1.2. :  Kärpät - Ässät 12-10 (4-3,4-3,4-4) Ja.rl.")
-                                                       << QDate(2004, 2, 1) << qint16(1) << qint16(2)
-                                                       << QStringLiteral("12 10 4 3 4 3 4 4") << true << true;
+    QTest::newRow("date without its dot")
+        << QStringLiteral("12.1 :  Kärpät - Ässät 2-0 (1-0, 0-0, 1-0)") << QDate(2004, 1, 12) << qint16(1) << qint16(2)
+        << QStringLiteral("2 0 1 0 0 0 1 0") << false << false;
+    QTest::newRow("no blank before periods")
+        << QStringLiteral("3.4. :  HPK - kärpät 3-2(1-0, 0-1, 1-1) RL.") << QDate(2004, 4, 3) << qint16(3) << qint16(1)
+        << QStringLiteral("3 2 1 0 0 1 1 1") << false << true;
+    QTest::newRow("blank after home goals")
+        << QStringLiteral("3.4. :  ÄSSÄT-HPK 3 -2 (1-0, 0-1, 1-1)") << QDate(2004, 4, 3) << qint16(2) << qint16(3)
+        << QStringLiteral("3 2 1 0 0 1 1 1") << false << false;
+    QTest::newRow("two-digit final, marker in a name")
+        << QStringLiteral("1.2. :  Kärpät - Ässät 12-10 (4-3,4-3,4-4) Ja.rl.") << QDate(2004, 2, 1) << qint16(1)
+        << qint16(2) << QStringLiteral("12 10 4 3 4 3 4 4") << true << true;
 }
 
 void TestOttelusiirto::goodLines()
@@ -135,38 +138,41 @@ void TestOttelusiirto::badLines_data()
         << QStringLiteral("Virheellinen päivämäärä: '.2004'");
     QTest::newRow("no such day") << QStringLiteral("31.2. :  Kärpät - Ässät 3-2 (1-0, 0-1, 1-1)") << V::Paivamaara
                                  << QStringLiteral("Virheellinen päivämäärä: '31.2.2004'");
-    QTest::newRow("year in the header") << QStringLiteral("12.1.2005 :  Kärpät - Ässät 3-2 (1-0, 0-1, 1-1)") << V::Paivamaara
-                                        << QStringLiteral("Virheellinen päivämäärä: '12.1.2005.2004'");
-    QTest::newRow("home not in league") << QStringLiteral("12.1. :  Lukko - Tuntematon 3-2 (1-0, 0-1, 1-1)") << V::Kotijoukkue
+    QTest::newRow("year in the header") << QStringLiteral("12.1.2005 :  Kärpät - Ässät 3-2 (1-0, 0-1, 1-1)")
+                                        << V::Paivamaara << QStringLiteral("Virheellinen päivämäärä: '12.1.2005.2004'");
+    QTest::newRow("home not in league") << QStringLiteral("12.1. :  Lukko - Tuntematon 3-2 (1-0, 0-1, 1-1)")
+                                        << V::Kotijoukkue
                                         << QStringLiteral("Liigasta ei löytynyt kotijoukkuetta : Lukko");
-    QTest::newRow("name with a blank is cut") << QStringLiteral("12.1. :  HPK Hämeenlinna - Ässät 3-2 (1-0, 0-1, 1-1)")
-                                              << V::Vierasjoukkue
-                                              << QStringLiteral("Liigasta ei löytynyt vierasjoukkuetta : Hämeenlinna");
-    QTest::newRow("leading blank gives an empty home") << QStringLiteral("12.1. :   Kärpät - Ässät 3-2 (1-0, 0-1, 1-1)")
-                                                       << V::Kotijoukkue
-                                                       << QStringLiteral("Liigasta ei löytynyt kotijoukkuetta : ");
-    QTest::newRow("away not in league") << QStringLiteral("12.1. :  Kärpät - Lukko 3-2 (1-0, 0-1, 1-1)") << V::Vierasjoukkue
+    QTest::newRow("name with a blank is cut")
+        << QStringLiteral("12.1. :  HPK Hämeenlinna - Ässät 3-2 (1-0, 0-1, 1-1)") << V::Vierasjoukkue
+        << QStringLiteral("Liigasta ei löytynyt vierasjoukkuetta : Hämeenlinna");
+    QTest::newRow("leading blank gives an empty home")
+        << QStringLiteral("12.1. :   Kärpät - Ässät 3-2 (1-0, 0-1, 1-1)") << V::Kotijoukkue
+        << QStringLiteral("Liigasta ei löytynyt kotijoukkuetta : ");
+    QTest::newRow("away not in league") << QStringLiteral("12.1. :  Kärpät - Lukko 3-2 (1-0, 0-1, 1-1)")
+                                        << V::Vierasjoukkue
                                         << QStringLiteral("Liigasta ei löytynyt vierasjoukkuetta : Lukko");
     QTest::newRow("no final score") << QStringLiteral("12.1. :  Kärpät - Ässät (1-0, 0-1, 1-1)") << V::EiLopputulosta
                                     << QStringLiteral("Ei lopputulosta?\r\nLisääminen keskeytetty.");
     QTest::newRow("blank after the dash") << QStringLiteral("12.1. :  Kärpät - Ässät 3 - 2 (1-0, 0-1, 1-1)") << V::Luku
                                           << QStringLiteral("Virheellinen luku: ''");
-    QTest::newRow("marker glued to the score") << QStringLiteral("12.1. :  Kärpät - Ässät 3-2ja. (1-0, 0-1, 1-1)") << V::Luku
-                                               << QStringLiteral("Virheellinen luku: '2ja.'");
+    QTest::newRow("marker glued to the score") << QStringLiteral("12.1. :  Kärpät - Ässät 3-2ja. (1-0, 0-1, 1-1)")
+                                               << V::Luku << QStringLiteral("Virheellinen luku: '2ja.'");
     QTest::newRow("negative score") << QStringLiteral("12.1. :  Kärpät - Ässät 3--2 (1-0, 0-1, 1-1)") << V::Luku
                                     << QStringLiteral("Virheellinen luku: '-2'");
     QTest::newRow("score over 32767") << QStringLiteral("12.1. :  Kärpät - Ässät 40000-2 (1-0, 0-1, 1-1)") << V::Luku
                                       << QStringLiteral("Virheellinen luku: '40000'");
     QTest::newRow("two-digit period") << QStringLiteral("12.1. :  Kärpät - Ässät 12-2 (10-2, 1-0, 1-0)") << V::Luku
                                       << QStringLiteral("Virheellinen luku: '-'");
-    QTest::newRow("blank inside the period list") << QStringLiteral("12.1. :  Kärpät - Ässät 3-2 ( 1-0, 0-1, 1-1)") << V::Luku
-                                                  << QStringLiteral("Virheellinen luku: ' '");
+    QTest::newRow("blank inside the period list") << QStringLiteral("12.1. :  Kärpät - Ässät 3-2 ( 1-0, 0-1, 1-1)")
+                                                  << V::Luku << QStringLiteral("Virheellinen luku: ' '");
     QTest::newRow("nothing after the away team") << QStringLiteral("12.1. :  Kärpät - Ässät") << V::Vajaa
                                                  << QStringLiteral("Ottelurivi on vajaa:\r\n12.1. :  Kärpät - Ässät");
     QTest::newRow("no period list") << QStringLiteral("12.1. :  Kärpät - Ässät 3-2") << V::Vajaa
                                     << QStringLiteral("Ottelurivi on vajaa:\r\n12.1. :  Kärpät - Ässät 3-2");
     QTest::newRow("two periods only") << QStringLiteral("12.1. :  Kärpät - Ässät 3-2 (1-0, 0-1") << V::Vajaa
-                                      << QStringLiteral("Ottelurivi on vajaa:\r\n12.1. :  Kärpät - Ässät 3-2 (1-0, 0-1");
+                                      << QStringLiteral(
+                                             "Ottelurivi on vajaa:\r\n12.1. :  Kärpät - Ässät 3-2 (1-0, 0-1");
 }
 
 void TestOttelusiirto::badLines()

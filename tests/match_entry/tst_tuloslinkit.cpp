@@ -22,7 +22,11 @@ QAction* toiminto(frmLisaaOttelu& f, const QString& nimi)
 
 QString linkki(fixture::AppEnvironment& env, int n)
 {
-    return env.db().query(QStringLiteral("SELECT Linkki FROM Linkit WHERE Linkki_Id = ?"), {n}).rows.value(0).value(0).toString();
+    return env.db()
+        .query(QStringLiteral("SELECT Linkki FROM Linkit WHERE Linkki_Id = ?"), {n})
+        .rows.value(0)
+        .value(0)
+        .toString();
 }
 
 // The add-match window over a league in use, so that its load shows no box.
@@ -102,7 +106,8 @@ void TestTuloslinkit::emptyAnswerAsksBeforeDeleting_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<bool>("shown");
     QTest::newRow("cancel, then OK deletes") << QString() << Answer::Ok << QString() << false;
-    QTest::newRow("blanks only, then cancel keeps") << QStringLiteral("   ") << Answer::Cancel << QStringLiteral("http://vanha.example") << true;
+    QTest::newRow("blanks only, then cancel keeps")
+        << QStringLiteral("   ") << Answer::Cancel << QStringLiteral("http://vanha.example") << true;
 }
 
 void TestTuloslinkit::emptyAnswerAsksBeforeDeleting()
@@ -129,8 +134,10 @@ void TestTuloslinkit::openPassesAddressAsOneArgument_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("argument");
-    QTest::newRow("https") << QStringLiteral("https://tulokset.example/a b?x=1&y=2") << QStringLiteral("https://tulokset.example/a b?x=1&y=2");
-    QTest::newRow("www gets http") << QStringLiteral("www.jatkoaika.example") << QStringLiteral("http://www.jatkoaika.example");
+    QTest::newRow("https") << QStringLiteral("https://tulokset.example/a b?x=1&y=2")
+                           << QStringLiteral("https://tulokset.example/a b?x=1&y=2");
+    QTest::newRow("www gets http") << QStringLiteral("www.jatkoaika.example")
+                                   << QStringLiteral("http://www.jatkoaika.example");
 }
 
 void TestTuloslinkit::openPassesAddressAsOneArgument()
@@ -185,7 +192,8 @@ void TestTuloslinkit::noBrowser()
     QCOMPARE(env.fakes.messages.shown().size(), 1);
     QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Warning);
     QCOMPARE(env.fakes.messages.shown()[0].title, QStringLiteral("Selainta ei löytynyt"));
-    QCOMPARE(env.fakes.messages.shown()[0].text, QStringLiteral("Ohjelma ei löytänyt html tiedostoon liitettyä selainta."));
+    QCOMPARE(env.fakes.messages.shown()[0].text,
+             QStringLiteral("Ohjelma ei löytänyt html tiedostoon liitettyä selainta."));
 }
 
 void TestTuloslinkit::browserDoesNotStart()

@@ -28,7 +28,9 @@ struct Pari {
     fixture::AppEnvironment& env;
     qint16 liiga, a, b;
     explicit Pari(fixture::AppEnvironment& e)
-        : env(e), liiga(e.addLeague(QStringLiteral("Liiga"))), a(e.addTeam(liiga, QStringLiteral("Ässät"))),
+        : env(e),
+          liiga(e.addLeague(QStringLiteral("Liiga"))),
+          a(e.addTeam(liiga, QStringLiteral("Ässät"))),
           b(e.addTeam(liiga, QStringLiteral("Blues")))
     {
     }
@@ -45,11 +47,15 @@ struct Pari {
 
 QString sarake(fixture::AppEnvironment& env, const char* nimi, qint32 peli)
 {
-    const auto rs = env.db().query(QStringLiteral("SELECT %1 FROM Ottelut WHERE Peli_Id = ?").arg(QLatin1String(nimi)), {peli});
+    const auto rs =
+        env.db().query(QStringLiteral("SELECT %1 FROM Ottelut WHERE Peli_Id = ?").arg(QLatin1String(nimi)), {peli});
     return rs.rows.isEmpty() ? QStringLiteral("<ei riviä>") : rs.rows.first().first().toString();
 }
 
-bool nappi(frmOttelu& f, int i) { return f.tbr[i - 1]->isEnabled(); }
+bool nappi(frmOttelu& f, int i)
+{
+    return f.tbr[i - 1]->isEnabled();
+}
 
 } // namespace
 
@@ -115,10 +121,12 @@ void TestFrmOttelu::toolbarAndMenus()
     Pari p(env);
     auto& f = env.app.lomake<frmOttelu>();
     f.avaaOttelu(p.tallenna(1, 0, 1));
-    const QStringList tekstit{QStringLiteral("Sulje       "), QStringLiteral("Edellinen  "), QStringLiteral("Seuraava "),
-                              QStringLiteral("Vaihda pvm"), QStringLiteral("Poista      ")};
-    const QStringList vihjeet{QStringLiteral("Sulkee ikkunan ja tallentaa muutokset"), QStringLiteral("Avaa edellisen ottelun tiedot"),
-                              QStringLiteral("Avaa seuraavan ottelun tiedot"), QString(), QStringLiteral("Poistaa valitun ottelun")};
+    const QStringList tekstit{QStringLiteral("Sulje       "), QStringLiteral("Edellinen  "),
+                              QStringLiteral("Seuraava "), QStringLiteral("Vaihda pvm"),
+                              QStringLiteral("Poista      ")};
+    const QStringList vihjeet{
+        QStringLiteral("Sulkee ikkunan ja tallentaa muutokset"), QStringLiteral("Avaa edellisen ottelun tiedot"),
+        QStringLiteral("Avaa seuraavan ottelun tiedot"), QString(), QStringLiteral("Poistaa valitun ottelun")};
     for (int i = 0; i < 5; ++i)
         QCOMPARE(f.tbr[i]->text(), tekstit[i]);
     // Button 4 has no tip of its own.
@@ -127,7 +135,8 @@ void TestFrmOttelu::toolbarAndMenus()
     QCOMPARE(f.tbr[3]->isCheckable(), true);
     auto* mw = qobject_cast<QMainWindow*>(f.widget());
     // The shared navigation menu, with its own spelling of F2.
-    QCOMPARE(mw->findChild<QAction*>(QStringLiteral("mnuSiirryLisaaOttelu"))->text(), QStringLiteral("Lis&ää uusi ottelu"));
+    QCOMPARE(mw->findChild<QAction*>(QStringLiteral("mnuSiirryLisaaOttelu"))->text(),
+             QStringLiteral("Lis&ää uusi ottelu"));
     QCOMPARE(mw->findChild<QAction*>(QStringLiteral("mnuTiedostoSulje"))->text(), QStringLiteral("&Sulje"));
     QCOMPARE(mw->minimumSize(), mw->maximumSize());
 }
@@ -379,8 +388,9 @@ void TestFrmOttelu::deletionAnsweredNo()
     f.tbr[4]->trigger();
     QCOMPARE(env.fakes.messages.shown().size(), 1);
     const auto& kysymys = env.fakes.messages.shown()[0];
-    QCOMPARE(kysymys.text, QStringLiteral("Olet poistamassa ottelua!\r\n\r\nOttelun lisäksi joukkueiden tilastoista poistetaan pelin "
-                                          "olemassaolo.\r\nHaluatko jatkaa?"));
+    QCOMPARE(kysymys.text,
+             QStringLiteral("Olet poistamassa ottelua!\r\n\r\nOttelun lisäksi joukkueiden tilastoista poistetaan pelin "
+                            "olemassaolo.\r\nHaluatko jatkaa?"));
     QCOMPARE(kysymys.icon, platform::Icon::Information);
     QCOMPARE(kysymys.buttons, platform::Buttons::YesNo);
     QCOMPARE(kysymys.title, QString());
@@ -395,7 +405,8 @@ void TestFrmOttelu::deletionTakesTheStatisticsBack()
     Pari p(env);
     const qint32 vanha = p.tallenna(1, 1, 1);
     const qint32 uusi = p.tallenna(0, 2, 3);
-    const QString koti = statsrows::rowText(env.db(), p.liiga, p.a), vieras = statsrows::rowText(env.db(), p.liiga, p.b);
+    const QString koti = statsrows::rowText(env.db(), p.liiga, p.a),
+                  vieras = statsrows::rowText(env.db(), p.liiga, p.b);
     const qint32 poistettava = p.tallenna(3, 2, 2);
     auto& f = env.app.lomake<frmOttelu>();
     f.avaaOttelu(poistettava);
@@ -424,7 +435,8 @@ void TestFrmOttelu::deletingTheNewestShowsTheOlder()
     fixture::AppEnvironment env;
     Pari p(env);
     const qint32 vanha = p.tallenna(1, 0, 1);
-    const QString koti = statsrows::rowText(env.db(), p.liiga, p.a), vieras = statsrows::rowText(env.db(), p.liiga, p.b);
+    const QString koti = statsrows::rowText(env.db(), p.liiga, p.a),
+                  vieras = statsrows::rowText(env.db(), p.liiga, p.b);
     const qint32 uusin = p.tallenna(4, 3, 2);
     auto& f = env.app.lomake<frmOttelu>();
     f.avaaOttelu(uusin);
@@ -570,7 +582,10 @@ void TestFrmOttelu::programCloseStoresThePendingEdit()
     QVERIFY(!env.bas.goYhteys);
     const auto c = env.folder.connect();
     c->open();
-    QCOMPARE(c->query(QStringLiteral("SELECT Kommentit FROM Ottelut WHERE Peli_Id = ?"), {id}).rows.first().first().toString(),
+    QCOMPARE(c->query(QStringLiteral("SELECT Kommentit FROM Ottelut WHERE Peli_Id = ?"), {id})
+                 .rows.first()
+                 .first()
+                 .toString(),
              QStringLiteral("viimeinen sana"));
 }
 

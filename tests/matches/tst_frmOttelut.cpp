@@ -34,8 +34,11 @@ struct Liiga {
     fixture::AppEnvironment& env;
     qint16 id, a, b, c;
     explicit Liiga(fixture::AppEnvironment& e, bool oletus = true)
-        : env(e), id(e.addLeague(QStringLiteral("Liiga"))), a(e.addTeam(id, QStringLiteral("A"))),
-          b(e.addTeam(id, QStringLiteral("B"))), c(e.addTeam(id, QStringLiteral("C")))
+        : env(e),
+          id(e.addLeague(QStringLiteral("Liiga"))),
+          a(e.addTeam(id, QStringLiteral("A"))),
+          b(e.addTeam(id, QStringLiteral("B"))),
+          c(e.addTeam(id, QStringLiteral("C")))
     {
         if (oletus)
             env.bas.gsOletusliiga = QStringLiteral("Liiga");
@@ -50,8 +53,14 @@ struct Liiga {
     }
 };
 
-FlexGrid* taulu(frmOttelut& f) { return fixture::find<FlexGrid>(f, QStringLiteral("Taulu")); }
-QComboBox* valitsin(frmOttelut& f, const char* nimi) { return fixture::find<QComboBox>(f, QLatin1String(nimi)); }
+FlexGrid* taulu(frmOttelut& f)
+{
+    return fixture::find<FlexGrid>(f, QStringLiteral("Taulu"));
+}
+QComboBox* valitsin(frmOttelut& f, const char* nimi)
+{
+    return fixture::find<QComboBox>(f, QLatin1String(nimi));
+}
 
 // Column 0 of every row, "|" for an empty one, "=" for a separator row.
 QString numerot(FlexGrid* g)
@@ -149,10 +158,13 @@ void TestFrmOttelut::windowToolbarAndMenus()
     f.show();
     auto* mw = qobject_cast<QMainWindow*>(f.widget());
     QCOMPARE(mw->windowTitle(), QStringLiteral("Ottelut"));
-    const QStringList tekstit{QStringLiteral("Sulje          "), QStringLiteral("Avaa        "), QStringLiteral("Sarjataulukko "),
-                              QStringLiteral("Tilastot       "), QStringLiteral("Tee Raportti   "), QStringLiteral("Lue ottelut      ")};
-    const QStringList vihjeet{QStringLiteral("Sulkee ikkunan"), QStringLiteral("Avaa ottelun tiedot tarkempaa tarkastelua varten"),
-                              QStringLiteral("Avaa sarjataulukon"), QStringLiteral("Avaa tilastonäkymän"),
+    const QStringList tekstit{QStringLiteral("Sulje          "), QStringLiteral("Avaa        "),
+                              QStringLiteral("Sarjataulukko "),  QStringLiteral("Tilastot       "),
+                              QStringLiteral("Tee Raportti   "), QStringLiteral("Lue ottelut      ")};
+    const QStringList vihjeet{QStringLiteral("Sulkee ikkunan"),
+                              QStringLiteral("Avaa ottelun tiedot tarkempaa tarkastelua varten"),
+                              QStringLiteral("Avaa sarjataulukon"),
+                              QStringLiteral("Avaa tilastonäkymän"),
                               QStringLiteral("Tekee valituista otteluista HTML -raportin"),
                               QStringLiteral("Lukee valitut ottelut listaan.")};
     for (int i = 0; i < 6; ++i) {
@@ -161,7 +173,8 @@ void TestFrmOttelut::windowToolbarAndMenus()
         QCOMPARE(a->toolTip(), vihjeet[i]);
     }
     QCOMPARE(mw->findChild<QMenu*>(QStringLiteral("mnuHiirimenu"))->actions().first()->text(), QStringLiteral("&Avaa"));
-    QCOMPARE(mw->findChild<QAction*>(QStringLiteral("mnuSiirryLisaaOttelu"))->text(), QStringLiteral("Lis&ää uusi ottelu"));
+    QCOMPARE(mw->findChild<QAction*>(QStringLiteral("mnuSiirryLisaaOttelu"))->text(),
+             QStringLiteral("Lis&ää uusi ottelu"));
     QCOMPARE(mw->findChild<QAction*>(QStringLiteral("mnuSiirryOttelut"))->shortcut(), QKeySequence(Qt::Key_F5));
     QCOMPARE(fixture::find<QCheckBox>(f, QStringLiteral("chkKeskinaiset"))->text(),
              QStringLiteral("Näytä joukkueen koti ja vieras ottelut"));
@@ -189,7 +202,8 @@ void TestFrmOttelut::loadReadsTheDefaultLeague()
     f.show();
     QCOMPARE(valitsin(f, "cboKotiLiiga")->currentText(), QStringLiteral("Liiga"));
     QCOMPARE(valitsin(f, "cboVierasLiiga")->currentText(), QStringLiteral("Liiga"));
-    QCOMPARE(itemit(valitsin(f, "cboKotiJoukkue")), (QStringList{QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    QCOMPARE(itemit(valitsin(f, "cboKotiJoukkue")),
+             (QStringList{QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
     auto* g = taulu(f);
     QCOMPARE(g->rows(), 4);
     QCOMPARE(g->textMatrix(1, 1), QString::number(idt[2]));
@@ -213,7 +227,11 @@ void TestFrmOttelut::gridRowsAndHeadings()
     auto* g = taulu(f);
     QCOMPARE(g->cols(), 6);
     QCOMPARE(g->rows(), 2);
-    const QStringList otsikot{QString(), QString(), QStringLiteral("Kotijoukkue"), QStringLiteral("-"), QStringLiteral("Vierasjoukkue"),
+    const QStringList otsikot{QString(),
+                              QString(),
+                              QStringLiteral("Kotijoukkue"),
+                              QStringLiteral("-"),
+                              QStringLiteral("Vierasjoukkue"),
                               QStringLiteral("Erätulokset")};
     const QList<int> leveydet{600, 0, 2100, 400, 2100, 5000};
     for (int c = 0; c < 6; ++c) {
@@ -311,8 +329,9 @@ void TestFrmOttelut::cancelKeepsTheRowsWritten()
     auto& f = env.app.lomake<frmOttelut>();
     env.fakes.pump.onPump = [&] {
         if (env.bas.giLukuEdistys == 12)
-            QTest::mouseClick(fixture::find<QPushButton>(env.app.lomake<frmOtteluLataus>(), QStringLiteral("cmdKeskeyta")),
-                              Qt::LeftButton);
+            QTest::mouseClick(
+                fixture::find<QPushButton>(env.app.lomake<frmOtteluLataus>(), QStringLiteral("cmdKeskeyta")),
+                Qt::LeftButton);
     };
     f.pbVirkistysTarvitaan = true;
     f.show();
@@ -417,7 +436,8 @@ void TestFrmOttelut::noLeagueInUse()
     env.bas.gsOletusliiga = QStringLiteral("Vanha");
     auto& f = env.app.lomake<frmOttelut>();
     f.show();
-    QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Yhtään käytössä olevaa liigaa ei löytynyt!\r\nLuo uusi liiga.")});
+    QCOMPARE(env.fakes.messages.texts(),
+             QStringList{QStringLiteral("Yhtään käytössä olevaa liigaa ei löytynyt!\r\nLuo uusi liiga.")});
     QCOMPARE(env.fakes.messages.shown()[0].icon, platform::Icon::Information);
     QCOMPARE(valitsin(f, "cboKotiLiiga")->count(), 0);
     QCOMPARE(valitsin(f, "cboVierasLiiga")->count(), 0);
@@ -446,8 +466,10 @@ void TestFrmOttelut::leagueWithoutTeamsKeepsThePicker()
     f.show();
     auto* koti = valitsin(f, "cboKotiLiiga");
     fixture::pick(koti, koti->findText(QStringLiteral("Tyhjä")));
-    QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Yhtään joukkuetta ei löytynyt!\r\nLuo uusi joukkue.")});
-    QCOMPARE(itemit(valitsin(f, "cboKotiJoukkue")), (QStringList{QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    QCOMPARE(env.fakes.messages.texts(),
+             QStringList{QStringLiteral("Yhtään joukkuetta ei löytynyt!\r\nLuo uusi joukkue.")});
+    QCOMPARE(itemit(valitsin(f, "cboKotiJoukkue")),
+             (QStringList{QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
 }
 
 void TestFrmOttelut::homeTeamSummary()
@@ -464,7 +486,8 @@ void TestFrmOttelut::homeTeamSummary()
     auto& f = env.app.lomake<frmOttelut>();
     f.show();
     fixture::pick(valitsin(f, "cboKotiJoukkue"), 1);
-    QCOMPARE(f.tila(), QStringLiteral("5 ottelu(a) luettu ===  1 /  3 /  1 /  2 === voitot/tasapelit/häviöt/jatk.voitot"));
+    QCOMPARE(f.tila(),
+             QStringLiteral("5 ottelu(a) luettu ===  1 /  3 /  1 /  2 === voitot/tasapelit/häviöt/jatk.voitot"));
     QCOMPARE(fixture::find<QCheckBox>(f, QStringLiteral("chkKeskinaiset"))->isEnabled(), true);
 }
 
@@ -482,7 +505,8 @@ void TestFrmOttelut::mutualBoxSummaryJudgesBySide()
     auto* box = fixture::find<QCheckBox>(f, QStringLiteral("chkKeskinaiset"));
     box->click();
     QCOMPARE(taulu(f)->rows(), 4);
-    QCOMPARE(f.tila(), QStringLiteral("3 ottelu(a) luettu ===  2 /  0 /  1 /  0 === voitot/tasapelit/häviöt/jatk.voitot"));
+    QCOMPARE(f.tila(),
+             QStringLiteral("3 ottelu(a) luettu ===  2 /  0 /  1 /  0 === voitot/tasapelit/häviöt/jatk.voitot"));
 }
 
 void TestFrmOttelut::summaryWithoutReadingCutsTheStandingText()
@@ -495,8 +519,9 @@ void TestFrmOttelut::summaryWithoutReadingCutsTheStandingText()
     fixture::pick(valitsin(f, "cboKotiJoukkue"), 2);
     QCOMPARE(f.tila(), QStringLiteral("Valmis ===  0 /  0 /  0 /  0 === voitot/tasapelit/häviöt/jatk.voitot"));
     fixture::pick(valitsin(f, "cboKotiJoukkue"), 2);
-    QCOMPARE(f.tila(), QStringLiteral("Valmis ===  0 /  0 /  0 /  0 === voitot/tasapelit/häviöt/jatk.voito ===  0 /  0 /  0 /  0 "
-                                      "=== voitot/tasapelit/häviöt/jatk.voitot"));
+    QCOMPARE(f.tila(),
+             QStringLiteral("Valmis ===  0 /  0 /  0 /  0 === voitot/tasapelit/häviöt/jatk.voito ===  0 /  0 /  0 /  0 "
+                            "=== voitot/tasapelit/häviöt/jatk.voitot"));
 }
 
 void TestFrmOttelut::deletedTeamIsReported()
@@ -698,7 +723,8 @@ void TestFrmOttelut::roadFromTheMainWindowToADeletion()
     QVERIFY(f.isLoaded());
     QCOMPARE(taulu(f)->rows(), 5);
     fixture::pick(valitsin(f, "cboKotiJoukkue"), 1);
-    QCOMPARE(f.tila(), QStringLiteral("3 ottelu(a) luettu ===  1 /  1 /  1 /  0 === voitot/tasapelit/häviöt/jatk.voitot"));
+    QCOMPARE(f.tila(),
+             QStringLiteral("3 ottelu(a) luettu ===  1 /  1 /  1 /  0 === voitot/tasapelit/häviöt/jatk.voitot"));
     QCOMPARE(taulu(f)->textMatrix(1, 1), QString::number(kolmas));
     taulu(f)->setCurrentRowIndex(1);
     f.tbr[1]->trigger();
@@ -762,7 +788,8 @@ void TestFrmOttelut::reportAsksForEveryMatch_data()
     QTest::addColumn<QString>("rivi3");
     QTest::newRow("yes takes all") << true << 57 << QStringLiteral("\r\n/>\r\n");
     QTest::newRow("no takes the list's")
-        << false << 30 << QStringLiteral("\r\nottelumaara=\"Otteluiden määrä on rajattu viimeiseen 30:een otteluun.\"/>\r\n");
+        << false << 30
+        << QStringLiteral("\r\nottelumaara=\"Otteluiden määrä on rajattu viimeiseen 30:een otteluun.\"/>\r\n");
 }
 
 void TestFrmOttelut::reportAsksForEveryMatch()
@@ -794,8 +821,9 @@ void TestFrmOttelut::reportAsksForEveryMatch()
     QCOMPARE(int(r.xml.count(QStringLiteral("<ottelu>"))), otteluita);
     QVERIFY(r.xml.contains(QStringLiteral("joukkue=\"Ei rajauksia\"") + rivi3));
     // Newest first: the 57th match, 3-0, on the 57th day.
-    QVERIFY(r.xml.contains(QStringLiteral("<ottelunro>1</ottelunro>\r\n<kotijoukkue>A</kotijoukkue>\r\n<vierasjoukkue>B</vierasjoukkue>"
-                                          "\r\n<lopputulos>\r\n<tulos>3 - 0</tulos>")));
+    QVERIFY(r.xml.contains(
+        QStringLiteral("<ottelunro>1</ottelunro>\r\n<kotijoukkue>A</kotijoukkue>\r\n<vierasjoukkue>B</vierasjoukkue>"
+                       "\r\n<lopputulos>\r\n<tulos>3 - 0</tulos>")));
     QCOMPARE(int(r.xml.count(QStringLiteral("<aika>26.02.2026</aika>"))), 1);
     QCOMPARE(f.tila(), QStringLiteral("Valmis"));
     QCOMPARE(f.widget()->cursor().shape(), Qt::ArrowCursor);
@@ -813,12 +841,16 @@ void TestFrmOttelut::reportWithoutTheQuestion_data()
     QTest::addColumn<bool>("vieras");
     QTest::addColumn<int>("otteluita");
     QTest::addColumn<QString>("rajaus");
-    const QString rajattu = QStringLiteral("\r\nottelumaara=\"Otteluiden määrä on rajattu viimeiseen 30:een otteluun.\"/>");
-    QTest::newRow("fewer than the limit") << 25 << 30 << false << false << 25 << QStringLiteral("joukkue=\"Ei rajauksia\"\r\n/>");
-    QTest::newRow("no limit in the settings") << 57 << 0 << false << false << 57 << QStringLiteral("joukkue=\"Ei rajauksia\"\r\n/>");
+    const QString rajattu =
+        QStringLiteral("\r\nottelumaara=\"Otteluiden määrä on rajattu viimeiseen 30:een otteluun.\"/>");
+    QTest::newRow("fewer than the limit")
+        << 25 << 30 << false << false << 25 << QStringLiteral("joukkue=\"Ei rajauksia\"\r\n/>");
+    QTest::newRow("no limit in the settings")
+        << 57 << 0 << false << false << 57 << QStringLiteral("joukkue=\"Ei rajauksia\"\r\n/>");
     QTest::newRow("home team chosen") << 57 << 30 << true << false << 30 << QStringLiteral("joukkue=\"A\"") + rajattu;
     QTest::newRow("away team chosen") << 57 << 30 << false << true << 30 << QStringLiteral("joukkue=\"B\"") + rajattu;
-    QTest::newRow("both teams chosen") << 57 << 30 << true << true << 30 << QStringLiteral("joukkue=\"A, B\"") + rajattu;
+    QTest::newRow("both teams chosen") << 57 << 30 << true << true << 30
+                                       << QStringLiteral("joukkue=\"A, B\"") + rajattu;
 }
 
 void TestFrmOttelut::reportWithoutTheQuestion()
@@ -846,8 +878,10 @@ void TestFrmOttelut::reportWithoutTheQuestion()
     QCOMPARE(env.fakes.messages.texts(), QStringList{r.kysymys()});
     QCOMPARE(env.fakes.processes.started().size(), 1);
     QCOMPARE(int(r.xml.count(QStringLiteral("<ottelu>"))), otteluita);
-    QVERIFY(r.xml.contains(QStringLiteral("<rajaukset kotiliiga=\"Liiga\" vierasliiga=\"Liiga\" rajausotsikko=\"Rajatut joukkueet: \"\r\n")
-                           + rajaus + QStringLiteral("\r\n<ottelut>\r\n<ottelu>\r\n")));
+    QVERIFY(r.xml.contains(
+        QStringLiteral(
+            "<rajaukset kotiliiga=\"Liiga\" vierasliiga=\"Liiga\" rajausotsikko=\"Rajatut joukkueet: \"\r\n") +
+        rajaus + QStringLiteral("\r\n<ottelut>\r\n<ottelu>\r\n")));
     QCOMPARE(env.app.paaikkunanWidget()->isVisible(), true);
 }
 
@@ -876,7 +910,8 @@ void TestFrmOttelut::reportOpensThePage()
     fixture::AppEnvironment env;
     Liiga liiga(env);
     const qint32 p = ottelu(env, liiga.id, liiga.c, liiga.id, liiga.b, 2, 2, paiva(3), true);
-    env.db().execute(QStringLiteral("UPDATE Ottelut SET Kommentit = ? WHERE Peli_Id = ?"), {QStringLiteral("C & B"), p});
+    env.db().execute(QStringLiteral("UPDATE Ottelut SET Kommentit = ? WHERE Peli_Id = ?"),
+                     {QStringLiteral("C & B"), p});
     Raportti r(env);
     env.fakes.processes.onRun = [&r](const fakes::FakeProcessLauncher::Started& st) {
         QFile x(st.arguments.value(2));
@@ -898,9 +933,11 @@ void TestFrmOttelut::reportOpensThePage()
     QCOMPARE(env.fakes.processes.started()[0].arguments, args);
     QCOMPARE(env.fakes.shell.openedDocuments(), QStringList{r.html()});
     // The file name and the creation line show the same second.
-    QVERIFY(r.xml.endsWith(QStringLiteral("<kommentti>C &amp; B</kommentti>\r\n</ottelu>\r\n</ottelut>\r\n"
-                                          "<luontiaika>Raportti luotu: 14.12.2026  15:30:05</luontiaika>\r\n</Versalo_ottelut>\r\n")));
-    QVERIFY(r.xml.contains(QStringLiteral("<era_1>x-x</era_1>\r\n<era_2>x-x</era_2>\r\n<era_3>x-x</era_3>\r\n<ja>harj.</ja>")));
+    QVERIFY(r.xml.endsWith(
+        QStringLiteral("<kommentti>C &amp; B</kommentti>\r\n</ottelu>\r\n</ottelut>\r\n"
+                       "<luontiaika>Raportti luotu: 14.12.2026  15:30:05</luontiaika>\r\n</Versalo_ottelut>\r\n")));
+    QVERIFY(r.xml.contains(
+        QStringLiteral("<era_1>x-x</era_1>\r\n<era_2>x-x</era_2>\r\n<era_3>x-x</era_3>\r\n<ja>harj.</ja>")));
     QCOMPARE(QFile::exists(env.folder.path() + QStringLiteral("/temp/xml.xml")), false);
     QCOMPARE(QFile::exists(r.html()), true);
     QCOMPARE(f.tila(), QStringLiteral("Valmis"));
@@ -916,7 +953,8 @@ void TestFrmOttelut::reportDatabaseFailureStartsNothing()
     f.show();
     env.fakes.messages.clear();
     // The matches go while the question is open: the report's own read fails.
-    env.fakes.messages.onNextBox([&] { env.db().execute(QStringLiteral("ALTER TABLE Ottelut RENAME TO Ottelut_pois")); });
+    env.fakes.messages.onNextBox(
+        [&] { env.db().execute(QStringLiteral("ALTER TABLE Ottelut RENAME TO Ottelut_pois")); });
     env.fakes.messages.answer(platform::Answer::Yes);
     r.aja(f);
     const QStringList t = env.fakes.messages.texts();

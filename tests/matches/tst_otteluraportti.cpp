@@ -31,25 +31,30 @@ struct Pari {
 
     Pari()
     {
-        const QVariantList koti_{true, false, false, false, true, false, false}, vieras_{false, true, false, true, false, false, false};
-        const QVariantList jatko{true, false, false, false, true, true, false}, rl{false, true, false, true, false, false, true};
+        const QVariantList koti_{true, false, false, false, true, false, false},
+            vieras_{false, true, false, true, false, false, false};
+        const QVariantList jatko{true, false, false, false, true, true, false},
+            rl{false, true, false, true, false, false, true};
         // Oldest first: regulation with periods, overtime, shootout with its score, practice, moved.
         idt << fixture::insertStoredMatch(env.db(), koti, karpat, vieras, jokerit, 4, 1, koti_, false, aika(1));
         idt << fixture::insertStoredMatch(env.db(), koti, hifk, vieras, skoda, 3, 2, jatko, false, aika(2));
         idt << fixture::insertStoredMatch(env.db(), koti, karpat, vieras, skoda, 2, 3, rl, false, aika(3));
         idt << fixture::insertStoredMatch(env.db(), koti, hifk, vieras, jokerit, 1, 5, vieras_, true, aika(4));
         idt << fixture::insertStoredMatch(env.db(), koti, karpat, vieras, hifk, 2, 0, koti_, false, aika(5));
-        aseta(idt[0], QStringLiteral("EkaEraKoti = 1, EkaEraVieras = 0, TokaEraKoti = 2, TokaEraVieras = 1, KolmasEraKoti = 1, "
-                                     "KolmasEraVieras = 0, Kommentit = ''"));
+        aseta(idt[0],
+              QStringLiteral("EkaEraKoti = 1, EkaEraVieras = 0, TokaEraKoti = 2, TokaEraVieras = 1, KolmasEraKoti = 1, "
+                             "KolmasEraVieras = 0, Kommentit = ''"));
         aseta(idt[1], QStringLiteral("Kommentit = '  ei trimmata  '"));
-        aseta(idt[2], QStringLiteral("EkaEraKoti = 1, EkaEraVieras = 1, TokaEraKoti = 0, TokaEraVieras = 1, KolmasEraKoti = 1, "
-                                     "KolmasEraVieras = 0, RankkariKoti = 2, RankkariVieras = 3, Kommentit = NULL"));
+        aseta(idt[2],
+              QStringLiteral("EkaEraKoti = 1, EkaEraVieras = 1, TokaEraKoti = 0, TokaEraVieras = 1, KolmasEraKoti = 1, "
+                             "KolmasEraVieras = 0, RankkariKoti = 2, RankkariVieras = 3, Kommentit = NULL"));
         aseta(idt[3], QStringLiteral("Kommentit = '   '"));
         aseta(idt[4], QStringLiteral("Kommentit = 'Hyvä <peli> & \"yleisö\"'"));
     }
     void aseta(qint32 peli, const QString& sarakkeet)
     {
-        env.db().execute(QStringLiteral("UPDATE Ottelut SET ") + sarakkeet + QStringLiteral(" WHERE Peli_Id = ?"), {peli});
+        env.db().execute(QStringLiteral("UPDATE Ottelut SET ") + sarakkeet + QStringLiteral(" WHERE Peli_Id = ?"),
+                         {peli});
     }
     ottelut::LukuEhdot ehdot(qint16 lkm = 0) const
     {
@@ -180,7 +185,9 @@ void TestOtteluraportti::limitedLine_data()
     QTest::addColumn<int>("luetut");
     QTest::addColumn<int>("lkm");
     QTest::addColumn<QByteArray>("rivi");
-    QTest::newRow("list read fewer") << false << 30 << 57 << QByteArray("ottelumaara=\"Otteluiden m\xe4\xe4r\xe4 on rajattu viimeiseen 30:een otteluun.\"/>");
+    QTest::newRow("list read fewer")
+        << false << 30 << 57
+        << QByteArray("ottelumaara=\"Otteluiden m\xe4\xe4r\xe4 on rajattu viimeiseen 30:een otteluun.\"/>");
     QTest::newRow("all taken") << true << 30 << 57 << QByteArray("/>");
     QTest::newRow("list read all") << false << 25 << 25 << QByteArray("/>");
     QTest::newRow("list read nothing") << false << 0 << 57 << QByteArray("/>");
@@ -234,8 +241,9 @@ void TestOtteluraportti::emptyFilterGivesEmptyMatchList()
     const auto o = matches::lueRaportinOttelut(p.env.bas, ottelut::otteluKysely(e));
     QCOMPARE(o.size(), 0);
     matches::RaportinRajaukset r;
-    QCOMPARE(runko(r, o), QByteArray("<rajaukset kotiliiga=\"\" vierasliiga=\"\" rajausotsikko=\"Rajatut joukkueet: \"\r\n"
-                                     "joukkue=\"Ei rajauksia\"\r\n/>\r\n<ottelut>\r\n</ottelut>\r\n"));
+    QCOMPARE(runko(r, o),
+             QByteArray("<rajaukset kotiliiga=\"\" vierasliiga=\"\" rajausotsikko=\"Rajatut joukkueet: \"\r\n"
+                        "joukkue=\"Ei rajauksia\"\r\n/>\r\n<ottelut>\r\n</ottelut>\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestOtteluraportti)

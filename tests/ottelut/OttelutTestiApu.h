@@ -13,8 +13,8 @@ inline qint32 ottelu(fixture::Environment& env, qint16 kotiLiiga, qint16 koti, q
                      int A, const QString& aika, bool harjoitus = false)
 {
     const bool kv = H > A, vv = A > H, tp = H == A;
-    return fixture::insertStoredMatch(env.db(), kotiLiiga, koti, vierasLiiga, vieras, H, A, {kv, vv, tp, vv, kv, false, false},
-                                      harjoitus, aika);
+    return fixture::insertStoredMatch(env.db(), kotiLiiga, koti, vierasLiiga, vieras, H, A,
+                                      {kv, vv, tp, vv, kv, false, false}, harjoitus, aika);
 }
 
 // The n-th day of 2026 at 18:30, so a higher n is a newer match.
@@ -26,9 +26,10 @@ inline QString paiva(int n)
 // Sets the six period columns of a stored match.
 inline void erat(fixture::Environment& env, qint32 peli, int k1, int v1, int k2, int v2, int k3, int v3)
 {
-    env.db().execute(QStringLiteral("UPDATE Ottelut SET EkaEraKoti = ?, EkaEraVieras = ?, TokaEraKoti = ?, TokaEraVieras = ?, "
-                                    "KolmasEraKoti = ?, KolmasEraVieras = ? WHERE Peli_Id = ?"),
-                     {k1, v1, k2, v2, k3, v3, peli});
+    env.db().execute(
+        QStringLiteral("UPDATE Ottelut SET EkaEraKoti = ?, EkaEraVieras = ?, TokaEraKoti = ?, TokaEraVieras = ?, "
+                       "KolmasEraKoti = ?, KolmasEraVieras = ? WHERE Peli_Id = ?"),
+        {k1, v1, k2, v2, k3, v3, peli});
 }
 
 } // namespace otteluttesti

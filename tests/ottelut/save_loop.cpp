@@ -26,7 +26,8 @@ int main(int argc, char** argv)
     const bool odbc = args[1] == QLatin1String("odbc");
     QList<QPair<qint16, qint16>> teams;
     for (const QString& s : args[5].split(QLatin1Char(',')))
-        teams << qMakePair(qint16(s.section(QLatin1Char(':'), 0, 0).toInt()), qint16(s.section(QLatin1Char(':'), 1, 1).toInt()));
+        teams << qMakePair(qint16(s.section(QLatin1Char(':'), 0, 0).toInt()),
+                           qint16(s.section(QLatin1Char(':'), 1, 1).toInt()));
     QRandomGenerator rng(args[4].toUInt());
     try {
         kaynnistys::asetaAvain(args[3]);
@@ -48,7 +49,12 @@ int main(int argc, char** argv)
             t.pbRankkarikisa = rng.bounded(6) == 0;
             t.harjoitusottelu = rng.bounded(8) == 0;
             t.aika = QDateTime(QDate(2026, 1, 1).addDays(qint64(i % 300)), QTime(18, 30));
-            t.kommentti = QStringLiteral("%1 %2 %3 %4 %5").arg(p.voitto).arg(p.tasapeli).arg(p.havio).arg(p.jatkoaikavoitto).arg(p.jatkoaikahavio);
+            t.kommentti = QStringLiteral("%1 %2 %3 %4 %5")
+                              .arg(p.voitto)
+                              .arg(p.tasapeli)
+                              .arg(p.havio)
+                              .arg(p.jatkoaikavoitto)
+                              .arg(p.jatkoaikahavio);
             const auto r = ottelut::TallennaOttelu(*db, t, p);
             if (r.outcome != ottelut::SaveOutcome::Written) {
                 std::fprintf(stdout, "! %s\n", qPrintable(r.description));
@@ -60,10 +66,12 @@ int main(int argc, char** argv)
             if (i % 3 == 2) {
                 // Taken off with the points it was saved with, so the rows stay the plain sum of
                 // the stored matches.
-                const auto rs = db->query(QStringLiteral("SELECT Peli_Id, Kommentit FROM Ottelut ORDER BY Peli_Id LIMIT 1"));
+                const auto rs =
+                    db->query(QStringLiteral("SELECT Peli_Id, Kommentit FROM Ottelut ORDER BY Peli_Id LIMIT 1"));
                 const qint32 id = rs.rows[0][0].toInt();
                 const QStringList n = rs.rows[0][1].toString().split(QLatin1Char(' '));
-                const Pisteet q{qint16(n[0].toInt()), qint16(n[1].toInt()), qint16(n[2].toInt()), qint16(n[3].toInt()), qint16(n[4].toInt())};
+                const Pisteet q{qint16(n[0].toInt()), qint16(n[1].toInt()), qint16(n[2].toInt()), qint16(n[3].toInt()),
+                                qint16(n[4].toInt())};
                 // Announced first: a kill after the commit but before the report still accounts for it.
                 std::fprintf(stdout, "?%d\n", id);
                 std::fflush(stdout);

@@ -76,10 +76,13 @@ void TestOttelunLukija::conditionEndings_data()
     QTest::newRow("home only") << ehdot(3, 4, 5, 0, 0) << alku + QStringLiteral(" AND Kotijoukkue_Id = 5)");
     QTest::newRow("home both sides") << ehdot(3, 4, 5, 0, 1)
                                      << alku + QStringLiteral(" AND (Kotijoukkue_Id = 5 OR Vierasjoukkue_Id = 5))");
-    QTest::newRow("pair") << ehdot(3, 4, 5, 7, 0) << alku + QStringLiteral(" AND Kotijoukkue_Id = 5 AND Vierasjoukkue_Id = 7)");
+    QTest::newRow("pair") << ehdot(3, 4, 5, 7, 0)
+                          << alku + QStringLiteral(" AND Kotijoukkue_Id = 5 AND Vierasjoukkue_Id = 7)");
     QTest::newRow("pair both ways")
         << ehdot(3, 4, 5, 7, 1)
-        << alku + QStringLiteral(" AND (Kotijoukkue_Id = 5 AND Vierasjoukkue_Id = 7 ) OR (Kotijoukkue_Id = 7 AND Vierasjoukkue_Id = 5))");
+        << alku +
+            QStringLiteral(
+                " AND (Kotijoukkue_Id = 5 AND Vierasjoukkue_Id = 7 ) OR (Kotijoukkue_Id = 7 AND Vierasjoukkue_Id = 5))");
     QTest::newRow("list mode") << ehdot(3, 4, 5, 0, 0, 4, true)
                                << alku + QStringLiteral(" AND Kotijoukkue_Id = 5) AND Harjoitusottelu = 0");
 }
@@ -93,8 +96,9 @@ void TestOttelunLukija::conditionEndings()
 
 void TestOttelunLukija::countAndMainQuery()
 {
-    QCOMPARE(ottelut::laskentaKysely(ehdot(1, 2, 0, 0, 0, 30)),
-             QStringLiteral("SELECT COUNT(*) FROM Ottelut  WHERE (KotiJoukkuelista_Id = 1 AND VierasJoukkuelista_Id = 2)"));
+    QCOMPARE(
+        ottelut::laskentaKysely(ehdot(1, 2, 0, 0, 0, 30)),
+        QStringLiteral("SELECT COUNT(*) FROM Ottelut  WHERE (KotiJoukkuelista_Id = 1 AND VierasJoukkuelista_Id = 2)"));
     QCOMPARE(ottelut::otteluKysely(ehdot(1, 2, 0, 0, 0, 30)),
              QStringLiteral("SELECT * FROM Ottelut WHERE (KotiJoukkuelista_Id = 1 AND VierasJoukkuelista_Id = 2) "
                             "ORDER BY TapahtumaAika DESC, Peli_Id DESC LIMIT 30"));
@@ -202,7 +206,10 @@ void TestOttelunLukija::summaryCounting()
     QFETCH(QString, loput);
     ottelut::Yhteenveto y;
     int kysytty = 0;
-    ottelut::laskeOttelu(y, omat, muut, [&] { ++kysytty; return loput; });
+    ottelut::laskeOttelu(y, omat, muut, [&] {
+        ++kysytty;
+        return loput;
+    });
     QTEST(QStringLiteral("%1 %2 %3 %4").arg(y.voitot).arg(y.tasapelit).arg(y.haviot).arg(y.jatkoaikavoitot), "laskut");
     QCOMPARE(kysytty, omat == muut ? 0 : 1);
 }
@@ -286,12 +293,13 @@ void TestOttelunLukija::teamFiltersSelect()
     QFETCH(int, molemmat);
     fixture::Environment env;
     const qint16 l = env.addLeague(QStringLiteral("Liiga"));
-    const qint16 t[3] = {env.addTeam(l, QStringLiteral("A")), env.addTeam(l, QStringLiteral("B")), env.addTeam(l, QStringLiteral("C"))};
+    const qint16 t[3] = {env.addTeam(l, QStringLiteral("A")), env.addTeam(l, QStringLiteral("B")),
+                         env.addTeam(l, QStringLiteral("C"))};
     QMap<qint32, QString> nimi;
     const char* parit[5] = {"ab", "ba", "ac", "ca", "bc"};
     for (int i = 0; i < 5; ++i)
-        nimi[otteluttesti::ottelu(env, l, t[parit[i][0] - 'a'], l, t[parit[i][1] - 'a'], 1, 0, otteluttesti::paiva(i))] =
-            QLatin1String(parit[i]);
+        nimi[otteluttesti::ottelu(env, l, t[parit[i][0] - 'a'], l, t[parit[i][1] - 'a'], 1, 0,
+                                  otteluttesti::paiva(i))] = QLatin1String(parit[i]);
     const qint16 h = H ? t[H - 1] : 0, a = A ? t[A - 1] : 0;
     QStringList valitut;
     for (qint32 id : idt(env, ottelut::otteluKysely(ehdot(l, l, h, a, molemmat))))
@@ -365,7 +373,8 @@ void TestOttelunLukija::listModeLines()
     QCOMPARE(env.bas.glViimeisetPeliId.last(), 0);
     for (int i = 0; i < rivit; ++i) {
         const int H = otteluita - 1 - i;
-        QCOMPARE(env.bas.gsViimeisetOttelut[i], QStringLiteral("Kärpät - HPK  %1-1%2").arg(H).arg(i == 0 ? " ja." : ""));
+        QCOMPARE(env.bas.gsViimeisetOttelut[i],
+                 QStringLiteral("Kärpät - HPK  %1-1%2").arg(H).arg(i == 0 ? " ja." : ""));
         QCOMPARE(env.bas.glViimeisetPeliId[i], ids[i]);
     }
 }

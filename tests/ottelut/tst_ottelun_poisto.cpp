@@ -11,9 +11,9 @@
 
 using fixture::failureOf;
 using ottelut::OttelunTiedot;
+using ottelut::PoistaOttelu;
 using ottelut::SaveOutcome;
 using ottelut::TallennaOttelu;
-using ottelut::PoistaOttelu;
 
 Q_DECLARE_METATYPE(ottelut::SaveOutcome)
 
@@ -30,10 +30,11 @@ void setBaseline(db::Connection& c)
     c.execute(QStringLiteral("UPDATE Tiedot SET ") + sets.join(QStringLiteral(", ")));
 }
 
-qint32 insertStoredMatch(db::Connection& c, qint16 league, qint16 home, qint16 away, int H, int A, const QVariantList& flags,
-                         bool practice)
+qint32 insertStoredMatch(db::Connection& c, qint16 league, qint16 home, qint16 away, int H, int A,
+                         const QVariantList& flags, bool practice)
 {
-    return fixture::insertStoredMatch(c, league, home, league, away, H, A, flags, practice, QStringLiteral("2026-03-01 18:30:00"));
+    return fixture::insertStoredMatch(c, league, home, league, away, H, A, flags, practice,
+                                      QStringLiteral("2026-03-01 18:30:00"));
 }
 
 // Every Tiedot row in key order, and the matches still stored.
@@ -43,9 +44,10 @@ QStringList tiedotAndMatches(db::Connection& c)
     for (int i = 0; i < ottelut::kCounterCount; ++i)
         cols << ottelut::counterColumn(i);
     QStringList out;
-    for (const auto& row : c.query(QStringLiteral("SELECT Joukkuelista_Id, Joukkue_Id, ") + cols.join(QStringLiteral(", ")) +
-                                   QStringLiteral(" FROM Tiedot ORDER BY Joukkuelista_Id, Joukkue_Id"))
-                               .rows) {
+    for (const auto& row :
+         c.query(QStringLiteral("SELECT Joukkuelista_Id, Joukkue_Id, ") + cols.join(QStringLiteral(", ")) +
+                 QStringLiteral(" FROM Tiedot ORDER BY Joukkuelista_Id, Joukkue_Id"))
+             .rows) {
         QStringList v;
         for (const QVariant& x : row)
             v << (x.isNull() ? QStringLiteral("null") : x.toString());
@@ -85,9 +87,9 @@ struct RandomLeagues {
             QVariantList flags;
             for (int f = 0; f < 7; ++f)
                 flags << flag();
-            fixture::insertStoredMatch(env.db(), hl, ht[int(rng.bounded(ht.size()))], al, at[int(rng.bounded(at.size()))],
-                                       int(rng.bounded(0, 7)), int(rng.bounded(0, 7)), flags, rng.bounded(8) == 0,
-                                       QStringLiteral("2026-03-01 18:30:00"));
+            fixture::insertStoredMatch(env.db(), hl, ht[int(rng.bounded(ht.size()))], al,
+                                       at[int(rng.bounded(at.size()))], int(rng.bounded(0, 7)), int(rng.bounded(0, 7)),
+                                       flags, rng.bounded(8) == 0, QStringLiteral("2026-03-01 18:30:00"));
         }
     }
 };
@@ -124,56 +126,91 @@ void TestOttelunPoisto::reversalByStoredFlags_data()
     // what the deletion takes off each row: totals | home twins | away twins
     QTest::addColumn<QString>("homeChange");
     QTest::addColumn<QString>("awayChange");
-    QTest::newRow("home regulation win") << 4 << 2 << QVariantList{QVariant(-1), QVariant(0), QVariant(0), QVariant(0), QVariant(-1), QVariant(0), QVariant(0)} << false
-        << QStringLiteral("-1 -7 -1 0 0 -4 -2 0 0 0 | -1 -7 -1 0 0 -4 -2 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
+    QTest::newRow("home regulation win")
+        << 4 << 2
+        << QVariantList{QVariant(-1), QVariant(0), QVariant(0), QVariant(0), QVariant(-1), QVariant(0), QVariant(0)}
+        << false << QStringLiteral("-1 -7 -1 0 0 -4 -2 0 0 0 | -1 -7 -1 0 0 -4 -2 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
         << QStringLiteral("-1 -1 0 0 -1 -2 -4 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | -1 -1 0 0 -1 -2 -4 0 0 0");
-    QTest::newRow("away regulation win") << 1 << 3 << QVariantList{QVariant(0), QVariant(-1), QVariant(0), QVariant(-1), QVariant(0), QVariant(0), QVariant(0)} << false
-        << QStringLiteral("-1 -1 0 0 -1 -1 -3 0 0 0 | -1 -1 0 0 -1 -1 -3 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
+    QTest::newRow("away regulation win")
+        << 1 << 3
+        << QVariantList{QVariant(0), QVariant(-1), QVariant(0), QVariant(-1), QVariant(0), QVariant(0), QVariant(0)}
+        << false << QStringLiteral("-1 -1 0 0 -1 -1 -3 0 0 0 | -1 -1 0 0 -1 -1 -3 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
         << QStringLiteral("-1 -7 -1 0 0 -3 -1 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | -1 -7 -1 0 0 -3 -1 0 0 0");
-    QTest::newRow("home overtime win") << 3 << 2 << QVariantList{QVariant(-1), QVariant(0), QVariant(0), QVariant(0), QVariant(-1), QVariant(-1), QVariant(0)} << false
-        << QStringLiteral("-1 -5 0 -1 0 -3 -2 0 -1 0 | -1 -5 0 -1 0 -3 -2 0 -1 0 | 0 0 0 0 0 0 0 0 0 0")
+    QTest::newRow("home overtime win")
+        << 3 << 2
+        << QVariantList{QVariant(-1), QVariant(0), QVariant(0), QVariant(0), QVariant(-1), QVariant(-1), QVariant(0)}
+        << false << QStringLiteral("-1 -5 0 -1 0 -3 -2 0 -1 0 | -1 -5 0 -1 0 -3 -2 0 -1 0 | 0 0 0 0 0 0 0 0 0 0")
         << QStringLiteral("-1 -2 0 -1 0 -2 -3 0 0 -1 | 0 0 0 0 0 0 0 0 0 0 | -1 -2 0 -1 0 -2 -3 0 0 -1");
-    QTest::newRow("away overtime win") << 2 << 3 << QVariantList{QVariant(0), QVariant(-1), QVariant(0), QVariant(-1), QVariant(0), QVariant(-1), QVariant(0)} << false
-        << QStringLiteral("-1 -2 0 -1 0 -2 -3 0 0 -1 | -1 -2 0 -1 0 -2 -3 0 0 -1 | 0 0 0 0 0 0 0 0 0 0")
+    QTest::newRow("away overtime win")
+        << 2 << 3
+        << QVariantList{QVariant(0), QVariant(-1), QVariant(0), QVariant(-1), QVariant(0), QVariant(-1), QVariant(0)}
+        << false << QStringLiteral("-1 -2 0 -1 0 -2 -3 0 0 -1 | -1 -2 0 -1 0 -2 -3 0 0 -1 | 0 0 0 0 0 0 0 0 0 0")
         << QStringLiteral("-1 -5 0 -1 0 -3 -2 0 -1 0 | 0 0 0 0 0 0 0 0 0 0 | -1 -5 0 -1 0 -3 -2 0 -1 0");
-    QTest::newRow("home shootout win") << 4 << 3 << QVariantList{QVariant(-1), QVariant(0), QVariant(0), QVariant(0), QVariant(-1), QVariant(0), QVariant(-1)} << false
-        << QStringLiteral("-1 -5 0 -1 0 -4 -3 0 -1 0 | -1 -5 0 -1 0 -4 -3 0 -1 0 | 0 0 0 0 0 0 0 0 0 0")
+    QTest::newRow("home shootout win")
+        << 4 << 3
+        << QVariantList{QVariant(-1), QVariant(0), QVariant(0), QVariant(0), QVariant(-1), QVariant(0), QVariant(-1)}
+        << false << QStringLiteral("-1 -5 0 -1 0 -4 -3 0 -1 0 | -1 -5 0 -1 0 -4 -3 0 -1 0 | 0 0 0 0 0 0 0 0 0 0")
         << QStringLiteral("-1 -2 0 -1 0 -3 -4 0 0 -1 | 0 0 0 0 0 0 0 0 0 0 | -1 -2 0 -1 0 -3 -4 0 0 -1");
-    QTest::newRow("away shootout win") << 2 << 3 << QVariantList{QVariant(0), QVariant(-1), QVariant(0), QVariant(-1), QVariant(0), QVariant(0), QVariant(-1)} << false
-        << QStringLiteral("-1 -2 0 -1 0 -2 -3 0 0 -1 | -1 -2 0 -1 0 -2 -3 0 0 -1 | 0 0 0 0 0 0 0 0 0 0")
+    QTest::newRow("away shootout win")
+        << 2 << 3
+        << QVariantList{QVariant(0), QVariant(-1), QVariant(0), QVariant(-1), QVariant(0), QVariant(0), QVariant(-1)}
+        << false << QStringLiteral("-1 -2 0 -1 0 -2 -3 0 0 -1 | -1 -2 0 -1 0 -2 -3 0 0 -1 | 0 0 0 0 0 0 0 0 0 0")
         << QStringLiteral("-1 -5 0 -1 0 -3 -2 0 -1 0 | 0 0 0 0 0 0 0 0 0 0 | -1 -5 0 -1 0 -3 -2 0 -1 0");
-    QTest::newRow("1-0 overtime win takes a shut-out") << 1 << 0 << QVariantList{QVariant(-1), QVariant(0), QVariant(0), QVariant(0), QVariant(-1), QVariant(-1), QVariant(0)} << false
-        << QStringLiteral("-1 -5 0 -1 0 -1 0 -1 -1 0 | -1 -5 0 -1 0 -1 0 -1 -1 0 | 0 0 0 0 0 0 0 0 0 0")
+    QTest::newRow("1-0 overtime win takes a shut-out")
+        << 1 << 0
+        << QVariantList{QVariant(-1), QVariant(0), QVariant(0), QVariant(0), QVariant(-1), QVariant(-1), QVariant(0)}
+        << false << QStringLiteral("-1 -5 0 -1 0 -1 0 -1 -1 0 | -1 -5 0 -1 0 -1 0 -1 -1 0 | 0 0 0 0 0 0 0 0 0 0")
         << QStringLiteral("-1 -2 0 -1 0 0 -1 0 0 -1 | 0 0 0 0 0 0 0 0 0 0 | -1 -2 0 -1 0 0 -1 0 0 -1");
-    QTest::newRow("0-1 shootout win takes a shut-out") << 0 << 1 << QVariantList{QVariant(0), QVariant(-1), QVariant(0), QVariant(-1), QVariant(0), QVariant(0), QVariant(-1)} << false
-        << QStringLiteral("-1 -2 0 -1 0 0 -1 0 0 -1 | -1 -2 0 -1 0 0 -1 0 0 -1 | 0 0 0 0 0 0 0 0 0 0")
+    QTest::newRow("0-1 shootout win takes a shut-out")
+        << 0 << 1
+        << QVariantList{QVariant(0), QVariant(-1), QVariant(0), QVariant(-1), QVariant(0), QVariant(0), QVariant(-1)}
+        << false << QStringLiteral("-1 -2 0 -1 0 0 -1 0 0 -1 | -1 -2 0 -1 0 0 -1 0 0 -1 | 0 0 0 0 0 0 0 0 0 0")
         << QStringLiteral("-1 -5 0 -1 0 -1 0 -1 -1 0 | 0 0 0 0 0 0 0 0 0 0 | -1 -5 0 -1 0 -1 0 -1 -1 0");
-    QTest::newRow("draw") << 2 << 2 << QVariantList{QVariant(0), QVariant(0), QVariant(-1), QVariant(0), QVariant(0), QVariant(0), QVariant(0)} << false
-        << QStringLiteral("-1 -3 0 -1 0 -2 -2 0 0 0 | -1 -3 0 -1 0 -2 -2 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
-        << QStringLiteral("-1 -3 0 -1 0 -2 -2 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | -1 -3 0 -1 0 -2 -2 0 0 0");
-    QTest::newRow("goalless draw") << 0 << 0 << QVariantList{QVariant(0), QVariant(0), QVariant(-1), QVariant(0), QVariant(0), QVariant(0), QVariant(0)} << false
-        << QStringLiteral("-1 -3 0 -1 0 0 0 -1 0 0 | -1 -3 0 -1 0 0 0 -1 0 0 | 0 0 0 0 0 0 0 0 0 0")
+    QTest::newRow("draw") << 2 << 2 << QVariantList{QVariant(0), QVariant(0), QVariant(-1), QVariant(0),
+                                                    QVariant(0), QVariant(0), QVariant(0)}
+                          << false
+                          << QStringLiteral("-1 -3 0 -1 0 -2 -2 0 0 0 | -1 -3 0 -1 0 -2 -2 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
+                          << QStringLiteral(
+                                 "-1 -3 0 -1 0 -2 -2 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | -1 -3 0 -1 0 -2 -2 0 0 0");
+    QTest::newRow("goalless draw")
+        << 0 << 0
+        << QVariantList{QVariant(0), QVariant(0), QVariant(-1), QVariant(0), QVariant(0), QVariant(0), QVariant(0)}
+        << false << QStringLiteral("-1 -3 0 -1 0 0 0 -1 0 0 | -1 -3 0 -1 0 0 0 -1 0 0 | 0 0 0 0 0 0 0 0 0 0")
         << QStringLiteral("-1 -3 0 -1 0 0 0 -1 0 0 | 0 0 0 0 0 0 0 0 0 0 | -1 -3 0 -1 0 0 0 -1 0 0");
-    QTest::newRow("draw marked as overtime is a plain draw") << 2 << 2 << QVariantList{QVariant(0), QVariant(0), QVariant(-1), QVariant(0), QVariant(0), QVariant(-1), QVariant(0)} << false
-        << QStringLiteral("-1 -3 0 -1 0 -2 -2 0 0 0 | -1 -3 0 -1 0 -2 -2 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
+    QTest::newRow("draw marked as overtime is a plain draw")
+        << 2 << 2
+        << QVariantList{QVariant(0), QVariant(0), QVariant(-1), QVariant(0), QVariant(0), QVariant(-1), QVariant(0)}
+        << false << QStringLiteral("-1 -3 0 -1 0 -2 -2 0 0 0 | -1 -3 0 -1 0 -2 -2 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
         << QStringLiteral("-1 -3 0 -1 0 -2 -2 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | -1 -3 0 -1 0 -2 -2 0 0 0");
-    QTest::newRow("home shut-out") << 2 << 0 << QVariantList{QVariant(-1), QVariant(0), QVariant(0), QVariant(0), QVariant(-1), QVariant(0), QVariant(0)} << false
-        << QStringLiteral("-1 -7 -1 0 0 -2 0 -1 0 0 | -1 -7 -1 0 0 -2 0 -1 0 0 | 0 0 0 0 0 0 0 0 0 0")
+    QTest::newRow("home shut-out")
+        << 2 << 0
+        << QVariantList{QVariant(-1), QVariant(0), QVariant(0), QVariant(0), QVariant(-1), QVariant(0), QVariant(0)}
+        << false << QStringLiteral("-1 -7 -1 0 0 -2 0 -1 0 0 | -1 -7 -1 0 0 -2 0 -1 0 0 | 0 0 0 0 0 0 0 0 0 0")
         << QStringLiteral("-1 -1 0 0 -1 0 -2 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | -1 -1 0 0 -1 0 -2 0 0 0");
-    QTest::newRow("away shut-out") << 0 << 3 << QVariantList{QVariant(0), QVariant(-1), QVariant(0), QVariant(-1), QVariant(0), QVariant(0), QVariant(0)} << false
-        << QStringLiteral("-1 -1 0 0 -1 0 -3 0 0 0 | -1 -1 0 0 -1 0 -3 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
+    QTest::newRow("away shut-out")
+        << 0 << 3
+        << QVariantList{QVariant(0), QVariant(-1), QVariant(0), QVariant(-1), QVariant(0), QVariant(0), QVariant(0)}
+        << false << QStringLiteral("-1 -1 0 0 -1 0 -3 0 0 0 | -1 -1 0 0 -1 0 -3 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
         << QStringLiteral("-1 -7 -1 0 0 -3 0 -1 0 0 | 0 0 0 0 0 0 0 0 0 0 | -1 -7 -1 0 0 -3 0 -1 0 0");
-    QTest::newRow("practice match") << 5 << 1 << QVariantList{QVariant(-1), QVariant(0), QVariant(0), QVariant(0), QVariant(-1), QVariant(0), QVariant(0)} << true
-        << QStringLiteral("0 0 0 0 0 0 0 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
-        << QStringLiteral("0 0 0 0 0 0 0 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | 0 0 0 0 0 0 0 0 0 0");
-    QTest::newRow("every flag without a value") << 3 << 1 << QVariantList{QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()} << false
-        << QStringLiteral("-1 0 0 0 0 -3 -1 0 0 0 | -1 0 0 0 0 -3 -1 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
+    QTest::newRow("practice match") << 5 << 1 << QVariantList{QVariant(-1), QVariant(0), QVariant(0), QVariant(0),
+                                                              QVariant(-1), QVariant(0), QVariant(0)}
+                                    << true
+                                    << QStringLiteral("0 0 0 0 0 0 0 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
+                                    << QStringLiteral(
+                                           "0 0 0 0 0 0 0 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | 0 0 0 0 0 0 0 0 0 0");
+    QTest::newRow("every flag without a value")
+        << 3 << 1 << QVariantList{QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}
+        << false << QStringLiteral("-1 0 0 0 0 -3 -1 0 0 0 | -1 0 0 0 0 -3 -1 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
         << QStringLiteral("-1 0 0 0 0 -1 -3 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | -1 0 0 0 0 -1 -3 0 0 0");
-    QTest::newRow("home win with Tasapeli without a value") << 4 << 2 << QVariantList{QVariant(-1), QVariant(0), QVariant(), QVariant(0), QVariant(-1), QVariant(0), QVariant(0)} << false
-        << QStringLiteral("-1 0 0 0 0 -4 -2 0 0 0 | -1 0 0 0 0 -4 -2 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
+    QTest::newRow("home win with Tasapeli without a value")
+        << 4 << 2
+        << QVariantList{QVariant(-1), QVariant(0), QVariant(), QVariant(0), QVariant(-1), QVariant(0), QVariant(0)}
+        << false << QStringLiteral("-1 0 0 0 0 -4 -2 0 0 0 | -1 0 0 0 0 -4 -2 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
         << QStringLiteral("-1 -1 0 0 -1 -2 -4 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | -1 -1 0 0 -1 -2 -4 0 0 0");
-    QTest::newRow("overtime win with Jatkoaika without a value") << 3 << 2 << QVariantList{QVariant(-1), QVariant(0), QVariant(0), QVariant(0), QVariant(-1), QVariant(), QVariant(-1)} << false
-        << QStringLiteral("-1 -5 0 -1 0 -3 -2 0 -1 0 | -1 -5 0 -1 0 -3 -2 0 -1 0 | 0 0 0 0 0 0 0 0 0 0")
+    QTest::newRow("overtime win with Jatkoaika without a value")
+        << 3 << 2
+        << QVariantList{QVariant(-1), QVariant(0), QVariant(0), QVariant(0), QVariant(-1), QVariant(), QVariant(-1)}
+        << false << QStringLiteral("-1 -5 0 -1 0 -3 -2 0 -1 0 | -1 -5 0 -1 0 -3 -2 0 -1 0 | 0 0 0 0 0 0 0 0 0 0")
         << QStringLiteral("-1 -2 0 -1 0 -2 -3 0 0 -1 | 0 0 0 0 0 0 0 0 0 0 | -1 -2 0 -1 0 -2 -3 0 0 -1");
 }
 
@@ -283,14 +320,22 @@ void TestOttelunPoisto::eachSideUsesTheMatchsLeague()
 
     PoistaOttelu(env.db(), r.peliId, kPisteet);
 
-    QCOMPARE(statsrows::rowText(env.db(), liiga, jukurit),
-             QStringLiteral("99 99 100 100 99 99 98 100 100 100 | 99 99 100 100 99 99 98 100 100 100 | 100 100 100 100 100 100 100 100 100 100"));
-    QCOMPARE(statsrows::rowText(env.db(), mestis, imatra),
-             QStringLiteral("99 93 99 100 100 98 99 100 100 100 | 100 100 100 100 100 100 100 100 100 100 | 99 93 99 100 100 98 99 100 100 100"));
-    QCOMPARE(statsrows::rowText(env.db(), mestis, jukurit),
-             QStringLiteral("100 100 100 100 100 100 100 100 100 100 | 100 100 100 100 100 100 100 100 100 100 | 100 100 100 100 100 100 100 100 100 100"));
-    QCOMPARE(statsrows::rowText(env.db(), liiga, imatra),
-             QStringLiteral("100 100 100 100 100 100 100 100 100 100 | 100 100 100 100 100 100 100 100 100 100 | 100 100 100 100 100 100 100 100 100 100"));
+    QCOMPARE(
+        statsrows::rowText(env.db(), liiga, jukurit),
+        QStringLiteral(
+            "99 99 100 100 99 99 98 100 100 100 | 99 99 100 100 99 99 98 100 100 100 | 100 100 100 100 100 100 100 100 100 100"));
+    QCOMPARE(
+        statsrows::rowText(env.db(), mestis, imatra),
+        QStringLiteral(
+            "99 93 99 100 100 98 99 100 100 100 | 100 100 100 100 100 100 100 100 100 100 | 99 93 99 100 100 98 99 100 100 100"));
+    QCOMPARE(
+        statsrows::rowText(env.db(), mestis, jukurit),
+        QStringLiteral(
+            "100 100 100 100 100 100 100 100 100 100 | 100 100 100 100 100 100 100 100 100 100 | 100 100 100 100 100 100 100 100 100 100"));
+    QCOMPARE(
+        statsrows::rowText(env.db(), liiga, imatra),
+        QStringLiteral(
+            "100 100 100 100 100 100 100 100 100 100 | 100 100 100 100 100 100 100 100 100 100 | 100 100 100 100 100 100 100 100 100 100"));
 }
 
 void TestOttelunPoisto::sameTeamOnBothSides()
@@ -318,7 +363,8 @@ void TestOttelunPoisto::missingMatchThrows()
     QCOMPARE(TallennaOttelu(env.db(), statsrows::entry(l, koti, vieras, 2, 3), kPisteet).outcome, SaveOutcome::Written);
     const QStringList before = statsrows::databaseDump(env.db());
 
-    QCOMPARE(failureOf([&] { PoistaOttelu(env.db(), 999, kPisteet); }), QStringLiteral("Ottelua ei löytynyt (Peli_Id 999)."));
+    QCOMPARE(failureOf([&] { PoistaOttelu(env.db(), 999, kPisteet); }),
+             QStringLiteral("Ottelua ei löytynyt (Peli_Id 999)."));
 
     QCOMPARE(statsrows::databaseDump(env.db()), before);
     QCOMPARE(env.db().unitDepth(), 0);
@@ -328,8 +374,10 @@ void TestOttelunPoisto::missingStatisticsRowRollsBack_data()
 {
     QTest::addColumn<bool>("awayMissing");
     QTest::addColumn<QString>("description");
-    QTest::newRow("away team's row missing") << true << QStringLiteral("Joukkueen tilastoriviä ei löytynyt (liiga 1, joukkue 2).");
-    QTest::newRow("home team's row missing") << false << QStringLiteral("Joukkueen tilastoriviä ei löytynyt (liiga 1, joukkue 1).");
+    QTest::newRow("away team's row missing")
+        << true << QStringLiteral("Joukkueen tilastoriviä ei löytynyt (liiga 1, joukkue 2).");
+    QTest::newRow("home team's row missing")
+        << false << QStringLiteral("Joukkueen tilastoriviä ei löytynyt (liiga 1, joukkue 1).");
 }
 
 void TestOttelunPoisto::missingStatisticsRowRollsBack()
@@ -394,14 +442,16 @@ void TestOttelunPoisto::setDeletionEqualsMatchByMatch()
 
     // The match-by-match path, rolled back afterwards so that the set path starts from the same rows.
     c.beginUnit();
-    const auto ids = c.query(QStringLiteral("SELECT Peli_Id FROM Ottelut WHERE ") + ehto + QStringLiteral(" ORDER BY Peli_Id"), {id, id});
+    const auto ids = c.query(
+        QStringLiteral("SELECT Peli_Id FROM Ottelut WHERE ") + ehto + QStringLiteral(" ORDER BY Peli_Id"), {id, id});
     for (const auto& r : ids.rows)
         PoistaOttelu(c, qint32(r.value(0).toLongLong()), kPisteet);
     const QStringList yksitellen = tiedotAndMatches(c);
     c.rollbackUnit();
     const QStringList alussa = tiedotAndMatches(c);
 
-    const qint64 n = league ? ottelut::PoistaLiiganOttelut(c, id, kPisteet) : ottelut::PoistaJoukkueenOttelut(c, id, kPisteet);
+    const qint64 n =
+        league ? ottelut::PoistaLiiganOttelut(c, id, kPisteet) : ottelut::PoistaJoukkueenOttelut(c, id, kPisteet);
     QCOMPARE(n, qint64(ids.rows.size()));
     QVERIFY(n > 10);
     QVERIFY(yksitellen != alussa);
@@ -411,8 +461,10 @@ void TestOttelunPoisto::setDeletionEqualsMatchByMatch()
 void TestOttelunPoisto::setDeletionFailureChangesNothing_data()
 {
     QTest::addColumn<QString>("damage");
-    QTest::newRow("a statistics row missing") << QStringLiteral("DELETE FROM Tiedot WHERE Joukkue_Id = (SELECT max(Kotijoukkue_Id) FROM Ottelut WHERE Harjoitusottelu = 0)");
-    QTest::newRow("goals without a value") << QStringLiteral("UPDATE Ottelut SET Vierasmaalit = NULL WHERE Peli_Id = (SELECT max(Peli_Id) FROM Ottelut WHERE Harjoitusottelu = 0)");
+    QTest::newRow("a statistics row missing") << QStringLiteral(
+        "DELETE FROM Tiedot WHERE Joukkue_Id = (SELECT max(Kotijoukkue_Id) FROM Ottelut WHERE Harjoitusottelu = 0)");
+    QTest::newRow("goals without a value") << QStringLiteral(
+        "UPDATE Ottelut SET Vierasmaalit = NULL WHERE Peli_Id = (SELECT max(Peli_Id) FROM Ottelut WHERE Harjoitusottelu = 0)");
 }
 
 void TestOttelunPoisto::setDeletionFailureChangesNothing()

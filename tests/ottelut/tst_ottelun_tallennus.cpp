@@ -77,72 +77,73 @@ void TestOttelunTallennus::outcomeClasses_data()
     // then the home twins, then the away twins
     QTest::addColumn<QString>("homeRow");
     QTest::addColumn<QString>("awayRow");
-    QTest::newRow("home regulation win") << 4 << 2 << false << false << false << false << false << false
-        << QStringLiteral("-1 0 0 0 -1 0 0 0")
+    QTest::newRow("home regulation win")
+        << 4 << 2 << false << false << false << false << false << false << QStringLiteral("-1 0 0 0 -1 0 0 0")
         << QStringLiteral("1 7 1 0 0 4 2 0 0 0 | 1 7 1 0 0 4 2 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
         << QStringLiteral("1 1 0 0 1 2 4 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | 1 1 0 0 1 2 4 0 0 0");
-    QTest::newRow("away regulation win") << 1 << 3 << false << false << false << false << false << false
-        << QStringLiteral("0 -1 0 -1 0 0 0 0")
+    QTest::newRow("away regulation win")
+        << 1 << 3 << false << false << false << false << false << false << QStringLiteral("0 -1 0 -1 0 0 0 0")
         << QStringLiteral("1 1 0 0 1 1 3 0 0 0 | 1 1 0 0 1 1 3 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
         << QStringLiteral("1 7 1 0 0 3 1 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | 1 7 1 0 0 3 1 0 0 0");
-    QTest::newRow("home overtime win from the pad") << 3 << 2 << true << false << false << false << false << false
-        << QStringLiteral("-1 0 0 0 -1 -1 0 0")
+    QTest::newRow("home overtime win from the pad")
+        << 3 << 2 << true << false << false << false << false << false << QStringLiteral("-1 0 0 0 -1 -1 0 0")
         << QStringLiteral("1 5 0 1 0 3 2 0 1 0 | 1 5 0 1 0 3 2 0 1 0 | 0 0 0 0 0 0 0 0 0 0")
         << QStringLiteral("1 2 0 1 0 2 3 0 0 1 | 0 0 0 0 0 0 0 0 0 0 | 1 2 0 1 0 2 3 0 0 1");
-    QTest::newRow("away overtime win from the pad") << 2 << 3 << false << true << false << false << false << false
-        << QStringLiteral("0 -1 0 -1 0 -1 0 0")
+    QTest::newRow("away overtime win from the pad")
+        << 2 << 3 << false << true << false << false << false << false << QStringLiteral("0 -1 0 -1 0 -1 0 0")
         << QStringLiteral("1 2 0 1 0 2 3 0 0 1 | 1 2 0 1 0 2 3 0 0 1 | 0 0 0 0 0 0 0 0 0 0")
         << QStringLiteral("1 5 0 1 0 3 2 0 1 0 | 0 0 0 0 0 0 0 0 0 0 | 1 5 0 1 0 3 2 0 1 0");
-    QTest::newRow("overtime win by the check box") << 4 << 3 << false << false << false << true << false << false
-        << QStringLiteral("-1 0 0 0 -1 -1 0 0")
+    QTest::newRow("overtime win by the check box")
+        << 4 << 3 << false << false << false << true << false << false << QStringLiteral("-1 0 0 0 -1 -1 0 0")
         << QStringLiteral("1 5 0 1 0 4 3 0 1 0 | 1 5 0 1 0 4 3 0 1 0 | 0 0 0 0 0 0 0 0 0 0")
         << QStringLiteral("1 2 0 1 0 3 4 0 0 1 | 0 0 0 0 0 0 0 0 0 0 | 1 2 0 1 0 3 4 0 0 1");
-    QTest::newRow("home shootout win overrides overtime") << 3 << 2 << true << false << true << false << false << false
-        << QStringLiteral("-1 0 0 0 -1 0 -1 0")
+    QTest::newRow("home shootout win overrides overtime")
+        << 3 << 2 << true << false << true << false << false << false << QStringLiteral("-1 0 0 0 -1 0 -1 0")
         << QStringLiteral("1 5 0 1 0 3 2 0 1 0 | 1 5 0 1 0 3 2 0 1 0 | 0 0 0 0 0 0 0 0 0 0")
         << QStringLiteral("1 2 0 1 0 2 3 0 0 1 | 0 0 0 0 0 0 0 0 0 0 | 1 2 0 1 0 2 3 0 0 1");
-    QTest::newRow("away shootout win by the check box") << 2 << 3 << false << false << false << false << true << false
-        << QStringLiteral("0 -1 0 -1 0 0 -1 0")
+    QTest::newRow("away shootout win by the check box")
+        << 2 << 3 << false << false << false << false << true << false << QStringLiteral("0 -1 0 -1 0 0 -1 0")
         << QStringLiteral("1 2 0 1 0 2 3 0 0 1 | 1 2 0 1 0 2 3 0 0 1 | 0 0 0 0 0 0 0 0 0 0")
         << QStringLiteral("1 5 0 1 0 3 2 0 1 0 | 0 0 0 0 0 0 0 0 0 0 | 1 5 0 1 0 3 2 0 1 0");
     QTest::newRow("draw") << 2 << 2 << false << false << false << false << false << false
-        << QStringLiteral("0 0 -1 0 0 0 0 0")
-        << QStringLiteral("1 3 0 1 0 2 2 0 0 0 | 1 3 0 1 0 2 2 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
-        << QStringLiteral("1 3 0 1 0 2 2 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | 1 3 0 1 0 2 2 0 0 0");
+                          << QStringLiteral("0 0 -1 0 0 0 0 0")
+                          << QStringLiteral("1 3 0 1 0 2 2 0 0 0 | 1 3 0 1 0 2 2 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
+                          << QStringLiteral("1 3 0 1 0 2 2 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | 1 3 0 1 0 2 2 0 0 0");
     QTest::newRow("goalless draw") << 0 << 0 << false << false << false << false << false << false
-        << QStringLiteral("0 0 -1 0 0 0 0 0")
-        << QStringLiteral("1 3 0 1 0 0 0 1 0 0 | 1 3 0 1 0 0 0 1 0 0 | 0 0 0 0 0 0 0 0 0 0")
-        << QStringLiteral("1 3 0 1 0 0 0 1 0 0 | 0 0 0 0 0 0 0 0 0 0 | 1 3 0 1 0 0 0 1 0 0");
+                                   << QStringLiteral("0 0 -1 0 0 0 0 0")
+                                   << QStringLiteral("1 3 0 1 0 0 0 1 0 0 | 1 3 0 1 0 0 0 1 0 0 | 0 0 0 0 0 0 0 0 0 0")
+                                   << QStringLiteral("1 3 0 1 0 0 0 1 0 0 | 0 0 0 0 0 0 0 0 0 0 | 1 3 0 1 0 0 0 1 0 0");
     QTest::newRow("home shut-out") << 2 << 0 << false << false << false << false << false << false
-        << QStringLiteral("-1 0 0 0 -1 0 0 0")
-        << QStringLiteral("1 7 1 0 0 2 0 1 0 0 | 1 7 1 0 0 2 0 1 0 0 | 0 0 0 0 0 0 0 0 0 0")
-        << QStringLiteral("1 1 0 0 1 0 2 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | 1 1 0 0 1 0 2 0 0 0");
+                                   << QStringLiteral("-1 0 0 0 -1 0 0 0")
+                                   << QStringLiteral("1 7 1 0 0 2 0 1 0 0 | 1 7 1 0 0 2 0 1 0 0 | 0 0 0 0 0 0 0 0 0 0")
+                                   << QStringLiteral("1 1 0 0 1 0 2 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | 1 1 0 0 1 0 2 0 0 0");
     QTest::newRow("away shut-out") << 0 << 3 << false << false << false << false << false << false
-        << QStringLiteral("0 -1 0 -1 0 0 0 0")
-        << QStringLiteral("1 1 0 0 1 0 3 0 0 0 | 1 1 0 0 1 0 3 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
-        << QStringLiteral("1 7 1 0 0 3 0 1 0 0 | 0 0 0 0 0 0 0 0 0 0 | 1 7 1 0 0 3 0 1 0 0");
-    QTest::newRow("1-0 overtime win is a shut-out") << 1 << 0 << true << false << false << false << false << false
-        << QStringLiteral("-1 0 0 0 -1 -1 0 0")
+                                   << QStringLiteral("0 -1 0 -1 0 0 0 0")
+                                   << QStringLiteral("1 1 0 0 1 0 3 0 0 0 | 1 1 0 0 1 0 3 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
+                                   << QStringLiteral("1 7 1 0 0 3 0 1 0 0 | 0 0 0 0 0 0 0 0 0 0 | 1 7 1 0 0 3 0 1 0 0");
+    QTest::newRow("1-0 overtime win is a shut-out")
+        << 1 << 0 << true << false << false << false << false << false << QStringLiteral("-1 0 0 0 -1 -1 0 0")
         << QStringLiteral("1 5 0 1 0 1 0 1 1 0 | 1 5 0 1 0 1 0 1 1 0 | 0 0 0 0 0 0 0 0 0 0")
         << QStringLiteral("1 2 0 1 0 0 1 0 0 1 | 0 0 0 0 0 0 0 0 0 0 | 1 2 0 1 0 0 1 0 0 1");
-    QTest::newRow("0-1 shootout win is a shut-out") << 0 << 1 << false << false << true << false << false << false
-        << QStringLiteral("0 -1 0 -1 0 0 -1 0")
+    QTest::newRow("0-1 shootout win is a shut-out")
+        << 0 << 1 << false << false << true << false << false << false << QStringLiteral("0 -1 0 -1 0 0 -1 0")
         << QStringLiteral("1 2 0 1 0 0 1 0 0 1 | 1 2 0 1 0 0 1 0 0 1 | 0 0 0 0 0 0 0 0 0 0")
         << QStringLiteral("1 5 0 1 0 1 0 1 1 0 | 0 0 0 0 0 0 0 0 0 0 | 1 5 0 1 0 1 0 1 1 0");
-    QTest::newRow("draw marked as overtime counts as a draw") << 2 << 2 << true << false << false << false << false << false
-        << QStringLiteral("0 0 -1 0 0 -1 0 0")
+    QTest::newRow("draw marked as overtime counts as a draw")
+        << 2 << 2 << true << false << false << false << false << false << QStringLiteral("0 0 -1 0 0 -1 0 0")
         << QStringLiteral("1 3 0 1 0 2 2 0 0 0 | 1 3 0 1 0 2 2 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
         << QStringLiteral("1 3 0 1 0 2 2 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | 1 3 0 1 0 2 2 0 0 0");
-    QTest::newRow("draw marked as shootout counts as a draw") << 1 << 1 << false << false << false << false << true << false
-        << QStringLiteral("0 0 -1 0 0 0 -1 0")
+    QTest::newRow("draw marked as shootout counts as a draw")
+        << 1 << 1 << false << false << false << false << true << false << QStringLiteral("0 0 -1 0 0 0 -1 0")
         << QStringLiteral("1 3 0 1 0 1 1 0 0 0 | 1 3 0 1 0 1 1 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
         << QStringLiteral("1 3 0 1 0 1 1 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | 1 3 0 1 0 1 1 0 0 0");
     QTest::newRow("practice match") << 5 << 1 << false << false << false << false << false << true
-        << QStringLiteral("-1 0 0 0 -1 0 0 -1")
-        << QStringLiteral("0 0 0 0 0 0 0 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
-        << QStringLiteral("0 0 0 0 0 0 0 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | 0 0 0 0 0 0 0 0 0 0");
-    QTest::newRow("practice match decided in overtime") << 2 << 1 << false << true << false << false << false << true
-        << QStringLiteral("-1 0 0 0 -1 -1 0 -1")
+                                    << QStringLiteral("-1 0 0 0 -1 0 0 -1")
+                                    << QStringLiteral("0 0 0 0 0 0 0 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
+                                    << QStringLiteral(
+                                           "0 0 0 0 0 0 0 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | 0 0 0 0 0 0 0 0 0 0");
+    QTest::newRow("practice match decided in overtime")
+        << 2 << 1 << false << true << false << false << false << true << QStringLiteral("-1 0 0 0 -1 -1 0 -1")
         << QStringLiteral("0 0 0 0 0 0 0 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | 0 0 0 0 0 0 0 0 0 0")
         << QStringLiteral("0 0 0 0 0 0 0 0 0 0 | 0 0 0 0 0 0 0 0 0 0 | 0 0 0 0 0 0 0 0 0 0");
 }
@@ -189,7 +190,7 @@ void TestOttelunTallennus::outcomeClasses()
 
 void TestOttelunTallennus::storedColumns_data()
 {
-    QTest::addColumn<QList<int>>("koti");   // giKotiTulos 0..4
+    QTest::addColumn<QList<int>>("koti"); // giKotiTulos 0..4
     QTest::addColumn<QList<int>>("vieras"); // giVierasTulos 0..4
     QTest::addColumn<bool>("pbKotiJatkovoitto");
     QTest::addColumn<bool>("pbRankkarikisa");
@@ -197,11 +198,12 @@ void TestOttelunTallennus::storedColumns_data()
     QTest::addColumn<QString>("txtKommentti");
     QTest::addColumn<QString>("stored");
     const QDateTime ilta(QDate(2026, 2, 3), QTime(19, 4, 59, 870));
-    QTest::newRow("final score only") << QList<int>{3, -1, -1, -1, -1} << QList<int>{1, -1, -1, -1, -1} << false << false
-                                      << ilta << QString()
+    QTest::newRow("final score only") << QList<int>{3, -1, -1, -1, -1} << QList<int>{1, -1, -1, -1, -1} << false
+                                      << false << ilta << QString()
                                       << QStringLiteral("3|1|-1|-1|-1|-1|-1|-1|-1|-1|2026-02-03 19:04:59|-");
     QTest::newRow("periods and an overtime from the pad")
-        << QList<int>{3, 1, 0, 1, 1} << QList<int>{2, 0, 1, 1, 0} << true << false << ilta << QStringLiteral("Jatkoaika ratkaisi.")
+        << QList<int>{3, 1, 0, 1, 1} << QList<int>{2, 0, 1, 1, 0} << true << false << ilta
+        << QStringLiteral("Jatkoaika ratkaisi.")
         << QStringLiteral("3|2|1|0|1|0|1|1|1|0|2026-02-03 19:04:59|Jatkoaika ratkaisi.");
     QTest::newRow("shootout goals typed")
         << QList<int>{2, 1, 0, 0, 4} << QList<int>{1, 0, 0, 1, 3} << false << true << ilta << QStringLiteral("rl.")
@@ -211,8 +213,8 @@ void TestOttelunTallennus::storedColumns_data()
         << QDateTime(QDate(2025, 12, 31), QTime(0, 0)) << QStringLiteral("Tuotu 'lainausmerkein' -- ; DROP")
         << QStringLiteral("0|0|-1|-1|-1|-1|-1|-1|-1|-1|2025-12-31 00:00:00|Tuotu 'lainausmerkein' -- ; DROP");
     QTest::newRow("blank comment is kept as it is")
-        << QList<int>{1, -1, -1, -1, -1} << QList<int>{4, -1, -1, -1, -1} << false << false << ilta << QStringLiteral(" ")
-        << QStringLiteral("1|4|-1|-1|-1|-1|-1|-1|-1|-1|2026-02-03 19:04:59| ");
+        << QList<int>{1, -1, -1, -1, -1} << QList<int>{4, -1, -1, -1, -1} << false << false << ilta
+        << QStringLiteral(" ") << QStringLiteral("1|4|-1|-1|-1|-1|-1|-1|-1|-1|2026-02-03 19:04:59| ");
 }
 
 void TestOttelunTallennus::storedColumns()
@@ -226,7 +228,8 @@ void TestOttelunTallennus::storedColumns()
     QFETCH(QString, stored);
     fixture::Environment env;
     const qint16 l = env.addLeague(QStringLiteral("Mestis"));
-    OttelunTiedot t = statsrows::entry(l, env.addTeam(l, QStringLiteral("Jokipojat")), env.addTeam(l, QStringLiteral("KeuPa")), 0, 0);
+    OttelunTiedot t =
+        statsrows::entry(l, env.addTeam(l, QStringLiteral("Jokipojat")), env.addTeam(l, QStringLiteral("KeuPa")), 0, 0);
     for (int i = 0; i < 5; ++i) {
         t.giKotiTulos[std::size_t(i)] = qint16(koti[i]);
         t.giVierasTulos[std::size_t(i)] = qint16(vieras[i]);
@@ -238,9 +241,10 @@ void TestOttelunTallennus::storedColumns()
 
     QCOMPARE(TallennaOttelu(env.db(), t, kPisteet).outcome, SaveOutcome::Written);
 
-    QCOMPARE(columnsOf(env.db(), QStringLiteral("Kotimaalit, Vierasmaalit, EkaEraKoti, TokaEraKoti, KolmasEraKoti, "
-                                                    "EkaEraVieras, TokaEraVieras, KolmasEraVieras, RankkariKoti, "
-                                                    "RankkariVieras, TapahtumaAika, Kommentit")),
+    QCOMPARE(columnsOf(env.db(),
+                       QStringLiteral("Kotimaalit, Vierasmaalit, EkaEraKoti, TokaEraKoti, KolmasEraKoti, "
+                                      "EkaEraVieras, TokaEraVieras, KolmasEraVieras, RankkariKoti, "
+                                      "RankkariVieras, TapahtumaAika, Kommentit")),
              stored);
 }
 
@@ -252,13 +256,15 @@ void TestOttelunTallennus::eachSideUsesItsOwnLeague()
     const qint16 tappara = env.addTeam(liiga, QStringLiteral("Tappara"));
     const qint16 kettera = env.addTeam(mestis, QStringLiteral("Kettera"));
     // The same team also in the other league: its row there must stay as it is.
-    env.db().execute(QStringLiteral("INSERT INTO Tiedot (Joukkuelista_Id, Joukkue_Id) VALUES (?, ?)"), {mestis, tappara});
+    env.db().execute(QStringLiteral("INSERT INTO Tiedot (Joukkuelista_Id, Joukkue_Id) VALUES (?, ?)"),
+                     {mestis, tappara});
     OttelunTiedot t = statsrows::entry(liiga, tappara, kettera, 2, 5);
     t.miVierasLiiga = mestis;
 
     QCOMPARE(TallennaOttelu(env.db(), t, kPisteet).outcome, SaveOutcome::Written);
 
-    QCOMPARE(columnsOf(env.db(), QStringLiteral("Kotijoukkuelista_Id, Vierasjoukkuelista_Id, Kotijoukkue_Id, Vierasjoukkue_Id")),
+    QCOMPARE(columnsOf(env.db(),
+                       QStringLiteral("Kotijoukkuelista_Id, Vierasjoukkuelista_Id, Kotijoukkue_Id, Vierasjoukkue_Id")),
              QStringLiteral("1|2|1|2"));
     QCOMPARE(statsrows::rowText(env.db(), liiga, tappara),
              QStringLiteral("1 1 0 0 1 2 5 0 0 0 | 1 1 0 0 1 2 5 0 0 0 | 0 0 0 0 0 0 0 0 0 0"));
@@ -306,10 +312,12 @@ void TestOttelunTallennus::pointsInForceAtEachSave()
     const qint16 koti = env.addTeam(l, QStringLiteral("Lukko"));
     const qint16 vieras = env.addTeam(l, QStringLiteral("Pelicans"));
 
-    QCOMPARE(TallennaOttelu(env.db(), statsrows::entry(l, koti, vieras, 3, 1), env.bas.pisteet()).outcome, SaveOutcome::Written);
+    QCOMPARE(TallennaOttelu(env.db(), statsrows::entry(l, koti, vieras, 3, 1), env.bas.pisteet()).outcome,
+             SaveOutcome::Written);
     env.bas.giVoittopisteet = 3;
     env.bas.giHaviopisteet = -1;
-    QCOMPARE(TallennaOttelu(env.db(), statsrows::entry(l, koti, vieras, 2, 0), env.bas.pisteet()).outcome, SaveOutcome::Written);
+    QCOMPARE(TallennaOttelu(env.db(), statsrows::entry(l, koti, vieras, 2, 0), env.bas.pisteet()).outcome,
+             SaveOutcome::Written);
 
     QCOMPARE(statsrows::rowText(env.db(), l, koti),
              QStringLiteral("2 5 2 0 0 5 1 1 0 0 | 2 5 2 0 0 5 1 1 0 0 | 0 0 0 0 0 0 0 0 0 0"));
@@ -331,9 +339,11 @@ void TestOttelunTallennus::identifierZeroRefused()
     QFETCH(int, which);
     fixture::Environment env;
     const qint16 l = env.addLeague(QStringLiteral("SM-liiga"));
-    OttelunTiedot t = statsrows::entry(l, env.addTeam(l, QStringLiteral("JYP")), env.addTeam(l, QStringLiteral("SaiPa")), 4, 1);
+    OttelunTiedot t =
+        statsrows::entry(l, env.addTeam(l, QStringLiteral("JYP")), env.addTeam(l, QStringLiteral("SaiPa")), 4, 1);
     // A team 0 row would otherwise take the match without complaint.
-    env.db().execute(QStringLiteral("INSERT INTO Tiedot (Joukkuelista_Id, Joukkue_Id) VALUES (0, 0), (?, 0), (0, 1), (0, 2)"), {l});
+    env.db().execute(
+        QStringLiteral("INSERT INTO Tiedot (Joukkuelista_Id, Joukkue_Id) VALUES (0, 0), (?, 0), (0, 1), (0, 2)"), {l});
     std::array<qint16*, 4> ids{{&t.miKotiLiiga, &t.miVierasLiiga, &t.miKotiJoukkue, &t.miVierasJoukkue}};
     *ids[std::size_t(which)] = 0;
     const QStringList before = statsrows::databaseDump(env.db());
@@ -351,8 +361,10 @@ void TestOttelunTallennus::missingStatisticsRowRollsBack_data()
 {
     QTest::addColumn<bool>("awayMissing");
     QTest::addColumn<QString>("description");
-    QTest::newRow("away team's row missing") << true << QStringLiteral("Joukkueen tilastoriviä ei löytynyt (liiga 1, joukkue 2).");
-    QTest::newRow("home team's row missing") << false << QStringLiteral("Joukkueen tilastoriviä ei löytynyt (liiga 1, joukkue 1).");
+    QTest::newRow("away team's row missing")
+        << true << QStringLiteral("Joukkueen tilastoriviä ei löytynyt (liiga 1, joukkue 2).");
+    QTest::newRow("home team's row missing")
+        << false << QStringLiteral("Joukkueen tilastoriviä ei löytynyt (liiga 1, joukkue 1).");
 }
 
 void TestOttelunTallennus::missingStatisticsRowRollsBack()
@@ -411,7 +423,8 @@ void TestOttelunTallennus::storedMatchSurvivesPowerCut()
     // Full sync: a commit waits for the log to reach the disk. The log is the write-ahead one, which
     // needs a single sync per commit.
     QCOMPARE(env.db().query(QStringLiteral("PRAGMA synchronous")).rows.value(0).value(0).toInt(), 2);
-    QCOMPARE(env.db().query(QStringLiteral("PRAGMA journal_mode")).rows.value(0).value(0).toString(), QStringLiteral("wal"));
+    QCOMPARE(env.db().query(QStringLiteral("PRAGMA journal_mode")).rows.value(0).value(0).toString(),
+             QStringLiteral("wal"));
 }
 
 QTEST_GUILESS_MAIN(TestOttelunTallennus)

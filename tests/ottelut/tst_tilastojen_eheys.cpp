@@ -37,7 +37,8 @@ QString countersSelect()
 
 Rows databaseRows(db::Connection& c)
 {
-    const auto rs = c.query(QStringLiteral("SELECT Joukkuelista_Id, Joukkue_Id, ") + countersSelect() + QStringLiteral(" FROM Tiedot"));
+    const auto rs = c.query(QStringLiteral("SELECT Joukkuelista_Id, Joukkue_Id, ") + countersSelect() +
+                            QStringLiteral(" FROM Tiedot"));
     Rows out;
     for (const auto& r : rs.rows) {
         RowDeltas d;
@@ -93,9 +94,10 @@ Rows rebuiltFromStoredMatches(db::Connection& c, const std::function<Pisteet(con
         "Kotivoitto, Vierasvoitto, Tasapeli, Vierashavio, Jatkoaika, Rankkarikisa, Kommentit FROM Ottelut "
         "WHERE Harjoitusottelu = 0"));
     for (const auto& r : rs.rows) {
-        const ottelut::StoredFlags f{flagOf(r[6]), flagOf(r[7]), flagOf(r[8]), flagOf(r[9]), flagOf(r[10]), flagOf(r[11])};
+        const ottelut::StoredFlags f{flagOf(r[6]), flagOf(r[7]),  flagOf(r[8]),
+                                     flagOf(r[9]), flagOf(r[10]), flagOf(r[11])};
         const auto d = ottelut::Tilastokirjaus(ottelut::classifyStored(f, false), r[4].toInt(), r[5].toInt(),
-                                                   pointsOf(r[12].toString()));
+                                               pointsOf(r[12].toString()));
         apply(rows, Key(r[0].toInt(), r[1].toInt()), Key(r[2].toInt(), r[3].toInt()), d, 1);
     }
     return rows;
@@ -113,7 +115,10 @@ QList<qint32> identities(const Rows& rows)
     return out;
 }
 
-QList<qint32> zeros(int n) { return QList<qint32>(n, 0); }
+QList<qint32> zeros(int n)
+{
+    return QList<qint32>(n, 0);
+}
 
 Pisteet randomPoints(QRandomGenerator& rng)
 {
@@ -140,13 +145,20 @@ OttelunTiedot randomMatch(QRandomGenerator& rng, const QList<Key>& teams)
 // What the save counts for an entry, by the entry's own flags.
 ottelut::MatchDeltas entryDeltas(const OttelunTiedot& t, const Pisteet& p)
 {
-    const auto o = ottelut::deriveOutcome(t.giKotiTulos[0], t.giVierasTulos[0], t.pbKotiJatkovoitto, t.pbVierasJatkovoitto,
-                                              t.pbRankkarikisa, t.jatkoaikaRasti, t.rankkariRasti);
-    return ottelut::Tilastokirjaus(ottelut::classifyEntry(o, t.harjoitusottelu), t.giKotiTulos[0], t.giVierasTulos[0], p);
+    const auto o = ottelut::deriveOutcome(t.giKotiTulos[0], t.giVierasTulos[0], t.pbKotiJatkovoitto,
+                                          t.pbVierasJatkovoitto, t.pbRankkarikisa, t.jatkoaikaRasti, t.rankkariRasti);
+    return ottelut::Tilastokirjaus(ottelut::classifyEntry(o, t.harjoitusottelu), t.giKotiTulos[0], t.giVierasTulos[0],
+                                   p);
 }
 
-Key homeOf(const OttelunTiedot& t) { return Key(t.miKotiLiiga, t.miKotiJoukkue); }
-Key awayOf(const OttelunTiedot& t) { return Key(t.miVierasLiiga, t.miVierasJoukkue); }
+Key homeOf(const OttelunTiedot& t)
+{
+    return Key(t.miKotiLiiga, t.miKotiJoukkue);
+}
+Key awayOf(const OttelunTiedot& t)
+{
+    return Key(t.miVierasLiiga, t.miVierasJoukkue);
+}
 
 // Two leagues of four teams; a match may pair teams of different leagues or a team with itself.
 QList<Key> makeTeams(fixture::Environment& env)
@@ -164,8 +176,8 @@ QList<Key> makeTeams(fixture::Environment& env)
 Pisteet pointsFromComment(const QString& kommentit)
 {
     const QStringList n = kommentit.split(QLatin1Char(' '));
-    return {qint16(n.value(0).toInt()), qint16(n.value(1).toInt()), qint16(n.value(2).toInt()), qint16(n.value(3).toInt()),
-            qint16(n.value(4).toInt())};
+    return {qint16(n.value(0).toInt()), qint16(n.value(1).toInt()), qint16(n.value(2).toInt()),
+            qint16(n.value(3).toInt()), qint16(n.value(4).toInt())};
 }
 
 } // namespace
@@ -220,11 +232,13 @@ void TestTilastojenEheys::randomSavesAndDeletionsKeepRowsTrue()
 
         const Rows actual = databaseRows(env.db());
         QCOMPARE(dump(actual), dump(model));
-        QCOMPARE(dump(withoutPoints(actual)), dump(withoutPoints(rebuiltFromStoredMatches(env.db(), [](const QString&) { return Pisteet{}; }))));
+        QCOMPARE(dump(withoutPoints(actual)),
+                 dump(withoutPoints(rebuiltFromStoredMatches(env.db(), [](const QString&) { return Pisteet{}; }))));
         QCOMPARE(identities(actual), zeros(int(actual.size()) * 11));
         QCOMPARE(env.count(QStringLiteral("SELECT count(*) FROM Ottelut")), qint64(stored.size()));
     }
-    QVERIFY2(saves >= 200 && deletions >= 200, qPrintable(QStringLiteral("%1 saves, %2 deletions").arg(saves).arg(deletions)));
+    QVERIFY2(saves >= 200 && deletions >= 200,
+             qPrintable(QStringLiteral("%1 saves, %2 deletions").arg(saves).arg(deletions)));
 }
 
 void TestTilastojenEheys::killedWhileSavingLeavesNoHalfMatch()
@@ -242,7 +256,8 @@ void TestTilastojenEheys::killedWhileSavingLeavesNoHalfMatch()
         QProcess child;
         child.setProcessChannelMode(QProcess::SeparateChannels);
         child.start(QStringLiteral(SAVE_LOOP),
-                    {fixture::modeName(), env.folder.path(), env.folder.keyFile(), QString::number(round + 1), teamArg.join(QLatin1Char(','))});
+                    {fixture::modeName(), env.folder.path(), env.folder.keyFile(), QString::number(round + 1),
+                     teamArg.join(QLatin1Char(','))});
         QVERIFY(child.waitForStarted(10000));
         // Let it store a handful, then kill it at some moment of its work.
         const int wanted = 12 + int(rng.bounded(0, 12));
@@ -254,7 +269,8 @@ void TestTilastojenEheys::killedWhileSavingLeavesNoHalfMatch()
         QVERIFY(child.waitForFinished(10000));
         out += child.readAll();
         // A line the kill cut short reports nothing.
-        const QStringList lines = QString::fromUtf8(out.left(out.lastIndexOf('\n'))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList lines =
+            QString::fromUtf8(out.left(out.lastIndexOf('\n'))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^!"))), QStringList());
         QVERIFY2(lines.size() >= wanted, qPrintable(QString::fromUtf8(child.readAllStandardError())));
@@ -268,7 +284,8 @@ void TestTilastojenEheys::killedWhileSavingLeavesNoHalfMatch()
         // The file opens whole, every reported save is there unless a deletion of it had begun,
         // every reported deletion is gone, and every row is exactly the rule over the matches
         // that are stored.
-        QCOMPARE(env.db().query(QStringLiteral("PRAGMA integrity_check")).rows.value(0).value(0).toString(), QStringLiteral("ok"));
+        QCOMPARE(env.db().query(QStringLiteral("PRAGMA integrity_check")).rows.value(0).value(0).toString(),
+                 QStringLiteral("ok"));
         QSet<qint32> storedIds;
         for (const auto& r : env.db().query(QStringLiteral("SELECT Peli_Id FROM Ottelut")).rows)
             storedIds.insert(r[0].toInt());

@@ -49,28 +49,33 @@ void TestTulosteksti::formatting_data()
 {
     QTest::addColumn<Tulosrivi>("r");
     QTest::addColumn<QString>("teksti");
-    QTest::newRow("regulation 3-2") << rivi(3, 2, {1, 0, 0, 1, 2, 1}, false, false, true) << QStringLiteral("  3 - 2  ( 1-0,0-1,2-1 )");
+    QTest::newRow("regulation 3-2") << rivi(3, 2, {1, 0, 0, 1, 2, 1}, false, false, true)
+                                    << QStringLiteral("  3 - 2  ( 1-0,0-1,2-1 )");
     QTest::newRow("10-2 no periods") << rivi(10, 2) << QStringLiteral(" 10 - 2  ( x-x,x-x,x-x )");
     QTest::newRow("home overtime win") << rivi(3, 2, {1, 0, 0, 1, 1, 1}, true, false, true)
                                        << QStringLiteral("  3 - 2  ( 1-0,0-1,1-1 ) ja.");
     QTest::newRow("away overtime win") << rivi(1, 2, {1, 0, 0, 1, 0, 0}, true, false, false, true)
                                        << QStringLiteral("  1 - 2  ( 1-0,0-1,0-0 ) ja.");
-    QTest::newRow("overtime draw, periods") << rivi(2, 2, {1, 1, 0, 0, 1, 1}, true) << QStringLiteral("  2 - 2  ( 1-1,0-0,1-1 )");
-    QTest::newRow("overtime draw, no periods") << rivi(2, 2, {}, true) << QStringLiteral("  2 - 2  ( x-x,x-x,x-x ) ja.");
-    QTest::newRow("overtime before shootout, no periods") << rivi(2, 1, {}, true, true, true)
-                                                          << QStringLiteral("  2 - 1  ( x-x,x-x,x-x ) ja.");
+    QTest::newRow("overtime draw, periods")
+        << rivi(2, 2, {1, 1, 0, 0, 1, 1}, true) << QStringLiteral("  2 - 2  ( 1-1,0-0,1-1 )");
+    QTest::newRow("overtime draw, no periods")
+        << rivi(2, 2, {}, true) << QStringLiteral("  2 - 2  ( x-x,x-x,x-x ) ja.");
+    QTest::newRow("overtime before shootout, no periods")
+        << rivi(2, 1, {}, true, true, true) << QStringLiteral("  2 - 1  ( x-x,x-x,x-x ) ja.");
     QTest::newRow("shootout goals") << rivi(3, 2, {1, 0, 1, 1, 0, 1}, false, true, true, false, false, 3, 2)
                                     << QStringLiteral("  3 - 2  ( 1-0,1-1,0-1 ) rl. 3-2");
-    QTest::newRow("shootout, home goals not given") << rivi(3, 2, {1, 0, 1, 1, 0, 1}, false, true, true, false, false, -1, 2)
-                                                    << QStringLiteral("  3 - 2  ( 1-0,1-1,0-1 ) rl.");
-    QTest::newRow("shootout, no periods") << rivi(3, 2, {}, false, true, true, false, false, 3, 2)
-                                          << QStringLiteral("  3 - 2  ( x-x,x-x,x-x ) rl.");
-    QTest::newRow("overtime and shootout, periods") << rivi(3, 2, {1, 0, 1, 1, 0, 1}, true, true, true, false, false, 4, 3)
-                                                    << QStringLiteral("  3 - 2  ( 1-0,1-1,0-1 ) ja. rl. 4-3");
+    QTest::newRow("shootout, home goals not given")
+        << rivi(3, 2, {1, 0, 1, 1, 0, 1}, false, true, true, false, false, -1, 2)
+        << QStringLiteral("  3 - 2  ( 1-0,1-1,0-1 ) rl.");
+    QTest::newRow("shootout, no periods")
+        << rivi(3, 2, {}, false, true, true, false, false, 3, 2) << QStringLiteral("  3 - 2  ( x-x,x-x,x-x ) rl.");
+    QTest::newRow("overtime and shootout, periods")
+        << rivi(3, 2, {1, 0, 1, 1, 0, 1}, true, true, true, false, false, 4, 3)
+        << QStringLiteral("  3 - 2  ( 1-0,1-1,0-1 ) ja. rl. 4-3");
     QTest::newRow("practice, periods") << rivi(1, 0, {1, 0, 0, 0, 0, 0}, false, false, true, false, true)
                                        << QStringLiteral("  1 - 0  ( 1-0,0-0,0-0 ) harj.");
-    QTest::newRow("practice, no periods") << rivi(1, 0, {}, false, false, true, false, true)
-                                          << QStringLiteral("  1 - 0  ( x-x,x-x,x-x ) harj.");
+    QTest::newRow("practice, no periods")
+        << rivi(1, 0, {}, false, false, true, false, true) << QStringLiteral("  1 - 0  ( x-x,x-x,x-x ) harj.");
     QTest::newRow("practice shootout") << rivi(2, 1, {}, false, true, true, false, true)
                                        << QStringLiteral("  2 - 1  ( x-x,x-x,x-x ) rl. harj.");
     QTest::newRow("10-12") << rivi(10, 12) << QStringLiteral(" 10 - 12 ( x-x,x-x,x-x )");
@@ -153,7 +158,8 @@ void TestTulosteksti::roundTrip()
     QFETCH(Tulosrivi, r);
     const QString t = ottelut::formatTulosteksti(r);
     QCOMPARE(ottelut::parseLopputulos(t, 1), QStringLiteral("%1 - %2").arg(r.kotimaalit).arg(r.vierasmaalit));
-    const QString era1 = r.erat[0] == -1 ? QStringLiteral("x-x") : QStringLiteral("%1-%2").arg(r.erat[0]).arg(r.erat[1]);
+    const QString era1 =
+        r.erat[0] == -1 ? QStringLiteral("x-x") : QStringLiteral("%1-%2").arg(r.erat[0]).arg(r.erat[1]);
     QCOMPARE(ottelut::parseLopputulos(t, 2), era1);
     QCOMPARE(ottelut::parseLopputulos(t, 5), t.mid(t.indexOf(QLatin1Char(')')) + 1));
 }

@@ -55,7 +55,8 @@ int main(int argc, char** argv)
             t.giVierasTulos[0] = 2;
             t.aika = QDateTime(QDate(2026, 2, 3), QTime(18, 30));
             const auto r = ottelut::TallennaOttelu(*db, t, p);
-            report(r.outcome == ottelut::SaveOutcome::Written ? QStringLiteral("done") : QStringLiteral("failed ") + r.description);
+            report(r.outcome == ottelut::SaveOutcome::Written ? QStringLiteral("done")
+                                                              : QStringLiteral("failed ") + r.description);
         }
         if (what == QLatin1String("match-deletion"))
             ottelut::PoistaOttelu(*db, args[5].toInt(), p);

@@ -23,20 +23,26 @@ void TestConnectionString::valuesAreQuoted_data()
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("expected");
     QTest::newRow("plain") << QStringLiteral("/opt/tarvanti")
-                           << QStringLiteral("FILEDSN={/opt/tarvanti/Versalo.dsn};DRIVER={SQLite3};"
-                                             "Database=file:/opt/tarvanti/Data/Versalo.mdb;NoCreat=1;UID=sa;Timeout=3000");
-    QTest::newRow("blank and letters") << QStringLiteral("/home/pää kansio")
-                                       << QStringLiteral("FILEDSN={/home/pää kansio/Versalo.dsn};DRIVER={SQLite3};"
-                                                         "Database=file:/home/p%C3%A4%C3%A4%20kansio/Data/Versalo.mdb;NoCreat=1;UID=sa;Timeout=3000");
-    QTest::newRow("semicolon and setting") << QStringLiteral("/opt/a=b;Timeout=1")
-                                           << QStringLiteral("DRIVER={SQLite3};"
-                                                             "Database=file:/opt/a%3Db%3BTimeout%3D1/Data/Versalo.mdb;NoCreat=1;UID=sa;Timeout=3000");
-    QTest::newRow("closing brace doubled") << QStringLiteral("/opt/x}y{")
-                                           << QStringLiteral("FILEDSN={/opt/x}}y{/Versalo.dsn};DRIVER={SQLite3};"
-                                                             "Database=file:/opt/x%7Dy%7B/Data/Versalo.mdb;NoCreat=1;UID=sa;Timeout=3000");
-    QTest::newRow("URI characters") << QStringLiteral("/opt/x?mode=memory#%41")
-                                    << QStringLiteral("FILEDSN={/opt/x?mode=memory#%41/Versalo.dsn};DRIVER={SQLite3};"
-                                                      "Database=file:/opt/x%3Fmode%3Dmemory%23%2541/Data/Versalo.mdb;NoCreat=1;UID=sa;Timeout=3000");
+                           << QStringLiteral(
+                                  "FILEDSN={/opt/tarvanti/Versalo.dsn};DRIVER={SQLite3};"
+                                  "Database=file:/opt/tarvanti/Data/Versalo.mdb;NoCreat=1;UID=sa;Timeout=3000");
+    QTest::newRow("blank and letters")
+        << QStringLiteral("/home/pää kansio")
+        << QStringLiteral("FILEDSN={/home/pää kansio/Versalo.dsn};DRIVER={SQLite3};"
+                          "Database=file:/home/p%C3%A4%C3%A4%20kansio/Data/Versalo.mdb;NoCreat=1;UID=sa;Timeout=3000");
+    QTest::newRow("semicolon and setting")
+        << QStringLiteral("/opt/a=b;Timeout=1")
+        << QStringLiteral("DRIVER={SQLite3};"
+                          "Database=file:/opt/a%3Db%3BTimeout%3D1/Data/Versalo.mdb;NoCreat=1;UID=sa;Timeout=3000");
+    QTest::newRow("closing brace doubled")
+        << QStringLiteral("/opt/x}y{")
+        << QStringLiteral("FILEDSN={/opt/x}}y{/Versalo.dsn};DRIVER={SQLite3};"
+                          "Database=file:/opt/x%7Dy%7B/Data/Versalo.mdb;NoCreat=1;UID=sa;Timeout=3000");
+    QTest::newRow("URI characters")
+        << QStringLiteral("/opt/x?mode=memory#%41")
+        << QStringLiteral(
+               "FILEDSN={/opt/x?mode=memory#%41/Versalo.dsn};DRIVER={SQLite3};"
+               "Database=file:/opt/x%3Fmode%3Dmemory%23%2541/Data/Versalo.mdb;NoCreat=1;UID=sa;Timeout=3000");
 }
 
 void TestConnectionString::valuesAreQuoted()
@@ -73,16 +79,19 @@ void TestConnectionString::folderWithSeparatorsOpens()
     kaynnistys::avaa(*c);
     // A setting read out of the path would have changed the journal of the file for good.
     QCOMPARE(c->query(QStringLiteral("PRAGMA journal_mode")).rows.value(0).value(0).toString(), QStringLiteral("wal"));
-    c->execute(QStringLiteral("INSERT INTO Liigat (LiiganNimi, Kaytossa) VALUES (?, ?)"), {QStringLiteral("Polkuliiga"), true});
+    c->execute(QStringLiteral("INSERT INTO Liigat (LiiganNimi, Kaytossa) VALUES (?, ?)"),
+               {QStringLiteral("Polkuliiga"), true});
     c->close();
 
     // The row is in the folder's own file, read without any connection string.
     db::SqlCipherConnection direct(folder + QStringLiteral("/Data/Versalo.mdb"));
     direct.open();
-    const auto rs = direct.query(QStringLiteral("SELECT count(*) FROM Liigat WHERE LiiganNimi = ?"), {QStringLiteral("Polkuliiga")});
+    const auto rs = direct.query(QStringLiteral("SELECT count(*) FROM Liigat WHERE LiiganNimi = ?"),
+                                 {QStringLiteral("Polkuliiga")});
     QCOMPARE(rs.rows.value(0).value(0).toLongLong(), qint64(1));
     direct.close();
-    QCOMPARE(QDir(folder + QStringLiteral("/Data")).entryList({QStringLiteral("*.mdb")}, QDir::Files), QStringList{QStringLiteral("Versalo.mdb")});
+    QCOMPARE(QDir(folder + QStringLiteral("/Data")).entryList({QStringLiteral("*.mdb")}, QDir::Files),
+             QStringList{QStringLiteral("Versalo.mdb")});
     QCOMPARE(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{name});
 }
 

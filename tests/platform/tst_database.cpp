@@ -28,11 +28,13 @@ namespace {
 QStringList filesUnder(const QString& folder)
 {
     QStringList out;
-    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
         const QFileInfo fi = it.fileInfo();
-        out << QDir(folder).relativeFilePath(fi.filePath()) + (fi.isDir() ? QStringLiteral("/") : QStringLiteral(" %1").arg(fi.size()));
+        out << QDir(folder).relativeFilePath(fi.filePath()) +
+                (fi.isDir() ? QStringLiteral("/") : QStringLiteral(" %1").arg(fi.size()));
     }
     out.sort();
     return out;
@@ -250,7 +252,8 @@ void TestDatabase::missingDataSourceFileStaysMissing()
     {
         auto c = folder.connect();
         QVERIFY(c->isOpen());
-        QCOMPARE(c->query(QStringLiteral("SELECT Kantaversio FROM Versiot")).rows.value(0).value(0).toString(), QStringLiteral("1.04"));
+        QCOMPARE(c->query(QStringLiteral("SELECT Kantaversio FROM Versiot")).rows.value(0).value(0).toString(),
+                 QStringLiteral("1.04"));
     }
     QCOMPARE(dsnFilesIn(folder.path()), 0);
     QVERIFY(!QFileInfo::exists(folder.path() + QLatin1Char('/') + fileName));
@@ -286,8 +289,12 @@ void TestDatabase::unreadableFileIsWrongKey()
         db::installConnectionHook();
         db::setDatabaseKey({});
         sqlite3* h = nullptr;
-        QCOMPARE(sqlite3_open_v2(QFile::encodeName(file).constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), SQLITE_OK);
-        QCOMPARE(sqlite3_exec(h, "CREATE TABLE Versiot (Kantaversio TEXT); INSERT INTO Versiot VALUES ('1.04');", nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(file).constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                 nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_exec(h, "CREATE TABLE Versiot (Kantaversio TEXT); INSERT INTO Versiot VALUES ('1.04');",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
         sqlite3_close(h);
         QVERIFY(readAll(file).startsWith("SQLite format 3"));
     } else if (what == QLatin1String("random")) {
@@ -311,7 +318,8 @@ void TestDatabase::unreadableFileIsWrongKey()
     QVERIFY(e);
     QCOMPARE(e->kind(), db::FailureKind::WrongKey);
     QCOMPARE(e->code(), 26);
-    QVERIFY2(e->description().contains(QLatin1String("file is encrypted or is not a database")), qPrintable(e->description()));
+    QVERIFY2(e->description().contains(QLatin1String("file is encrypted or is not a database")),
+             qPrintable(e->description()));
     QVERIFY2(e->source().startsWith(expectedSource(*c)), qPrintable(e->source()));
     QVERIFY(!c->isOpen());
     QCOMPARE(readAll(file), before);
@@ -342,7 +350,8 @@ void TestDatabase::openConnection()
     QVERIFY(!version.rows[0].value(0).toString().isEmpty());
     // FULL: a change that was reported written survives a power cut.
     QCOMPARE(c->query(QStringLiteral("PRAGMA synchronous")).rows.value(0).value(0), QVariant(qint64(2)));
-    QCOMPARE(c->sourceName(), fixture::odbcMode() ? QStringLiteral("unixODBC/SQLite3 ODBC") : QStringLiteral("SQLCipher"));
+    QCOMPARE(c->sourceName(),
+             fixture::odbcMode() ? QStringLiteral("unixODBC/SQLite3 ODBC") : QStringLiteral("SQLCipher"));
     c->close();
     QVERIFY(!c->isOpen());
     QVERIFY(failureOf([&] { c->query(QStringLiteral("SELECT 1")); }));
@@ -362,12 +371,23 @@ void TestDatabase::failuresAreClassified_data()
     QTest::addColumn<db::FailureKind>("kind");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
-    QTest::newRow("query of a missing table") << "query" << "SELECT * FROM EiOle" << db::FailureKind::NoSuchTable << 1 << "no such table: EiOle";
-    QTest::newRow("insert into a missing table") << "execute" << "INSERT INTO EiOle VALUES (1)" << db::FailureKind::NoSuchTable << 1 << "no such table: EiOle";
-    QTest::newRow("recordset over a dropped Versiot") << "dropped" << "SELECT * FROM Versiot" << db::FailureKind::NoSuchTable << 1 << "no such table: Versiot";
-    QTest::newRow("syntax error") << "query" << "SELEC 1" << db::FailureKind::Other << 1 << "syntax error";
-    QTest::newRow("missing column") << "query" << "SELECT EiOle FROM Liigat" << db::FailureKind::Other << 1 << "no such column: EiOle";
-    QTest::newRow("NOT NULL violated") << "execute" << "INSERT INTO Liigat (LiiganNimi) VALUES (NULL)" << db::FailureKind::Other << 19 << "NOT NULL constraint failed";
+    QTest::newRow("query of a missing table")
+        << "query"
+        << "SELECT * FROM EiOle" << db::FailureKind::NoSuchTable << 1 << "no such table: EiOle";
+    QTest::newRow("insert into a missing table")
+        << "execute"
+        << "INSERT INTO EiOle VALUES (1)" << db::FailureKind::NoSuchTable << 1 << "no such table: EiOle";
+    QTest::newRow("recordset over a dropped Versiot")
+        << "dropped"
+        << "SELECT * FROM Versiot" << db::FailureKind::NoSuchTable << 1 << "no such table: Versiot";
+    QTest::newRow("syntax error") << "query"
+                                  << "SELEC 1" << db::FailureKind::Other << 1 << "syntax error";
+    QTest::newRow("missing column") << "query"
+                                    << "SELECT EiOle FROM Liigat" << db::FailureKind::Other << 1
+                                    << "no such column: EiOle";
+    QTest::newRow("NOT NULL violated") << "execute"
+                                       << "INSERT INTO Liigat (LiiganNimi) VALUES (NULL)" << db::FailureKind::Other
+                                       << 19 << "NOT NULL constraint failed";
 }
 
 void TestDatabase::failuresAreClassified()
@@ -395,7 +415,10 @@ void TestDatabase::failuresAreClassified()
     QVERIFY2(e->description().contains(text), qPrintable(e->description()));
     QVERIFY2(e->source().startsWith(expectedSource(*c)), qPrintable(e->source()));
     if (fixture::odbcMode())
-        QVERIFY2(QRegularExpression(QStringLiteral(R"(^unixODBC/SQLite3 ODBC \([0-9A-Z]{5}\)$)")).match(e->source()).hasMatch(), qPrintable(e->source()));
+        QVERIFY2(QRegularExpression(QStringLiteral(R"(^unixODBC/SQLite3 ODBC \([0-9A-Z]{5}\)$)"))
+                     .match(e->source())
+                     .hasMatch(),
+                 qPrintable(e->source()));
     // The connection stays usable.
     QCOMPARE(c->query(QStringLiteral("SELECT count(*) FROM Linkit")).rows.value(0).value(0), QVariant(qint64(6)));
 }
@@ -410,7 +433,8 @@ void TestDatabase::rowsChanged_data()
     QTest::newRow("delete some") << "DELETE FROM Linkit WHERE Linkki_Id > 4" << qint64(2) << qint64(4);
     QTest::newRow("delete none") << "DELETE FROM Linkit WHERE Linkki_Id = 99" << qint64(0) << qint64(6);
     QTest::newRow("insert one") << "INSERT INTO Linkit (Linkki_Id) VALUES (7)" << qint64(1) << qint64(7);
-    QTest::newRow("insert from select") << "INSERT INTO Linkit SELECT Linkki_Id + 10, Linkki FROM Linkit" << qint64(6) << qint64(12);
+    QTest::newRow("insert from select") << "INSERT INTO Linkit SELECT Linkki_Id + 10, Linkki FROM Linkit" << qint64(6)
+                                        << qint64(12);
 }
 
 void TestDatabase::rowsChanged()
@@ -434,8 +458,11 @@ void TestDatabase::lastInsertId()
     const qint64 second = c->lastInsertId();
     QVERIFY(first > 0);
     QCOMPARE(second, first + 1);
-    QCOMPARE(c->query(QStringLiteral("SELECT Joukkuelista_Id FROM Liigat WHERE LiiganNimi = ?"), {QStringLiteral("Mestis")}).rows.value(0).value(0),
-             QVariant(second));
+    QCOMPARE(
+        c->query(QStringLiteral("SELECT Joukkuelista_Id FROM Liigat WHERE LiiganNimi = ?"), {QStringLiteral("Mestis")})
+            .rows.value(0)
+            .value(0),
+        QVariant(second));
     // A failed insert leaves the last id as it was.
     QVERIFY(failureOf([&] { c->execute(QStringLiteral("INSERT INTO Liigat (LiiganNimi) VALUES (NULL)")); }));
     QCOMPARE(c->lastInsertId(), second);
@@ -445,8 +472,9 @@ void TestDatabase::columnNamesAsDeclared()
 {
     fixture::ProgramFolder folder;
     auto c = folder.connect();
-    QCOMPARE(c->query(QStringLiteral("SELECT * FROM Liigat WHERE 0")).columns,
-             (QStringList{QStringLiteral("Joukkuelista_Id"), QStringLiteral("LiiganNimi"), QStringLiteral("Kaytossa")}));
+    QCOMPARE(
+        c->query(QStringLiteral("SELECT * FROM Liigat WHERE 0")).columns,
+        (QStringList{QStringLiteral("Joukkuelista_Id"), QStringLiteral("LiiganNimi"), QStringLiteral("Kaytossa")}));
     // A column named in other case comes back as the table declares it.
     QCOMPARE(c->query(QStringLiteral("SELECT joukkue_id, Joukkue AS Nimi, count(*) FROM Joukkueet")).columns,
              (QStringList{QStringLiteral("Joukkue_Id"), QStringLiteral("Nimi"), QStringLiteral("count(*)")}));
@@ -466,25 +494,32 @@ void TestDatabase::resultTypes_data()
     QTest::newRow("INTEGER") << "SELECT Kapasiteetti FROM Joukkueet" << 0 << QVariant(qint64(6614));
     QTest::newRow("negative boolean") << "SELECT Kaytossa FROM Liigat" << 0 << QVariant(qint64(-1));
     QTest::newRow("NULL in SMALLINT") << "SELECT Kotimaalit FROM Ottelut" << 0 << QVariant();
-    QTest::newRow("empty TEXT default") << "SELECT Kaupunki FROM Joukkueet" << 0 << QVariant(QString(QLatin1String("")));
-    QTest::newRow("ISO date stays text") << "SELECT TapahtumaAika FROM Ottelut" << 0 << QVariant(QStringLiteral("2024-01-02 19:30:00"));
-    QTest::newRow("digits in TEXT stay text") << "SELECT Puh FROM Joukkueet" << 0 << QVariant(QStringLiteral("0401234567"));
+    QTest::newRow("empty TEXT default") << "SELECT Kaupunki FROM Joukkueet" << 0
+                                        << QVariant(QString(QLatin1String("")));
+    QTest::newRow("ISO date stays text") << "SELECT TapahtumaAika FROM Ottelut" << 0
+                                         << QVariant(QStringLiteral("2024-01-02 19:30:00"));
+    QTest::newRow("digits in TEXT stay text")
+        << "SELECT Puh FROM Joukkueet" << 0 << QVariant(QStringLiteral("0401234567"));
     QTest::newRow("name") << "SELECT Joukkue FROM Joukkueet" << 0 << QVariant(QStringLiteral("Kärpät"));
     QTest::newRow("max of nothing") << "SELECT max(Maalit) FROM Tiedot WHERE 0" << 0 << QVariant();
     QTest::newRow("sum") << "SELECT sum(Linkki_Id) FROM Linkit" << 0 << QVariant(qint64(21));
     QTest::newRow("average") << "SELECT avg(Linkki_Id) FROM Linkit" << 0 << QVariant(3.5);
     QTest::newRow("real literal") << "SELECT 2.0" << 0 << QVariant(2.0);
     QTest::newRow("integer arithmetic") << "SELECT Kapasiteetti - 6000 FROM Joukkueet" << 0 << QVariant(qint64(614));
-    QTest::newRow("text expression with digits") << "SELECT substr(TapahtumaAika, 1, 4) FROM Ottelut" << 0 << QVariant(QStringLiteral("2024"));
+    QTest::newRow("text expression with digits")
+        << "SELECT substr(TapahtumaAika, 1, 4) FROM Ottelut" << 0 << QVariant(QStringLiteral("2024"));
     QTest::newRow("blob literal") << "SELECT x'00ff41'" << 0 << QVariant(QByteArray("\x00\xff\x41", 3));
     QTest::newRow("NULL literal") << "SELECT NULL" << 0 << QVariant();
     // The first row decides nothing when it is NULL: the later rows still read as numbers.
     QTest::newRow("numbers after a NULL first row")
-        << "SELECT CASE WHEN Linkki_Id = 1 THEN NULL ELSE Linkki_Id * 10 END FROM Linkit ORDER BY Linkki_Id" << 2 << QVariant(qint64(30));
+        << "SELECT CASE WHEN Linkki_Id = 1 THEN NULL ELSE Linkki_Id * 10 END FROM Linkit ORDER BY Linkki_Id" << 2
+        << QVariant(qint64(30));
     QTest::newRow("reals after a NULL first row")
-        << "SELECT CASE WHEN Linkki_Id = 1 THEN NULL ELSE Linkki_Id / 2.0 END FROM Linkit ORDER BY Linkki_Id" << 2 << QVariant(1.5);
+        << "SELECT CASE WHEN Linkki_Id = 1 THEN NULL ELSE Linkki_Id / 2.0 END FROM Linkit ORDER BY Linkki_Id" << 2
+        << QVariant(1.5);
     QTest::newRow("digit text after a NULL first row")
-        << "SELECT CASE WHEN Linkki_Id = 1 THEN NULL ELSE '00' || Linkki_Id END FROM Linkit ORDER BY Linkki_Id" << 2 << QVariant(QStringLiteral("003"));
+        << "SELECT CASE WHEN Linkki_Id = 1 THEN NULL ELSE '00' || Linkki_Id END FROM Linkit ORDER BY Linkki_Id" << 2
+        << QVariant(QStringLiteral("003"));
 }
 
 void TestDatabase::resultTypes()
@@ -495,7 +530,8 @@ void TestDatabase::resultTypes()
     fixture::ProgramFolder folder;
     auto c = folder.connect();
     c->execute(QStringLiteral("INSERT INTO Liigat (LiiganNimi, Kaytossa) VALUES ('SM-liiga', -1)"));
-    c->execute(QStringLiteral("INSERT INTO Joukkueet (Joukkuelista_Id, Joukkue, PerustamisVuosi, Kapasiteetti, Puh) VALUES (1, 'Kärpät', 1946, 6614, '0401234567')"));
+    c->execute(QStringLiteral(
+        "INSERT INTO Joukkueet (Joukkuelista_Id, Joukkue, PerustamisVuosi, Kapasiteetti, Puh) VALUES (1, 'Kärpät', 1946, 6614, '0401234567')"));
     c->execute(QStringLiteral("INSERT INTO Ottelut (Kotijoukkue_Id, TapahtumaAika) VALUES (1, '2024-01-02 19:30:00')"));
     const db::ResultSet rs = c->query(sql);
     QVERIFY(row < rs.rows.size());
@@ -528,7 +564,9 @@ void TestDatabase::textRoundTrip()
     fixture::ProgramFolder folder;
     auto c = folder.connect();
     c->execute(QStringLiteral("INSERT INTO Ottelut (Kommentit) VALUES (?)"), {text});
-    const auto rs = c->query(QStringLiteral("SELECT Kommentit, typeof(Kommentit), length(Kommentit) FROM Ottelut WHERE Kommentit = ?"), {text});
+    const auto rs = c->query(
+        QStringLiteral("SELECT Kommentit, typeof(Kommentit), length(Kommentit) FROM Ottelut WHERE Kommentit = ?"),
+        {text});
     QCOMPARE(rs.rows.size(), 1);
     QCOMPARE(rs.rows[0].value(0).typeId(), int(QMetaType::QString));
     QCOMPARE(rs.rows[0].value(0).toString(), text);
@@ -552,8 +590,10 @@ void TestDatabase::parameterStorage_data()
     QTest::newRow("large qint64") << QVariant(qint64(1) << 40) << "integer" << QVariant(qint64(1) << 40);
     QTest::newRow("double") << QVariant(2.5) << "real" << QVariant(2.5);
     QTest::newRow("digits as text") << QVariant(QStringLiteral("007")) << "text" << QVariant(QStringLiteral("007"));
-    QTest::newRow("blob") << QVariant(QByteArray("\x00\x01\xfe\xff", 4)) << "blob" << QVariant(QByteArray("\x00\x01\xfe\xff", 4));
-    QTest::newRow("date and time") << QVariant(QDateTime(QDate(2024, 3, 9), QTime(18, 5, 7))) << "text" << QVariant(QStringLiteral("2024-03-09 18:05:07"));
+    QTest::newRow("blob") << QVariant(QByteArray("\x00\x01\xfe\xff", 4)) << "blob"
+                          << QVariant(QByteArray("\x00\x01\xfe\xff", 4));
+    QTest::newRow("date and time") << QVariant(QDateTime(QDate(2024, 3, 9), QTime(18, 5, 7))) << "text"
+                                   << QVariant(QStringLiteral("2024-03-09 18:05:07"));
     QTest::newRow("date") << QVariant(QDate(2024, 3, 9)) << "text" << QVariant(QStringLiteral("2024-03-09 00:00:00"));
 }
 
@@ -574,7 +614,8 @@ void TestDatabase::parameterStorage()
     QCOMPARE(rs.rows[0].value(1), readBack);
     // The same value bound again finds the row.
     if (readBack.isValid())
-        QCOMPARE(c->query(QStringLiteral("SELECT count(*) FROM Arvot WHERE v = ?"), {param}).rows.value(0).value(0), QVariant(qint64(1)));
+        QCOMPARE(c->query(QStringLiteral("SELECT count(*) FROM Arvot WHERE v = ?"), {param}).rows.value(0).value(0),
+                 QVariant(qint64(1)));
 }
 
 void TestDatabase::boundRealKeepsPrecision()
@@ -586,7 +627,8 @@ void TestDatabase::boundRealKeepsPrecision()
     c->execute(QStringLiteral("INSERT INTO Arvot (v) VALUES (?)"), {v});
     QCOMPARE(c->query(QStringLiteral("SELECT v = 0.1 + 0.2, v = 0.3 FROM Arvot")).rows.value(0),
              (QVector<QVariant>{QVariant(qint64(1)), QVariant(qint64(0))}));
-    QCOMPARE(c->query(QStringLiteral("SELECT count(*) FROM Arvot WHERE v = ?"), {v}).rows.value(0).value(0), QVariant(qint64(1)));
+    QCOMPARE(c->query(QStringLiteral("SELECT count(*) FROM Arvot WHERE v = ?"), {v}).rows.value(0).value(0),
+             QVariant(qint64(1)));
     // Read back, the ODBC driver hands over SQLite's text of the value, which has 15 significant
     // digits; the direct connection reads the stored double itself.
     const QVariant back = c->query(QStringLiteral("SELECT v FROM Arvot")).rows.value(0).value(0);
@@ -604,12 +646,18 @@ void TestDatabase::fieldsByPosition_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
-    QTest::newRow("Tiedot") << "Tiedot" << 32 << "Joukkuelista_Id" << "Vierasjatkoaikahaviot";
-    QTest::newRow("Versiot") << "Versiot" << 1 << "Kantaversio" << "Kantaversio";
-    QTest::newRow("Kuntopuntari_temp") << "Kuntopuntari_temp" << 9 << "Joukkue" << "Pisteet";
-    QTest::newRow("Asetukset") << "Asetukset" << 13 << "Voittopisteet" << "NaytaSartaValiviiva";
-    QTest::newRow("Ottelut") << "Ottelut" << 25 << "Peli_Id" << "Harjoitusottelu";
-    QTest::newRow("Liigat") << "Liigat" << 3 << "Joukkuelista_Id" << "Kaytossa";
+    QTest::newRow("Tiedot") << "Tiedot" << 32 << "Joukkuelista_Id"
+                            << "Vierasjatkoaikahaviot";
+    QTest::newRow("Versiot") << "Versiot" << 1 << "Kantaversio"
+                             << "Kantaversio";
+    QTest::newRow("Kuntopuntari_temp") << "Kuntopuntari_temp" << 9 << "Joukkue"
+                                       << "Pisteet";
+    QTest::newRow("Asetukset") << "Asetukset" << 13 << "Voittopisteet"
+                               << "NaytaSartaValiviiva";
+    QTest::newRow("Ottelut") << "Ottelut" << 25 << "Peli_Id"
+                             << "Harjoitusottelu";
+    QTest::newRow("Liigat") << "Liigat" << 3 << "Joukkuelista_Id"
+                            << "Kaytossa";
 }
 
 void TestDatabase::fieldsByPosition()
@@ -691,8 +739,10 @@ void TestDatabase::typedReads_data()
     QTest::newRow("32768") << QVariant(32768) << false << 0 << true << true << "32768";
     QTest::newRow("40000") << QVariant(40000) << false << 0 << true << true << "40000";
     QTest::newRow("5000000000") << QVariant(qint64(5000000000LL)) << false << 0 << false << true << "5000000000";
-    QTest::newRow("digits as text become a number") << QVariant(QStringLiteral("12")) << true << 12 << true << true << "12";
-    QTest::newRow("word in a number column") << QVariant(QStringLiteral("abc")) << false << 0 << false << false << "abc";
+    QTest::newRow("digits as text become a number")
+        << QVariant(QStringLiteral("12")) << true << 12 << true << true << "12";
+    QTest::newRow("word in a number column")
+        << QVariant(QStringLiteral("abc")) << false << 0 << false << false << "abc";
 }
 
 void TestDatabase::typedReads()
@@ -705,7 +755,9 @@ void TestDatabase::typedReads()
     QFETCH(QString, text);
     fixture::Environment env;
     const qint16 league = env.addLeague(QStringLiteral("SM-liiga"));
-    env.db().execute(QStringLiteral("INSERT INTO Joukkueet (Joukkuelista_Id, Joukkue, PerustamisVuosi) VALUES (?, 'Kärpät', ?)"), {league, stored});
+    env.db().execute(
+        QStringLiteral("INSERT INTO Joukkueet (Joukkuelista_Id, Joukkue, PerustamisVuosi) VALUES (?, 'Kärpät', ?)"),
+        {league, stored});
     db::Recordset rs(env.db(), QStringLiteral("SELECT * FROM Joukkueet"));
     const db::Field f = rs.field(QStringLiteral("PerustamisVuosi"));
     QCOMPARE(f.isNull(), !stored.isValid());
@@ -751,8 +803,9 @@ void TestDatabase::addNewSettingsDefaults()
     db::Recordset rs(env.db(), QStringLiteral("SELECT * FROM Asetukset"));
     QVERIFY(rs.isEmpty());
     rs.addNew();
-    for (const char* name : {"Voittopisteet", "Tasapelipisteet", "Haviopisteet", "Jatkoaikavoittopisteet", "Jatkoaikahaviopisteet",
-                             "Jatkoaikahavioilmanmaalivahtia", "Luetutottelutlkm", "Ottelulistausvali", "Luettujenotteluidenlkm"})
+    for (const char* name :
+         {"Voittopisteet", "Tasapelipisteet", "Haviopisteet", "Jatkoaikavoittopisteet", "Jatkoaikahaviopisteet",
+          "Jatkoaikahavioilmanmaalivahtia", "Luetutottelutlkm", "Ottelulistausvali", "Luettujenotteluidenlkm"})
         rs.setValue(QString::fromLatin1(name), 3);
     rs.update();
     QCOMPARE(rs.field(QStringLiteral("EkaKaynnistys")).toInt16(), qint16(-1));
@@ -821,7 +874,9 @@ void TestDatabase::updateAndDeleteCurrentRow()
     rs.setValue(QStringLiteral("Kapasiteetti"), 6614);
     rs.update();
     QCOMPARE(rs.field(QStringLiteral("Kaupunki")).toText(), QStringLiteral("Oulu"));
-    QCOMPARE(env.count(QStringLiteral("SELECT count(*) FROM Joukkueet WHERE Kaupunki = 'Oulu' AND Kapasiteetti = 6614")), qint64(1));
+    QCOMPARE(
+        env.count(QStringLiteral("SELECT count(*) FROM Joukkueet WHERE Kaupunki = 'Oulu' AND Kapasiteetti = 6614")),
+        qint64(1));
     QCOMPARE(env.count(QStringLiteral("SELECT count(*) FROM Joukkueet WHERE Kaupunki = ''")), qint64(2));
 
     rs.deleteCurrent();
@@ -906,14 +961,22 @@ void TestDatabase::findComparesNames_data()
 {
     QTest::addColumn<QString>("asked");
     QTest::addColumn<QString>("found");
-    QTest::newRow("as stored") << "Kärpät" << "Kärpät";
-    QTest::newRow("upper case") << "KÄRPÄT" << "Kärpät";
-    QTest::newRow("lower case") << "kärpät" << "Kärpät";
-    QTest::newRow("a is not ä") << "Karpat" << "";
-    QTest::newRow("trailing blank counts") << "Kärpät " << "";
-    QTest::newRow("Å upper and lower") << "åland" << "Åland";
-    QTest::newRow("apostrophe") << "o'neil" << "O'Neil";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("as stored") << "Kärpät"
+                               << "Kärpät";
+    QTest::newRow("upper case") << "KÄRPÄT"
+                                << "Kärpät";
+    QTest::newRow("lower case") << "kärpät"
+                                << "Kärpät";
+    QTest::newRow("a is not ä") << "Karpat"
+                                << "";
+    QTest::newRow("trailing blank counts") << "Kärpät "
+                                           << "";
+    QTest::newRow("Å upper and lower") << "åland"
+                                       << "Åland";
+    QTest::newRow("apostrophe") << "o'neil"
+                                << "O'Neil";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestDatabase::findComparesNames()
@@ -932,7 +995,8 @@ void TestDatabase::findComparesNames()
         QCOMPARE(rs.field(QStringLiteral("Joukkue")).toText(), found);
     }
     // The database compares the same way.
-    QCOMPARE(env.count(QStringLiteral("SELECT count(*) FROM Joukkueet WHERE Joukkue = ?"), {asked}), qint64(found.isEmpty() ? 0 : 1));
+    QCOMPARE(env.count(QStringLiteral("SELECT count(*) FROM Joukkueet WHERE Joukkue = ?"), {asked}),
+             qint64(found.isEmpty() ? 0 : 1));
 }
 
 void TestDatabase::findFromCurrentAndByNumber()
@@ -966,13 +1030,17 @@ void TestDatabase::writtenValuesAsStored_data()
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QString>("storedType");
     QTest::addColumn<QVariant>("stored");
-    QTest::newRow("null QString is empty text") << "Kaupunki" << QVariant(QString()) << "text" << QVariant(QString(QLatin1String("")));
+    QTest::newRow("null QString is empty text")
+        << "Kaupunki" << QVariant(QString()) << "text" << QVariant(QString(QLatin1String("")));
     QTest::newRow("invalid is NULL") << "Kaupunki" << QVariant() << "null" << QVariant();
     QTest::newRow("true is -1") << "PerustamisVuosi" << QVariant(true) << "integer" << QVariant(qint64(-1));
     QTest::newRow("false is 0") << "PerustamisVuosi" << QVariant(false) << "integer" << QVariant(qint64(0));
-    QTest::newRow("apostrophe") << "Joukkue" << QVariant(QStringLiteral("O'Neil")) << "text" << QVariant(QStringLiteral("O'Neil"));
-    QTest::newRow("two apostrophes") << "Valmentaja" << QVariant(QStringLiteral("D'Arcy O''Brien")) << "text" << QVariant(QStringLiteral("D'Arcy O''Brien"));
-    QTest::newRow("text digits in INTEGER") << "Kapasiteetti" << QVariant(QStringLiteral("4200")) << "integer" << QVariant(qint64(4200));
+    QTest::newRow("apostrophe") << "Joukkue" << QVariant(QStringLiteral("O'Neil")) << "text"
+                                << QVariant(QStringLiteral("O'Neil"));
+    QTest::newRow("two apostrophes") << "Valmentaja" << QVariant(QStringLiteral("D'Arcy O''Brien")) << "text"
+                                     << QVariant(QStringLiteral("D'Arcy O''Brien"));
+    QTest::newRow("text digits in INTEGER")
+        << "Kapasiteetti" << QVariant(QStringLiteral("4200")) << "integer" << QVariant(qint64(4200));
 }
 
 void TestDatabase::writtenValuesAsStored()
@@ -1129,7 +1197,8 @@ void TestDatabase::failedCommitIsRolledBack()
     auto c = folder.connect();
     c->execute(QStringLiteral("PRAGMA foreign_keys = ON"));
     c->execute(QStringLiteral("CREATE TEMP TABLE Vanhempi (Id INTEGER PRIMARY KEY)"));
-    c->execute(QStringLiteral("CREATE TEMP TABLE Lapsi (VanhempiId INTEGER REFERENCES Vanhempi (Id) DEFERRABLE INITIALLY DEFERRED)"));
+    c->execute(QStringLiteral(
+        "CREATE TEMP TABLE Lapsi (VanhempiId INTEGER REFERENCES Vanhempi (Id) DEFERRABLE INITIALLY DEFERRED)"));
     const auto e = failureOf([&] {
         db::Transaction tx(*c);
         addLeague(*c, QStringLiteral("A"));
@@ -1158,8 +1227,9 @@ void TestDatabase::standingQueriesUseTheIndexes_data()
 {
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QStringList>("indexes"); // the indexes the plan searches, in its order
-    QTest::newRow("team lookup by name") << QStringLiteral("SELECT Joukkue_Id FROM Joukkueet WHERE Joukkue = 'HPK' AND Joukkuelista_Id = 1")
-                                         << QStringList{QStringLiteral("Joukkueet_Liiga")};
+    QTest::newRow("team lookup by name")
+        << QStringLiteral("SELECT Joukkue_Id FROM Joukkueet WHERE Joukkue = 'HPK' AND Joukkuelista_Id = 1")
+        << QStringList{QStringLiteral("Joukkueet_Liiga")};
     QTest::newRow("teams of a league") << QStringLiteral("SELECT COUNT(*) FROM Joukkueet WHERE Joukkuelista_Id = 1")
                                        << QStringList{QStringLiteral("Joukkueet_Liiga")};
     QTest::newRow("matches of two leagues, newest first")
@@ -1175,7 +1245,8 @@ void TestDatabase::standingQueriesUseTheIndexes_data()
     QTest::newRow("a team's matches for its deletion")
         << QStringLiteral("SELECT Peli_Id FROM Ottelut WHERE Kotijoukkue_Id = 3 OR Vierasjoukkue_Id = 3")
         << QStringList{QStringLiteral("Ottelut_Koti"), QStringLiteral("Ottelut_Vieras")};
-    QTest::newRow("statistics row") << QStringLiteral("SELECT Ottelut FROM Tiedot WHERE Joukkuelista_Id = 1 AND Joukkue_Id = 2")
+    QTest::newRow("statistics row") << QStringLiteral(
+                                           "SELECT Ottelut FROM Tiedot WHERE Joukkuelista_Id = 1 AND Joukkue_Id = 2")
                                     << QStringList{QStringLiteral("Tiedot_Liiga_Joukkue")};
 }
 
@@ -1203,24 +1274,34 @@ void TestDatabase::noIndexOnANameColumn()
     fixture::ProgramFolder folder;
     auto c = folder.connect();
     QStringList columns;
-    for (const auto& index : c->query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name")).rows)
+    for (const auto& index :
+         c->query(
+              QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name"))
+             .rows)
         for (const auto& col : c->query(QStringLiteral("PRAGMA index_info('%1')").arg(index.value(0).toString())).rows)
             columns << index.value(0).toString() + QLatin1Char('.') + col.value(2).toString();
-    QCOMPARE(columns, (QStringList{QStringLiteral("Joukkueet_Liiga.Joukkuelista_Id"), QStringLiteral("Ottelut_Koti.Kotijoukkue_Id"),
-                                   QStringLiteral("Ottelut_Koti.TapahtumaAika"), QStringLiteral("Ottelut_Liigat.Kotijoukkuelista_Id"),
-                                   QStringLiteral("Ottelut_Liigat.Vierasjoukkuelista_Id"), QStringLiteral("Ottelut_Liigat.TapahtumaAika"),
-                                   QStringLiteral("Ottelut_Vieras.Vierasjoukkue_Id"), QStringLiteral("Ottelut_Vieras.TapahtumaAika"),
-                                   QStringLiteral("Tiedot_Liiga_Joukkue.Joukkuelista_Id"), QStringLiteral("Tiedot_Liiga_Joukkue.Joukkue_Id")}));
+    QCOMPARE(columns,
+             (QStringList{
+                 QStringLiteral("Joukkueet_Liiga.Joukkuelista_Id"), QStringLiteral("Ottelut_Koti.Kotijoukkue_Id"),
+                 QStringLiteral("Ottelut_Koti.TapahtumaAika"), QStringLiteral("Ottelut_Liigat.Kotijoukkuelista_Id"),
+                 QStringLiteral("Ottelut_Liigat.Vierasjoukkuelista_Id"), QStringLiteral("Ottelut_Liigat.TapahtumaAika"),
+                 QStringLiteral("Ottelut_Vieras.Vierasjoukkue_Id"), QStringLiteral("Ottelut_Vieras.TapahtumaAika"),
+                 QStringLiteral("Tiedot_Liiga_Joukkue.Joukkuelista_Id"),
+                 QStringLiteral("Tiedot_Liiga_Joukkue.Joukkue_Id")}));
 }
 
 void TestDatabase::datesAsStoredAndOtherForms_data()
 {
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<QDateTime>("read");
-    QTest::newRow("stored form") << QVariant(QStringLiteral("2026-01-17 18:30:05")) << QDateTime(QDate(2026, 1, 17), QTime(18, 30, 5));
-    QTest::newRow("leap day, midnight") << QVariant(QStringLiteral("2024-02-29 00:00:00")) << QDateTime(QDate(2024, 2, 29), QTime(0, 0));
-    QTest::newRow("last second of a year") << QVariant(QStringLiteral("1999-12-31 23:59:59")) << QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59));
-    QTest::newRow("ISO form with T") << QVariant(QStringLiteral("2026-01-17T18:30:05")) << QDateTime(QDate(2026, 1, 17), QTime(18, 30, 5));
+    QTest::newRow("stored form") << QVariant(QStringLiteral("2026-01-17 18:30:05"))
+                                 << QDateTime(QDate(2026, 1, 17), QTime(18, 30, 5));
+    QTest::newRow("leap day, midnight") << QVariant(QStringLiteral("2024-02-29 00:00:00"))
+                                        << QDateTime(QDate(2024, 2, 29), QTime(0, 0));
+    QTest::newRow("last second of a year")
+        << QVariant(QStringLiteral("1999-12-31 23:59:59")) << QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59));
+    QTest::newRow("ISO form with T") << QVariant(QStringLiteral("2026-01-17T18:30:05"))
+                                     << QDateTime(QDate(2026, 1, 17), QTime(18, 30, 5));
     QTest::newRow("date alone") << QVariant(QStringLiteral("2026-01-17")) << QDateTime(QDate(2026, 1, 17), QTime(0, 0));
     QTest::newRow("no such day") << QVariant(QStringLiteral("2026-02-30 10:00:00")) << QDateTime();
     QTest::newRow("no such hour") << QVariant(QStringLiteral("2026-02-03 25:00:00")) << QDateTime();

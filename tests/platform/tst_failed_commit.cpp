@@ -23,7 +23,8 @@ Setup prepare(const fixture::ProgramFolder& folder, bool withMatch)
 {
     auto c = folder.connect();
     Setup s;
-    c->execute(QStringLiteral("INSERT INTO Liigat (LiiganNimi, Kaytossa) VALUES (?, ?)"), {QStringLiteral("Levyliiga"), true});
+    c->execute(QStringLiteral("INSERT INTO Liigat (LiiganNimi, Kaytossa) VALUES (?, ?)"),
+               {QStringLiteral("Levyliiga"), true});
     s.liiga = qint16(c->lastInsertId());
     for (const QString& name : {QStringLiteral("Kotka"), QStringLiteral("Vaasa")}) {
         c->execute(QStringLiteral("INSERT INTO Joukkueet (Joukkuelista_Id, Joukkue) VALUES (?, ?)"), {s.liiga, name});
@@ -31,7 +32,8 @@ Setup prepare(const fixture::ProgramFolder& folder, bool withMatch)
         c->execute(QStringLiteral("INSERT INTO Tiedot (Joukkuelista_Id, Joukkue_Id) VALUES (?, ?)"), {s.liiga, id});
         (s.koti == 0 ? s.koti : s.vieras) = id;
     }
-    c->execute(QStringLiteral("INSERT INTO Liigat (LiiganNimi, Kaytossa) VALUES (?, ?)"), {QStringLiteral("Kohdeliiga"), true});
+    c->execute(QStringLiteral("INSERT INTO Liigat (LiiganNimi, Kaytossa) VALUES (?, ?)"),
+               {QStringLiteral("Kohdeliiga"), true});
     s.kohde = qint16(c->lastInsertId());
     if (withMatch) {
         ottelut::OttelunTiedot t;
@@ -105,7 +107,11 @@ void TestFailedCommit::toldIsWhatIsStored()
     // What a fresh start of the program finds.
     auto c = folder.connect();
     const qint64 matches = c->query(QStringLiteral("SELECT count(*) FROM Ottelut")).rows.value(0).value(0).toLongLong();
-    const qint64 copies = c->query(QStringLiteral("SELECT count(*) FROM Joukkueet WHERE Joukkuelista_Id = ?"), {s.kohde}).rows.value(0).value(0).toLongLong();
+    const qint64 copies =
+        c->query(QStringLiteral("SELECT count(*) FROM Joukkueet WHERE Joukkuelista_Id = ?"), {s.kohde})
+            .rows.value(0)
+            .value(0)
+            .toLongLong();
     // What the change leaves behind when it took effect: a match more, a copied team, or a match less.
     const bool changed = save ? matches == 1 : copy ? copies == 1 : matches == 0;
     QVERIFY2(toldDone == changed, qPrintable(QStringLiteral("told: %1, matches stored: %2").arg(out[0]).arg(matches)));

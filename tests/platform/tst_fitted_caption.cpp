@@ -34,22 +34,23 @@ private slots:
 void TestFittedCaption::fitted_data()
 {
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("widest");  // the face is as wide as this text
-    QTest::addColumn<int>("lines");       // and this many lines high
+    QTest::addColumn<QString>("widest"); // the face is as wide as this text
+    QTest::addColumn<int>("lines"); // and this many lines high
     QTest::addColumn<QString>("shown");
 
     const QString kaarpat = QStringLiteral("Siirry Oulun Kärpät:n kotisivulle");
     QTest::newRow("fits") << kaarpat << kaarpat << 1 << kaarpat;
     QTest::newRow("fits, higher face") << kaarpat << kaarpat << 2 << kaarpat;
-    QTest::newRow("cut within a word") << kaarpat << QStringLiteral("Siirry Oulun K…") << 1 << QStringLiteral("Siirry Oulun K…");
+    QTest::newRow("cut within a word") << kaarpat << QStringLiteral("Siirry Oulun K…") << 1
+                                       << QStringLiteral("Siirry Oulun K…");
     QTest::newRow("cut after a word drops the blank")
         << kaarpat << QStringLiteral("Siirry Oulun…") << 1 << QStringLiteral("Siirry Oulun…");
     QTest::newRow("two lines") << kaarpat << QStringLiteral("Siirry Oulun Kärpät:n") << 2
                                << QStringLiteral("Siirry Oulun Kärpät:n\nkotisivulle");
     QTest::newRow("two lines, more room than words") << kaarpat << QStringLiteral("Siirry Oulun Kärpät:n") << 3
                                                      << QStringLiteral("Siirry Oulun Kärpät:n\nkotisivulle");
-    QTest::newRow("first word wider than the face") << QStringLiteral("Kotisivulle siirtyminen") << QStringLiteral("Ko…") << 2
-                                                    << QStringLiteral("Ko…");
+    QTest::newRow("first word wider than the face")
+        << QStringLiteral("Kotisivulle siirtyminen") << QStringLiteral("Ko…") << 2 << QStringLiteral("Ko…");
     QTest::newRow("no room") << kaarpat << QString() << 1 << QStringLiteral("…");
 }
 
@@ -68,7 +69,8 @@ void TestFittedCaption::secondLineIsCutWhenTheRestIsTooLong()
 {
     const QFontMetrics fm(lomakefontti());
     const QSize room(fm.horizontalAdvance(QStringLiteral("Siirry Porin Ässät")), 2 * fm.lineSpacing());
-    const QStringList shown = fitCaption(QStringLiteral("Siirry Porin Ässät Juniorit ry:n kotisivulle"), fm, room).split(QLatin1Char('\n'));
+    const QStringList shown =
+        fitCaption(QStringLiteral("Siirry Porin Ässät Juniorit ry:n kotisivulle"), fm, room).split(QLatin1Char('\n'));
     QCOMPARE(shown.size(), 2);
     QCOMPARE(shown[0], QStringLiteral("Siirry Porin Ässät"));
     QVERIFY2(shown[1].startsWith(QStringLiteral("Juniorit")), qPrintable(shown[1]));

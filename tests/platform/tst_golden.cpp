@@ -28,11 +28,14 @@ void TestGolden::differenceNamesTheLine_data()
 {
     QTest::addColumn<QByteArray>("output");
     QTest::addColumn<QString>("difference");
-    QTest::newRow("second line") << QByteArray("Rivi yksi\nToinen rivi\n")
-                                 << "golden/kultainen_esimerkki.txt line 2: expected \"Toinen rivi: Kärpät – Ässät\", got \"Toinen rivi\"";
-    QTest::newRow("line missing") << QByteArray("Rivi yksi\n")
-                                  << "golden/kultainen_esimerkki.txt line 2: expected \"Toinen rivi: Kärpät – Ässät\", got \"\"";
-    QTest::newRow("line more") << kSame + "kolmas\n" << "golden/kultainen_esimerkki.txt line 3: expected \"\", got \"kolmas\"";
+    QTest::newRow("second line")
+        << QByteArray("Rivi yksi\nToinen rivi\n")
+        << "golden/kultainen_esimerkki.txt line 2: expected \"Toinen rivi: Kärpät – Ässät\", got \"Toinen rivi\"";
+    QTest::newRow("line missing")
+        << QByteArray("Rivi yksi\n")
+        << "golden/kultainen_esimerkki.txt line 2: expected \"Toinen rivi: Kärpät – Ässät\", got \"\"";
+    QTest::newRow("line more") << kSame + "kolmas\n"
+                               << "golden/kultainen_esimerkki.txt line 3: expected \"\", got \"kolmas\"";
     QTest::newRow("line ends") << QByteArray(kSame).replace("\n", "\r\n")
                                << "golden/kultainen_esimerkki.txt line 1: expected \"Rivi yksi\", got \"Rivi yksi\r\"";
 }
@@ -41,14 +44,16 @@ void TestGolden::differenceNamesTheLine()
 {
     QFETCH(QByteArray, output);
     QFETCH(QString, difference);
-    QCOMPARE(golden::difference(output, QStringLiteral("golden/kultainen_esimerkki.txt")), std::optional<QString>(difference));
+    QCOMPARE(golden::difference(output, QStringLiteral("golden/kultainen_esimerkki.txt")),
+             std::optional<QString>(difference));
 }
 
 void TestGolden::missingGoldenFileFailsAndIsNotWritten()
 {
     const QString name = QStringLiteral("golden/ei_ole.txt");
     const QString path = golden::dataFolder() + QLatin1Char('/') + name;
-    QCOMPARE(golden::difference(kSame, name), std::optional<QString>(QStringLiteral("the golden file %1 is missing").arg(path)));
+    QCOMPARE(golden::difference(kSame, name),
+             std::optional<QString>(QStringLiteral("the golden file %1 is missing").arg(path)));
     QVERIFY(!QFile::exists(path));
 }
 

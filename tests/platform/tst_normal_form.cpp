@@ -11,13 +11,16 @@
 
 namespace {
 
-const QString kComposed = QStringLiteral("\u00C4ss\u00E4t");            // Ässät
-const QString kDecomposed = QStringLiteral("A\u0308ssa\u0308t");         // the same, decomposed
+const QString kComposed = QStringLiteral("\u00C4ss\u00E4t"); // Ässät
+const QString kDecomposed = QStringLiteral("A\u0308ssa\u0308t"); // the same, decomposed
 
 QByteArray storedBytes(db::Connection& c, qint16 league)
 {
     return c.query(QStringLiteral("SELECT hex(LiiganNimi) FROM Liigat WHERE Joukkuelista_Id = ?"), {league})
-        .rows.value(0).value(0).toString().toLatin1();
+        .rows.value(0)
+        .value(0)
+        .toString()
+        .toLatin1();
 }
 
 } // namespace
@@ -88,8 +91,9 @@ void TestNormalForm::importLineFindsTeamInEitherForm()
     const qint16 league = env.addLeague(QStringLiteral("SM-liiga"));
     const qint16 home = env.addTeam(league, stored);
     const qint16 away = env.addTeam(league, QStringLiteral("HPK"));
-    const auto r = match_entry::lueSiirtorivi(QStringLiteral("12.1. :  ") + inFile + QStringLiteral(" - HPK 3-2 (1-0, 0-1, 2-1)"),
-                                              [&](const QString& name) { return env.bas.HaeJoukkueId(name, league); });
+    const auto r =
+        match_entry::lueSiirtorivi(QStringLiteral("12.1. :  ") + inFile + QStringLiteral(" - HPK 3-2 (1-0, 0-1, 2-1)"),
+                                   [&](const QString& name) { return env.bas.HaeJoukkueId(name, league); });
     QCOMPARE(r.miKotiJoukkue, home);
     QCOMPARE(r.miVierasJoukkue, away);
 }

@@ -81,7 +81,8 @@ void TestReader::everyRowInOrder()
         names << r.field(0).toText();
         return true;
     });
-    QCOMPARE(names, QStringList({QStringLiteral("Ässät-liiga"), QStringLiteral("Mestis"), QStringLiteral("Suomi-sarja")}));
+    QCOMPARE(names,
+             QStringList({QStringLiteral("Ässät-liiga"), QStringLiteral("Mestis"), QStringLiteral("Suomi-sarja")}));
     QCOMPARE(n, qint64(3));
 }
 
@@ -91,7 +92,9 @@ void TestReader::callbackStopsTheRead_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("first row") << 1 << QStringList({QStringLiteral("A")});
     QTest::newRow("second row") << 2 << QStringList({QStringLiteral("A"), QStringLiteral("B")});
-    QTest::newRow("last row") << 4 << QStringList({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    QTest::newRow("last row") << 4
+                              << QStringList({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                              QStringLiteral("D")});
 }
 
 void TestReader::callbackStopsTheRead()
@@ -113,7 +116,10 @@ void TestReader::noRowsCallsNothing()
 {
     fixture::Environment env;
     int calls = 0;
-    const qint64 n = env.db().forEachRow(kAllLeagues, [&](const db::Row&) { ++calls; return true; });
+    const qint64 n = env.db().forEachRow(kAllLeagues, [&](const db::Row&) {
+        ++calls;
+        return true;
+    });
     QCOMPARE(calls, 0);
     QCOMPARE(n, qint64(0));
 }
@@ -132,23 +138,57 @@ void TestReader::typedReadsOfARow_data()
     QTest::addColumn<QString>("expression");
     QTest::addColumn<QString>("read");
     QTest::addColumn<QString>("expected"); // the value read, or the failure's text
-    QTest::newRow("int16") << "12" << "int16" << "12";
-    QTest::newRow("int16 top") << "32767" << "int16" << "32767";
-    QTest::newRow("int16 overflow") << "32768" << "int16" << "Overflow (x)";
-    QTest::newRow("int16 underflow") << "-32769" << "int16" << "Overflow (x)";
-    QTest::newRow("int16 null") << "NULL" << "int16" << "Invalid use of Null (x)";
-    QTest::newRow("int32") << "2147483647" << "int32" << "2147483647";
-    QTest::newRow("int32 overflow") << "2147483648" << "int32" << "Overflow (x)";
-    QTest::newRow("int32 null") << "NULL" << "int32" << "Invalid use of Null (x)";
-    QTest::newRow("int64") << "9223372036854775807" << "int64" << "9223372036854775807";
-    QTest::newRow("int64 real overflow") << "1e300" << "int64" << "Overflow (x)";
-    QTest::newRow("int64 null") << "NULL" << "int64" << "Invalid use of Null (x)";
-    QTest::newRow("text") << "'Kärpät'" << "text" << "Kärpät";
-    QTest::newRow("text null") << "NULL" << "text" << "";
-    QTest::newRow("bool true") << "-1" << "bool" << "true";
-    QTest::newRow("bool false") << "0" << "bool" << "false";
-    QTest::newRow("bool null") << "NULL" << "bool" << "false";
-    QTest::newRow("date") << "'2024-02-29 18:30:00'" << "date" << "2024-02-29T18:30:00";
+    QTest::newRow("int16") << "12"
+                           << "int16"
+                           << "12";
+    QTest::newRow("int16 top") << "32767"
+                               << "int16"
+                               << "32767";
+    QTest::newRow("int16 overflow") << "32768"
+                                    << "int16"
+                                    << "Overflow (x)";
+    QTest::newRow("int16 underflow") << "-32769"
+                                     << "int16"
+                                     << "Overflow (x)";
+    QTest::newRow("int16 null") << "NULL"
+                                << "int16"
+                                << "Invalid use of Null (x)";
+    QTest::newRow("int32") << "2147483647"
+                           << "int32"
+                           << "2147483647";
+    QTest::newRow("int32 overflow") << "2147483648"
+                                    << "int32"
+                                    << "Overflow (x)";
+    QTest::newRow("int32 null") << "NULL"
+                                << "int32"
+                                << "Invalid use of Null (x)";
+    QTest::newRow("int64") << "9223372036854775807"
+                           << "int64"
+                           << "9223372036854775807";
+    QTest::newRow("int64 real overflow") << "1e300"
+                                         << "int64"
+                                         << "Overflow (x)";
+    QTest::newRow("int64 null") << "NULL"
+                                << "int64"
+                                << "Invalid use of Null (x)";
+    QTest::newRow("text") << "'Kärpät'"
+                          << "text"
+                          << "Kärpät";
+    QTest::newRow("text null") << "NULL"
+                               << "text"
+                               << "";
+    QTest::newRow("bool true") << "-1"
+                               << "bool"
+                               << "true";
+    QTest::newRow("bool false") << "0"
+                                << "bool"
+                                << "false";
+    QTest::newRow("bool null") << "NULL"
+                               << "bool"
+                               << "false";
+    QTest::newRow("date") << "'2024-02-29 18:30:00'"
+                          << "date"
+                          << "2024-02-29T18:30:00";
 }
 
 void TestReader::typedReadsOfARow()
@@ -184,12 +224,15 @@ void TestReader::fieldsByNameIgnoreCase()
     fixture::Environment env;
     const qint16 id = env.addLeague(QStringLiteral("Mestis"), false);
     QList<QVariant> got;
-    env.db().forEachRow(QStringLiteral("SELECT Joukkuelista_Id, LiiganNimi, Kaytossa FROM Liigat"), {}, [&](const db::Row& r) {
-        got << r.field(QStringLiteral("joukkuelista_id")).toInt16() << r[QStringLiteral("LIIGANNIMI")].toText()
-            << r.field(QStringLiteral("Kaytossa")).toBool() << r.size() << r.columns().join(QLatin1Char(','));
-        return true;
-    });
-    QCOMPARE(got, QList<QVariant>({id, QStringLiteral("Mestis"), false, 3, QStringLiteral("Joukkuelista_Id,LiiganNimi,Kaytossa")}));
+    env.db().forEachRow(
+        QStringLiteral("SELECT Joukkuelista_Id, LiiganNimi, Kaytossa FROM Liigat"), {}, [&](const db::Row& r) {
+            got << r.field(QStringLiteral("joukkuelista_id")).toInt16() << r[QStringLiteral("LIIGANNIMI")].toText()
+                << r.field(QStringLiteral("Kaytossa")).toBool() << r.size() << r.columns().join(QLatin1Char(','));
+            return true;
+        });
+    QCOMPARE(got,
+             QList<QVariant>(
+                 {id, QStringLiteral("Mestis"), false, 3, QStringLiteral("Joukkuelista_Id,LiiganNimi,Kaytossa")}));
 }
 
 void TestReader::missingFieldFails()
@@ -201,7 +244,8 @@ void TestReader::missingFieldFails()
     });
     QVERIFY(byName.has_value());
     QCOMPARE(byName->description(), QStringLiteral("Item cannot be found in the collection (Ei)."));
-    const auto byPosition = failureOf([&] { env.db().forEachRow(kAllLeagues, [](const db::Row& r) { return r[1].isNull(); }); });
+    const auto byPosition =
+        failureOf([&] { env.db().forEachRow(kAllLeagues, [](const db::Row& r) { return r[1].isNull(); }); });
     QVERIFY(byPosition.has_value());
     QCOMPARE(byPosition->description(), QStringLiteral("Item cannot be found in the collection (1)."));
 }
@@ -231,7 +275,8 @@ void TestReader::callbackFailurePassesThroughAndConnectionGoesOn()
     QCOMPARE(failure->description(), QStringLiteral("kesken"));
     // Nothing of the broken read stays open: a write and a read both go through.
     env.addLeague(QStringLiteral("C"));
-    QCOMPARE(readNames(env.db(), kAllLeagues), QStringList({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    QCOMPARE(readNames(env.db(), kAllLeagues),
+             QStringList({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
 }
 
 void TestReader::callbackMayRunOtherStatements()
@@ -255,14 +300,18 @@ void TestReader::scalarOfACount()
     fixture::Environment env;
     addLeagues(env, {QStringLiteral("A"), QStringLiteral("B")});
     QCOMPARE(env.db().scalar(QStringLiteral("SELECT COUNT(*) FROM Liigat")).toInt64(), qint64(2));
-    QCOMPARE(env.db().scalar(QStringLiteral("SELECT COUNT(*) FROM Liigat WHERE LiiganNimi = ?"), {QStringLiteral("b")}).toInt32(), 1);
+    QCOMPARE(env.db()
+                 .scalar(QStringLiteral("SELECT COUNT(*) FROM Liigat WHERE LiiganNimi = ?"), {QStringLiteral("b")})
+                 .toInt32(),
+             1);
 }
 
 void TestReader::scalarMissFails()
 {
     fixture::Environment env;
     const auto failure = failureOf([&] {
-        env.db().scalar(QStringLiteral("SELECT Joukkuelista_Id FROM Liigat WHERE LiiganNimi = ?"), {QStringLiteral("Ei ole")});
+        env.db().scalar(QStringLiteral("SELECT Joukkuelista_Id FROM Liigat WHERE LiiganNimi = ?"),
+                        {QStringLiteral("Ei ole")});
     });
     QVERIFY(failure.has_value());
     QCOMPARE(failure->description(), QStringLiteral("The query gave no row."));
@@ -272,9 +321,11 @@ void TestReader::scalarIfAnyMissGivesNothing()
 {
     fixture::Environment env;
     const qint16 id = env.addLeague(QStringLiteral("Mestis"));
-    const db::Query q{QStringLiteral("SELECT Joukkuelista_Id FROM Liigat WHERE LiiganNimi = ?"), {QStringLiteral("Ei ole")}};
+    const db::Query q{QStringLiteral("SELECT Joukkuelista_Id FROM Liigat WHERE LiiganNimi = ?"),
+                      {QStringLiteral("Ei ole")}};
     QVERIFY(!env.db().scalarIfAny(q).has_value());
-    const auto hit = env.db().scalarIfAny(QStringLiteral("SELECT Joukkuelista_Id FROM Liigat WHERE LiiganNimi = ?"), {QStringLiteral("MESTIS")});
+    const auto hit = env.db().scalarIfAny(QStringLiteral("SELECT Joukkuelista_Id FROM Liigat WHERE LiiganNimi = ?"),
+                                          {QStringLiteral("MESTIS")});
     QVERIFY(hit.has_value());
     QCOMPARE(hit->toInt16(), id);
 }
@@ -283,8 +334,10 @@ void TestReader::scalarNullAndOverflow_data()
 {
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QString>("failure");
-    QTest::newRow("null") << "SELECT MAX(Joukkuelista_Id) AS Suurin FROM Liigat" << "Invalid use of Null (Suurin)";
-    QTest::newRow("overflow") << "SELECT 70000 AS Iso" << "Overflow (Iso)";
+    QTest::newRow("null") << "SELECT MAX(Joukkuelista_Id) AS Suurin FROM Liigat"
+                          << "Invalid use of Null (Suurin)";
+    QTest::newRow("overflow") << "SELECT 70000 AS Iso"
+                              << "Overflow (Iso)";
 }
 
 void TestReader::scalarNullAndOverflow()
@@ -302,12 +355,14 @@ void TestReader::queryValueCarriesItsParameters()
     fixture::Environment env;
     addLeagues(env, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
     // Handed on as a value, the query keeps its parameters apart from its text.
-    const db::Query q{QStringLiteral("SELECT LiiganNimi FROM Liigat WHERE Joukkuelista_Id >= ? ORDER BY Joukkuelista_Id"), {2}};
+    const db::Query q{
+        QStringLiteral("SELECT LiiganNimi FROM Liigat WHERE Joukkuelista_Id >= ? ORDER BY Joukkuelista_Id"), {2}};
     const db::Query copy = q;
     QCOMPARE(copy, q);
     QCOMPARE(readNames(env.db(), copy), QStringList({QStringLiteral("B"), QStringLiteral("C")}));
     QCOMPARE(env.db().query(copy).rows.size(), 2);
-    QCOMPARE(env.db().execute(db::Query{QStringLiteral("DELETE FROM Liigat WHERE Joukkuelista_Id >= ?"), {2}}), qint64(2));
+    QCOMPARE(env.db().execute(db::Query{QStringLiteral("DELETE FROM Liigat WHERE Joukkuelista_Id >= ?"), {2}}),
+             qint64(2));
     QCOMPARE(env.db().scalar(db::Query{QStringLiteral("SELECT COUNT(*) FROM Liigat"), {}}).toInt64(), qint64(1));
 }
 
@@ -318,10 +373,13 @@ void TestReader::progressStepsPerRow()
     db::Progress p;
     p.start(3);
     QList<qint64> done;
-    env.db().forEachRow(kAllLeagues, [&](const db::Row&) {
-        done << p.done();
-        return true;
-    }, &p);
+    env.db().forEachRow(
+        kAllLeagues,
+        [&](const db::Row&) {
+            done << p.done();
+            return true;
+        },
+        &p);
     // Each row is handed over first and counted after.
     QCOMPARE(done, QList<qint64>({0, 1, 2}));
     QCOMPARE(p.done(), qint64(3));
@@ -372,8 +430,9 @@ void TestReader::progressListeners()
     QVERIFY(!p.step());
     p.cancel();
     p.reset();
-    QCOMPARE(log, QStringList({QStringLiteral("1:0/2/1"), QStringLiteral("2:0"), QStringLiteral("1:1/1/1"),
-                               QStringLiteral("2:1"), QStringLiteral("2:1"), QStringLiteral("2:0")}));
+    QCOMPARE(log,
+             QStringList({QStringLiteral("1:0/2/1"), QStringLiteral("2:0"), QStringLiteral("1:1/1/1"),
+                          QStringLiteral("2:1"), QStringLiteral("2:1"), QStringLiteral("2:0")}));
     QCOMPARE(p.going(), true);
     QCOMPARE(p.total(), qint64(0));
 }

@@ -29,7 +29,7 @@ Q_DECLARE_METATYPE(std::optional<platform::Answer>)
 namespace {
 
 // Acts on the dialog of type T once it is open, from inside its event loop.
-template<class T> void whenOpen(std::function<void(T*)> act)
+template <class T> void whenOpen(std::function<void(T*)> act)
 {
     auto* timer = new QTimer;
     timer->setInterval(10);
@@ -109,9 +109,12 @@ void TestSeams::messageBoxButtons_data()
     QTest::newRow("ok-cancel escape") << Buttons::OkCancel << std::optional<Answer>(Answer::Cancel) << "Esc" << okCancel
                                       << "Peruuta" << Answer::Cancel;
     QTest::newRow("yes-no yes") << Buttons::YesNo << none << "Kyllä" << yesNo << "Kyllä" << Answer::Yes;
-    QTest::newRow("yes-no no") << Buttons::YesNo << std::optional<Answer>(Answer::No) << "Ei" << yesNo << "Ei" << Answer::No;
-    QTest::newRow("yes-no-cancel cancel") << Buttons::YesNoCancel << none << "Peruuta" << yesNoCancel << "Kyllä" << Answer::Cancel;
-    QTest::newRow("yes-no-cancel escape") << Buttons::YesNoCancel << none << "Esc" << yesNoCancel << "Kyllä" << Answer::Cancel;
+    QTest::newRow("yes-no no") << Buttons::YesNo << std::optional<Answer>(Answer::No) << "Ei" << yesNo << "Ei"
+                               << Answer::No;
+    QTest::newRow("yes-no-cancel cancel")
+        << Buttons::YesNoCancel << none << "Peruuta" << yesNoCancel << "Kyllä" << Answer::Cancel;
+    QTest::newRow("yes-no-cancel escape")
+        << Buttons::YesNoCancel << none << "Esc" << yesNoCancel << "Kyllä" << Answer::Cancel;
     QTest::newRow("yes-no-cancel no") << Buttons::YesNoCancel << none << "Ei" << yesNoCancel << "Kyllä" << Answer::No;
 }
 
@@ -134,7 +137,8 @@ void TestSeams::messageBoxButtons()
             buttonNamed(box, press)->click();
     });
     platform::QtMessageBoxes boxes;
-    const Answer a = boxes.show(Icon::Question, QStringLiteral("Otsikko"), QStringLiteral("Teksti"), buttons, defaultAnswer, nullptr);
+    const Answer a = boxes.show(Icon::Question, QStringLiteral("Otsikko"), QStringLiteral("Teksti"), buttons,
+                                defaultAnswer, nullptr);
     // The captions in the order the box lays them out do not matter; which ones there are does.
     seen.sort();
     expectedCaptions.sort();
@@ -190,7 +194,8 @@ void TestSeams::inputBoxAnswers()
             d->reject();
     });
     platform::QtInputBoxes inputs;
-    const QString answer = inputs.ask(QStringLiteral("Kirjoita linkki numero 1."), QString(), QStringLiteral("vanha"), nullptr);
+    const QString answer =
+        inputs.ask(QStringLiteral("Kirjoita linkki numero 1."), QString(), QStringLiteral("vanha"), nullptr);
     QCOMPARE(answer, expected);
     QVERIFY(!answer.isNull());
     QCOMPARE(label, QStringLiteral("Kirjoita linkki numero 1."));
@@ -202,12 +207,15 @@ void TestSeams::inputBoxAnswers()
 
 void TestSeams::registeredProgram_data()
 {
-    QTest::addColumn<QByteArray>("xdgMime");   // the stand-in tool's body
+    QTest::addColumn<QByteArray>("xdgMime"); // the stand-in tool's body
     QTest::addColumn<QByteArray>("desktopExec"); // the Exec line of selain.desktop; empty: no file
-    QTest::addColumn<QString>("expected");     // "<bin>" stands for the folder of programs
-    QTest::newRow("absolute program") << QByteArray("echo selain.desktop\n") << QByteArray("<bin>/selain %u") << "<bin>/selain";
-    QTest::newRow("program on the path") << QByteArray("echo selain.desktop\n") << QByteArray("selain --uusi %U") << "<bin>/selain";
-    QTest::newRow("quoted program") << QByteArray("echo selain.desktop\n") << QByteArray("\"<bin>/selain\" %u") << "<bin>/selain";
+    QTest::addColumn<QString>("expected"); // "<bin>" stands for the folder of programs
+    QTest::newRow("absolute program") << QByteArray("echo selain.desktop\n") << QByteArray("<bin>/selain %u")
+                                      << "<bin>/selain";
+    QTest::newRow("program on the path") << QByteArray("echo selain.desktop\n") << QByteArray("selain --uusi %U")
+                                         << "<bin>/selain";
+    QTest::newRow("quoted program") << QByteArray("echo selain.desktop\n") << QByteArray("\"<bin>/selain\" %u")
+                                    << "<bin>/selain";
     QTest::newRow("no desktop file") << QByteArray("echo selain.desktop\n") << QByteArray() << "";
     QTest::newRow("nothing registered") << QByteArray("echo\n") << QByteArray("<bin>/selain %u") << "";
     QTest::newRow("look-up fails") << QByteArray("exit 1\n") << QByteArray("<bin>/selain %u") << "";
@@ -229,7 +237,8 @@ void TestSeams::registeredProgram()
     if (!desktopExec.isEmpty()) {
         QFile f(data + QStringLiteral("/applications/selain.desktop"));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[Desktop Entry]\nType=Application\nName=Selain\nExec=" + desktopExec.replace("<bin>", bin.toUtf8()) + "\n");
+        f.write("[Desktop Entry]\nType=Application\nName=Selain\nExec=" + desktopExec.replace("<bin>", bin.toUtf8()) +
+                "\n");
     }
     const QByteArray oldPath = qgetenv("PATH");
     const QByteArray oldData = qgetenv("XDG_DATA_HOME");

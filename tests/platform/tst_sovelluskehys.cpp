@@ -40,7 +40,8 @@ int main(int argc, char** argv)
     const bool firstDelivered = QCoreApplication::sendEvent(&w, &first);
     const bool secondDelivered = QCoreApplication::sendEvent(&w, &second);
     const bool ok = w.handled == 2 && !firstDelivered && !secondDelivered &&
-                    shown == QStringList{QStringLiteral("database is locked|SQLCipher"), QStringLiteral("database is locked|SQLCipher")};
+        shown ==
+            QStringList{QStringLiteral("database is locked|SQLCipher"), QStringLiteral("database is locked|SQLCipher")};
     // The plain closing line is what the test runner reads.
     std::printf("%d passed, %d failed\n", ok ? 1 : 0, ok ? 0 : 1);
     return ok ? 0 : 1;

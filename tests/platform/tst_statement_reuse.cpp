@@ -26,9 +26,10 @@ void TestStatementReuse::failedStatementRunsAgain_data()
     QTest::addColumn<QVariant>("league");
     QTest::addColumn<QVariant>("team");
     QTest::addColumn<QString>("description");
-    QTest::newRow("team without a value") << QVariant(1) << QVariant() << QStringLiteral("NOT NULL constraint failed: Tiedot.Joukkue_Id");
-    QTest::newRow("league without a value") << QVariant() << QVariant(7)
-                                            << QStringLiteral("NOT NULL constraint failed: Tiedot.Joukkuelista_Id");
+    QTest::newRow("team without a value")
+        << QVariant(1) << QVariant() << QStringLiteral("NOT NULL constraint failed: Tiedot.Joukkue_Id");
+    QTest::newRow("league without a value")
+        << QVariant() << QVariant(7) << QStringLiteral("NOT NULL constraint failed: Tiedot.Joukkuelista_Id");
 }
 
 void TestStatementReuse::failedStatementRunsAgain()
@@ -71,7 +72,11 @@ void TestStatementReuse::failedReadEndsItsRead()
     auto toinen = env.folder.connect();
     QCOMPARE(toinen->execute(QStringLiteral("UPDATE Linkit SET Linkki = 'x' WHERE Linkki_Id = 1")), 1);
     toinen->close();
-    QCOMPARE(env.db().query(QStringLiteral("SELECT Linkki FROM Linkit WHERE Linkki_Id = 1")).rows.value(0).value(0).toString(),
+    QCOMPARE(env.db()
+                 .query(QStringLiteral("SELECT Linkki FROM Linkit WHERE Linkki_Id = 1"))
+                 .rows.value(0)
+                 .value(0)
+                 .toString(),
              QStringLiteral("x"));
     QCOMPARE(env.db().query(sql, {-3}).rows.size(), 6);
 }
@@ -83,7 +88,8 @@ void TestStatementReuse::changedRowsCountedEachRun()
     // another statement, reads between them included.
     const QString update = QStringLiteral("UPDATE Linkit SET Linkki = ? WHERE Linkki_Id > ?");
     const QString remove = QStringLiteral("DELETE FROM Linkit WHERE Linkki_Id = ?");
-    const QString insert = QStringLiteral("INSERT INTO Linkit (Linkki_Id, Linkki) SELECT Linkki_Id + ?, Linkki FROM Linkit WHERE Linkki_Id <= ?");
+    const QString insert = QStringLiteral(
+        "INSERT INTO Linkit (Linkki_Id, Linkki) SELECT Linkki_Id + ?, Linkki FROM Linkit WHERE Linkki_Id <= ?");
     struct Run {
         QString sql;
         db::Params params;
@@ -130,7 +136,8 @@ void TestStatementReuse::keptStatementsInUnits()
             db::Transaction inner(c);
             QCOMPARE(c.execute(insert, {QStringLiteral("sisältä pois %1").arg(round)}), 1);
             const QString failure = failureOf([&] { c.execute(insert, {QVariant()}); });
-            QVERIFY2(failure.contains(QLatin1String("NOT NULL constraint failed: Liigat.LiiganNimi")), qPrintable(failure));
+            QVERIFY2(failure.contains(QLatin1String("NOT NULL constraint failed: Liigat.LiiganNimi")),
+                     qPrintable(failure));
         }
         QCOMPARE(c.unitDepth(), 1);
         tx.commit();

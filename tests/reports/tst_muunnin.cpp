@@ -66,25 +66,36 @@ void TestMuunnin::everyReportBecomesAPage_data()
     QTest::addColumn<QString>("tiedosto");
     QTest::addColumn<QByteArrayList>("sivulla");
     QTest::newRow("standings") << QStringLiteral("Sarjataulukko.xml")
-                               << QByteArrayList{"<title>Tarvanti -sarjataulukot</title>", "<h1>Sarjataulukko</h1>",
-                                                 "Tarvanti, versio: 0.98", "<td>&#352;koda &lt;Team&gt;</td>",
-                                                 "<td>K\xE4rp\xE4t</td>", "Raportti luotu: 14.12.2026  15:30:05",
-                                                 "<a href=\"#taulukko3\">Vierassarjataulukko</a>", "<tr class=\"karki\">",
+                               << QByteArrayList{"<title>Tarvanti -sarjataulukot</title>",
+                                                 "<h1>Sarjataulukko</h1>",
+                                                 "Tarvanti, versio: 0.98",
+                                                 "<td>&#352;koda &lt;Team&gt;</td>",
+                                                 "<td>K\xE4rp\xE4t</td>",
+                                                 "Raportti luotu: 14.12.2026  15:30:05",
+                                                 "<a href=\"#taulukko3\">Vierassarjataulukko</a>",
+                                                 "<tr class=\"karki\">",
                                                  "<td class=\"luku\">-25</td>"};
     QTest::newRow("form table") << QStringLiteral("Kuntopuntari.xml")
                                 << QByteArrayList{"<title>Tarvanti -kuntopuntarit</title>", "<h1>Kuntopuntari</h1>",
-                                                  "<a href=\"#taulukko2\">Kotikuntopuntari</a>", "<td>HIFK &amp; Co</td>"};
-    QTest::newRow("form table, abandoned") << QStringLiteral("KuntopuntariKesken.xml")
-                                           << QByteArrayList{"<title>Tarvanti -kuntopuntarit</title>", "id=\"taulukko3\""};
+                                                  "<a href=\"#taulukko2\">Kotikuntopuntari</a>",
+                                                  "<td>HIFK &amp; Co</td>"};
+    QTest::newRow("form table, abandoned")
+        << QStringLiteral("KuntopuntariKesken.xml")
+        << QByteArrayList{"<title>Tarvanti -kuntopuntarit</title>", "id=\"taulukko3\""};
     QTest::newRow("played matches") << QStringLiteral("Ottelut.xml")
-                                    << QByteArrayList{"<title>Tarvanti -ottelulistaus</title>", "<h1>Raportti pelatuista otteluista</h1>",
+                                    << QByteArrayList{"<title>Tarvanti -ottelulistaus</title>",
+                                                      "<h1>Raportti pelatuista otteluista</h1>",
                                                       "Rajatut joukkueet: Ei rajauksia",
                                                       "Otteluiden m\xE4\xE4r\xE4 on rajattu viimeiseen 4:een otteluun.",
-                                                      "<td>Hyv\xE4 &lt;peli&gt; &amp; \"yleis\xF6\"</td>", "<td class=\"keski\">x-x</td>",
-                                                      "<td>HIFK &amp; Co</td>", "<td>rl. 2-3</td>"};
+                                                      "<td>Hyv\xE4 &lt;peli&gt; &amp; \"yleis\xF6\"</td>",
+                                                      "<td class=\"keski\">x-x</td>",
+                                                      "<td>HIFK &amp; Co</td>",
+                                                      "<td>rl. 2-3</td>"};
     QTest::newRow("team statistics") << QStringLiteral("Tilasto-esimerkki.xml")
-                                     << QByteArrayList{"<title>Tarvanti -tilastolistaus</title>", "<h2>\xC4ss\xE4t (SM-liiga)</h2>",
-                                                       "<th scope=\"row\">Pisteit\xE4 / ottelu</th>", "<h2>Viimeiset 4 ottelua</h2>",
+                                     << QByteArrayList{"<title>Tarvanti -tilastolistaus</title>",
+                                                       "<h2>\xC4ss\xE4t (SM-liiga)</h2>",
+                                                       "<th scope=\"row\">Pisteit\xE4 / ottelu</th>",
+                                                       "<h2>Viimeiset 4 ottelua</h2>",
                                                        "<th scope=\"row\">P\xE4\xE4st\xF6t ka. / 3. er\xE4</th>"};
 }
 
@@ -134,11 +145,12 @@ void TestMuunnin::wholeReportThroughTheProcessor()
     a.otsikko = QStringLiteral("Sarjataulukko");
     a.nimenAlku = QStringLiteral("Tilasto(../\"A&B\")-");
     f.messages.answer(platform::Answer::Yes);
-    const auto tulos = raportti::TeeRaportti(palvelut, k.P, a, raportti::Ikkuna{}, [](raportti::XmlOut& out, const QString&, const QString&) {
-        out.rivi(QStringLiteral("<sarjataulukot>"));
-        out.rivi(QStringLiteral("</sarjataulukot>"));
-        return true;
-    });
+    const auto tulos = raportti::TeeRaportti(palvelut, k.P, a, raportti::Ikkuna{},
+                                             [](raportti::XmlOut& out, const QString&, const QString&) {
+                                                 out.rivi(QStringLiteral("<sarjataulukot>"));
+                                                 out.rivi(QStringLiteral("</sarjataulukot>"));
+                                                 return true;
+                                             });
     QCOMPARE(tulos, raportti::Tulos::Avattu);
     const QString html = k.P + QStringLiteral("/temp/Tilasto(..__A&B_)-14122026_153005.html");
     QCOMPARE(f.shell.openedDocuments(), QStringList{html});

@@ -16,8 +16,12 @@ namespace {
 // A processor that ends only after the given number of waits, or never (-1).
 class SlowProcess : public platform::RunningProcess {
 public:
-    SlowProcess(int waits, std::function<void()> onFinish) : m_left(waits), m_onFinish(std::move(onFinish)) {}
-    bool waitForFinished(int) override { step(); return m_done; }
+    SlowProcess(int waits, std::function<void()> onFinish) : m_left(waits), m_onFinish(std::move(onFinish)) { }
+    bool waitForFinished(int) override
+    {
+        step();
+        return m_done;
+    }
     bool isFinished() const override { return m_done; }
     int exitCode() const override { return 0; }
 
@@ -163,8 +167,9 @@ void TestTeeRaportti::answerNoDeletesTheXmlAndKeepsThePage()
     QCOMPARE(QFile::exists(a.xml()), false);
     QCOMPARE(QFile::exists(a.html()), true);
     QCOMPARE(a.tilat, (QStringList{"Tehdään raporttia, odota . . .", "Valmis.", "Valmis"}));
-    QCOMPARE(a.tapahtumat, (QStringList{"odotus", "raporttitila", "raporttitila pois", "osoitin", "paaikkuna piiloon",
-                                        "paaikkuna esiin", "kohdistus"}));
+    QCOMPARE(a.tapahtumat,
+             (QStringList{"odotus", "raporttitila", "raporttitila pois", "osoitin", "paaikkuna piiloon",
+                          "paaikkuna esiin", "kohdistus"}));
     QCOMPARE(a.f.shell.openedDocuments(), QStringList());
     QCOMPARE(a.f.processes.started().size(), 1);
     a.f.checkDrained();
@@ -178,7 +183,8 @@ void TestTeeRaportti::answerYesOpensThePage()
     QCOMPARE(a.f.messages.texts(), QStringList{kysymys(a.html())});
     QCOMPARE(a.f.shell.openedDocuments(), QStringList{a.html()});
     QCOMPARE(QFile::exists(a.xml()), false);
-    QCOMPARE(a.tilat, (QStringList{"Tehdään raporttia, odota . . .", "Valmis.", "Avataan raporttia, odota . . .", "Valmis"}));
+    QCOMPARE(a.tilat,
+             (QStringList{"Tehdään raporttia, odota . . .", "Valmis.", "Avataan raporttia, odota . . .", "Valmis"}));
     QCOMPARE(a.tapahtumat.last(), QStringLiteral("kohdistus"));
     QCOMPARE(a.f.processes.started().size(), 1);
 }
@@ -262,7 +268,8 @@ void TestTeeRaportti::pageCannotBeOpened()
     a.f.shell.succeed = false;
     a.f.messages.answer(Answer::Yes);
     QCOMPARE(a.aja(), raportti::Tulos::EiAuki);
-    QCOMPARE(a.f.messages.texts(), (QStringList{kysymys(a.html()), QStringLiteral("Tarvanti ei saanut raporttia auki.")}));
+    QCOMPARE(a.f.messages.texts(),
+             (QStringList{kysymys(a.html()), QStringLiteral("Tarvanti ei saanut raporttia auki.")}));
     QCOMPARE(a.f.messages.shown()[1].icon, Icon::Information);
     QCOMPARE(a.f.shell.openedDocuments(), QStringList{a.html()});
     QCOMPARE(a.f.processes.started().size(), 1);
@@ -312,7 +319,8 @@ void TestTeeRaportti::folderCannotBeMade()
     QVERIFY(tiedosto.open(QIODevice::WriteOnly));
     tiedosto.close();
     QCOMPARE(a.aja(), raportti::Tulos::Virhe);
-    QCOMPARE(a.f.messages.texts(), QStringList{QStringLiteral("Raporttikansiota ei voitu luoda:\r\n") + a.P + QStringLiteral("/temp")});
+    QCOMPARE(a.f.messages.texts(),
+             QStringList{QStringLiteral("Raporttikansiota ei voitu luoda:\r\n") + a.P + QStringLiteral("/temp")});
     QCOMPARE(a.f.messages.shown()[0].icon, Icon::Warning);
     QCOMPARE(a.f.processes.started().size(), 0);
     QCOMPARE(a.tilat.last(), QStringLiteral("Valmis."));
@@ -338,7 +346,8 @@ void TestTeeRaportti::dataReadFailure()
         throw db::DbError(QStringLiteral("database is locked"), QStringLiteral("SQLite"));
     };
     QCOMPARE(a.aja(), raportti::Tulos::Virhe);
-    QCOMPARE(a.f.messages.texts(), QStringList{QStringLiteral("Raportin tietoja ei voitu lukea:\r\ndatabase is locked")});
+    QCOMPARE(a.f.messages.texts(),
+             QStringList{QStringLiteral("Raportin tietoja ei voitu lukea:\r\ndatabase is locked")});
     QCOMPARE(a.f.processes.started().size(), 0);
     QCOMPARE(a.tilat.last(), QStringLiteral("Valmis."));
     QCOMPARE(a.tapahtumat, (QStringList{"odotus", "raporttitila", "raporttitila pois", "osoitin"}));
@@ -380,14 +389,18 @@ void TestTeeRaportti::creationTimeAfterTheBody()
     a.asetukset.juuri = QStringLiteral("Versalo_ottelut");
     a.asetukset.luontiaikaRungonJalkeen = true;
     a.asetukset.kaksiKellonLukua = false;
-    a.runko = [](raportti::XmlOut& out, const QString&, const QString&) { out.rivi(QStringLiteral("<ottelut/>")); return true; };
+    a.runko = [](raportti::XmlOut& out, const QString&, const QString&) {
+        out.rivi(QStringLiteral("<ottelut/>"));
+        return true;
+    };
     a.f.processes.canStart = false;
     a.f.messages.expectOk(QStringLiteral("XML->HTML muunnos ei onnistunut!"));
     a.aja();
     QCOMPARE(a.f.processes.started().size(), 1);
     QFile x(a.xml());
     QVERIFY(x.open(QIODevice::ReadOnly));
-    QVERIFY(x.readAll().endsWith("<ottelut/>\r\n<luontiaika>Raportti luotu: 14.12.2026  15:30:05</luontiaika>\r\n</Versalo_ottelut>\r\n"));
+    QVERIFY(x.readAll().endsWith(
+        "<ottelut/>\r\n<luontiaika>Raportti luotu: 14.12.2026  15:30:05</luontiaika>\r\n</Versalo_ottelut>\r\n"));
 }
 
 void TestTeeRaportti::hourglassUntilTheStartWasTried()
@@ -409,7 +422,11 @@ void TestTeeRaportti::clockReadTwice()
     TickingClock kello;
     a.palvelut.clock = &kello;
     QString aika, polku;
-    a.runko = [&](raportti::XmlOut&, const QString& h, const QString& t) { polku = h; aika = t; return true; };
+    a.runko = [&](raportti::XmlOut&, const QString& h, const QString& t) {
+        polku = h;
+        aika = t;
+        return true;
+    };
     a.f.messages.answer(Answer::No);
     a.aja();
     QCOMPARE(polku, a.html());
@@ -424,7 +441,9 @@ void TestTeeRaportti::safeFileName_data()
     QTest::newRow("plain") << QStringLiteral("Tilasto(Kärpät)-") << QStringLiteral("Tilasto(Kärpät)-");
     QTest::newRow("path parts") << QStringLiteral("Tilasto(../../etc/x)-") << QStringLiteral("Tilasto(.._.._etc_x)-");
     QTest::newRow("reserved") << QStringLiteral("a\\b:c*d?e\"f<g>h|i") << QStringLiteral("a_b_c_d_e_f_g_h_i");
-    QTest::newRow("controls") << QStringLiteral("a\tb\nc\x7F" "d") << QStringLiteral("a_b_c_d");
+    QTest::newRow("controls") << QStringLiteral("a\tb\nc\x7F"
+                                                "d")
+                              << QStringLiteral("a_b_c_d");
     QTest::newRow("leading dot") << QStringLiteral(".hidden") << QStringLiteral("_hidden");
     QTest::newRow("quote and blank") << QStringLiteral("Tilasto(\"A\" -o x)-") << QStringLiteral("Tilasto(_A_ -o x)-");
 }
@@ -439,7 +458,8 @@ void TestTeeRaportti::safeFileName()
     a.f.processes.canStart = false;
     a.f.messages.expectOk(QStringLiteral("XML->HTML muunnos ei onnistunut!"));
     a.aja();
-    QCOMPARE(a.f.processes.started()[0].arguments.value(1), a.P + QStringLiteral("/temp/") + nimi + QStringLiteral("14122026_153005.html"));
+    QCOMPARE(a.f.processes.started()[0].arguments.value(1),
+             a.P + QStringLiteral("/temp/") + nimi + QStringLiteral("14122026_153005.html"));
 }
 
 void TestTeeRaportti::secondReportWhileOneRuns()
@@ -486,13 +506,15 @@ void TestTeeRaportti::preparationHidesTheMainWindow_data()
     QTest::addColumn<bool>("kaynnistyy");
     QTest::addColumn<QStringList>("tapahtumat");
     QTest::addColumn<QStringList>("ilmoitukset"); // the boxes with only OK, in order
-    QTest::newRow("answered No") << true << true
-                                 << QStringList{"odotus", "paaikkuna piiloon", "suljettu", "osoitin", "paaikkuna esiin", "kohdistus"}
+    QTest::newRow("answered No") << true << true << QStringList{"odotus",  "paaikkuna piiloon", "suljettu",
+                                                                "osoitin", "paaikkuna esiin",   "kohdistus"}
                                  << QStringList();
     QTest::newRow("processor missing") << true << false
-                                       << QStringList{"odotus", "paaikkuna piiloon", "suljettu", "osoitin", "paaikkuna esiin"}
+                                       << QStringList{"odotus", "paaikkuna piiloon", "suljettu", "osoitin",
+                                                      "paaikkuna esiin"}
                                        << QStringList{"XML->HTML muunnos ei onnistunut!"};
-    QTest::newRow("preparation stops") << false << true << QStringList{"odotus", "paaikkuna piiloon", "osoitin", "paaikkuna esiin"}
+    QTest::newRow("preparation stops") << false << true
+                                       << QStringList{"odotus", "paaikkuna piiloon", "osoitin", "paaikkuna esiin"}
                                        << QStringList();
 }
 
@@ -535,7 +557,8 @@ void TestTeeRaportti::preparationFailsAfterHidingTheMainWindow()
     QCOMPARE(a.aja(), raportti::Tulos::Virhe);
     // The box comes with the main window back.
     QCOMPARE(a.tapahtumat, (QStringList{"odotus", "paaikkuna piiloon", "osoitin", "paaikkuna esiin"}));
-    QCOMPARE(a.f.messages.texts(), QStringList{QStringLiteral("Raportin tietoja ei voitu lukea:\r\nno such table: Ottelut")});
+    QCOMPARE(a.f.messages.texts(),
+             QStringList{QStringLiteral("Raportin tietoja ei voitu lukea:\r\nno such table: Ottelut")});
     QCOMPARE(a.f.processes.started().size(), 0);
     QCOMPARE(a.tilat.last(), QStringLiteral("Valmis."));
 }

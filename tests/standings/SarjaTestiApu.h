@@ -15,10 +15,11 @@ inline void tilastot(fixture::Environment& env, qint16 t, int pisteet, int maali
         const int jako = etu.isEmpty() ? 1 : 2;
         // Home and away tables order the teams the other way round.
         const int p = etu == QLatin1String("Vieras") ? 100 - pisteet : pisteet / jako;
-        env.db().execute(QStringLiteral("UPDATE Tiedot SET %1ottelut = 10, %1voitot = 3, %1tasapelit = 2, %1haviot = 5, "
-                                        "%1jatkoaikavoitot = 1, %1maalit = ?, %1paastot = ?, %1pisteet = ? WHERE Joukkue_Id = ?")
-                             .arg(etu),
-                         {maalit / jako, paastot / jako, p, t});
+        env.db().execute(
+            QStringLiteral("UPDATE Tiedot SET %1ottelut = 10, %1voitot = 3, %1tasapelit = 2, %1haviot = 5, "
+                           "%1jatkoaikavoitot = 1, %1maalit = ?, %1paastot = ?, %1pisteet = ? WHERE Joukkue_Id = ?")
+                .arg(etu),
+            {maalit / jako, paastot / jako, p, t});
     }
 }
 
@@ -41,6 +42,9 @@ inline QAction* toiminto(Lomake& l, const QString& nimi)
     return a;
 }
 
-inline double koko(QTableWidget* g, int r, int c) { return g->item(r, c) ? g->item(r, c)->font().pointSizeF() : 0.0; }
+inline double koko(QTableWidget* g, int r, int c)
+{
+    return g->item(r, c) ? g->item(r, c)->font().pointSizeF() : 0.0;
+}
 
 } // namespace sarjatesti

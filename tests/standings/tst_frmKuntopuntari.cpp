@@ -95,7 +95,8 @@ void TestFrmKuntopuntari::windowAndControls()
     QCOMPARE(k.f().widget()->windowTitle(), QStringLiteral("Kuntopuntari"));
     QCOMPARE(toiminto(k.f(), QStringLiteral("tbr_1"))->text(), QStringLiteral("Sulje          "));
     QCOMPARE(toiminto(k.f(), QStringLiteral("tbr_2"))->text(), QStringLiteral("Tee raportti  "));
-    QCOMPARE(toiminto(k.f(), QStringLiteral("tbr_2"))->toolTip(), QStringLiteral("Tekee kuntopuntarista HTML -raportin"));
+    QCOMPARE(toiminto(k.f(), QStringLiteral("tbr_2"))->toolTip(),
+             QStringLiteral("Tekee kuntopuntarista HTML -raportin"));
     QCOMPARE(toiminto(k.f(), QStringLiteral("tbr_3"))->text(), QStringLiteral("Päivitä       "));
     QCOMPARE(toiminto(k.f(), QStringLiteral("tbr_3"))->toolTip(), QStringLiteral("Päivittää kuntopuntarin"));
     QCOMPARE(k.tbs()->tabText(2), QStringLiteral("Kuntopuntari (vieras)"));
@@ -211,7 +212,8 @@ void TestFrmKuntopuntari::reportOfTheThreeTables()
     QCOMPARE(xml.count("<sarjataulukko>"), 3);
     QCOMPARE(xml.count("<sarjataulukkorivi>"), 9);
     // N as shown, 4: Ässät's last four, all won.
-    QVERIFY(xml.contains("<st_joukkue bold=\"True\">\xC4ss\xE4t</st_joukkue>\r\n<st_ottelut bold=\"True\">4</st_ottelut>"));
+    QVERIFY(
+        xml.contains("<st_joukkue bold=\"True\">\xC4ss\xE4t</st_joukkue>\r\n<st_ottelut bold=\"True\">4</st_ottelut>"));
     QVERIFY(xml.contains("<st_menestys bold=\"True\"> 4 v    </st_menestys>"));
     QCOMPARE(k.env.fakes.messages.shown().size(), 1);
     QCOMPARE(k.env.fakes.messages.shown()[0].mainWindowVisible, true);
@@ -252,11 +254,13 @@ void TestFrmKuntopuntari::scratchTableThatDoesNotEmpty()
 {
     Kunto k(false);
     k.env.db().execute(QStringLiteral("INSERT INTO Kuntopuntari_temp (Joukkue, Pisteet) VALUES ('Vanha', 99)"));
-    k.env.db().execute(QStringLiteral("CREATE TRIGGER palaa AFTER DELETE ON Kuntopuntari_temp BEGIN "
-                                      "INSERT INTO Kuntopuntari_temp (Joukkue, Pisteet) VALUES (old.Joukkue, old.Pisteet); END"));
+    k.env.db().execute(
+        QStringLiteral("CREATE TRIGGER palaa AFTER DELETE ON Kuntopuntari_temp BEGIN "
+                       "INSERT INTO Kuntopuntari_temp (Joukkue, Pisteet) VALUES (old.Joukkue, old.Pisteet); END"));
     k.f().show();
     fixture::pick(k.cbo(), 0);
-    QCOMPARE(k.env.fakes.messages.texts(), QStringList{QStringLiteral("Väliaikaisen kuntopuntaritaulun tyhjennys epäonnistui!")});
+    QCOMPARE(k.env.fakes.messages.texts(),
+             QStringList{QStringLiteral("Väliaikaisen kuntopuntaritaulun tyhjennys epäonnistui!")});
     QCOMPARE(k.env.fakes.messages.shown()[0].icon, platform::Icon::Information);
     // The reserved rows stay empty and the status is left as it was.
     QCOMPARE(k.g()->rows(), 5);

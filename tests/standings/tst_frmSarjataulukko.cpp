@@ -112,8 +112,8 @@ void TestFrmSarjataulukko::windowAndControls()
     QWidget* w = s.f().widget();
     QCOMPARE(w->windowTitle(), QStringLiteral("Sarjataulukko"));
     const QStringList napit{"Sulje          ", "Avaa tilasto  ", "Tee raportti  ", "Grafiikka    ", "Kuntopuntari "};
-    const QStringList vihjeet{"Sulkee ikkunan", "Avaa valitun joukkueen tilastotiedot", "Tekee sarjataulukosta HTML -raportin",
-                              "Näyttää graafisia tilastoja", "Kuntopuntari"};
+    const QStringList vihjeet{"Sulkee ikkunan", "Avaa valitun joukkueen tilastotiedot",
+                              "Tekee sarjataulukosta HTML -raportin", "Näyttää graafisia tilastoja", "Kuntopuntari"};
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(toiminto(s.f(), QStringLiteral("tbr_%1").arg(i + 1))->text(), napit[i]);
         QCOMPARE(toiminto(s.f(), QStringLiteral("tbr_%1").arg(i + 1))->toolTip(), vihjeet[i]);
@@ -411,7 +411,8 @@ void TestFrmSarjataulukko::formTableButton()
     // The charts window shows, listing the league's teams.
     QCOMPARE(s.env.app.lomake<frmGrafiikka>().isLoaded(), true);
     QCOMPARE(s.env.app.lomake<frmGrafiikka>().widget()->isVisible(), true);
-    QCOMPARE(fixture::find<QListWidget>(s.env.app.lomake<frmGrafiikka>(), QStringLiteral("lstJoukkueet"))->count(), int(s.t.size()));
+    QCOMPARE(fixture::find<QListWidget>(s.env.app.lomake<frmGrafiikka>(), QStringLiteral("lstJoukkueet"))->count(),
+             int(s.t.size()));
     QCOMPARE(s.f().tila(), QStringLiteral("Valmis."));
 }
 

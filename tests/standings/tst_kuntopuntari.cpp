@@ -68,7 +68,8 @@ void TestKuntopuntari::tallyOfTheLastMatches_data()
     QTest::addColumn<QStringList>("ottelut");
     QTest::addColumn<QVector<int>>("odotettu"); // Ott Vo Ta Hä Jv Ma Pä Pisteet
     QTest::newRow("regulation") << QStringList{"RW", "RL", "D"} << QVector<int>{3, 1, 1, 1, 0, 6, 8, 3 + 1 + 0};
-    QTest::newRow("overtime win is a draw and an overtime win") << QStringList{"OW"} << QVector<int>{1, 0, 1, 0, 1, 3, 2, 2};
+    QTest::newRow("overtime win is a draw and an overtime win")
+        << QStringList{"OW"} << QVector<int>{1, 0, 1, 0, 1, 3, 2, 2};
     QTest::newRow("overtime loss is a draw only") << QStringList{"OL@a"} << QVector<int>{1, 0, 1, 0, 0, 1, 4, 1};
     QTest::newRow("shootout counts as regulation") << QStringList{"SW", "SL"} << QVector<int>{2, 1, 0, 1, 0, 4, 6, 3};
     QTest::newRow("draw with the overtime mark") << QStringList{"DO"} << QVector<int>{1, 0, 1, 0, 0, 2, 2, 1};
@@ -87,7 +88,8 @@ void TestKuntopuntari::tallyOfTheLastMatches()
     QCOMPARE(sarja::laskeKuntopuntari(env.db(), g.l, 1, 5, p), sarja::KuntoTulos::Valmis);
     const auto r = rivi(sarja::lueKuntopuntari(env.db()), QStringLiteral("Ässät"));
     QVERIFY(r);
-    const QVector<int> saatu{r->ottelut, r->voitot, r->tasapelit, r->haviot, r->jatkoaikavoitot, r->maalit, r->paastot, r->pisteet};
+    const QVector<int> saatu{r->ottelut,         r->voitot, r->tasapelit, r->haviot,
+                             r->jatkoaikavoitot, r->maalit, r->paastot,   r->pisteet};
     QCOMPARE(saatu, odotettu);
 }
 
@@ -193,8 +195,9 @@ void TestKuntopuntari::scratchTableThatDoesNotEmpty()
     ottelut::kirjoita(env.db(), g.l, g.a, g.b, {"RW"});
     env.db().execute(QStringLiteral("INSERT INTO Kuntopuntari_temp (Joukkue, Pisteet) VALUES ('Vanha', 99)"));
     // A row that comes back as soon as it is deleted.
-    env.db().execute(QStringLiteral("CREATE TRIGGER palaa AFTER DELETE ON Kuntopuntari_temp BEGIN "
-                                    "INSERT INTO Kuntopuntari_temp (Joukkue, Pisteet) VALUES (old.Joukkue, old.Pisteet); END"));
+    env.db().execute(
+        QStringLiteral("CREATE TRIGGER palaa AFTER DELETE ON Kuntopuntari_temp BEGIN "
+                       "INSERT INTO Kuntopuntari_temp (Joukkue, Pisteet) VALUES (old.Joukkue, old.Pisteet); END"));
     bool tyhjennetty = false;
     QCOMPARE(sarja::laskeKuntopuntari(env.db(), g.l, 1, 5, Pisteet{}, [&] { tyhjennetty = true; }),
              sarja::KuntoTulos::TyhjennysEpaonnistui);

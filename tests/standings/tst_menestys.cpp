@@ -25,7 +25,8 @@ void TestMenestys::streakOfTheLatestMatches_data()
     QTest::addColumn<QStringList>("ottelut");
     QTest::addColumn<QString>("teksti");
     auto rivi = [](const char* nimi, const char* ottelut, const char* teksti) {
-        QTest::newRow(nimi) << QString::fromLatin1(ottelut).split(QLatin1Char(' '), Qt::SkipEmptyParts) << QString::fromLatin1(teksti);
+        QTest::newRow(nimi) << QString::fromLatin1(ottelut).split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                            << QString::fromLatin1(teksti);
     };
     rivi("no matches", "", "");
     rivi("practice only", "RW@p RW@p RW@p", "");
@@ -161,7 +162,8 @@ void TestMenestys::longStreaks()
         ottelut << (i % 2 ? QStringLiteral("RW@a") : QStringLiteral("RW"));
     ottelut << QStringLiteral("RL") << QStringLiteral("RW") << QStringLiteral("RW");
     ottelut::kirjoita(env.db(), l, t, o, ottelut);
-    QCOMPARE(raja ? sarja::MuodostaMenestys(env.db(), l, t, 1, raja) : sarja::MuodostaMenestys(env.db(), l, t, 1), teksti);
+    QCOMPARE(raja ? sarja::MuodostaMenestys(env.db(), l, t, 1, raja) : sarja::MuodostaMenestys(env.db(), l, t, 1),
+             teksti);
     // The loser's run of losses is as long.
     QCOMPARE(sarja::MuodostaMenestys(env.db(), l, o, 1), QStringLiteral(" %1 h    ").arg(voittoja));
 }

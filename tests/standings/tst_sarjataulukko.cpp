@@ -24,19 +24,23 @@ void TestSarjataulukko::queryTextPerKind_data()
 {
     QTest::addColumn<int>("taulu");
     QTest::addColumn<QString>("sql");
-    QTest::newRow("overall") << 1
-                             << QStringLiteral(" SELECT Joukkue_Id, Ottelut, Voitot, Tasapelit, Haviot,  Jatkoaikavoitot, Maalit, Paastot, "
-                                               "Pisteet  FROM Tiedot WHERE Joukkuelista_Id = 12 ORDER BY Pisteet DESC, "
-                                               "(Maalit-Paastot) DESC, Maalit DESC");
-    QTest::newRow("home") << 2
-                          << QStringLiteral(" SELECT Joukkue_Id, Kotiottelut, Kotivoitot, Kotitasapelit,  Kotihaviot, Kotijatkoaikavoitot, "
-                                            "Kotimaalit, Kotipaastot,  Kotipisteet FROM Tiedot WHERE Joukkuelista_Id = 12 ORDER BY "
-                                            "Kotipisteet DESC, (Kotimaalit-Kotipaastot) DESC, Kotimaalit DESC");
+    QTest::newRow("overall")
+        << 1
+        << QStringLiteral(" SELECT Joukkue_Id, Ottelut, Voitot, Tasapelit, Haviot,  Jatkoaikavoitot, Maalit, Paastot, "
+                          "Pisteet  FROM Tiedot WHERE Joukkuelista_Id = 12 ORDER BY Pisteet DESC, "
+                          "(Maalit-Paastot) DESC, Maalit DESC");
+    QTest::newRow("home")
+        << 2
+        << QStringLiteral(
+               " SELECT Joukkue_Id, Kotiottelut, Kotivoitot, Kotitasapelit,  Kotihaviot, Kotijatkoaikavoitot, "
+               "Kotimaalit, Kotipaastot,  Kotipisteet FROM Tiedot WHERE Joukkuelista_Id = 12 ORDER BY "
+               "Kotipisteet DESC, (Kotimaalit-Kotipaastot) DESC, Kotimaalit DESC");
     QTest::newRow("away") << 3
-                          << QStringLiteral(" SELECT Joukkue_Id, Vierasottelut, Vierasvoitot, Vierastasapelit,  Vierashaviot, "
-                                            "Vierasjatkoaikavoitot, Vierasmaalit, Vieraspaastot,  Vieraspisteet FROM Tiedot WHERE "
-                                            "Joukkuelista_Id = 12 ORDER BY Vieraspisteet DESC, (Vierasmaalit-Vieraspaastot) DESC, "
-                                            "Vierasmaalit DESC");
+                          << QStringLiteral(
+                                 " SELECT Joukkue_Id, Vierasottelut, Vierasvoitot, Vierastasapelit,  Vierashaviot, "
+                                 "Vierasjatkoaikavoitot, Vierasmaalit, Vieraspaastot,  Vieraspisteet FROM Tiedot WHERE "
+                                 "Joukkuelista_Id = 12 ORDER BY Vieraspisteet DESC, (Vierasmaalit-Vieraspaastot) DESC, "
+                                 "Vierasmaalit DESC");
 }
 
 void TestSarjataulukko::queryTextPerKind()
@@ -48,11 +52,13 @@ void TestSarjataulukko::queryTextPerKind()
 
 namespace {
 // Sets one team's nine counters of the chosen twin (prefix "", "Koti" or "Vieras").
-void aseta(fixture::Environment& env, qint16 t, const QString& etu, int pisteet, int maalit, int paastot, int ottelut = 10)
+void aseta(fixture::Environment& env, qint16 t, const QString& etu, int pisteet, int maalit, int paastot,
+           int ottelut = 10)
 {
-    const QString sql = QStringLiteral("UPDATE Tiedot SET %1ottelut = ?, %1pisteet = ?, %1maalit = ?, %1paastot = ?, %1voitot = 1, "
-                                       "%1tasapelit = 2, %1haviot = 3, %1jatkoaikavoitot = 4 WHERE Joukkue_Id = ?")
-                            .arg(etu);
+    const QString sql =
+        QStringLiteral("UPDATE Tiedot SET %1ottelut = ?, %1pisteet = ?, %1maalit = ?, %1paastot = ?, %1voitot = 1, "
+                       "%1tasapelit = 2, %1haviot = 3, %1jatkoaikavoitot = 4 WHERE Joukkue_Id = ?")
+            .arg(etu);
     QCOMPARE(env.db().execute(sql, {ottelut, pisteet, maalit, paastot, t}), qint64(1));
 }
 } // namespace
@@ -72,13 +78,15 @@ void TestSarjataulukko::orderByPointsDifferenceGoals()
     QFETCH(QString, etu);
     fixture::Environment env;
     const qint16 l = env.addLeague(QStringLiteral("Liiga"));
-    const qint16 a = env.addTeam(l, QStringLiteral("A")), b = env.addTeam(l, QStringLiteral("B")), c = env.addTeam(l, QStringLiteral("C"));
-    const qint16 d = env.addTeam(l, QStringLiteral("D")), e = env.addTeam(l, QStringLiteral("E")), f = env.addTeam(l, QStringLiteral("F"));
-    aseta(env, a, etu, 10, 20, 20);   // 10 p, +0
-    aseta(env, b, etu, 12, 10, 15);   // most points
-    aseta(env, c, etu, 10, 25, 24);   // 10 p, +1
-    aseta(env, d, etu, 10, 30, 29);   // 10 p, +1, more goals than c
-    aseta(env, e, etu, 10, 20, 20);   // equal to a on all three keys: made later
+    const qint16 a = env.addTeam(l, QStringLiteral("A")), b = env.addTeam(l, QStringLiteral("B")),
+                 c = env.addTeam(l, QStringLiteral("C"));
+    const qint16 d = env.addTeam(l, QStringLiteral("D")), e = env.addTeam(l, QStringLiteral("E")),
+                 f = env.addTeam(l, QStringLiteral("F"));
+    aseta(env, a, etu, 10, 20, 20); // 10 p, +0
+    aseta(env, b, etu, 12, 10, 15); // most points
+    aseta(env, c, etu, 10, 25, 24); // 10 p, +1
+    aseta(env, d, etu, 10, 30, 29); // 10 p, +1, more goals than c
+    aseta(env, e, etu, 10, 20, 20); // equal to a on all three keys: made later
     aseta(env, f, etu, 10, 20, 20);
     const auto rivit = sarja::lueSarjataulukko(env.db(), sarja::sarjataulukonSQL(taulu, l));
     QVector<qint16> jarjestys;

@@ -24,16 +24,18 @@ Liiga teeLiiga(fixture::Environment& env)
     for (const char* n : {"Kärpät", "HIFK & Co", "Škoda <Team>", "Ilves", "Tappara", "Lukko", "Pelicans \"P\""})
         g.joukkueet << env.addTeam(g.l, QString::fromUtf8(n));
     // Per team: points, goals, against, for all, home and away.
-    const int arvot[7][3] = {{30, 40, 20}, {26, 35, 30}, {26, 35, 30}, {26, 30, 25}, {20, 20, 30}, {12, 15, 40}, {26, 36, 31}};
+    const int arvot[7][3] = {{30, 40, 20}, {26, 35, 30}, {26, 35, 30}, {26, 30, 25},
+                             {20, 20, 30}, {12, 15, 40}, {26, 36, 31}};
     for (int i = 0; i < 7; ++i) {
         const auto a = arvot[i];
         for (const QString& etu : {QString(), QStringLiteral("Koti"), QStringLiteral("Vieras")}) {
             const int jako = etu.isEmpty() ? 1 : 2;
-            env.db().execute(QStringLiteral("UPDATE Tiedot SET %1ottelut = ?, %1voitot = ?, %1tasapelit = ?, %1haviot = ?, "
-                                            "%1jatkoaikavoitot = ?, %1maalit = ?, %1paastot = ?, %1pisteet = ? WHERE Joukkue_Id = ?")
-                                 .arg(etu),
-                             {12 / jako, (a[0] / 3) / jako, 2 / jako, (12 - a[0] / 3 - 2) / jako, 1, a[1] / jako + (etu == "Koti"),
-                              a[2] / jako, a[0] / jako + (etu == "Vieras" ? i : 0), g.joukkueet[i]});
+            env.db().execute(
+                QStringLiteral("UPDATE Tiedot SET %1ottelut = ?, %1voitot = ?, %1tasapelit = ?, %1haviot = ?, "
+                               "%1jatkoaikavoitot = ?, %1maalit = ?, %1paastot = ?, %1pisteet = ? WHERE Joukkue_Id = ?")
+                    .arg(etu),
+                {12 / jako, (a[0] / 3) / jako, 2 / jako, (12 - a[0] / 3 - 2) / jako, 1, a[1] / jako + (etu == "Koti"),
+                 a[2] / jako, a[0] / jako + (etu == "Vieras" ? i : 0), g.joukkueet[i]});
         }
     }
     // Home win, away win, draw, home win in overtime, away win by shootout, in turn.
@@ -50,7 +52,8 @@ Liiga teeLiiga(fixture::Environment& env)
             if (i == j)
                 continue;
             const int t = (i * 3 + j * 2) % 5;
-            fixture::insertStoredMatch(env.db(), g.l, g.joukkueet[i], g.l, g.joukkueet[j], maalit[t][0], maalit[t][1], liput[t], false,
+            fixture::insertStoredMatch(env.db(), g.l, g.joukkueet[i], g.l, g.joukkueet[j], maalit[t][0], maalit[t][1],
+                                       liput[t], false,
                                        aika.addSecs(3600 * 24 * n++).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         }
     return g;
@@ -90,12 +93,16 @@ private slots:
 void TestSarjataulukkoRaportti::standingsReport()
 {
     Raportti r;
-    const QByteArray xml = r.aja(sarja::sarjataulukkoRaportti(), [&](raportti::XmlOut& out, const QString& html, const QString& aika) {
-        return sarja::KirjoitaSarjataulukot(out, html, aika, r.env.bas, r.g.l, true, [&](int k) {
-            r.kutsut << QString::number(k);
-            return sarja::sarjataulukonSQL(k, r.g.l);
-        }, nullptr);
-    });
+    const QByteArray xml =
+        r.aja(sarja::sarjataulukkoRaportti(), [&](raportti::XmlOut& out, const QString& html, const QString& aika) {
+            return sarja::KirjoitaSarjataulukot(
+                out, html, aika, r.env.bas, r.g.l, true,
+                [&](int k) {
+                    r.kutsut << QString::number(k);
+                    return sarja::sarjataulukonSQL(k, r.g.l);
+                },
+                nullptr);
+        });
     QCOMPARE(r.kutsut, (QStringList{"1", "2", "3"}));
     QCOMPARE(r.env.fakes.messages.texts(), QStringList{QStringLiteral("XML->HTML muunnos ei onnistunut!")});
     QCOMPARE(r.env.fakes.processes.started().size(), 1);
@@ -106,12 +113,16 @@ void TestSarjataulukkoRaportti::formTableReport()
 {
     Raportti r;
     const Pisteet p = r.env.bas.pisteet();
-    const QByteArray xml = r.aja(sarja::kuntopuntariRaportti(), [&](raportti::XmlOut& out, const QString& html, const QString& aika) {
-        return sarja::KirjoitaKuntopuntarit(out, html, aika, r.env.bas, r.g.l, true, 5, [&](int k) {
-            r.kutsut << QString::number(k);
-            QCOMPARE(sarja::laskeKuntopuntari(r.env.db(), r.g.l, k, 5, p), sarja::KuntoTulos::Valmis);
-        }, nullptr);
-    });
+    const QByteArray xml =
+        r.aja(sarja::kuntopuntariRaportti(), [&](raportti::XmlOut& out, const QString& html, const QString& aika) {
+            return sarja::KirjoitaKuntopuntarit(
+                out, html, aika, r.env.bas, r.g.l, true, 5,
+                [&](int k) {
+                    r.kutsut << QString::number(k);
+                    QCOMPARE(sarja::laskeKuntopuntari(r.env.db(), r.g.l, k, 5, p), sarja::KuntoTulos::Valmis);
+                },
+                nullptr);
+        });
     QCOMPARE(r.kutsut, (QStringList{"1", "2", "3"}));
     QCOMPARE(r.env.fakes.messages.texts(), QStringList{QStringLiteral("XML->HTML muunnos ei onnistunut!")});
     QCOMPARE(r.env.fakes.processes.started().size(), 1);
@@ -123,13 +134,15 @@ void TestSarjataulukkoRaportti::formTableReportOfAnAbandonedTable()
     Raportti r;
     // Ilves's home matches made practice matches: the home table stops at Ilves, after the three
     // teams before it, and lists only those; the other two tables are whole.
-    QCOMPARE(r.env.db().execute(QStringLiteral("UPDATE Ottelut SET Harjoitusottelu = -1 WHERE Kotijoukkue_Id = ?"), {r.g.joukkueet[3]}),
+    QCOMPARE(r.env.db().execute(QStringLiteral("UPDATE Ottelut SET Harjoitusottelu = -1 WHERE Kotijoukkue_Id = ?"),
+                                {r.g.joukkueet[3]}),
              qint64(6));
-    const QByteArray xml = r.aja(sarja::kuntopuntariRaportti(), [&](raportti::XmlOut& out, const QString& html, const QString& aika) {
-        return sarja::KirjoitaKuntopuntarit(out, html, aika, r.env.bas, r.g.l, true, 5, [&](int k) {
-            sarja::laskeKuntopuntari(r.env.db(), r.g.l, k, 5, r.env.bas.pisteet());
-        }, nullptr);
-    });
+    const QByteArray xml =
+        r.aja(sarja::kuntopuntariRaportti(), [&](raportti::XmlOut& out, const QString& html, const QString& aika) {
+            return sarja::KirjoitaKuntopuntarit(
+                out, html, aika, r.env.bas, r.g.l, true, 5,
+                [&](int k) { sarja::laskeKuntopuntari(r.env.db(), r.g.l, k, 5, r.env.bas.pisteet()); }, nullptr);
+        });
     QCOMPARE(r.env.fakes.messages.texts(), QStringList{QStringLiteral("XML->HTML muunnos ei onnistunut!")});
     QCOMPARE(r.env.fakes.processes.started().size(), 1);
     COMPARE_GOLDEN(xml, QStringLiteral("KuntopuntariKesken.xml"));
@@ -154,10 +167,11 @@ void TestSarjataulukkoRaportti::noLeagueChosen()
     const raportti::Asetukset a = kuntopuntari ? sarja::kuntopuntariRaportti() : sarja::sarjataulukkoRaportti();
     const QByteArray xml = r.aja(a, [&](raportti::XmlOut& out, const QString& html, const QString& aika) {
         if (kuntopuntari)
-            return sarja::KirjoitaKuntopuntarit(out, html, aika, r.env.bas, r.g.l, liigaValittu, 5, [](int) {}, nullptr);
-        return sarja::KirjoitaSarjataulukot(out, html, aika, r.env.bas, r.g.l, liigaValittu, [&](int k) {
-            return kyselyRakennettu ? sarja::sarjataulukonSQL(k, r.g.l) : QString();
-        }, nullptr);
+            return sarja::KirjoitaKuntopuntarit(
+                out, html, aika, r.env.bas, r.g.l, liigaValittu, 5, [](int) {}, nullptr);
+        return sarja::KirjoitaSarjataulukot(
+            out, html, aika, r.env.bas, r.g.l, liigaValittu,
+            [&](int k) { return kyselyRakennettu ? sarja::sarjataulukonSQL(k, r.g.l) : QString(); }, nullptr);
     });
     QCOMPARE(r.env.fakes.messages.texts(), QStringList{QStringLiteral("Kyselyn välitys epäonnistui!")});
     QCOMPARE(r.env.fakes.messages.shown()[0].icon, platform::Icon::None);

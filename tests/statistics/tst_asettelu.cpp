@@ -5,7 +5,10 @@
 using namespace tilastot;
 
 namespace {
-QString teksti(const std::optional<int>& v) { return v ? QString::number(*v) : QStringLiteral("-"); }
+QString teksti(const std::optional<int>& v)
+{
+    return v ? QString::number(*v) : QStringLiteral("-");
+}
 } // namespace
 
 class TestAsettelu : public QObject {

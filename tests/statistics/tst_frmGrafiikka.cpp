@@ -22,7 +22,9 @@ struct Kaaviot {
         gamma = env.addTeam(L, QStringLiteral("Gamma"));
         alfa = env.addTeam(L, QStringLiteral("Alfa"));
         beta = env.addTeam(L, QStringLiteral("Beta"));
-        tiedot(env, L, alfa, {"Ottelut", 2, "Pisteet", 3, "Kotiottelut", 1, "Kotipisteet", 2, "Vierasottelut", 1, "Vieraspisteet", 1});
+        tiedot(
+            env, L, alfa,
+            {"Ottelut", 2, "Pisteet", 3, "Kotiottelut", 1, "Kotipisteet", 2, "Vierasottelut", 1, "Vieraspisteet", 1});
         tiedot(env, L, beta, {"Ottelut", 2, "Pisteet", 1, "Kotiottelut", 1, "Kotipisteet", 1, "Vierasottelut", 1});
         tiedot(env, L, gamma, {"Pisteet", 0});
         ottelu(env, L, alfa, beta, 3, 1, kotivoitto(), QStringLiteral("2026-01-01 18:00:00"));
@@ -37,17 +39,33 @@ struct Kaaviot {
     }
 };
 
-ChartGrid& kaavio(Lomake& f) { return fixture::find<KaavioNakyma>(f, QStringLiteral("msc"))->grid(); }
-QListWidget* lista(Lomake& f) { return fixture::find<QListWidget>(f, QStringLiteral("lstJoukkueet")); }
-void rasti(Lomake& f, int i, bool on) { lista(f)->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked); }
-void valitse(Lomake& f, const char* nimi) { fixture::find<QRadioButton>(f, QLatin1String(nimi))->click(); }
-void paina(Lomake& f, const char* nimi) { QTest::mouseClick(fixture::find<QPushButton>(f, QLatin1String(nimi)), Qt::LeftButton); }
+ChartGrid& kaavio(Lomake& f)
+{
+    return fixture::find<KaavioNakyma>(f, QStringLiteral("msc"))->grid();
+}
+QListWidget* lista(Lomake& f)
+{
+    return fixture::find<QListWidget>(f, QStringLiteral("lstJoukkueet"));
+}
+void rasti(Lomake& f, int i, bool on)
+{
+    lista(f)->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+}
+void valitse(Lomake& f, const char* nimi)
+{
+    fixture::find<QRadioButton>(f, QLatin1String(nimi))->click();
+}
+void paina(Lomake& f, const char* nimi)
+{
+    QTest::mouseClick(fixture::find<QPushButton>(f, QLatin1String(nimi)), Qt::LeftButton);
+}
 
 QStringList nimet(Lomake& f)
 {
     QStringList l;
     for (int i = 0; i < lista(f)->count(); ++i)
-        l << lista(f)->item(i)->text() + (lista(f)->item(i)->checkState() == Qt::Checked ? QStringLiteral(" [x]") : QString());
+        l << lista(f)->item(i)->text() +
+                (lista(f)->item(i)->checkState() == Qt::Checked ? QStringLiteral(" [x]") : QString());
     return l;
 }
 

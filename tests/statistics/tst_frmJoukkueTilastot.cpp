@@ -42,7 +42,8 @@ struct Tilastot {
         mestis = env.addLeague(QStringLiteral("Mestis"));
         kiekko = env.addTeam(mestis, QStringLiteral("Kiekko"));
         jokerit = env.addTeam(mestis, QStringLiteral("Jokerit"));
-        tiedot(env, sm, alfa, {"Ottelut", 12, "Pisteet", 25, "Voitot", 7, "Tasapelit", 2, "Haviot", 3, "Maalit", 30, "Paastot", 41});
+        tiedot(env, sm, alfa,
+               {"Ottelut", 12, "Pisteet", 25, "Voitot", 7, "Tasapelit", 2, "Haviot", 3, "Maalit", 30, "Paastot", 41});
         env.bas.gsOletusliiga = QStringLiteral("SM-liiga");
     }
     frmJoukkueTilastot& avaa()
@@ -52,7 +53,10 @@ struct Tilastot {
     }
 };
 
-QTabBar* valilehdet(Lomake& f, const char* nimi) { return fixture::find<QTabBar>(f, QLatin1String(nimi)); }
+QTabBar* valilehdet(Lomake& f, const char* nimi)
+{
+    return fixture::find<QTabBar>(f, QLatin1String(nimi));
+}
 QStringList tabit(Lomake& f)
 {
     QStringList l;
@@ -66,12 +70,30 @@ void napauta(Lomake& f, const char* strip, int i)
     QTabBar* t = valilehdet(f, strip);
     QTest::mouseClick(t, Qt::LeftButton, {}, t->tabRect(i).center());
 }
-QString box(Lomake& f, int i) { return fixture::find<QLineEdit>(f, QStringLiteral("txtTilasto_%1").arg(i))->text(); }
-QString lisa(Lomake& f, int i) { return fixture::find<QLineEdit>(f, QStringLiteral("txtTilastoLisa_%1").arg(i))->text(); }
-QAction* nappi(Lomake& f, int n) { return fixture::find<QToolBar>(f, QStringLiteral("tbr"))->findChild<QAction*>(QStringLiteral("tbr_%1").arg(n)); }
-QListWidget* lista(Lomake& f, const char* nimi) { return fixture::find<QListWidget>(f, QLatin1String(nimi)); }
-QPushButton* avaa(Lomake& f, const char* nimi) { return fixture::find<QPushButton>(f, QLatin1String(nimi)); }
-QString otsikko(Lomake& f, const char* nimi) { return fixture::find<QLabel>(f, QLatin1String(nimi))->text(); }
+QString box(Lomake& f, int i)
+{
+    return fixture::find<QLineEdit>(f, QStringLiteral("txtTilasto_%1").arg(i))->text();
+}
+QString lisa(Lomake& f, int i)
+{
+    return fixture::find<QLineEdit>(f, QStringLiteral("txtTilastoLisa_%1").arg(i))->text();
+}
+QAction* nappi(Lomake& f, int n)
+{
+    return fixture::find<QToolBar>(f, QStringLiteral("tbr"))->findChild<QAction*>(QStringLiteral("tbr_%1").arg(n));
+}
+QListWidget* lista(Lomake& f, const char* nimi)
+{
+    return fixture::find<QListWidget>(f, QLatin1String(nimi));
+}
+QPushButton* avaa(Lomake& f, const char* nimi)
+{
+    return fixture::find<QPushButton>(f, QLatin1String(nimi));
+}
+QString otsikko(Lomake& f, const char* nimi)
+{
+    return fixture::find<QLabel>(f, QLatin1String(nimi))->text();
+}
 
 } // namespace
 
@@ -122,9 +144,9 @@ void TestFrmJoukkueTilastot::reportOfWhatTheWindowShows()
 {
     Tilastot t;
     t.env.bas.giLuetutottelutlkm = 3;
-    tiedot(t.env, t.sm, t.alfa,
-           {"Kotiottelut", 6, "Kotipisteet", 14, "Kotivoitot", 4, "Kotimaalit", 17, "Kotipaastot", 18, "Vierasottelut", 6,
-            "Vieraspisteet", 11, "Vierasvoitot", 3, "Vierasmaalit", 13, "Vieraspaastot", 23, "Nollapelit", 1, "Jatkoaikavoitot", 1});
+    tiedot(t.env, t.sm, t.alfa, {"Kotiottelut",  6,  "Kotipisteet",   14, "Kotivoitot",    4,  "Kotimaalit",      17,
+                                 "Kotipaastot",  18, "Vierasottelut", 6,  "Vieraspisteet", 11, "Vierasvoitot",    3,
+                                 "Vierasmaalit", 13, "Vieraspaastot", 23, "Nollapelit",    1,  "Jatkoaikavoitot", 1});
     const qint32 eka = ottelu(t.env, t.sm, t.alfa, t.beta, 3, 1, kotivoitto(), QStringLiteral("2026-01-01 18:00:00"));
     erat(t.env, eka, 1, 0, 1, 1, 1, 0);
     ottelu(t.env, t.sm, t.beta, t.alfa, 2, 1, kotivoittoJatkoajalla(), QStringLiteral("2026-01-02 18:00:00"));
@@ -164,10 +186,12 @@ void TestFrmJoukkueTilastot::reportWithoutMatchesAwayHasNoPointsPerMatch()
     QCOMPARE(box(f, 38), QStringLiteral("0"));
     const QString xml = QString::fromLatin1(raportti(t, f));
     QCOMPARE(t.env.fakes.processes.started().size(), 1);
-    QVERIFY(xml.contains(QStringLiteral("<tilasto_otsikko>Pisteitä / ottelu</tilasto_otsikko>\r\n<tilasto_kok>n/a</tilasto_kok>\r\n"
-                                        "<tilasto_koti>n/a</tilasto_koti>\r\n<tilasto_vieras>n/a</tilasto_vieras>\r\n")));
-    QVERIFY(xml.contains(QStringLiteral("<tilasto_otsikko>Pisteet</tilasto_otsikko>\r\n<tilasto_kok>25</tilasto_kok>\r\n"
-                                        "<tilasto_koti>25</tilasto_koti>\r\n<tilasto_vieras>0</tilasto_vieras>\r\n")));
+    QVERIFY(xml.contains(
+        QStringLiteral("<tilasto_otsikko>Pisteitä / ottelu</tilasto_otsikko>\r\n<tilasto_kok>n/a</tilasto_kok>\r\n"
+                       "<tilasto_koti>n/a</tilasto_koti>\r\n<tilasto_vieras>n/a</tilasto_vieras>\r\n")));
+    QVERIFY(
+        xml.contains(QStringLiteral("<tilasto_otsikko>Pisteet</tilasto_otsikko>\r\n<tilasto_kok>25</tilasto_kok>\r\n"
+                                    "<tilasto_koti>25</tilasto_koti>\r\n<tilasto_vieras>0</tilasto_vieras>\r\n")));
     // Four latest matches, none played: four empty elements.
     QCOMPARE(xml.count(QStringLiteral("<lisatilasto_ottelu_kok></lisatilasto_ottelu_kok>")), 4);
     QVERIFY(xml.contains(QStringLiteral("<lisatilasto_ottelut lkm=\"4\">")));
@@ -192,12 +216,15 @@ void TestFrmJoukkueTilastot::firstOpeningWithDefaultLeague()
     QCOMPARE(box(f, 0), QStringLiteral("12"));
     QCOMPARE(box(f, 7), QStringLiteral("-11"));
     QCOMPARE(box(f, 10), QStringLiteral("58,33 %"));
-    QCOMPARE(fixture::find<QLineEdit>(f, QStringLiteral("txtTilasto_1"))->toolTip(), QStringLiteral("Pisteitä / Ottelu: 2,08"));
+    QCOMPARE(fixture::find<QLineEdit>(f, QStringLiteral("txtTilasto_1"))->toolTip(),
+             QStringLiteral("Pisteitä / Ottelu: 2,08"));
     QCOMPARE(box(f, 27), QStringLiteral("n/a"));
     QCOMPARE(box(f, 16), QStringLiteral("1"));
     QCOMPARE(lisa(f, 0), QStringLiteral("n/a"));
-    QCOMPARE(fixture::find<QGroupBox>(f, QStringLiteral("fraViim6_m"))->title(), QStringLiteral("Neljä viimeistä ottelua"));
-    QCOMPARE(fixture::find<QGroupBox>(f, QStringLiteral("fraViim6_v"))->title(), QStringLiteral("Neljä viimeistä ottelua vieraissa"));
+    QCOMPARE(fixture::find<QGroupBox>(f, QStringLiteral("fraViim6_m"))->title(),
+             QStringLiteral("Neljä viimeistä ottelua"));
+    QCOMPARE(fixture::find<QGroupBox>(f, QStringLiteral("fraViim6_v"))->title(),
+             QStringLiteral("Neljä viimeistä ottelua vieraissa"));
     QCOMPARE(lista(f, "lst6viim")->count(), 1);
     QCOMPARE(lista(f, "lst6viim")->item(0)->text(), QStringLiteral("Alfa - Beta  3-1"));
     QCOMPARE(avaa(f, "cmdAvaaValittu6")->isEnabled(), true);
@@ -408,7 +435,8 @@ void TestFrmJoukkueTilastot::leagueWithoutTeamsCloses()
     t.env.addLeague(QStringLiteral("Tyhjä"));
     t.env.bas.gsOletusliiga = QStringLiteral("Tyhjä");
     auto& f = t.avaa();
-    QCOMPARE(t.env.fakes.messages.texts(), QStringList{QStringLiteral("Liigassa ei ole yhtään joukkuetta\r\nLuo joukkueita.")});
+    QCOMPARE(t.env.fakes.messages.texts(),
+             QStringList{QStringLiteral("Liigassa ei ole yhtään joukkuetta\r\nLuo joukkueita.")});
     QCOMPARE(t.env.fakes.messages.shown()[0].icon, Icon::Information);
     QCOMPARE(f.isLoaded(), false);
 }

@@ -23,11 +23,14 @@ struct Vertailu {
         gamma = env.addTeam(L, QStringLiteral("Gamma"));
         alfa = env.addTeam(L, QStringLiteral(" Alfa "));
         beta = env.addTeam(L, QStringLiteral("Beta"));
-        tiedot(env, L, alfa, {"Ottelut", 4, "Voitot", 3, "Maalit", 12, "Paastot", 5, "Kotiottelut", 2, "Kotimaalit", 7,
-                              "Vierasottelut", 2, "Vierashaviot", 1});
-        tiedot(env, L, beta, {"Ottelut", 3, "Voitot", 1, "Maalit", 6, "Paastot", 9, "Kotiottelut", 1, "Kotimaalit", 3,
-                              "Vierasottelut", 2, "Vierashaviot", 2});
-        tiedot(env, L, gamma, {"Ottelut", 1, "Voitot", 0, "Maalit", 1, "Paastot", 2, "Kotiottelut", 1, "Kotimaalit", 1});
+        tiedot(env, L, alfa,
+               {"Ottelut", 4, "Voitot", 3, "Maalit", 12, "Paastot", 5, "Kotiottelut", 2, "Kotimaalit", 7,
+                "Vierasottelut", 2, "Vierashaviot", 1});
+        tiedot(env, L, beta,
+               {"Ottelut", 3, "Voitot", 1, "Maalit", 6, "Paastot", 9, "Kotiottelut", 1, "Kotimaalit", 3,
+                "Vierasottelut", 2, "Vierashaviot", 2});
+        tiedot(env, L, gamma,
+               {"Ottelut", 1, "Voitot", 0, "Maalit", 1, "Paastot", 2, "Kotiottelut", 1, "Kotimaalit", 1});
     }
     frmTilastoVertailu& avaa()
     {
@@ -38,9 +41,18 @@ struct Vertailu {
     }
 };
 
-ChartGrid& kaavio(Lomake& f, const char* nimi) { return fixture::find<KaavioNakyma>(f, QLatin1String(nimi))->grid(); }
-QRadioButton* optio(Lomake& f, const QString& nimi) { return fixture::find<QRadioButton>(f, nimi); }
-void valitse(Lomake& f, const QString& nimi) { optio(f, nimi)->click(); }
+ChartGrid& kaavio(Lomake& f, const char* nimi)
+{
+    return fixture::find<KaavioNakyma>(f, QLatin1String(nimi))->grid();
+}
+QRadioButton* optio(Lomake& f, const QString& nimi)
+{
+    return fixture::find<QRadioButton>(f, nimi);
+}
+void valitse(Lomake& f, const QString& nimi)
+{
+    optio(f, nimi)->click();
+}
 
 QStringList sarakkeet(const ChartGrid& k)
 {
@@ -128,10 +140,15 @@ void TestFrmTilastoVertailu::sideSuffix_data()
     QTest::addColumn<QString>("tilasto");
     QTest::addColumn<QString>("otsikko");
     QTest::addColumn<QStringList>("arvot");
-    QTest::newRow("home goals per match") << "optKoti" << "optTilastoValinta_6" << "Maalit/ottelu (koti)"
-                                          << QStringList{"3.5", "3", "1"};
-    QTest::newRow("away loss %") << "optVieras" << "optTilastoValinta_10" << "Häviö % (vieras)" << QStringList{"50", "100", "0"};
-    QTest::newRow("all difference") << "optKotiVieras" << "optTilastoValinta_5" << "+ / -" << QStringList{"7", "-3", "-1"};
+    QTest::newRow("home goals per match") << "optKoti"
+                                          << "optTilastoValinta_6"
+                                          << "Maalit/ottelu (koti)" << QStringList{"3.5", "3", "1"};
+    QTest::newRow("away loss %") << "optVieras"
+                                 << "optTilastoValinta_10"
+                                 << "Häviö % (vieras)" << QStringList{"50", "100", "0"};
+    QTest::newRow("all difference") << "optKotiVieras"
+                                    << "optTilastoValinta_5"
+                                    << "+ / -" << QStringList{"7", "-3", "-1"};
 }
 
 void TestFrmTilastoVertailu::sideSuffix()
@@ -152,7 +169,8 @@ void TestFrmTilastoVertailu::sideSuffix()
 void TestFrmTilastoVertailu::periodStatistic()
 {
     Vertailu v;
-    erat(v.env, ottelu(v.env, v.L, v.beta, v.alfa, 1, 4, vierasvoitto(), QStringLiteral("2026-01-01 18:00:00")), 1, 0, 0, 3, 0, 1);
+    erat(v.env, ottelu(v.env, v.L, v.beta, v.alfa, 1, 4, vierasvoitto(), QStringLiteral("2026-01-01 18:00:00")), 1, 0,
+         0, 3, 0, 1);
     auto& f = v.avaa();
     valitse(f, QStringLiteral("optLisaTilasto"));
     QCOMPARE(fixture::find<QGroupBox>(f, QStringLiteral("fraValinta"))->isVisibleTo(f.widget()), false);
@@ -218,7 +236,8 @@ void TestFrmTilastoVertailu::teamWithoutStatisticsRowClosesTheWindow()
     v.env.db().execute(QStringLiteral("DELETE FROM Tiedot WHERE Joukkue_Id = ?"), {v.beta});
     auto& f = v.avaa();
     QCOMPARE(v.env.fakes.messages.texts(),
-             QStringList{QStringLiteral("Grafiikan päivityksessä tapahtui virhe (yksi joukkueista on poistettu/ei pelattuja otteluita).")});
+             QStringList{QStringLiteral(
+                 "Grafiikan päivityksessä tapahtui virhe (yksi joukkueista on poistettu/ei pelattuja otteluita).")});
     QCOMPARE(v.env.fakes.messages.shown()[0].icon, Icon::Information);
     QCOMPARE(v.env.fakes.messages.shown()[0].title, QString());
     QCOMPARE(f.isLoaded(), false);

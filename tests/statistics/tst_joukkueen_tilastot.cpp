@@ -78,20 +78,21 @@ void TestJoukkueenTilastot::totalsAndDerivedValues()
 {
     Liiga l;
     tiedot(l.env, l.L, l.alfa,
-           {"Ottelut", 12, "Pisteet", 25, "Voitot", 7, "Tasapelit", 2, "Haviot", 3, "Maalit", 30, "Paastot", 41, "Nollapelit", 1,
-            "Jatkoaikavoitot", 1, "Jatkoaikahaviot", 1, "Vierasottelut", 12, "Vieraspisteet", 25, "Vierasvoitot", 7,
-            "Vierastasapelit", 2, "Vierashaviot", 3, "Vierasmaalit", 41, "Vieraspaastot", 30});
+           {"Ottelut",       12, "Pisteet",       25, "Voitot",       7, "Tasapelit",       2, "Haviot",          3,
+            "Maalit",        30, "Paastot",       41, "Nollapelit",   1, "Jatkoaikavoitot", 1, "Jatkoaikahaviot", 1,
+            "Vierasottelut", 12, "Vieraspisteet", 25, "Vierasvoitot", 7, "Vierastasapelit", 2, "Vierashaviot",    3,
+            "Vierasmaalit",  41, "Vieraspaastot", 30});
     TeamStatsCalc::Laatikot txt;
     TeamStatsCalc::Vihjeet vihje;
     txt[16] = QStringLiteral("koskematon");
     TeamStatsCalc::perustilastot(l.env.db(), l.L, l.alfa, txt, vihje);
     QCOMPARE(laatikot(txt, 0, 16),
-             (QStringList{"12", "25", "7", "2", "3", "30", "41", "-11", "2,50", "3,42", "58,33 %", "16,67 %", "25,00 %", "1", "1",
-                          "1", "koskematon"}));
+             (QStringList{"12", "25", "7", "2", "3", "30", "41", "-11", "2,50", "3,42", "58,33 %", "16,67 %", "25,00 %",
+                          "1", "1", "1", "koskematon"}));
     QCOMPARE(vihje[0], QStringLiteral("Pisteitä / Ottelu: 2,08"));
     // No home matches: the counters read 0, "+ / -" is still computed, the quotients are n/a.
-    QCOMPARE(laatikot(txt, 19, 34), (QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "n/a", "n/a", "n/a", "n/a", "n/a", "0",
-                                                  "0", "0"}));
+    QCOMPARE(laatikot(txt, 19, 34),
+             (QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "n/a", "n/a", "n/a", "n/a", "n/a", "0", "0", "0"}));
     QCOMPARE(vihje[1], QString());
     QCOMPARE(txt[45], QStringLiteral("11"));
     QCOMPARE(txt[48], QStringLiteral("58,33 %"));
@@ -116,14 +117,17 @@ void TestJoukkueenTilastot::lastNCaptions_data()
     QTest::addColumn<QStringList>("otsikot");
     QTest::newRow("1") << 1 << QStringList{"Viimeisin ottelu", "Viimeisin ottelu kotona", "Viimeisin ottelu vieraissa"};
     QTest::newRow("4") << 4
-                       << QStringList{"Neljä viimeistä ottelua", "Neljä viimeistä ottelua kotona", "Neljä viimeistä ottelua vieraissa"};
+                       << QStringList{"Neljä viimeistä ottelua", "Neljä viimeistä ottelua kotona",
+                                      "Neljä viimeistä ottelua vieraissa"};
     QTest::newRow("7") << 7
                        << QStringList{"Seitsemän viimeistä ottelua", "Seitsemän viimeistä ottelua kotona",
                                       "Seitsemän viimeistä ottelua vieraissa"};
     QTest::newRow("12") << 12
                         << QStringList{"Kaksitoista viimeistä ottelua", "Kaksitoista viimeistä ottelua kotona",
                                        "Kaksitoista viimeistä ottelua vieraissa"};
-    QTest::newRow("0 clamped") << 0 << QStringList{"Viimeisin ottelu", "Viimeisin ottelu kotona", "Viimeisin ottelu vieraissa"};
+    QTest::newRow("0 clamped") << 0
+                               << QStringList{"Viimeisin ottelu", "Viimeisin ottelu kotona",
+                                              "Viimeisin ottelu vieraissa"};
     QTest::newRow("13 clamped") << 13
                                 << QStringList{"Kaksitoista viimeistä ottelua", "Kaksitoista viimeistä ottelua kotona",
                                                "Kaksitoista viimeistä ottelua vieraissa"};
@@ -175,18 +179,24 @@ void TestJoukkueenTilastot::lastNCountsStopAtN()
 void TestJoukkueenTilastot::periodAverages()
 {
     Liiga l;
-    erat(l.env, ottelu(l.env, l.L, l.alfa, l.beta, 3, 4, vierasvoitto(), QStringLiteral("2026-01-01 18:00:00")), 1, 0, 0, 2, 2, 2);
+    erat(l.env, ottelu(l.env, l.L, l.alfa, l.beta, 3, 4, vierasvoitto(), QStringLiteral("2026-01-01 18:00:00")), 1, 0,
+         0, 2, 2, 2);
     ottelu(l.env, l.L, l.alfa, l.beta, 2, 0, kotivoitto(), QStringLiteral("2026-01-02 18:00:00"));
     // Away: 0-1, 1-1, 0-0 at Gamma.
-    erat(l.env, ottelu(l.env, l.L, l.gamma, l.alfa, 1, 2, vierasvoitto(), QStringLiteral("2026-01-03 18:00:00")), 0, 1, 1, 1, 0, 0);
+    erat(l.env, ottelu(l.env, l.L, l.gamma, l.alfa, 1, 2, vierasvoitto(), QStringLiteral("2026-01-03 18:00:00")), 0, 1,
+         1, 1, 0, 0);
     // Practice never counts.
-    erat(l.env, ottelu(l.env, l.L, l.alfa, l.beta, 9, 9, tasapeli(), QStringLiteral("2026-01-04 18:00:00"), true), 3, 3, 3, 3, 3, 3);
+    erat(l.env, ottelu(l.env, l.L, l.alfa, l.beta, 9, 9, tasapeli(), QStringLiteral("2026-01-04 18:00:00"), true), 3, 3,
+         3, 3, 3, 3);
     TeamStatsCalc::Lisalaatikot lisa;
     TeamStatsCalc::eraKeskiarvot(l.env.db(), l.L, l.alfa, lisa);
     // Divisor 2 for all matches (the home match without periods is not counted).
-    QCOMPARE((QStringList{lisa.begin(), lisa.begin() + 6}), (QStringList{"1,00", "0,50", "1,00", "0,00", "1,50", "1,00"}));
-    QCOMPARE((QStringList{lisa.begin() + 6, lisa.begin() + 12}), (QStringList{"1,00", "0,00", "2,00", "0,00", "2,00", "2,00"}));
-    QCOMPARE((QStringList{lisa.begin() + 12, lisa.end()}), (QStringList{"1,00", "1,00", "0,00", "0,00", "1,00", "0,00"}));
+    QCOMPARE((QStringList{lisa.begin(), lisa.begin() + 6}),
+             (QStringList{"1,00", "0,50", "1,00", "0,00", "1,50", "1,00"}));
+    QCOMPARE((QStringList{lisa.begin() + 6, lisa.begin() + 12}),
+             (QStringList{"1,00", "0,00", "2,00", "0,00", "2,00", "2,00"}));
+    QCOMPARE((QStringList{lisa.begin() + 12, lisa.end()}),
+             (QStringList{"1,00", "1,00", "0,00", "0,00", "1,00", "0,00"}));
 }
 
 void TestJoukkueenTilastot::periodAveragesWithoutPeriods()
@@ -202,15 +212,18 @@ void TestJoukkueenTilastot::latestMatchLines()
 {
     Liiga l;
     const qint32 a = ottelu(l.env, l.L, l.alfa, l.beta, 3, 1, kotivoitto(), QStringLiteral("2026-01-01 18:00:00"));
-    const qint32 b = ottelu(l.env, l.L, l.gamma, l.alfa, 2, 3, vierasvoittoJatkoajalla(), QStringLiteral("2026-01-02 18:00:00"));
-    const qint32 c = ottelu(l.env, l.L, l.alfa, l.gamma, 4, 3, kotivoittoRankkareilla(), QStringLiteral("2026-01-03 18:00:00"));
+    const qint32 b =
+        ottelu(l.env, l.L, l.gamma, l.alfa, 2, 3, vierasvoittoJatkoajalla(), QStringLiteral("2026-01-02 18:00:00"));
+    const qint32 c =
+        ottelu(l.env, l.L, l.alfa, l.gamma, 4, 3, kotivoittoRankkareilla(), QStringLiteral("2026-01-03 18:00:00"));
     ottelu(l.env, l.L, l.alfa, l.beta, 1, 0, kotivoitto(), QStringLiteral("2026-01-04 18:00:00"), true);
     ottelu(l.env, l.L, l.alfa, l.vieras, 1, 0, kotivoitto(), QStringLiteral("2026-01-05 18:00:00"), false, l.muuLiiga);
     l.env.bas.gsViimeisetOttelut = QStringList{QStringLiteral("vanha")};
     const auto v = tilastot::lueViimeisetOttelut(l.env.bas, l.L, l.alfa, 1, 4);
     QCOMPARE(v.rivit, (QStringList{"Alfa - Gamma  4-3 rl.", "Gamma - Alfa  2-3 ja.", "Alfa - Beta  3-1"}));
     QCOMPARE(v.peliIdt, (QVector<qint32>{c, b, a}));
-    QCOMPARE(l.env.bas.gsViimeisetOttelut, (QStringList{"Alfa - Gamma  4-3 rl.", "Gamma - Alfa  2-3 ja.", "Alfa - Beta  3-1", ""}));
+    QCOMPARE(l.env.bas.gsViimeisetOttelut,
+             (QStringList{"Alfa - Gamma  4-3 rl.", "Gamma - Alfa  2-3 ja.", "Alfa - Beta  3-1", ""}));
     QCOMPARE(l.env.bas.glViimeisetPeliId, (QVector<qint32>{c, b, a, 0}));
     l.env.bas.giLuetutottelutlkm = 2;
     const auto kaksi = tilastot::lueViimeisetOttelut(l.env.bas, l.L, l.alfa, 1, 2);
@@ -261,7 +274,8 @@ void TestJoukkueenTilastot::latestMatchLinesFollowTheClampedN()
     QFETCH(int, rivit);
     Liiga l;
     for (int i = 0; i < 14; ++i)
-        ottelu(l.env, l.L, l.alfa, l.beta, 1, 0, kotivoitto(), QStringLiteral("2026-01-%1 18:00:00").arg(i + 1, 2, 10, QLatin1Char('0')));
+        ottelu(l.env, l.L, l.alfa, l.beta, 1, 0, kotivoitto(),
+               QStringLiteral("2026-01-%1 18:00:00").arg(i + 1, 2, 10, QLatin1Char('0')));
     l.env.bas.giLuetutottelutlkm = qint16(asetus);
     const auto t = TeamStatsCalc::laske(l.env.bas, l.L, QStringLiteral("Alfa"), asetus, 1);
     QCOMPARE(int(t.viimeiset.rivit.size()), rivit);
@@ -273,7 +287,8 @@ void TestJoukkueenTilastot::wholeResultForATeamName()
 {
     Liiga l;
     tiedot(l.env, l.L, l.beta, {"Ottelut", 1, "Pisteet", 2, "Voitot", 1, "Maalit", 3, "Paastot", 1, "Kotiottelut", 1});
-    erat(l.env, ottelu(l.env, l.L, l.beta, l.alfa, 3, 1, kotivoitto(), QStringLiteral("2026-01-01 18:00:00")), 1, 0, 1, 1, 1, 0);
+    erat(l.env, ottelu(l.env, l.L, l.beta, l.alfa, 3, 1, kotivoitto(), QStringLiteral("2026-01-01 18:00:00")), 1, 0, 1,
+         1, 1, 0);
     const auto t = TeamStatsCalc::laske(l.env.bas, l.L, QStringLiteral("beta"), 40, 2);
     QCOMPARE(t.joukkue, l.beta);
     QCOMPARE(t.otsikot.first(), QStringLiteral("Kaksitoista viimeistä ottelua"));

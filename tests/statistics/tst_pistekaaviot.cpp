@@ -83,7 +83,8 @@ void TestPistekaaviot::barOfAMissingTeamHasNoValue()
     tiedot(l.env, l.L, l.beta, {"Pisteet", 3});
     l.env.db().execute(QStringLiteral("DELETE FROM Tiedot WHERE Joukkue_Id = ?"), {l.alfa});
     ChartGrid k;
-    PointsBars::PiirraPisteet(k, l.env.bas, l.L, {QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("Poistettu")}, 1);
+    PointsBars::PiirraPisteet(k, l.env.bas, l.L,
+                              {QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("Poistettu")}, 1);
     QCOMPARE(k.columnLabel(3), QStringLiteral("Poistettu"));
     QCOMPARE((QStringList{k.dataText(1, 1), k.dataText(1, 2), k.dataText(1, 3)}), (QStringList{"", "3", ""}));
 }
@@ -148,7 +149,8 @@ void TestPistekaaviot::progressionLines()
     QCOMPARE(k.showLegend(), true);
     QCOMPARE(k.title(), QStringLiteral("Joukkueiden pisteiden kertymä"));
     QCOMPARE(k.rowCount(), 4);
-    QCOMPARE((QStringList{k.rowLabel(1), k.rowLabel(2), k.rowLabel(3), k.rowLabel(4)}), (QStringList{"1", "2", "3", "4"}));
+    QCOMPARE((QStringList{k.rowLabel(1), k.rowLabel(2), k.rowLabel(3), k.rowLabel(4)}),
+             (QStringList{"1", "2", "3", "4"}));
     QCOMPARE(k.columnLabel(2), QStringLiteral("Beta"));
     QCOMPARE(sarake(k, 1), (QStringList{"0", "2", "4", "5"}));
     QCOMPARE(sarake(k, 2), (QStringList{"0", "0", "1", ""}));

@@ -53,11 +53,46 @@ void TestVertailuarvot::basicStatistics()
     const qint16 L = env.addLeague(QStringLiteral("SM-liiga"));
     const qint16 t = env.addTeam(L, QStringLiteral("Alfa"));
     tiedot(env, L, t,
-           {"Ottelut", 7, "Voitot", 4, "Tasapelit", 1, "Haviot", 2, "Maalit", 22, "Paastot", 20, "Jatkoaikavoitot", 1,
-            "Kotiottelut", 4, "Kotivoitot", 3, "Kotitasapelit", 1, "Kotimaalit", 12, "Kotipaastot", 7, "Kotinollapelit", 2,
-            "Vierasottelut", 3, "Vierasvoitot", 1, "Vierashaviot", 2, "Vierasmaalit", 10, "Vieraspaastot", 15,
-            "Vierasjatkoaikahaviot", 1});
-    db::Recordset rs(env.db(), QStringLiteral("SELECT * FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"), {L, t});
+           {"Ottelut",
+            7,
+            "Voitot",
+            4,
+            "Tasapelit",
+            1,
+            "Haviot",
+            2,
+            "Maalit",
+            22,
+            "Paastot",
+            20,
+            "Jatkoaikavoitot",
+            1,
+            "Kotiottelut",
+            4,
+            "Kotivoitot",
+            3,
+            "Kotitasapelit",
+            1,
+            "Kotimaalit",
+            12,
+            "Kotipaastot",
+            7,
+            "Kotinollapelit",
+            2,
+            "Vierasottelut",
+            3,
+            "Vierasvoitot",
+            1,
+            "Vierashaviot",
+            2,
+            "Vierasmaalit",
+            10,
+            "Vieraspaastot",
+            15,
+            "Vierasjatkoaikahaviot",
+            1});
+    db::Recordset rs(env.db(), QStringLiteral("SELECT * FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"),
+                     {L, t});
     ChartGrid k;
     k.setColumnCount(1);
     k.setRowCount(1);
@@ -70,7 +105,8 @@ void TestVertailuarvot::basicStatisticsWithoutMatches()
     fixture::Environment env;
     const qint16 L = env.addLeague(QStringLiteral("SM-liiga"));
     const qint16 t = env.addTeam(L, QStringLiteral("Alfa"));
-    db::Recordset rs(env.db(), QStringLiteral("SELECT * FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"), {L, t});
+    db::Recordset rs(env.db(), QStringLiteral("SELECT * FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"),
+                     {L, t});
     for (int i = 0; i <= 13; ++i)
         QCOMPARE(ComparisonValues::tilastoArvo(i, 1, rs), 0.0);
 }
@@ -104,7 +140,8 @@ void TestVertailuarvot::periodAverages()
     erat(env, ottelu(env, L, a, b, 2, 1, kotivoitto(), QStringLiteral("2026-01-02 18:00:00")), 2, 1, 0, 0, 0, 0);
     ottelu(env, L, a, b, 2, 1, kotivoitto(), QStringLiteral("2026-01-03 18:00:00"));
     // Away at a team of another league, the away side stored in L: in "all" and in "away".
-    erat(env, ottelu(env, muu, m, a, 0, 3, vierasvoitto(), QStringLiteral("2026-01-04 18:00:00"), false, L), 0, 0, 0, 3, 0, 0);
+    erat(env, ottelu(env, muu, m, a, 0, 3, vierasvoitto(), QStringLiteral("2026-01-04 18:00:00"), false, L), 0, 0, 0, 3,
+         0, 0);
     // Practice never counts.
     erat(env, ottelu(env, L, b, a, 5, 5, tasapeli(), QStringLiteral("2026-01-05 18:00:00"), true), 5, 5, 5, 5, 5, 5);
     ChartGrid k;

@@ -6,7 +6,10 @@
 namespace fakes {
 
 namespace {
-bool onlyOk(platform::Buttons b) { return b == platform::Buttons::Ok; }
+bool onlyOk(platform::Buttons b)
+{
+    return b == platform::Buttons::Ok;
+}
 
 // A failure found at the end of a test: one is enough, and a test that failed already says why.
 void failAtEnd(const QString& what)
@@ -16,12 +19,17 @@ void failAtEnd(const QString& what)
 }
 } // namespace
 
-FakeMessageBoxes::~FakeMessageBoxes() { checkDone(); }
+FakeMessageBoxes::~FakeMessageBoxes()
+{
+    checkDone();
+}
 
 platform::Answer FakeMessageBoxes::show(platform::Icon icon, const QString& title, const QString& text,
-                                        platform::Buttons buttons, std::optional<platform::Answer> defaultAnswer, QWidget*)
+                                        platform::Buttons buttons, std::optional<platform::Answer> defaultAnswer,
+                                        QWidget*)
 {
-    m_shown.append({icon, title, text, buttons, defaultAnswer, mainWindowVisibleProbe ? mainWindowVisibleProbe() : false});
+    m_shown.append(
+        {icon, title, text, buttons, defaultAnswer, mainWindowVisibleProbe ? mainWindowVisibleProbe() : false});
     m_expected.append(false);
     const qsizetype i = m_shown.size() - 1;
     if (!m_hooks.isEmpty())
@@ -29,7 +37,8 @@ platform::Answer FakeMessageBoxes::show(platform::Icon icon, const QString& titl
     if (!m_expectedOk.isEmpty() && onlyOk(buttons)) {
         const QString expected = m_expectedOk.dequeue();
         if (expected != text)
-            QTest::qFail(qPrintable(QStringLiteral("expected the box \"%1\", got \"%2\"").arg(expected, text)), __FILE__, __LINE__);
+            QTest::qFail(qPrintable(QStringLiteral("expected the box \"%1\", got \"%2\"").arg(expected, text)),
+                         __FILE__, __LINE__);
         m_expected[i] = true;
         return platform::Answer::Ok;
     }
@@ -89,7 +98,10 @@ FakeFileDialogs::~FakeFileDialogs()
         failAtEnd(QStringLiteral("queued file dialog answers were left unused"));
 }
 
-FakeProcessLauncher::~FakeProcessLauncher() { checkDone(); }
+FakeProcessLauncher::~FakeProcessLauncher()
+{
+    checkDone();
+}
 
 void FakeProcessLauncher::checkDone()
 {
@@ -100,12 +112,16 @@ void FakeProcessLauncher::checkDone()
         failAtEnd(QStringLiteral("a process the test never looked at: %1").arg(m_started[m_seen].program));
 }
 
-FakeShell::~FakeShell() { checkDone(); }
+FakeShell::~FakeShell()
+{
+    checkDone();
+}
 
 QString FakeShell::programFor(const QString& extension)
 {
     if (!registeredProgram) {
-        QTest::qFail(qPrintable(QStringLiteral("unscripted look-up of the program for %1").arg(extension)), __FILE__, __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("unscripted look-up of the program for %1").arg(extension)), __FILE__,
+                     __LINE__);
         return QString();
     }
     return *registeredProgram;
@@ -142,13 +158,17 @@ QString FakeFileDialogs::openFile(const QString& title, const QString& folder, c
     return m_answers.dequeue();
 }
 
-std::unique_ptr<platform::RunningProcess> FakeProcessLauncher::start(const QString& program, const QStringList& arguments)
+std::unique_ptr<platform::RunningProcess> FakeProcessLauncher::start(const QString& program,
+                                                                     const QStringList& arguments)
 {
     m_started.append({program, arguments, false});
     if (!canStart)
         return nullptr;
     const Started s = m_started.last();
-    return std::make_unique<FakeRunningProcess>(exitCode, [this, s] { if (onRun) onRun(s); });
+    return std::make_unique<FakeRunningProcess>(exitCode, [this, s] {
+        if (onRun)
+            onRun(s);
+    });
 }
 
 bool FakeProcessLauncher::startDetached(const QString& program, const QStringList& arguments)

@@ -31,7 +31,11 @@ public:
                           std::optional<platform::Answer> defaultAnswer, QWidget* parent) override;
     // Queue the answer of the next box.
     void answer(platform::Answer a) { m_answers.enqueue(a); }
-    void answerAll(std::initializer_list<platform::Answer> as) { for (auto a : as) m_answers.enqueue(a); }
+    void answerAll(std::initializer_list<platform::Answer> as)
+    {
+        for (auto a : as)
+            m_answers.enqueue(a);
+    }
     // Expect the next box to be one with only OK showing this text; it is answered Ok.
     void expectOk(const QString& text) { m_expectedOk.enqueue(text); }
     // Runs when the next box shows (after recording it), for a test to act while it is open.
@@ -61,7 +65,9 @@ public:
     ~FakeInputBoxes() override;
     QString ask(const QString& prompt, const QString& title, const QString& defaultText, QWidget* parent) override;
     void answer(const QString& s) { m_answers.enqueue(s); }
-    struct Asked { QString prompt, title, defaultText; };
+    struct Asked {
+        QString prompt, title, defaultText;
+    };
     QList<Asked> asked;
     int pending() const { return int(m_answers.size()); }
 
@@ -74,7 +80,9 @@ public:
     ~FakeFileDialogs() override;
     QString openFile(const QString& title, const QString& folder, const QString& filter, QWidget* parent) override;
     void answer(const QString& s) { m_answers.enqueue(s); }
-    struct Asked { QString title, folder, filter; };
+    struct Asked {
+        QString title, folder, filter;
+    };
     QList<Asked> asked;
     int pending() const { return int(m_answers.size()); }
 
@@ -84,13 +92,32 @@ private:
 
 class FakeRunningProcess : public platform::RunningProcess {
 public:
-    explicit FakeRunningProcess(int exitCode, std::function<void()> onFinish = {}) : m_exit(exitCode), m_onFinish(std::move(onFinish)) {}
-    bool waitForFinished(int) override { finish(); return true; }
-    bool isFinished() const override { const_cast<FakeRunningProcess*>(this)->finish(); return true; }
+    explicit FakeRunningProcess(int exitCode, std::function<void()> onFinish = {})
+        : m_exit(exitCode),
+          m_onFinish(std::move(onFinish))
+    {
+    }
+    bool waitForFinished(int) override
+    {
+        finish();
+        return true;
+    }
+    bool isFinished() const override
+    {
+        const_cast<FakeRunningProcess*>(this)->finish();
+        return true;
+    }
     int exitCode() const override { return m_exit; }
 
 private:
-    void finish() { if (m_onFinish) { auto f = std::move(m_onFinish); m_onFinish = {}; f(); } }
+    void finish()
+    {
+        if (m_onFinish) {
+            auto f = std::move(m_onFinish);
+            m_onFinish = {};
+            f();
+        }
+    }
     int m_exit;
     std::function<void()> m_onFinish;
 };
@@ -98,9 +125,17 @@ private:
 class FakeProcessLauncher : public platform::ProcessLauncher {
 public:
     ~FakeProcessLauncher() override;
-    struct Started { QString program; QStringList arguments; bool detached; };
+    struct Started {
+        QString program;
+        QStringList arguments;
+        bool detached;
+    };
     // The processes started so far; looking at them counts them as expected.
-    const QList<Started>& started() const { m_seen = m_started.size(); return m_started; }
+    const QList<Started>& started() const
+    {
+        m_seen = m_started.size();
+        return m_started;
+    }
     void checkDone();
     bool canStart = true;
     int exitCode = 0;
@@ -119,13 +154,29 @@ class FakeShell : public platform::Shell {
 public:
     ~FakeShell() override;
     // What was opened so far; looking at it counts it as expected.
-    const QStringList& openedUrls() const { m_seenUrls = m_urls.size(); return m_urls; }
-    const QStringList& openedDocuments() const { m_seenDocuments = m_documents.size(); return m_documents; }
+    const QStringList& openedUrls() const
+    {
+        m_seenUrls = m_urls.size();
+        return m_urls;
+    }
+    const QStringList& openedDocuments() const
+    {
+        m_seenDocuments = m_documents.size();
+        return m_documents;
+    }
     bool succeed = true;
     // The answer of programFor(); a look-up that no test scripted fails the test.
     std::optional<QString> registeredProgram;
-    bool openUrl(const QString& url) override { m_urls << url; return succeed; }
-    bool openDocument(const QString& path) override { m_documents << path; return succeed; }
+    bool openUrl(const QString& url) override
+    {
+        m_urls << url;
+        return succeed;
+    }
+    bool openDocument(const QString& path) override
+    {
+        m_documents << path;
+        return succeed;
+    }
     QString programFor(const QString& extension) override;
     void checkDone();
 

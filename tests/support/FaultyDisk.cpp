@@ -21,11 +21,23 @@ struct File {
     sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
-File* of(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
-sqlite3_file* realOf(sqlite3_file* f) { return of(f)->real(); }
+File* of(sqlite3_file* f)
+{
+    return reinterpret_cast<File*>(f);
+}
+sqlite3_file* realOf(sqlite3_file* f)
+{
+    return of(f)->real();
+}
 
-int xClose(sqlite3_file* f) { return realOf(f)->pMethods->xClose(realOf(f)); }
-int xRead(sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return realOf(f)->pMethods->xRead(realOf(f), b, n, o); }
+int xClose(sqlite3_file* f)
+{
+    return realOf(f)->pMethods->xClose(realOf(f));
+}
+int xRead(sqlite3_file* f, void* b, int n, sqlite3_int64 o)
+{
+    return realOf(f)->pMethods->xRead(realOf(f), b, n, o);
+}
 int xWrite(sqlite3_file* f, const void* b, int n, sqlite3_int64 o)
 {
     // A frame header is written on its own: 24 bytes after the 32-byte log header. Its second
@@ -37,7 +49,10 @@ int xWrite(sqlite3_file* f, const void* b, int n, sqlite3_int64 o)
     }
     return realOf(f)->pMethods->xWrite(realOf(f), b, n, o);
 }
-int xTruncate(sqlite3_file* f, sqlite3_int64 s) { return realOf(f)->pMethods->xTruncate(realOf(f), s); }
+int xTruncate(sqlite3_file* f, sqlite3_int64 s)
+{
+    return realOf(f)->pMethods->xTruncate(realOf(f), s);
+}
 int xSync(sqlite3_file* f, int flags)
 {
     const int rc = realOf(f)->pMethods->xSync(realOf(f), flags);
@@ -49,23 +64,79 @@ int xSync(sqlite3_file* f, int flags)
     }
     return rc;
 }
-int xFileSize(sqlite3_file* f, sqlite3_int64* s) { return realOf(f)->pMethods->xFileSize(realOf(f), s); }
-int xLock(sqlite3_file* f, int l) { return realOf(f)->pMethods->xLock(realOf(f), l); }
-int xUnlock(sqlite3_file* f, int l) { return realOf(f)->pMethods->xUnlock(realOf(f), l); }
-int xCheckReservedLock(sqlite3_file* f, int* r) { return realOf(f)->pMethods->xCheckReservedLock(realOf(f), r); }
-int xFileControl(sqlite3_file* f, int op, void* a) { return realOf(f)->pMethods->xFileControl(realOf(f), op, a); }
-int xSectorSize(sqlite3_file* f) { return realOf(f)->pMethods->xSectorSize(realOf(f)); }
-int xDeviceCharacteristics(sqlite3_file* f) { return realOf(f)->pMethods->xDeviceCharacteristics(realOf(f)); }
-int xShmMap(sqlite3_file* f, int i, int sz, int e, void volatile** p) { return realOf(f)->pMethods->xShmMap(realOf(f), i, sz, e, p); }
-int xShmLock(sqlite3_file* f, int o, int n, int fl) { return realOf(f)->pMethods->xShmLock(realOf(f), o, n, fl); }
-void xShmBarrier(sqlite3_file* f) { realOf(f)->pMethods->xShmBarrier(realOf(f)); }
-int xShmUnmap(sqlite3_file* f, int d) { return realOf(f)->pMethods->xShmUnmap(realOf(f), d); }
-int xFetch(sqlite3_file* f, sqlite3_int64 o, int n, void** p) { return realOf(f)->pMethods->xFetch(realOf(f), o, n, p); }
-int xUnfetch(sqlite3_file* f, sqlite3_int64 o, void* p) { return realOf(f)->pMethods->xUnfetch(realOf(f), o, p); }
+int xFileSize(sqlite3_file* f, sqlite3_int64* s)
+{
+    return realOf(f)->pMethods->xFileSize(realOf(f), s);
+}
+int xLock(sqlite3_file* f, int l)
+{
+    return realOf(f)->pMethods->xLock(realOf(f), l);
+}
+int xUnlock(sqlite3_file* f, int l)
+{
+    return realOf(f)->pMethods->xUnlock(realOf(f), l);
+}
+int xCheckReservedLock(sqlite3_file* f, int* r)
+{
+    return realOf(f)->pMethods->xCheckReservedLock(realOf(f), r);
+}
+int xFileControl(sqlite3_file* f, int op, void* a)
+{
+    return realOf(f)->pMethods->xFileControl(realOf(f), op, a);
+}
+int xSectorSize(sqlite3_file* f)
+{
+    return realOf(f)->pMethods->xSectorSize(realOf(f));
+}
+int xDeviceCharacteristics(sqlite3_file* f)
+{
+    return realOf(f)->pMethods->xDeviceCharacteristics(realOf(f));
+}
+int xShmMap(sqlite3_file* f, int i, int sz, int e, void volatile** p)
+{
+    return realOf(f)->pMethods->xShmMap(realOf(f), i, sz, e, p);
+}
+int xShmLock(sqlite3_file* f, int o, int n, int fl)
+{
+    return realOf(f)->pMethods->xShmLock(realOf(f), o, n, fl);
+}
+void xShmBarrier(sqlite3_file* f)
+{
+    realOf(f)->pMethods->xShmBarrier(realOf(f));
+}
+int xShmUnmap(sqlite3_file* f, int d)
+{
+    return realOf(f)->pMethods->xShmUnmap(realOf(f), d);
+}
+int xFetch(sqlite3_file* f, sqlite3_int64 o, int n, void** p)
+{
+    return realOf(f)->pMethods->xFetch(realOf(f), o, n, p);
+}
+int xUnfetch(sqlite3_file* f, sqlite3_int64 o, void* p)
+{
+    return realOf(f)->pMethods->xUnfetch(realOf(f), o, p);
+}
 
 const sqlite3_io_methods kMethods = {
-    3, xClose, xRead, xWrite, xTruncate, xSync, xFileSize, xLock, xUnlock, xCheckReservedLock, xFileControl,
-    xSectorSize, xDeviceCharacteristics, xShmMap, xShmLock, xShmBarrier, xShmUnmap, xFetch, xUnfetch,
+    3,
+    xClose,
+    xRead,
+    xWrite,
+    xTruncate,
+    xSync,
+    xFileSize,
+    xLock,
+    xUnlock,
+    xCheckReservedLock,
+    xFileControl,
+    xSectorSize,
+    xDeviceCharacteristics,
+    xShmMap,
+    xShmLock,
+    xShmBarrier,
+    xShmUnmap,
+    xFetch,
+    xUnfetch,
 };
 
 int xOpen(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFlags)
@@ -79,18 +150,54 @@ int xOpen(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFl
     return rc;
 }
 
-int xDelete(sqlite3_vfs*, const char* n, int s) { return g_real->xDelete(g_real, n, s); }
-int xAccess(sqlite3_vfs*, const char* n, int f, int* r) { return g_real->xAccess(g_real, n, f, r); }
-int xFullPathname(sqlite3_vfs*, const char* n, int l, char* o) { return g_real->xFullPathname(g_real, n, l, o); }
-void* xDlOpen(sqlite3_vfs*, const char* n) { return g_real->xDlOpen(g_real, n); }
-void xDlError(sqlite3_vfs*, int n, char* m) { g_real->xDlError(g_real, n, m); }
-void (*xDlSym(sqlite3_vfs*, void* h, const char* s))(void) { return g_real->xDlSym(g_real, h, s); }
-void xDlClose(sqlite3_vfs*, void* h) { g_real->xDlClose(g_real, h); }
-int xRandomness(sqlite3_vfs*, int n, char* o) { return g_real->xRandomness(g_real, n, o); }
-int xSleep(sqlite3_vfs*, int us) { return g_real->xSleep(g_real, us); }
-int xCurrentTime(sqlite3_vfs*, double* t) { return g_real->xCurrentTime(g_real, t); }
-int xGetLastError(sqlite3_vfs*, int n, char* m) { return g_real->xGetLastError(g_real, n, m); }
-int xCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* t) { return g_real->xCurrentTimeInt64(g_real, t); }
+int xDelete(sqlite3_vfs*, const char* n, int s)
+{
+    return g_real->xDelete(g_real, n, s);
+}
+int xAccess(sqlite3_vfs*, const char* n, int f, int* r)
+{
+    return g_real->xAccess(g_real, n, f, r);
+}
+int xFullPathname(sqlite3_vfs*, const char* n, int l, char* o)
+{
+    return g_real->xFullPathname(g_real, n, l, o);
+}
+void* xDlOpen(sqlite3_vfs*, const char* n)
+{
+    return g_real->xDlOpen(g_real, n);
+}
+void xDlError(sqlite3_vfs*, int n, char* m)
+{
+    g_real->xDlError(g_real, n, m);
+}
+void (*xDlSym(sqlite3_vfs*, void* h, const char* s))(void)
+{
+    return g_real->xDlSym(g_real, h, s);
+}
+void xDlClose(sqlite3_vfs*, void* h)
+{
+    g_real->xDlClose(g_real, h);
+}
+int xRandomness(sqlite3_vfs*, int n, char* o)
+{
+    return g_real->xRandomness(g_real, n, o);
+}
+int xSleep(sqlite3_vfs*, int us)
+{
+    return g_real->xSleep(g_real, us);
+}
+int xCurrentTime(sqlite3_vfs*, double* t)
+{
+    return g_real->xCurrentTime(g_real, t);
+}
+int xGetLastError(sqlite3_vfs*, int n, char* m)
+{
+    return g_real->xGetLastError(g_real, n, m);
+}
+int xCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* t)
+{
+    return g_real->xCurrentTimeInt64(g_real, t);
+}
 
 sqlite3_vfs g_vfs;
 
@@ -129,6 +236,9 @@ void failNextCommitSync()
     g_armed = true;
 }
 
-int faultsGiven() { return g_faults; }
+int faultsGiven()
+{
+    return g_faults;
+}
 
 } // namespace fixture

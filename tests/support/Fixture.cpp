@@ -11,8 +11,14 @@
 
 namespace fixture {
 
-bool odbcMode() { return qEnvironmentVariable("TARVANTI_TEST_MODE") == QLatin1String("odbc"); }
-QString modeName() { return odbcMode() ? QStringLiteral("odbc") : QStringLiteral("direct"); }
+bool odbcMode()
+{
+    return qEnvironmentVariable("TARVANTI_TEST_MODE") == QLatin1String("odbc");
+}
+QString modeName()
+{
+    return odbcMode() ? QStringLiteral("odbc") : QStringLiteral("direct");
+}
 
 ProgramFolder::ProgramFolder(bool withDatabase)
 {

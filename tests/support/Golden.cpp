@@ -6,7 +6,10 @@
 
 namespace golden {
 
-QString dataFolder() { return QStringLiteral(TARVANTI_TEST_DATA); }
+QString dataFolder()
+{
+    return QStringLiteral(TARVANTI_TEST_DATA);
+}
 
 std::optional<QString> difference(const QByteArray& output, const QString& relativePath)
 {

@@ -45,7 +45,10 @@ inline QString format(const ottelut::RowDeltas& d)
     return format(values);
 }
 
-inline QString rowText(db::Connection& c, qint32 league, qint32 team) { return format(counters(c, league, team)); }
+inline QString rowText(db::Connection& c, qint32 league, qint32 team)
+{
+    return format(counters(c, league, team));
+}
 
 inline QString deltaText(const QList<qint64>& before, const QList<qint64>& after)
 {

@@ -10,7 +10,7 @@ namespace fixture {
 
 // flags: Kotivoitto, Vierasvoitto, Tasapeli, Kotihavio, Vierashavio, Jatkoaika, Rankkarikisa.
 // The period and shoot-out goals are stored as unknown (-1), the comment as "-". Gives Peli_Id.
-qint32 insertStoredMatch(db::Connection& c, qint16 homeLeague, qint16 home, qint16 awayLeague, qint16 away, int H, int A,
-                         const QVariantList& flags, bool practice, const QString& time);
+qint32 insertStoredMatch(db::Connection& c, qint16 homeLeague, qint16 home, qint16 awayLeague, qint16 away, int H,
+                         int A, const QVariantList& flags, bool practice, const QString& time);
 
 } // namespace fixture

@@ -14,13 +14,13 @@ namespace fixture {
 
 class AppEnvironment : public Environment {
 public:
-    explicit AppEnvironment(bool loadSettings = true) : Environment(loadSettings), app(bas) {}
+    explicit AppEnvironment(bool loadSettings = true) : Environment(loadSettings), app(bas) { }
     ~AppEnvironment() { app.gbOhjelmaSulkeutuu = true; }
     Sovellus app;
 };
 
 // The widget of a window by object name; fails the test when it is missing.
-template<class T> T* find(QWidget* root, const QString& name)
+template <class T> T* find(QWidget* root, const QString& name)
 {
     if (!root)
         return nullptr;
@@ -32,7 +32,10 @@ template<class T> T* find(QWidget* root, const QString& name)
     return w;
 }
 
-template<class T> T* find(Lomake& l, const QString& name) { return find<T>(l.widget(), name); }
+template <class T> T* find(Lomake& l, const QString& name)
+{
+    return find<T>(l.widget(), name);
+}
 
 // A user's pick of row i in a drop-down list: the choice and the signal its click gives.
 inline void pick(QComboBox* c, int i)
@@ -56,8 +59,8 @@ inline void settle()
 inline void failOnSafetyNet(Sovelluskehys& app)
 {
     app.tietokantavirhe = [](const db::DbError& e) {
-        QTest::qFail(qPrintable(QStringLiteral("a database failure reached the event loop: ") + e.description()), __FILE__,
-                     __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("a database failure reached the event loop: ") + e.description()),
+                     __FILE__, __LINE__);
     };
 }
 
@@ -65,5 +68,5 @@ inline void failOnSafetyNet(Sovelluskehys& app)
 
 // The main of a window test: QTEST_MAIN on the program's application object, with its safety
 // net failing the test.
-#define TARVANTI_WINDOW_TEST_MAIN(TestObject) \
+#define TARVANTI_WINDOW_TEST_MAIN(TestObject)                                                                          \
     QTEST_MAIN_WRAPPER(TestObject, QTEST_QAPP_SETUP(Sovelluskehys) fixture::failOnSafetyNet(app);)

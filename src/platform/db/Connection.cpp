@@ -51,7 +51,10 @@ const QVariant& Row::value(int i) const
     return m_values[i];
 }
 
-Field Row::field(int i) const { return Field(m_columns.value(i), value(i), m_source); }
+Field Row::field(int i) const
+{
+    return Field(m_columns.value(i), value(i), m_source);
+}
 
 Field Row::field(const QString& name) const
 {
@@ -203,11 +206,20 @@ QVariant normalizeParam(const QVariant& v)
             s.remove(0, 1);
         return QVariant(s.isNull() ? QString(QLatin1String("")) : s);
     }
-    case QMetaType::Int: case QMetaType::Short: case QMetaType::LongLong: case QMetaType::UInt:
-    case QMetaType::UShort: case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
-    case QMetaType::Long: case QMetaType::ULong: case QMetaType::ULongLong:
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
         return QVariant(v.toLongLong());
-    case QMetaType::Double: case QMetaType::Float:
+    case QMetaType::Double:
+    case QMetaType::Float:
         return QVariant(v.toDouble());
     case QMetaType::QByteArray:
         return v;

@@ -42,7 +42,11 @@ struct Query {
 class Row {
 public:
     Row(const QStringList& columns, const QVector<QVariant>& values, const QString& source)
-        : m_columns(columns), m_values(values), m_source(source) {}
+        : m_columns(columns),
+          m_values(values),
+          m_source(source)
+    {
+    }
     int size() const { return int(m_values.size()); }
     const QStringList& columns() const { return m_columns; }
     const QVariant& value(int i) const;
@@ -150,12 +154,20 @@ private:
 class Transaction {
 public:
     explicit Transaction(Connection& c) : m_c(c) { m_c.beginUnit(); }
-    ~Transaction() {
+    ~Transaction()
+    {
         if (!m_done) {
-            try { m_c.rollbackUnit(); } catch (...) {}
+            try {
+                m_c.rollbackUnit();
+            } catch (...) {
+            }
         }
     }
-    void commit() { m_c.commitUnit(); m_done = true; }
+    void commit()
+    {
+        m_c.commitUnit();
+        m_done = true;
+    }
     // A commit that reports a failure may still have reached the file: the write-ahead log can
     // hold the commit whose sync failed, and the next open takes it in. So after a failed commit
     // of the outermost unit the connection is closed and opened again, which settles the file one

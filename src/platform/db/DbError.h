@@ -7,11 +7,11 @@ namespace db {
 // What the start-up distinguishes of a database failure. Every backend maps its own codes
 // onto these, so the windows never look at driver numbers.
 enum class FailureKind {
-    Other,          // anything not listed below
-    FileNotFound,   // the database file is missing
-    CannotOpen,     // the database file is there but cannot be opened (a read-only disk, say)
-    WrongKey,       // the key does not open the file (or it is no database at all)
-    NoSuchTable,    // a statement names a table that does not exist
+    Other, // anything not listed below
+    FileNotFound, // the database file is missing
+    CannotOpen, // the database file is there but cannot be opened (a read-only disk, say)
+    WrongKey, // the key does not open the file (or it is no database at all)
+    NoSuchTable, // a statement names a table that does not exist
     CommitUncertain, // a commit failed and whether it took effect could not be read back
     KeyFileExposed, // the key file can be read or written by others than its owner
 };
@@ -20,7 +20,12 @@ class DbError : public std::runtime_error {
 public:
     DbError(QString description, QString source, qint32 code = 0, FailureKind kind = FailureKind::Other)
         : std::runtime_error(description.toStdString()),
-          m_description(std::move(description)), m_source(std::move(source)), m_code(code), m_kind(kind) {}
+          m_description(std::move(description)),
+          m_source(std::move(source)),
+          m_code(code),
+          m_kind(kind)
+    {
+    }
 
     const QString& description() const { return m_description; }
     const QString& source() const { return m_source; }

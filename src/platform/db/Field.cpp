@@ -83,7 +83,8 @@ std::optional<QDateTime> storedForm(const QString& s)
         return true;
     };
     int y, mo, d, h, mi, se;
-    if (!number(0, 4, y) || !number(5, 2, mo) || !number(8, 2, d) || !number(11, 2, h) || !number(14, 2, mi) || !number(17, 2, se))
+    if (!number(0, 4, y) || !number(5, 2, mo) || !number(8, 2, d) || !number(11, 2, h) || !number(14, 2, mi) ||
+        !number(17, 2, se))
         return std::nullopt;
     const QDate date(y, mo, d);
     const QTime time(h, mi, se);

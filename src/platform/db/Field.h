@@ -10,7 +10,12 @@ namespace db {
 // One field of a row (of a recordset or of a streamed read), with the typed reads the program uses.
 class Field {
 public:
-    Field(QString name, QVariant value, QString source) : m_name(std::move(name)), m_value(std::move(value)), m_source(std::move(source)) {}
+    Field(QString name, QVariant value, QString source)
+        : m_name(std::move(name)),
+          m_value(std::move(value)),
+          m_source(std::move(source))
+    {
+    }
     const QString& name() const { return m_name; }
     const QVariant& value() const { return m_value; }
     bool isNull() const { return !m_value.isValid() || m_value.isNull(); }

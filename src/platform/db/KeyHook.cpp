@@ -51,9 +51,7 @@ int connectionHook(sqlite3* db, const char**, const sqlite3_api_routines*)
 void installConnectionHook()
 {
     static std::once_flag once;
-    std::call_once(once, [] {
-        sqlite3_auto_extension(reinterpret_cast<void (*)(void)>(connectionHook));
-    });
+    std::call_once(once, [] { sqlite3_auto_extension(reinterpret_cast<void (*)(void)>(connectionHook)); });
 }
 
 void setDatabaseKey(const QByteArray& key)

@@ -53,9 +53,12 @@ Diagnostic diagnosticOf(SQLSMALLINT handleType, SQLHANDLE handle, SQLRETURN rc)
 FailureKind kindOf(const Diagnostic& d)
 {
     switch (d.native & 0xff) {
-    case kCantOpen: return FailureKind::FileNotFound;
-    case kNotADb: return FailureKind::WrongKey;
-    default: break;
+    case kCantOpen:
+        return FailureKind::FileNotFound;
+    case kNotADb:
+        return FailureKind::WrongKey;
+    default:
+        break;
     }
     if (d.message.contains(QLatin1String("no such table"), Qt::CaseInsensitive))
         return FailureKind::NoSuchTable;
@@ -112,7 +115,8 @@ QString withoutMissingFileDsn(const QString& connectionString)
         const QString part = connectionString.mid(start, i - start);
         if (i < n)
             ++i; // the ';'
-        if (connectionString.mid(start, eq - start).trimmed().compare(QLatin1String("FILEDSN"), Qt::CaseInsensitive) == 0) {
+        if (connectionString.mid(start, eq - start).trimmed().compare(QLatin1String("FILEDSN"), Qt::CaseInsensitive) ==
+            0) {
             QString file = value;
             if (!file.endsWith(QLatin1String(".dsn"), Qt::CaseInsensitive))
                 file += QStringLiteral(".dsn");
@@ -126,10 +130,10 @@ QString withoutMissingFileDsn(const QString& connectionString)
 
 // How a result column's values become QVariants of the same types the direct backend gives.
 enum class ColumnKind {
-    Text,      // a table column of text affinity: always QString
-    Binary,    // QByteArray
-    Numeric,   // integer text → qint64, real text → double, anything else stays QString
-    Guessed,   // an expression the driver typed as text from its first row (see below)
+    Text, // a table column of text affinity: always QString
+    Binary, // QByteArray
+    Numeric, // integer text → qint64, real text → double, anything else stays QString
+    Guessed, // an expression the driver typed as text from its first row (see below)
 };
 
 struct Column {
@@ -140,8 +144,12 @@ struct Column {
 bool isTextType(SQLSMALLINT t)
 {
     switch (t) {
-    case SQL_CHAR: case SQL_VARCHAR: case SQL_LONGVARCHAR:
-    case SQL_WCHAR: case SQL_WVARCHAR: case SQL_WLONGVARCHAR:
+    case SQL_CHAR:
+    case SQL_VARCHAR:
+    case SQL_LONGVARCHAR:
+    case SQL_WCHAR:
+    case SQL_WVARCHAR:
+    case SQL_WLONGVARCHAR:
         return true;
     default:
         return false;
@@ -169,7 +177,8 @@ bool sqliteInteger(const char* p, qsizetype n, qint64& out)
         v = v * 10 + quint64(p[i] - '0');
     }
     // Nineteen digits fit an unsigned 64 bits but may pass a signed one; the limits themselves fit.
-    const quint64 limit = negative ? quint64(std::numeric_limits<qint64>::max()) + 1 : quint64(std::numeric_limits<qint64>::max());
+    const quint64 limit =
+        negative ? quint64(std::numeric_limits<qint64>::max()) + 1 : quint64(std::numeric_limits<qint64>::max());
     if (v > limit)
         return false;
     out = negative ? qint64(0 - v) : qint64(v);
@@ -389,7 +398,8 @@ private:
             SQLSetStmtAttr(m_h, SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0);
         };
         SQLULEN block = kBlock;
-        check(SQLSetStmtAttr(m_h, SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(SQLULEN(SQL_BIND_BY_COLUMN)), 0));
+        check(
+            SQLSetStmtAttr(m_h, SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(SQLULEN(SQL_BIND_BY_COLUMN)), 0));
         if (!SQL_SUCCEEDED(SQLSetStmtAttr(m_h, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(block), 0)))
             block = 1;
         try {
@@ -418,8 +428,8 @@ private:
                             unbind();
                             return false;
                         }
-                        row[qsizetype(i)] = typed(b.data.data() + r * SQLULEN(b.width), isNull ? 0 : length, isNull, columns[i],
-                                                  rs.rows.isEmpty());
+                        row[qsizetype(i)] = typed(b.data.data() + r * SQLULEN(b.width), isNull ? 0 : length, isNull,
+                                                  columns[i], rs.rows.isEmpty());
                     }
                     rs.rows.push_back(std::move(row));
                 }
@@ -446,23 +456,28 @@ private:
         SQLRETURN rc;
         if (!v.isValid()) {
             b.indicator = SQL_NULL_DATA;
-            rc = SQLBindParameter(m_h, index, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 1, 0, b.bytes.data(), 0, &b.indicator);
+            rc = SQLBindParameter(m_h, index, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 1, 0, b.bytes.data(), 0,
+                                  &b.indicator);
         } else if (v.typeId() == QMetaType::LongLong) {
             b.integer = v.toLongLong();
-            rc = SQLBindParameter(m_h, index, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &b.integer, 0, &b.indicator);
+            rc = SQLBindParameter(m_h, index, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &b.integer, 0,
+                                  &b.indicator);
         } else if (v.typeId() == QMetaType::Double) {
             b.real = v.toDouble();
-            rc = SQLBindParameter(m_h, index, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &b.real, 0, &b.indicator);
+            rc =
+                SQLBindParameter(m_h, index, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &b.real, 0, &b.indicator);
         } else if (v.typeId() == QMetaType::QByteArray) {
             b.bytes = v.toByteArray();
             b.indicator = SQLLEN(b.bytes.size());
             rc = SQLBindParameter(m_h, index, SQL_PARAM_INPUT, SQL_C_BINARY, SQL_LONGVARBINARY,
-                                  SQLULEN(qMax<qsizetype>(1, b.bytes.size())), 0, b.bytes.data(), b.indicator, &b.indicator);
+                                  SQLULEN(qMax<qsizetype>(1, b.bytes.size())), 0, b.bytes.data(), b.indicator,
+                                  &b.indicator);
         } else {
             b.bytes = v.toString().toUtf8();
             b.indicator = SQLLEN(b.bytes.size());
             rc = SQLBindParameter(m_h, index, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
-                                  SQLULEN(qMax<qsizetype>(1, b.bytes.size())), 0, b.bytes.data(), b.indicator, &b.indicator);
+                                  SQLULEN(qMax<qsizetype>(1, b.bytes.size())), 0, b.bytes.data(), b.indicator,
+                                  &b.indicator);
         }
         check(rc);
     }
@@ -472,10 +487,12 @@ private:
         std::vector<SQLCHAR> name(256);
         SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
         SQLULEN size = 0;
-        check(SQLDescribeCol(m_h, i, name.data(), SQLSMALLINT(name.size()), &nameLength, &type, &size, &digits, &nullable));
+        check(SQLDescribeCol(m_h, i, name.data(), SQLSMALLINT(name.size()), &nameLength, &type, &size, &digits,
+                             &nullable));
         if (nameLength >= SQLSMALLINT(name.size())) {
             name.resize(size_t(nameLength) + 1);
-            check(SQLDescribeCol(m_h, i, name.data(), SQLSMALLINT(name.size()), &nameLength, &type, &size, &digits, &nullable));
+            check(SQLDescribeCol(m_h, i, name.data(), SQLSMALLINT(name.size()), &nameLength, &type, &size, &digits,
+                                 &nullable));
         }
         SQLCHAR table[256] = {};
         SQLSMALLINT tableLength = 0;
@@ -517,8 +534,10 @@ private:
             return {};
         qint64 integer = 0;
         switch (c.kind) {
-        case ColumnKind::Binary: return QVariant(QByteArray(data, length));
-        case ColumnKind::Text: return QVariant(textOf(data, length));
+        case ColumnKind::Binary:
+            return QVariant(QByteArray(data, length));
+        case ColumnKind::Text:
+            return QVariant(textOf(data, length));
         case ColumnKind::Numeric:
         case ColumnKind::Guessed:
             if (sqliteInteger(data, length, integer))
@@ -591,7 +610,10 @@ bool isRowChange(const QString& sql)
     return false;
 }
 
-QString keptForm(const QString& sql) { return QStringLiteral("WITH kept_statement_ AS (SELECT 1) ") + sql; }
+QString keptForm(const QString& sql)
+{
+    return QStringLiteral("WITH kept_statement_ AS (SELECT 1) ") + sql;
+}
 
 const QString& changesSql()
 {
@@ -634,11 +656,15 @@ struct OdbcConnection::Handles {
 };
 
 OdbcConnection::OdbcConnection(QString connectionString, QString databasePath)
-    : m_connectionString(std::move(connectionString)), m_databasePath(std::move(databasePath))
+    : m_connectionString(std::move(connectionString)),
+      m_databasePath(std::move(databasePath))
 {
 }
 
-OdbcConnection::~OdbcConnection() { close(); }
+OdbcConnection::~OdbcConnection()
+{
+    close();
+}
 
 void OdbcConnection::open()
 {
@@ -646,7 +672,8 @@ void OdbcConnection::open()
     installConnectionHook();
     // The driver would happily create an empty database; the start-up reports a missing one.
     if (!QFileInfo(m_databasePath).isFile())
-        throw DbError(QStringLiteral("unable to open database file"), sourceName(), kCantOpen, FailureKind::FileNotFound);
+        throw DbError(QStringLiteral("unable to open database file"), sourceName(), kCantOpen,
+                      FailureKind::FileNotFound);
 
     auto h = std::make_unique<Handles>();
     SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h->env);
@@ -692,7 +719,10 @@ void OdbcConnection::close()
     m_h = nullptr;
 }
 
-bool OdbcConnection::isOpen() const { return m_h && m_h->connected; }
+bool OdbcConnection::isOpen() const
+{
+    return m_h && m_h->connected;
+}
 
 OdbcStatement& OdbcConnection::run(const QString& sql, const Params& params)
 {
@@ -751,7 +781,8 @@ qint64 OdbcConnection::execute(const QString& sql, const Params& params)
     return byChanges ? integer(changesSql()) : n;
 }
 
-qint64 OdbcConnection::forEachRow(const QString& sql, const Params& params, const RowCallback& onRow, Progress* progress)
+qint64 OdbcConnection::forEachRow(const QString& sql, const Params& params, const RowCallback& onRow,
+                                  Progress* progress)
 {
     if (!isOpen())
         throw DbError(QStringLiteral("Yhteys ei ole auki."), sourceName());
@@ -804,7 +835,7 @@ QString odbcConnectionString(const QString& programFolder)
         parts << QStringLiteral("FILEDSN=") + odbcValue(dsn);
     parts << QStringLiteral("DRIVER={SQLite3}")
           << QStringLiteral("Database=file:") +
-                 QString::fromLatin1(QUrl::toPercentEncoding(programFolder + QStringLiteral("/Data/Versalo.mdb"), "/"))
+            QString::fromLatin1(QUrl::toPercentEncoding(programFolder + QStringLiteral("/Data/Versalo.mdb"), "/"))
           << QStringLiteral("NoCreat=1") << QStringLiteral("UID=sa")
           << QStringLiteral("Timeout=") + QString::number(kBusyWaitMs);
     return parts.join(QLatin1Char(';'));

@@ -11,11 +11,16 @@ namespace db {
 namespace {
 const QString kRid = QStringLiteral("__rid");
 
-QString sourceOf(const Connection& c) { return c.sourceName(); }
+QString sourceOf(const Connection& c)
+{
+    return c.sourceName();
 }
+} // namespace
 
 Recordset::Recordset(Connection& conn, const QString& sql, const Params& params, CursorType)
-    : m_conn(conn), m_sql(sql), m_params(params)
+    : m_conn(conn),
+      m_sql(sql),
+      m_params(params)
 {
     static const QRegularExpression updatable(
         QStringLiteral("^\\s*SELECT\\s+\\*\\s+FROM\\s+([A-Za-z_][A-Za-z0-9_]*)\\b(?![\\s\\S]*\\bJOIN\\b)([\\s\\S]*)$"),
@@ -63,8 +68,18 @@ void Recordset::skipDeleted(int step)
         m_pos = m_rows.size();
 }
 
-void Recordset::moveFirst() { m_pos = 0; skipDeleted(1); }
-void Recordset::moveLast() { m_pos = m_rows.size() - 1; skipDeleted(-1); if (m_pos < 0) m_pos = m_rows.size(); }
+void Recordset::moveFirst()
+{
+    m_pos = 0;
+    skipDeleted(1);
+}
+void Recordset::moveLast()
+{
+    m_pos = m_rows.size() - 1;
+    skipDeleted(-1);
+    if (m_pos < 0)
+        m_pos = m_rows.size();
+}
 void Recordset::moveNext()
 {
     if (m_pos < m_rows.size())
@@ -188,13 +203,15 @@ void Recordset::update()
             QStringList marks;
             for (int i = 0; i < cols.size(); ++i)
                 marks << QStringLiteral("?");
-            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_table, cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(m_table, cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
         }
         if (m_conn.execute(sql, params) != 1)
             throw DbError(QStringLiteral("The row was not added."), sourceOf(m_conn));
         const qint64 rid = m_conn.lastInsertId();
         // Read the new row back so its assigned key and defaults are visible.
-        ResultSet rs = m_conn.query(QStringLiteral("SELECT *, rowid AS %1 FROM %2 WHERE rowid = ?").arg(kRid, m_table), {rid});
+        ResultSet rs =
+            m_conn.query(QStringLiteral("SELECT *, rowid AS %1 FROM %2 WHERE rowid = ?").arg(kRid, m_table), {rid});
         if (rs.rows.isEmpty())
             throw DbError(QStringLiteral("The added row was not found."), sourceOf(m_conn));
         m_rows.push_back(rs.rows.first());
@@ -211,10 +228,13 @@ void Recordset::update()
     for (const auto& c : cols)
         sets << c + QStringLiteral(" = ?");
     params << m_rows[m_pos][m_ridColumn];
-    const qint64 n = m_conn.execute(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(m_table, sets.join(QStringLiteral(", "))), params);
+    const qint64 n = m_conn.execute(
+        QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(m_table, sets.join(QStringLiteral(", "))), params);
     if (n != 1)
-        throw DbError(QStringLiteral("Row cannot be located for updating. Some values may have been changed since it was last read."),
-                      sourceOf(m_conn));
+        throw DbError(
+            QStringLiteral(
+                "Row cannot be located for updating. Some values may have been changed since it was last read."),
+            sourceOf(m_conn));
     for (const auto& p : m_pending) {
         const int c = columnIndex(p.first);
         m_rows[m_pos][c] = normalizeParam(p.second);
@@ -226,7 +246,8 @@ void Recordset::deleteCurrent()
 {
     requireUpdatable();
     requireRow();
-    const qint64 n = m_conn.execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(m_table), {m_rows[m_pos][m_ridColumn]});
+    const qint64 n =
+        m_conn.execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(m_table), {m_rows[m_pos][m_ridColumn]});
     if (n != 1)
         throw DbError(QStringLiteral("Row cannot be located for deleting."), sourceOf(m_conn));
     m_deleted[m_pos] = true;

@@ -4,7 +4,6 @@
 
 namespace db {
 
-
 // A recordset over one query. It reads the whole result when opened (a snapshot), so rows can be
 // changed or deleted while iterating. A query of the form "SELECT * FROM <table> ..." is
 // updatable: its rows can be added, changed and deleted through it (by row id, appended as a

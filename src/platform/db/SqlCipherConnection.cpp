@@ -15,21 +15,26 @@ namespace {
 FailureKind kindOf(int rc, const QString& message)
 {
     switch (rc & 0xff) {
-    case SQLITE_CANTOPEN: return FailureKind::FileNotFound;
-    case SQLITE_NOTADB: return FailureKind::WrongKey;
+    case SQLITE_CANTOPEN:
+        return FailureKind::FileNotFound;
+    case SQLITE_NOTADB:
+        return FailureKind::WrongKey;
     case SQLITE_ERROR:
         if (message.startsWith(QLatin1String("no such table")))
             return FailureKind::NoSuchTable;
         return FailureKind::Other;
-    default: return FailureKind::Other;
+    default:
+        return FailureKind::Other;
     }
 }
 
 QVariant columnValue(sqlite3_stmt* st, int i)
 {
     switch (sqlite3_column_type(st, i)) {
-    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(st, i)));
-    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, i));
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(st, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(st, i));
     case SQLITE_TEXT: {
         const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
         return QVariant(QString::fromUtf8(t, sqlite3_column_bytes(st, i)));
@@ -38,7 +43,8 @@ QVariant columnValue(sqlite3_stmt* st, int i)
         const auto* b = static_cast<const char*>(sqlite3_column_blob(st, i));
         return QVariant(QByteArray(b, sqlite3_column_bytes(st, i)));
     }
-    default: return QVariant();
+    default:
+        return QVariant();
     }
 }
 
@@ -70,9 +76,12 @@ int bindAll(sqlite3_stmt* st, const Params& params)
 
 } // namespace
 
-SqlCipherConnection::SqlCipherConnection(QString databasePath) : m_path(std::move(databasePath)) {}
+SqlCipherConnection::SqlCipherConnection(QString databasePath) : m_path(std::move(databasePath)) { }
 
-SqlCipherConnection::~SqlCipherConnection() { close(); }
+SqlCipherConnection::~SqlCipherConnection()
+{
+    close();
+}
 
 void SqlCipherConnection::fail(int rc, const QString& context) const
 {

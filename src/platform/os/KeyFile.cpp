@@ -34,7 +34,7 @@ bool isWellFormedKey(const QByteArray& key)
 
 bool keyFileIsPrivate(const QString& path)
 {
-    struct stat st {};
+    struct stat st { };
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return true;
     return (st.st_mode & (S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH)) == 0;

@@ -11,12 +11,15 @@
 
 namespace platform {
 
-QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }
+QDateTime SystemClock::now() const
+{
+    return QDateTime::currentDateTime();
+}
 
 namespace {
 class QtRunningProcess : public RunningProcess {
 public:
-    explicit QtRunningProcess(std::unique_ptr<QProcess> p) : m_p(std::move(p)) {}
+    explicit QtRunningProcess(std::unique_ptr<QProcess> p) : m_p(std::move(p)) { }
     ~QtRunningProcess() override
     {
         // Let a processor that still runs finish its file on its own.
@@ -30,15 +33,12 @@ public:
         return m_p->waitForFinished(msecs);
     }
     bool isFinished() const override { return m_p->state() == QProcess::NotRunning; }
-    int exitCode() const override
-    {
-        return m_p->exitStatus() == QProcess::NormalExit ? m_p->exitCode() : -1;
-    }
+    int exitCode() const override { return m_p->exitStatus() == QProcess::NormalExit ? m_p->exitCode() : -1; }
 
 private:
     std::unique_ptr<QProcess> m_p;
 };
-}
+} // namespace
 
 std::unique_ptr<RunningProcess> QtProcessLauncher::start(const QString& program, const QStringList& arguments)
 {
@@ -71,7 +71,8 @@ QString desktopExec(const QString& file)
         const QString line = QString::fromUtf8(f.readLine()).trimmed();
         if (line.startsWith(QLatin1Char('[')))
             inEntry = line == QLatin1String("[Desktop Entry]");
-        else if (inEntry && line.startsWith(QLatin1String("Exec")) && line.mid(4).trimmed().startsWith(QLatin1Char('=')))
+        else if (inEntry && line.startsWith(QLatin1String("Exec")) &&
+                 line.mid(4).trimmed().startsWith(QLatin1Char('=')))
             return line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
     }
     return {};

@@ -19,7 +19,7 @@ public:
 // xdg-open for addresses and documents; xdg-mime for the program registered for a type.
 class XdgShell : public Shell {
 public:
-    explicit XdgShell(ProcessLauncher& launcher) : m_launcher(launcher) {}
+    explicit XdgShell(ProcessLauncher& launcher) : m_launcher(launcher) { }
     bool openUrl(const QString& url) override;
     bool openDocument(const QString& path) override;
     QString programFor(const QString& mimeType) override;
@@ -32,7 +32,7 @@ private:
 // ever read.
 class IniRegistry : public Registry {
 public:
-    explicit IniRegistry(QString path) : m_path(std::move(path)) {}
+    explicit IniRegistry(QString path) : m_path(std::move(path)) { }
     std::optional<QVariant> value(const QString& root, const QString& keyPath, const QString& name) const override;
 
 private:

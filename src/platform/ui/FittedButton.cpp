@@ -9,7 +9,10 @@ namespace {
 
 const QChar kEllipsis(0x2026);
 
-bool fits(const QFontMetrics& fm, const QString& line, int width) { return fm.horizontalAdvance(line) <= width; }
+bool fits(const QFontMetrics& fm, const QString& line, int width)
+{
+    return fm.horizontalAdvance(line) <= width;
+}
 
 // The longest start of text that fits with "…" after it (blanks before the "…" dropped); just
 // "…" when not even one letter does.
@@ -71,7 +74,10 @@ QSize FittedButton::captionRoom() const
     return QSize(qMax(0, face.width() - margin), face.height());
 }
 
-QString FittedButton::shownText() const { return fitCaption(text(), fontMetrics(), captionRoom()); }
+QString FittedButton::shownText() const
+{
+    return fitCaption(text(), fontMetrics(), captionRoom());
+}
 
 void FittedButton::paintEvent(QPaintEvent*)
 {

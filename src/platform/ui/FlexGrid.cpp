@@ -31,7 +31,10 @@ void FlexGrid::setRows(int n)
         m_row = 0;
 }
 
-void FlexGrid::setCols(int n) { setColumnCount(qMax(1, n)); }
+void FlexGrid::setCols(int n)
+{
+    setColumnCount(qMax(1, n));
+}
 
 QTableWidgetItem* FlexGrid::itemAt_(int row, int col)
 {
@@ -53,7 +56,10 @@ QString FlexGrid::textMatrix(int row, int col) const
     return it ? it->text() : QString();
 }
 
-void FlexGrid::setTextMatrix(int row, int col, const QString& text) { itemAt_(row, col)->setText(text); }
+void FlexGrid::setTextMatrix(int row, int col, const QString& text)
+{
+    itemAt_(row, col)->setText(text);
+}
 
 void FlexGrid::setCellBold(int row, int col, bool bold)
 {
@@ -77,7 +83,10 @@ void FlexGrid::setCellFontSize(int row, int col, double points)
     it->setFont(f);
 }
 
-void FlexGrid::setCellAlignment(int row, int col, Qt::Alignment a) { itemAt_(row, col)->setTextAlignment(Qt::Alignment(a)); }
+void FlexGrid::setCellAlignment(int row, int col, Qt::Alignment a)
+{
+    itemAt_(row, col)->setTextAlignment(Qt::Alignment(a));
+}
 
 Qt::Alignment FlexGrid::cellAlignment(int row, int col) const
 {
@@ -85,7 +94,10 @@ Qt::Alignment FlexGrid::cellAlignment(int row, int col) const
     return it ? Qt::Alignment(it->textAlignment()) : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void FlexGrid::setCellBackground(int row, int col, const QColor& c) { itemAt_(row, col)->setBackground(c); }
+void FlexGrid::setCellBackground(int row, int col, const QColor& c)
+{
+    itemAt_(row, col)->setBackground(c);
+}
 
 void FlexGrid::setColWidthTwips(int col, int tw)
 {

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QLabel>
 
-Lomake::Lomake(Ikkunarekisteri& rekisteri, QString luokka) : m_rekisteri(rekisteri), m_luokka(std::move(luokka)) {}
+Lomake::Lomake(Ikkunarekisteri& rekisteri, QString luokka) : m_rekisteri(rekisteri), m_luokka(std::move(luokka)) { }
 
 Lomake::~Lomake()
 {
@@ -64,7 +64,13 @@ void Lomake::showModal()
     }
     m_modal = true;
     d->setModal(true);
-    QMetaObject::invokeMethod(this, [this] { if (m_widget) m_rekisteri.aktivoitui(this); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_widget)
+                m_rekisteri.aktivoitui(this);
+        },
+        Qt::QueuedConnection);
     d->exec();
     m_modal = false;
     if (m_widget && !d->isVisible())
@@ -181,7 +187,10 @@ void Ikkunarekisteri::suljeMuut(Lomake* paitsi)
 bool Ikkunarekisteri::eventFilter(QObject* o, QEvent* e)
 {
     switch (e->type()) {
-    case QEvent::MouseButtonPress: case QEvent::KeyPress: case QEvent::TouchBegin: case QEvent::Wheel:
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+    case QEvent::TouchBegin:
+    case QEvent::Wheel:
         // Input from the user: whatever activation follows is a switch of theirs.
         m_odotettu = nullptr;
         break;

@@ -40,15 +40,18 @@ public:
     // comes first.
     void aktivoi();
 
-    template<class T> T* child(const QString& name) const { return m_widget ? m_widget->findChild<T*>(name) : nullptr; }
+    template <class T> T* child(const QString& name) const
+    {
+        return m_widget ? m_widget->findChild<T*>(name) : nullptr;
+    }
 
 protected:
     virtual QWidget* createWidget() = 0;
-    virtual void onLoad() {}
-    virtual void onActivate() {}
+    virtual void onLoad() { }
+    virtual void onActivate() { }
     // False keeps the window open.
     virtual bool onQueryUnload() { return true; }
-    virtual void onUnload() {}
+    virtual void onUnload() { }
 
     Ikkunarekisteri& rekisteri() const { return m_rekisteri; }
 

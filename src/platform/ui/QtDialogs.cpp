@@ -9,10 +9,19 @@
 namespace platform {
 
 namespace {
-QString titleOr(const QString& t) { return t.isEmpty() ? QStringLiteral("Tarvanti") : t; }
-QString lines(QString t) { return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-QWidget* parentOr(QWidget* p) { return p ? p : QApplication::activeWindow(); }
+QString titleOr(const QString& t)
+{
+    return t.isEmpty() ? QStringLiteral("Tarvanti") : t;
 }
+QString lines(QString t)
+{
+    return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+QWidget* parentOr(QWidget* p)
+{
+    return p ? p : QApplication::activeWindow();
+}
+} // namespace
 
 Answer QtMessageBoxes::show(Icon icon, const QString& title, const QString& text, Buttons buttons,
                             std::optional<Answer> defaultAnswer, QWidget* parent)
@@ -21,11 +30,21 @@ Answer QtMessageBoxes::show(Icon icon, const QString& title, const QString& text
     box.setWindowTitle(titleOr(title));
     box.setText(lines(text));
     switch (icon) {
-    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
-    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Icon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Icon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
     }
     QList<QPair<QPushButton*, Answer>> map;
     auto add = [&](const QString& caption, QMessageBox::ButtonRole role, Answer a) {
@@ -34,7 +53,9 @@ Answer QtMessageBoxes::show(Icon icon, const QString& title, const QString& text
         return b;
     };
     switch (buttons) {
-    case Buttons::Ok: add(QStringLiteral("OK"), QMessageBox::AcceptRole, Answer::Ok); break;
+    case Buttons::Ok:
+        add(QStringLiteral("OK"), QMessageBox::AcceptRole, Answer::Ok);
+        break;
     case Buttons::OkCancel:
         add(QStringLiteral("OK"), QMessageBox::AcceptRole, Answer::Ok);
         box.setEscapeButton(add(QStringLiteral("Peruuta"), QMessageBox::RejectRole, Answer::Cancel));

@@ -9,7 +9,7 @@
 
 class Sovelluskehys : public QApplication {
 public:
-    Sovelluskehys(int& argc, char** argv) : QApplication(argc, argv) {}
+    Sovelluskehys(int& argc, char** argv) : QApplication(argc, argv) { }
     std::function<void(const db::DbError&)> tietokantavirhe;
 
     bool notify(QObject* receiver, QEvent* event) override;

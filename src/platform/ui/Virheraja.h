@@ -15,12 +15,12 @@ namespace ui {
 
 // The failure boxes the program shows, each by its own texts.
 enum class FailureBox {
-    Error,          // "Virhe: " and then "Mistä johtui: ", as at start-up (plain boxes)
-    Refused,        // "Virhe: " with the description, critical: a statement the database refused
-    MatchSave,      // "Ottelun tallennus epäonnistui." over the description, critical
-    SettingsSave,   // "Asetusten tallennus epäonnistui." over the description, a warning
-    Description,    // the description alone, critical
-    ImportLine,     // the description alone, plain: one line of an import file could not be read
+    Error, // "Virhe: " and then "Mistä johtui: ", as at start-up (plain boxes)
+    Refused, // "Virhe: " with the description, critical: a statement the database refused
+    MatchSave, // "Ottelun tallennus epäonnistui." over the description, critical
+    SettingsSave, // "Asetusten tallennus epäonnistui." over the description, a warning
+    Description, // the description alone, critical
+    ImportLine, // the description alone, plain: one line of an import file could not be read
 };
 
 void showFailure(platform::MessageBoxes& boxes, FailureBox box, const db::DbError& e, QWidget* parent = nullptr);
@@ -28,8 +28,7 @@ void showFailure(platform::MessageBoxes& boxes, FailureBox box, const db::DbErro
 // Runs the handler's body; a database failure is shown in the named box. True when the body ran
 // through. The parent is looked at only after the failure, so a window that the body closed
 // leaves the box without one.
-template<class F>
-bool guard(platform::MessageBoxes& boxes, QWidget* parent, FailureBox box, F&& body)
+template <class F> bool guard(platform::MessageBoxes& boxes, QWidget* parent, FailureBox box, F&& body)
 {
     const QPointer<QWidget> p(parent);
     try {
