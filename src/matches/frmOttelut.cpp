@@ -6,6 +6,7 @@
 #include "frmOttelu.h"
 
 #include "core/SiirryValikko.h"
+#include "core/RaportinIkkuna.h"
 #include "core/Sovellus.h"
 #include "core/frmOtteluLataus.h"
 #include "platform/ui/IkkunaOsat.h"
@@ -622,32 +623,7 @@ void frmOttelut::TeeOtteluraportti()
     basVersalo& bas = m_app.bas;
     matches::RaportinRajaukset rajaukset;
     QVector<matches::RaportinOttelu> ottelut;
-    raportti::Ikkuna ikkuna;
-    ikkuna.asetaTila = [this](const QString& t) {
-        if (isLoaded())
-            asetaTila(t);
-    };
-    ikkuna.odotusosoitin = [this](bool on) {
-        if (!m_ikkuna)
-            return;
-        if (on)
-            m_ikkuna->setCursor(Qt::WaitCursor);
-        else
-            m_ikkuna->unsetCursor();
-    };
-    ikkuna.paaikkuna = [this](bool nakyvissa) {
-        if (nakyvissa)
-            m_app.naytaPaaikkuna();
-        else
-            m_app.piilotaPaaikkuna();
-    };
-    ikkuna.kohdista = [this] {
-        if (m_ikkuna) {
-            m_ikkuna->raise();
-            m_ikkuna->activateWindow();
-        }
-    };
-    ikkuna.parent = [this]() -> QWidget* { return m_ikkuna; };
+    raportti::Ikkuna ikkuna = raportinIkkuna(m_app, *this, m_ikkuna);
     // The query is read whole before anything is written, so a failure to read it writes nothing.
     ikkuna.valmistelu = [&](bool& piilotettu) {
         const bool kaikki = ValmisteleRaportti(piilotettu);

@@ -130,14 +130,7 @@ QVector<TaulukkoRivi> lueKuntopuntari(db::Connection& c)
     for (; !rs.eof(); rs.moveNext()) {
         TaulukkoRivi r;
         r.joukkue = rs.field(0).toText();
-        r.ottelut = rs.field(1).toInt16();
-        r.voitot = rs.field(2).toInt16();
-        r.tasapelit = rs.field(3).toInt16();
-        r.haviot = rs.field(4).toInt16();
-        r.jatkoaikavoitot = rs.field(5).toInt16();
-        r.maalit = rs.field(6).toInt16();
-        r.paastot = rs.field(7).toInt16();
-        r.pisteet = rs.field(8).toInt16();
+        lueLuvut(rs, r);
         rivit << r;
     }
     return rivit;

@@ -26,6 +26,18 @@ QString sarjataulukonSQL(int taulu, qint16 liiga)
     }
 }
 
+void lueLuvut(const db::Recordset& rs, TaulukkoRivi& r)
+{
+    r.ottelut = rs.field(1).toInt16();
+    r.voitot = rs.field(2).toInt16();
+    r.tasapelit = rs.field(3).toInt16();
+    r.haviot = rs.field(4).toInt16();
+    r.jatkoaikavoitot = rs.field(5).toInt16();
+    r.maalit = rs.field(6).toInt16();
+    r.paastot = rs.field(7).toInt16();
+    r.pisteet = rs.field(8).toInt16();
+}
+
 QVector<TaulukkoRivi> lueSarjataulukko(db::Connection& c, const QString& sql)
 {
     // Full ties keep the statistics rows' order of making.
@@ -34,14 +46,7 @@ QVector<TaulukkoRivi> lueSarjataulukko(db::Connection& c, const QString& sql)
     for (; !rs.eof(); rs.moveNext()) {
         TaulukkoRivi r;
         r.joukkueId = rs.field(0).toInt16();
-        r.ottelut = rs.field(1).toInt16();
-        r.voitot = rs.field(2).toInt16();
-        r.tasapelit = rs.field(3).toInt16();
-        r.haviot = rs.field(4).toInt16();
-        r.jatkoaikavoitot = rs.field(5).toInt16();
-        r.maalit = rs.field(6).toInt16();
-        r.paastot = rs.field(7).toInt16();
-        r.pisteet = rs.field(8).toInt16();
+        lueLuvut(rs, r);
         rivit << r;
     }
     return rivit;

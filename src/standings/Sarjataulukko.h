@@ -2,6 +2,7 @@
 // The standings of a league from its statistics rows, and the table layout that the standings
 // and the form table share: places, the two dividing lines and the heights.
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 
 #include <QString>
 #include <QVector>
@@ -15,6 +16,10 @@ struct TaulukkoRivi {
     qint16 ottelut = 0, voitot = 0, tasapelit = 0, haviot = 0, jatkoaikavoitot = 0, maalit = 0, paastot = 0,
            pisteet = 0;
 };
+
+// The eight counts of a line from the current row of a table query, columns 1 to 8 (column 0
+// is the team, by identifier or by name).
+void lueLuvut(const db::Recordset& rs, TaulukkoRivi& r);
 
 // The text of the standings query of table kind 1 (all), 2 (home) or 3 (away), kept by the window.
 QString sarjataulukonSQL(int taulu, qint16 liiga);

@@ -1,6 +1,13 @@
 #include "TaulukkoNakyma.h"
 
+#include "platform/Twips.h"
 #include "platform/ui/FlexGrid.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabBar>
 
 #include <QEvent>
 #include <QPointer>
@@ -125,6 +132,50 @@ int taytaTaulukko(FlexGrid* g, const QVector<RaporttiRivi>& rivit, bool viiva1, 
         g->setTextMatrix(b, 12, r.menestys);
     }
     return s.kaytetyt;
+}
+
+TaulukonOsat luoTaulukonOsat(QWidget* keski, const QString& nimi, int taulunVasen, double dpi)
+{
+    TaulukonOsat o;
+    const QString pieni = nimi.toLower();
+    o.tbsPohja = new QFrame(keski);
+    o.tbsPohja->setObjectName(QStringLiteral("tbs_pohja"));
+    o.tbsPohja->setFrameShape(QFrame::StyledPanel);
+    o.tbsPohja->setGeometry(twips::rect(0, 720, 10740, 7815, dpi));
+    o.tbs = new QTabBar(keski);
+    o.tbs->setObjectName(QStringLiteral("tbs"));
+    o.tbs->addTab(nimi);
+    o.tbs->addTab(nimi + QStringLiteral(" (koti)"));
+    o.tbs->addTab(nimi + QStringLiteral(" (vieras)"));
+    o.tbs->setTabToolTip(0, QStringLiteral("Tämän hetken ") + pieni);
+    o.tbs->setTabToolTip(1, QStringLiteral("Koti ") + pieni);
+    o.tbs->setTabToolTip(2, QStringLiteral("Vieras ") + pieni);
+    o.tbs->move(0, twips::toPx(720, dpi));
+    o.tbs->adjustSize();
+
+    o.kehys = new QGroupBox(nimi, keski);
+    o.kehys->setObjectName(QStringLiteral("fra") + nimi);
+    o.kehys->setGeometry(twips::rect(250, 1200, 10240, 6975, dpi));
+    o.lblOtsikko = new QLabel(nimi, o.kehys);
+    o.lblOtsikko->setObjectName(QStringLiteral("lblOtsikko"));
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPointSizeF(20.25);
+    f.setUnderline(true);
+    o.lblOtsikko->setFont(f);
+    o.lblOtsikko->adjustSize();
+    o.lblOtsikko->move(twips::toPx(4080, dpi), twips::toPx(240, dpi));
+    o.lblValitseLiiga = new QLabel(QStringLiteral("Valitse Liiga:"), o.kehys);
+    o.lblValitseLiiga->setObjectName(QStringLiteral("lblValitseLiiga"));
+    o.lblValitseLiiga->adjustSize();
+    o.lblValitseLiiga->move(twips::toPx(3600, dpi), twips::toPx(960, dpi));
+    o.cboLiiga = new QComboBox(o.kehys);
+    o.cboLiiga->setObjectName(QStringLiteral("cboLiiga"));
+    o.cboLiiga->setGeometry(twips::rect(4680, 960, 2055, 315, dpi));
+    o.Sarjataulu = new FlexGrid(o.kehys);
+    o.Sarjataulu->setObjectName(QStringLiteral("Sarjataulu"));
+    o.Sarjataulu->setGeometry(twips::rect(taulunVasen, 1440, 9555, 5085, dpi));
+    o.Sarjataulu->setGridHeightTwips(5085);
+    return o;
 }
 
 } // namespace sarja

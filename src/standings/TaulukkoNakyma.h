@@ -3,10 +3,32 @@
 // rows with places, dividing lines and the top six set off, and the heights that follow the table.
 #include "SarjataulukkoRaportti.h"
 
+#include <QString>
+
 class FlexGrid;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QTabBar;
 class QWidget;
 
 namespace sarja {
+
+// The controls the two windows lay out alike: the tab strip of the three tables over its panel,
+// the frame with its title, the league picker and the grid.
+struct TaulukonOsat {
+    QFrame* tbsPohja = nullptr;
+    QTabBar* tbs = nullptr;
+    QGroupBox* kehys = nullptr;
+    QLabel* lblOtsikko = nullptr;
+    QLabel* lblValitseLiiga = nullptr;
+    QComboBox* cboLiiga = nullptr;
+    FlexGrid* Sarjataulu = nullptr;
+};
+// nimi is the table's name as its first tab and its title read it ("Sarjataulukko",
+// "Kuntopuntari"); the grid's left edge is in twips.
+TaulukonOsat luoTaulukonOsat(QWidget* keski, const QString& nimi, int taulunVasen, double dpi);
 
 // Two rows of 13 columns, the headings and widths of the table.
 void alustaTaulukko(FlexGrid* g);

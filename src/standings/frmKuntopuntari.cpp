@@ -6,6 +6,7 @@
 #include "TaulukkoNakyma.h"
 
 #include "core/SiirryValikko.h"
+#include "core/RaportinIkkuna.h"
 #include "core/Sovellus.h"
 #include "platform/ui/IkkunaOsat.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
@@ -89,45 +90,16 @@ QWidget* frmKuntopuntari::createWidget()
     updOttlkm->setStep(1);
     updOttlkm->setValue(5);
 
-    m_tbsPohja = new QFrame(keski);
-    m_tbsPohja->setObjectName(QStringLiteral("tbs_pohja"));
-    m_tbsPohja->setFrameShape(QFrame::StyledPanel);
-    m_tbsPohja->setGeometry(twips::rect(0, 720, 10740, 7815, dpi));
-    tbs = new QTabBar(keski);
-    tbs->setObjectName(QStringLiteral("tbs"));
-    tbs->addTab(QStringLiteral("Kuntopuntari"));
-    tbs->addTab(QStringLiteral("Kuntopuntari (koti)"));
-    tbs->addTab(QStringLiteral("Kuntopuntari (vieras)"));
-    tbs->setTabToolTip(0, QStringLiteral("Tämän hetken kuntopuntari"));
-    tbs->setTabToolTip(1, QStringLiteral("Koti kuntopuntari"));
-    tbs->setTabToolTip(2, QStringLiteral("Vieras kuntopuntari"));
-    tbs->move(0, twips::toPx(720, dpi));
-    tbs->adjustSize();
+    const sarja::TaulukonOsat osat = sarja::luoTaulukonOsat(keski, QStringLiteral("Kuntopuntari"), 345, dpi);
+    m_tbsPohja = osat.tbsPohja;
+    tbs = osat.tbs;
+    fraKuntopuntari = osat.kehys;
+    lblOtsikko = osat.lblOtsikko;
+    lblValitseLiiga = osat.lblValitseLiiga;
+    cboLiiga = osat.cboLiiga;
+    Sarjataulu = osat.Sarjataulu;
     connect(tbs, &QTabBar::currentChanged, this, [this](int) { valilehtiValittu(); });
-
-    fraKuntopuntari = new QGroupBox(QStringLiteral("Kuntopuntari"), keski);
-    fraKuntopuntari->setObjectName(QStringLiteral("fraKuntopuntari"));
-    fraKuntopuntari->setGeometry(twips::rect(250, 1200, 10240, 6975, dpi));
-    lblOtsikko = new QLabel(QStringLiteral("Kuntopuntari"), fraKuntopuntari);
-    lblOtsikko->setObjectName(QStringLiteral("lblOtsikko"));
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPointSizeF(20.25);
-    f.setUnderline(true);
-    lblOtsikko->setFont(f);
-    lblOtsikko->adjustSize();
-    lblOtsikko->move(twips::toPx(4080, dpi), twips::toPx(240, dpi));
-    lblValitseLiiga = new QLabel(QStringLiteral("Valitse Liiga:"), fraKuntopuntari);
-    lblValitseLiiga->setObjectName(QStringLiteral("lblValitseLiiga"));
-    lblValitseLiiga->adjustSize();
-    lblValitseLiiga->move(twips::toPx(3600, dpi), twips::toPx(960, dpi));
-    cboLiiga = new QComboBox(fraKuntopuntari);
-    cboLiiga->setObjectName(QStringLiteral("cboLiiga"));
-    cboLiiga->setGeometry(twips::rect(4680, 960, 2055, 315, dpi));
     connect(cboLiiga, &QComboBox::activated, this, [this](int) { liigaValittu(); });
-    Sarjataulu = new FlexGrid(fraKuntopuntari);
-    Sarjataulu->setObjectName(QStringLiteral("Sarjataulu"));
-    Sarjataulu->setGeometry(twips::rect(345, 1440, 9555, 5085, dpi));
-    Sarjataulu->setGridHeightTwips(5085);
 
     QStatusBar* stb = luoTilarivi(mw);
     stb->setFixedHeight(twips::toPx(kStbKorkeus, dpi));
@@ -328,21 +300,11 @@ void frmKuntopuntari::TeeRaportti()
 {
     if (!isLoaded())
         return;
-    raportti::Ikkuna ikkuna;
-    ikkuna.asetaTila = [this](const QString& t) {
-        if (isLoaded())
-            asetaTila(t);
-    };
-    ikkuna.odotusosoitin = [this](bool on) {
-        if (!m_ikkuna)
-            return;
-        if (on)
-            m_ikkuna->setCursor(Qt::WaitCursor);
-        else
-            m_ikkuna->unsetCursor();
-    };
+    raportti::Ikkuna ikkuna = raportinIkkuna(m_app, *this, m_ikkuna);
+    // The form-table report leaves the main window and the window's place as they are.
+    ikkuna.paaikkuna = nullptr;
+    ikkuna.kohdista = nullptr;
     ikkuna.raporttitila = [this](bool on) { mbRaporttitila = on; };
-    ikkuna.parent = [this]() -> QWidget* { return m_ikkuna; };
     const int n = pelit();
     raportti::TeeRaportti(m_app.palvelut(), m_app.bas.gsOhjelmanKansio, sarja::kuntopuntariRaportti(), ikkuna,
                           [this, n](raportti::XmlOut& out, const QString& html, const QString& aika) {

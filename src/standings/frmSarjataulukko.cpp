@@ -7,6 +7,7 @@
 
 #include "core/Naapurit.h"
 #include "core/SiirryValikko.h"
+#include "core/RaportinIkkuna.h"
 #include "core/Sovellus.h"
 #include "platform/ui/IkkunaOsat.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
@@ -122,45 +123,16 @@ QWidget* frmSarjataulukko::createWidget()
             asetaTila(QStringLiteral("Valmis."));
     });
 
-    m_tbsPohja = new QFrame(keski);
-    m_tbsPohja->setObjectName(QStringLiteral("tbs_pohja"));
-    m_tbsPohja->setFrameShape(QFrame::StyledPanel);
-    m_tbsPohja->setGeometry(twips::rect(0, 720, 10740, 7815, dpi));
-    tbs = new QTabBar(keski);
-    tbs->setObjectName(QStringLiteral("tbs"));
-    tbs->addTab(QStringLiteral("Sarjataulukko"));
-    tbs->addTab(QStringLiteral("Sarjataulukko (koti)"));
-    tbs->addTab(QStringLiteral("Sarjataulukko (vieras)"));
-    tbs->setTabToolTip(0, QStringLiteral("Tämän hetken sarjataulukko"));
-    tbs->setTabToolTip(1, QStringLiteral("Koti sarjataulukko"));
-    tbs->setTabToolTip(2, QStringLiteral("Vieras sarjataulukko"));
-    tbs->move(0, twips::toPx(720, dpi));
-    tbs->adjustSize();
+    const sarja::TaulukonOsat osat = sarja::luoTaulukonOsat(keski, QStringLiteral("Sarjataulukko"), 360, dpi);
+    m_tbsPohja = osat.tbsPohja;
+    tbs = osat.tbs;
+    fraSarjataulukko = osat.kehys;
+    lblOtsikko = osat.lblOtsikko;
+    lblValitseLiiga = osat.lblValitseLiiga;
+    cboLiiga = osat.cboLiiga;
+    Sarjataulu = osat.Sarjataulu;
     connect(tbs, &QTabBar::currentChanged, this, [this](int) { valilehtiValittu(); });
-
-    fraSarjataulukko = new QGroupBox(QStringLiteral("Sarjataulukko"), keski);
-    fraSarjataulukko->setObjectName(QStringLiteral("fraSarjataulukko"));
-    fraSarjataulukko->setGeometry(twips::rect(250, 1200, 10240, 6975, dpi));
-    lblOtsikko = new QLabel(QStringLiteral("Sarjataulukko"), fraSarjataulukko);
-    lblOtsikko->setObjectName(QStringLiteral("lblOtsikko"));
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPointSizeF(20.25);
-    f.setUnderline(true);
-    lblOtsikko->setFont(f);
-    lblOtsikko->adjustSize();
-    lblOtsikko->move(twips::toPx(4080, dpi), twips::toPx(240, dpi));
-    lblValitseLiiga = new QLabel(QStringLiteral("Valitse Liiga:"), fraSarjataulukko);
-    lblValitseLiiga->setObjectName(QStringLiteral("lblValitseLiiga"));
-    lblValitseLiiga->adjustSize();
-    lblValitseLiiga->move(twips::toPx(3600, dpi), twips::toPx(960, dpi));
-    cboLiiga = new QComboBox(fraSarjataulukko);
-    cboLiiga->setObjectName(QStringLiteral("cboLiiga"));
-    cboLiiga->setGeometry(twips::rect(4680, 960, 2055, 315, dpi));
     connect(cboLiiga, &QComboBox::activated, this, [this](int) { liigaValittu(); });
-    Sarjataulu = new FlexGrid(fraSarjataulukko);
-    Sarjataulu->setObjectName(QStringLiteral("Sarjataulu"));
-    Sarjataulu->setGeometry(twips::rect(360, 1440, 9555, 5085, dpi));
-    Sarjataulu->setGridHeightTwips(5085);
     connect(Sarjataulu, &FlexGrid::rowOpened, this, [this](int) { AvaaJoukkueenTilastot(); });
     // Enter opens the team also with the heading row current, which then asks for a team.
     new EnterVahti(Sarjataulu, [this] { AvaaJoukkueenTilastot(); });
@@ -439,33 +411,8 @@ void frmSarjataulukko::TeeRaportti()
 {
     if (!isLoaded())
         return;
-    raportti::Ikkuna ikkuna;
-    ikkuna.asetaTila = [this](const QString& t) {
-        if (isLoaded())
-            asetaTila(t);
-    };
-    ikkuna.odotusosoitin = [this](bool on) {
-        if (!m_ikkuna)
-            return;
-        if (on)
-            m_ikkuna->setCursor(Qt::WaitCursor);
-        else
-            m_ikkuna->unsetCursor();
-    };
+    raportti::Ikkuna ikkuna = raportinIkkuna(m_app, *this, m_ikkuna);
     ikkuna.raporttitila = [this](bool on) { mbRaporttitila = on; };
-    ikkuna.paaikkuna = [this](bool nakyvissa) {
-        if (nakyvissa)
-            m_app.naytaPaaikkuna();
-        else
-            m_app.piilotaPaaikkuna();
-    };
-    ikkuna.kohdista = [this] {
-        if (m_ikkuna) {
-            m_ikkuna->raise();
-            m_ikkuna->activateWindow();
-        }
-    };
-    ikkuna.parent = [this]() -> QWidget* { return m_ikkuna; };
     raportti::TeeRaportti(m_app.palvelut(), m_app.bas.gsOhjelmanKansio, sarja::sarjataulukkoRaportti(), ikkuna,
                           [this](raportti::XmlOut& out, const QString& html, const QString& aika) {
                               return sarja::KirjoitaSarjataulukot(

@@ -8,6 +8,7 @@
 
 #include "core/Naapurit.h"
 #include "core/SiirryValikko.h"
+#include "core/RaportinIkkuna.h"
 #include "core/Sovellus.h"
 #include "platform/ui/IkkunaOsat.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
@@ -498,32 +499,7 @@ void frmJoukkueTilastot::TeeTilastoraportti()
     tiedot.joukkue = m_app.bas.HaeJoukkueenNimi(piJoukkue_Id, piJoukkuelista_Id);
     tiedot.liiga = m_app.bas.HaeLiiganNimi(piJoukkuelista_Id);
 
-    raportti::Ikkuna ikkuna;
-    ikkuna.asetaTila = [this](const QString& t) {
-        if (isLoaded())
-            asetaTila(t);
-    };
-    ikkuna.odotusosoitin = [this](bool on) {
-        if (!m_ikkuna)
-            return;
-        if (on)
-            m_ikkuna->setCursor(Qt::WaitCursor);
-        else
-            m_ikkuna->unsetCursor();
-    };
-    ikkuna.paaikkuna = [this](bool nakyvissa) {
-        if (nakyvissa)
-            m_app.naytaPaaikkuna();
-        else
-            m_app.piilotaPaaikkuna();
-    };
-    ikkuna.kohdista = [this] {
-        if (m_ikkuna) {
-            m_ikkuna->raise();
-            m_ikkuna->activateWindow();
-        }
-    };
-    ikkuna.parent = [this]() -> QWidget* { return m_ikkuna; };
+    raportti::Ikkuna ikkuna = raportinIkkuna(m_app, *this, m_ikkuna);
     // The three lists are filled in turn by their tabs, before the file is written.
     ikkuna.valmistelu = [this, n, &tiedot](bool&) {
         for (int k = 0; k < 3; ++k) {
