@@ -20,6 +20,7 @@
 #include "match_entry/frmLataa.h"
 #include "match_entry/frmLisaaOttelu.h"
 #include "ottelut/OttelunPoisto.h"
+#include "platform/db/KeyHook.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/KeyFile.h"
 #include "platform/os/RealServices.h"
@@ -928,6 +929,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no folder %s\n", qPrintable(under));
         return 2;
     }
+    // The library is set up as the program sets it up, before the benchmark's own hook starts it.
+    db::installConnectionHook();
     sqlite3_auto_extension(reinterpret_cast<void (*)(void)>(rememberHandle));
     QElapsedTimer whole;
     whole.start();

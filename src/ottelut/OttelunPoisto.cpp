@@ -6,24 +6,47 @@
 #include "platform/Tuote.h"
 #include "platform/db/Recordset.h"
 
+#include <algorithm>
+#include <limits>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace ottelut {
 
 namespace {
 
-// The matches picked by `ehto`, a fixed condition of this file with one parameter.
+// A whole number of the given range. The stored form, a whole number within range, is read
+// straight from the value; anything else goes through the field's own checks and failure texts.
+template <typename T> T luku(const db::Row& r, int i)
+{
+    const QVariant& v = r.value(i);
+    if (v.typeId() == QMetaType::LongLong) {
+        const qint64 x = v.toLongLong();
+        if (x >= std::numeric_limits<T>::min() && x <= std::numeric_limits<T>::max())
+            return T(x);
+    }
+    const db::Field f = r.field(i);
+    return sizeof(T) == sizeof(qint16) ? T(f.toInt16()) : T(f.toInt32());
+}
+
+std::optional<bool> rasti(const db::Row& r, int i)
+{
+    const QVariant& v = r.value(i);
+    if (v.typeId() == QMetaType::LongLong)
+        return v.toLongLong() != 0;
+    const db::Field f = r.field(i);
+    return f.isNull() ? std::nullopt : std::optional<bool>(f.toBool());
+}
+
+// The matches picked by `ehto`, a fixed condition of this file with one parameter. They are read
+// once; the reversal of every statistics row is summed and applied with one update per row, and
+// the matches go with one statement, bounded to the span of match numbers the read met, so that
+// it walks that span and not the whole table (the transaction holds the write lock, so the set
+// cannot change in between).
 qint64 poistaJoukkona(db::Connection& db, const QString& ehto, qint32 id, const Pisteet& p)
 {
     db::Transaction tx(db);
-    const db::ResultSet rs = db.query(
-        QStringLiteral("SELECT Harjoitusottelu, Kotijoukkuelista_Id, Kotijoukkue_Id, Vierasjoukkuelista_Id, "
-                       "Vierasjoukkue_Id, Kotimaalit, Vierasmaalit, Kotivoitto, Vierasvoitto, Tasapeli, Vierashavio, "
-                       "Jatkoaika, Rankkarikisa FROM Ottelut WHERE ") +
-            ehto,
-        {id, id});
-    const QString lahde = db.sourceName();
     // Keyed by (league, team): the rows are updated in a fixed order.
     std::map<std::pair<qint32, qint32>, RowDeltas> summat;
     const auto lisaa = [&summat](qint32 liiga, qint32 joukkue, const RowDeltas& d) {
@@ -31,26 +54,43 @@ qint64 poistaJoukkona(db::Connection& db, const QString& ehto, qint32 id, const 
         for (int i = 0; i < kCounterCount; ++i)
             s.values[std::size_t(i)] += d.values[std::size_t(i)];
     };
-    for (const auto& r : rs.rows) {
-        const auto field = [&](int i) { return db::Field(rs.columns[i], r[i], lahde); };
-        const auto flag = [&](int i) {
-            return field(i).isNull() ? std::nullopt : std::optional<bool>(field(i).toBool());
-        };
-        if (field(0).toBool())
+    qint64 luettu = 0;
+    qint64 pienin = std::numeric_limits<qint64>::max();
+    qint64 suurin = std::numeric_limits<qint64>::min();
+    // One result read whole: the ODBC driver hands it over in blocks, much faster than row by row.
+    const db::ResultSet rs = db.query(
+        QStringLiteral("SELECT Peli_Id, Harjoitusottelu, Kotijoukkuelista_Id, Kotijoukkue_Id, Vierasjoukkuelista_Id, "
+                       "Vierasjoukkue_Id, Kotimaalit, Vierasmaalit, Kotivoitto, Vierasvoitto, Tasapeli, Vierashavio, "
+                       "Jatkoaika, Rankkarikisa FROM Ottelut WHERE ") +
+            ehto,
+        {id, id});
+    const QString lahde = db.sourceName();
+    for (const auto& arvot : rs.rows) {
+        const db::Row r(rs.columns, arvot, lahde);
+        const qint64 peli = r.field(0).toInt64();
+        pienin = std::min(pienin, peli);
+        suurin = std::max(suurin, peli);
+        ++luettu;
+        if (rasti(r, 1).value_or(false))
             continue;
-        const StoredFlags f{flag(7), flag(8), flag(9), flag(10), flag(11), flag(12)};
-        const qint32 H = field(5).toInt16();
-        const qint32 A = field(6).toInt16();
+        const StoredFlags f{rasti(r, 8), rasti(r, 9), rasti(r, 10), rasti(r, 11), rasti(r, 12), rasti(r, 13)};
+        const qint32 H = luku<qint16>(r, 6);
+        const qint32 A = luku<qint16>(r, 7);
         const MatchDeltas d = Tilastokirjaus(classifyStored(f, false), H, A, p);
-        lisaa(field(1).toInt32(), field(2).toInt32(), d.koti);
-        lisaa(field(3).toInt32(), field(4).toInt32(), d.vieras);
+        lisaa(luku<qint32>(r, 2), luku<qint32>(r, 3), d.koti);
+        lisaa(luku<qint32>(r, 4), luku<qint32>(r, 5), d.vieras);
+    }
+    if (luettu == 0) {
+        tx.commit();
+        return 0;
     }
     for (const auto& [avain, d] : summat)
         PaivitaTiedot(db, avain.first, avain.second, d, Direction::Subtract);
-    const qint64 n = db.execute(QStringLiteral("DELETE FROM Ottelut WHERE ") + ehto, {id, id});
-    if (n != rs.rows.size())
-        throw db::DbError(QStringLiteral("Otteluita poistui %1, luettiin %2.").arg(n).arg(rs.rows.size()),
-                          tuote::nimi());
+    const qint64 n =
+        db.execute(QStringLiteral("DELETE FROM Ottelut WHERE Peli_Id BETWEEN ? AND ? AND (") + ehto + QLatin1Char(')'),
+                   {pienin, suurin, id, id});
+    if (n != luettu)
+        throw db::DbError(QStringLiteral("Otteluita poistui %1, luettiin %2.").arg(n).arg(luettu), tuote::nimi());
     tx.commit();
     return n;
 }

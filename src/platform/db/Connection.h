@@ -16,6 +16,13 @@ namespace db {
 // with "database is locked". Both backends wait the same.
 constexpr int kBusyWaitMs = 3000;
 
+// The settings every connection runs right after it opens, in both backends. The full sync keeps
+// a stored match through a power cut. The page cache may grow to 64 MiB (a negative size is in
+// KiB): the file's pages are 1 KiB, and a deletion of a whole league changes the table and its
+// three match indexes all over; with SQLite's default 2 MiB those pages spill, are encrypted,
+// written, read back and decrypted again many times over before the commit.
+inline constexpr const char* kConnectionSettings[] = {"PRAGMA synchronous = FULL", "PRAGMA cache_size = -65536"};
+
 // A fully read result: column names in declared order and every row.
 struct ResultSet {
     QStringList columns;

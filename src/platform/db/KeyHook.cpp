@@ -51,7 +51,14 @@ int connectionHook(sqlite3* db, const char**, const sqlite3_api_routines*)
 void installConnectionHook()
 {
     static std::once_flag once;
-    std::call_once(once, [] { sqlite3_auto_extension(reinterpret_cast<void (*)(void)>(connectionHook)); });
+    std::call_once(once, [] {
+        // Nothing in the program reads SQLite's memory statistics, and keeping them takes a global
+        // lock on every allocation. The ODBC driver, which runs on this library too, allocates
+        // every value of every row it reads. The setting only takes before the library starts,
+        // which the registration below does; a library started earlier keeps its statistics.
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        sqlite3_auto_extension(reinterpret_cast<void (*)(void)>(connectionHook));
+    });
 }
 
 void setDatabaseKey(const QByteArray& key)

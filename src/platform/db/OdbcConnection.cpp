@@ -703,7 +703,8 @@ void OdbcConnection::open()
     try {
         // A wrong key passes the connect; the first read tells.
         query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        execute(QStringLiteral("PRAGMA synchronous = FULL"));
+        for (const char* setting : kConnectionSettings)
+            execute(QString::fromLatin1(setting));
         const ResultSet version = query(QStringLiteral("SELECT sqlite_version()"));
         m_h->keepsRowChanges =
             QVersionNumber::fromString(version.rows.value(0).value(0).toString()) >= QVersionNumber(3, 8, 5);

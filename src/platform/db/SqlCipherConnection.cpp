@@ -114,7 +114,8 @@ void SqlCipherConnection::open()
     try {
         // SQLCipher accepts any key at open; the first read tells whether it was the right one.
         query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        execute(QStringLiteral("PRAGMA synchronous = FULL"));
+        for (const char* setting : kConnectionSettings)
+            execute(QString::fromLatin1(setting));
     } catch (const DbError& e) {
         sqlite3_close(m_db);
         m_db = nullptr;
