@@ -5,6 +5,7 @@
 #include "TietokannanLuonti.h"
 #include "core/Kaynnistys.h"
 #include "core/basVersalo.h"
+#include "platform/db/Connection.h"
 #include "platform/os/KeyFile.h"
 #include "platform/os/RealServices.h"
 #include "reports/TeeRaportti.h"
@@ -35,6 +36,9 @@ public:
     {
         if (sqlite3_open_v2(polku.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
             qFatal("cannot open the database");
+        // The same settings as the program's own connection, its page cache above all.
+        for (const char* asetus : db::kConnectionSettings)
+            sqlite3_exec(m_db, asetus, nullptr, nullptr, nullptr);
     }
     ~Raaka() { sqlite3_close(m_db); }
     sqlite3_stmt* valmistele(const QString& sql)

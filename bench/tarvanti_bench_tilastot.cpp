@@ -5,6 +5,7 @@
 #include "TietokannanLuonti.h"
 #include "core/Kaynnistys.h"
 #include "core/basVersalo.h"
+#include "platform/db/Connection.h"
 #include "platform/os/KeyFile.h"
 #include "statistics/ChartGrid.h"
 #include "statistics/ComparisonValues.h"
@@ -82,6 +83,9 @@ public:
         if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
             qFatal("raw open: %s", sqlite3_errmsg(m_db));
         sqlite3_busy_timeout(m_db, 5000);
+        // The same settings as the program's own connection, its page cache above all.
+        for (const char* setting : db::kConnectionSettings)
+            sqlite3_exec(m_db, setting, nullptr, nullptr, nullptr);
     }
     ~Raw()
     {
