@@ -21,12 +21,16 @@
 #include "match_entry/frmLisaaOttelu.h"
 #include "ottelut/OttelunPoisto.h"
 #include "platform/db/KeyHook.h"
+#include "platform/db/OdbcConnection.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/KeyFile.h"
 #include "platform/os/RealServices.h"
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlite3.h>
+
+#include <sql.h>
+#include <sqlext.h>
 
 #include <QAction>
 #include <QApplication>
@@ -773,7 +777,7 @@ void benchDeletions(const ProgramFolder& f, bool odbc, const QString& mode, int 
     sqlite3_stmt* commit = raw.prepare("COMMIT");
     sqlite3_stmt* deleteLeague =
         raw.prepare("DELETE FROM Ottelut WHERE Kotijoukkuelista_Id = ?1 OR Vierasjoukkuelista_Id = ?1");
-    Blocks leagues, teams, floor;
+    Blocks leagues, teams, floor, noIndex;
     const int blocks = matches >= 100000 ? 3 : 5;
     for (int b = 0; b < blocks; ++b) {
         const League l = addLeague(c, QStringLiteral("Poistosarja%1").arg(b), 16);
@@ -789,6 +793,7 @@ void benchDeletions(const ProgramFolder& f, bool odbc, const QString& mode, int 
         // league deletion.
         const League m = addLeague(c, QStringLiteral("Pohjasarja%1").arg(b), 16);
         fillMatches(o.handle, m, matches, quint32(200 + b));
+        raw.exec("CREATE TABLE OttelutIlmanIndekseja AS SELECT * FROM Ottelut");
         const double mr = seconds([&] { bareRead(byLeague, m.id); });
         const double md = seconds([&] {
             raw.run(begin);
@@ -797,6 +802,24 @@ void benchDeletions(const ProgramFolder& f, bool odbc, const QString& mode, int 
             raw.run(commit);
         });
         floor.add(md, mr, 1);
+        // The same on a twin table with the same rows and no index at all: what SQLite's DELETE
+        // and its commit cost on this file whatever the indexes.
+        {
+            sqlite3_stmt* readBare =
+                raw.prepare(QByteArray(columns).replace("FROM Ottelut ", "FROM OttelutIlmanIndekseja ") +
+                            "WHERE Kotijoukkuelista_Id = ?1 OR Vierasjoukkuelista_Id = ?1");
+            sqlite3_stmt* deleteBare = raw.prepare(
+                "DELETE FROM OttelutIlmanIndekseja WHERE Kotijoukkuelista_Id = ?1 OR Vierasjoukkuelista_Id = ?1");
+            const double br = seconds([&] { bareRead(readBare, m.id); });
+            const double bd = seconds([&] {
+                raw.run(begin);
+                sqlite3_bind_int(deleteBare, 1, m.id);
+                raw.run(deleteBare);
+                raw.run(commit);
+            });
+            noIndex.add(bd, br, 1);
+        }
+        raw.exec("DROP TABLE OttelutIlmanIndekseja");
     }
     const QString n = QLocale(QLocale::English).toString(matches);
     print(leagues.line(QStringLiteral("league-deletion"), mode,
@@ -804,13 +827,87 @@ void benchDeletions(const ProgramFolder& f, bool odbc, const QString& mode, int 
                        QStringLiteral("poistaLiiga over %1 matches / a bare read of them").arg(n)));
     print(floor.line(QStringLiteral("delete-floor"), mode, std::nullopt,
                      QStringLiteral("the bare DELETE of %1 matches in a transaction / a bare read of them").arg(n)));
+    print(noIndex.line(QStringLiteral("delete-no-index"), mode, std::nullopt,
+                       QStringLiteral("the same on a twin table with no index / a bare read of it")));
     print(teams.line(QStringLiteral("team-deletion"), mode, std::nullopt,
                      QStringLiteral("PoistaJoukkue over its ~%1 matches / a bare read of them").arg(matches / 8)));
     c.close();
 }
 
+// The least any reader through the ODBC driver pays for a result: the driver's execute, and every
+// row fetched in blocks of 64 into bound text buffers, nothing converted and nothing kept. Its own
+// connection on the same file, set up as the program's.
+class DriverRead {
+public:
+    DriverRead(const QString& programFolder, const QByteArray& sql)
+    {
+        SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &m_env);
+        SQLSetEnvAttr(m_env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+        SQLAllocHandle(SQL_HANDLE_DBC, m_env, &m_dbc);
+        QByteArray cs = db::odbcConnectionString(programFolder).toUtf8();
+        if (!SQL_SUCCEEDED(SQLDriverConnect(m_dbc, nullptr, reinterpret_cast<SQLCHAR*>(cs.data()),
+                                            SQLSMALLINT(cs.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)))
+            qFatal("the driver's own connection did not open");
+        for (const char* setting : db::kConnectionSettings)
+            run(setting);
+        SQLAllocHandle(SQL_HANDLE_STMT, m_dbc, &m_st);
+        QByteArray text = sql;
+        if (!SQL_SUCCEEDED(SQLPrepare(m_st, reinterpret_cast<SQLCHAR*>(text.data()), SQLINTEGER(text.size()))))
+            qFatal("the driver did not prepare the read");
+        SQLNumResultCols(m_st, &m_columns);
+        m_data.resize(size_t(m_columns) * kBlock * kWidth);
+        m_indicators.resize(size_t(m_columns) * kBlock);
+        SQLSetStmtAttr(m_st, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(SQLULEN(kBlock)), 0);
+        SQLSetStmtAttr(m_st, SQL_ATTR_ROWS_FETCHED_PTR, &m_fetched, 0);
+        for (SQLSMALLINT i = 0; i < m_columns; ++i)
+            SQLBindCol(m_st, SQLUSMALLINT(i + 1), SQL_C_CHAR, m_data.data() + size_t(i) * kBlock * kWidth, kWidth,
+                       m_indicators.data() + size_t(i) * kBlock);
+    }
+    ~DriverRead()
+    {
+        SQLFreeHandle(SQL_HANDLE_STMT, m_st);
+        SQLDisconnect(m_dbc);
+        SQLFreeHandle(SQL_HANDLE_DBC, m_dbc);
+        SQLFreeHandle(SQL_HANDLE_ENV, m_env);
+    }
+    DriverRead(const DriverRead&) = delete;
+    DriverRead& operator=(const DriverRead&) = delete;
+
+    qint64 read(qint64 parameter)
+    {
+        SQLBIGINT value = parameter;
+        SQLBindParameter(m_st, 1, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &value, 0, nullptr);
+        if (!SQL_SUCCEEDED(SQLExecute(m_st)))
+            qFatal("the driver's read failed");
+        qint64 rows = 0;
+        while (SQL_SUCCEEDED(SQLFetch(m_st)))
+            rows += qint64(m_fetched);
+        SQLFreeStmt(m_st, SQL_CLOSE);
+        return rows;
+    }
+
+private:
+    static constexpr SQLULEN kBlock = 64;
+    static constexpr SQLLEN kWidth = 40;
+    void run(const char* sql)
+    {
+        SQLHSTMT st = SQL_NULL_HSTMT;
+        SQLAllocHandle(SQL_HANDLE_STMT, m_dbc, &st);
+        SQLExecDirect(st, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql)), SQL_NTS);
+        SQLFreeHandle(SQL_HANDLE_STMT, st);
+    }
+    SQLHENV m_env = SQL_NULL_HENV;
+    SQLHDBC m_dbc = SQL_NULL_HDBC;
+    SQLHSTMT m_st = SQL_NULL_HSTMT;
+    SQLSMALLINT m_columns = 0;
+    SQLULEN m_fetched = 0;
+    std::vector<char> m_data;
+    std::vector<SQLLEN> m_indicators;
+};
+
 // A snapshot of 10,000 matches read through ODBC against the same read in the direct mode, both
-// connections on the same file; and the direct read against a bare step loop.
+// connections on the same file; the driver's own floor beside the direct read; and the direct read
+// against a bare step loop.
 void benchSnapshot(const ProgramFolder& f)
 {
     Opened d = connect(f, false);
@@ -827,6 +924,20 @@ void benchSnapshot(const ProgramFolder& f)
         7, 1, [&] { snapshot(*o.connection); }, [&] { snapshot(*d.connection); });
     print(b.line(QStringLiteral("odbc-snapshot"), QStringLiteral("odbc"), 2.0,
                  QStringLiteral("Recordset of 10,000 Ottelut rows via ODBC / the same via SQLCipher")));
+    {
+        // The text the recordset sends for "SELECT *": every column and the row id.
+        DriverRead driver(f.path, "SELECT *, rowid FROM Ottelut WHERE Kotijoukkuelista_Id = ?");
+        const Blocks floor = interleave(
+            7, 1,
+            [&] {
+                if (driver.read(l.id) != 10000)
+                    qFatal("the driver's read gave another count");
+            },
+            [&] { snapshot(*d.connection); });
+        print(floor.line(QStringLiteral("odbc-floor"), QStringLiteral("odbc"), std::nullopt,
+                         QStringLiteral("the driver's execute and block fetch alone, nothing kept / the same "
+                                        "Recordset via SQLCipher")));
+    }
     Raw raw(d.handle);
     sqlite3_stmt* s = raw.prepare("SELECT * FROM Ottelut WHERE Kotijoukkuelista_Id = ?");
     const Blocks bare = interleave(
