@@ -40,10 +40,10 @@ std::optional<bool> rasti(const db::Row& r, int i)
 }
 
 // The matches picked by `ehto`, a fixed condition of this file with one parameter. They are read
-// once; the reversal of every statistics row is summed and applied with one update per row, and
-// the matches go with one statement, bounded to the span of match numbers the read met, so that
-// it walks that span and not the whole table (the transaction holds the write lock, so the set
-// cannot change in between).
+// once, streamed; the reversal of every statistics row is summed and applied with one update per
+// row, and the matches go with one statement, bounded to the span of match numbers the read met,
+// so that it walks that span and not the whole table (the transaction holds the write lock, so
+// the set cannot change in between).
 qint64 poistaJoukkona(db::Connection& db, const QString& ehto, qint32 id, const Pisteet& p)
 {
     db::Transaction tx(db);
@@ -57,29 +57,26 @@ qint64 poistaJoukkona(db::Connection& db, const QString& ehto, qint32 id, const 
     qint64 luettu = 0;
     qint64 pienin = std::numeric_limits<qint64>::max();
     qint64 suurin = std::numeric_limits<qint64>::min();
-    // One result read whole: the ODBC driver hands it over in blocks, much faster than row by row.
-    const db::ResultSet rs = db.query(
+    db.forEachRow(
         QStringLiteral("SELECT Peli_Id, Harjoitusottelu, Kotijoukkuelista_Id, Kotijoukkue_Id, Vierasjoukkuelista_Id, "
                        "Vierasjoukkue_Id, Kotimaalit, Vierasmaalit, Kotivoitto, Vierasvoitto, Tasapeli, Vierashavio, "
                        "Jatkoaika, Rankkarikisa FROM Ottelut WHERE ") +
             ehto,
-        {id, id});
-    const QString lahde = db.sourceName();
-    for (const auto& arvot : rs.rows) {
-        const db::Row r(rs.columns, arvot, lahde);
-        const qint64 peli = r.field(0).toInt64();
-        pienin = std::min(pienin, peli);
-        suurin = std::max(suurin, peli);
-        ++luettu;
-        if (rasti(r, 1).value_or(false))
-            continue;
-        const StoredFlags f{rasti(r, 8), rasti(r, 9), rasti(r, 10), rasti(r, 11), rasti(r, 12), rasti(r, 13)};
-        const qint32 H = luku<qint16>(r, 6);
-        const qint32 A = luku<qint16>(r, 7);
-        const MatchDeltas d = Tilastokirjaus(classifyStored(f, false), H, A, p);
-        lisaa(luku<qint32>(r, 2), luku<qint32>(r, 3), d.koti);
-        lisaa(luku<qint32>(r, 4), luku<qint32>(r, 5), d.vieras);
-    }
+        {id, id}, [&](const db::Row& r) {
+            const qint64 peli = r.field(0).toInt64();
+            pienin = std::min(pienin, peli);
+            suurin = std::max(suurin, peli);
+            ++luettu;
+            if (rasti(r, 1).value_or(false))
+                return true;
+            const StoredFlags f{rasti(r, 8), rasti(r, 9), rasti(r, 10), rasti(r, 11), rasti(r, 12), rasti(r, 13)};
+            const qint32 H = luku<qint16>(r, 6);
+            const qint32 A = luku<qint16>(r, 7);
+            const MatchDeltas d = Tilastokirjaus(classifyStored(f, false), H, A, p);
+            lisaa(luku<qint32>(r, 2), luku<qint32>(r, 3), d.koti);
+            lisaa(luku<qint32>(r, 4), luku<qint32>(r, 5), d.vieras);
+            return true;
+        });
     if (luettu == 0) {
         tx.commit();
         return 0;

@@ -1342,11 +1342,19 @@ void TestDatabase::longValueAfterManyRows()
                        {i == 150 ? QVariant(pitka) : QVariant(qint64(i)), i});
         tx.commit();
     }
-    const auto rs = c->query(QStringLiteral("SELECT %1, Vierasmaalit FROM Ottelut ORDER BY Peli_Id").arg(column));
+    const QString sql = QStringLiteral("SELECT %1, Vierasmaalit FROM Ottelut ORDER BY Peli_Id").arg(column);
+    const auto rs = c->query(sql);
     QCOMPARE(rs.rows.size(), 200);
     QCOMPARE(rs.rows[150].value(0), QVariant(pitka));
     QCOMPARE(rs.rows[149].value(0), short149);
     QCOMPARE(rs.rows[199].value(1), QVariant(qint64(199)));
+    // A streamed read gives the same rows, the long value whole and the rows after it unshifted.
+    QList<QVector<QVariant>> streamed;
+    c->forEachRow(sql, {}, [&](const db::Row& r) {
+        streamed.push_back({r.value(0), r.value(1)});
+        return true;
+    });
+    QCOMPARE(streamed, rs.rows);
 }
 
 void TestDatabase::numbersInANumberColumn_data()
@@ -1373,6 +1381,12 @@ void TestDatabase::numbersInANumberColumn()
     c->execute(QStringLiteral("INSERT INTO Ottelut (Kotimaalit) VALUES (%1)").arg(sqlValue));
     const auto rs = c->query(QStringLiteral("SELECT Kotimaalit FROM Ottelut"));
     QCOMPARE(rs.rows.value(0).value(0), read);
+    QVariant streamed;
+    c->forEachRow(QStringLiteral("SELECT Kotimaalit FROM Ottelut"), {}, [&](const db::Row& r) {
+        streamed = r.value(0);
+        return true;
+    });
+    QCOMPARE(streamed, read);
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)

@@ -357,6 +357,32 @@ public:
             names << columns[i - 1].name;
         }
         QVector<QVariant> values(n);
+        bool binary = false;
+        for (const Column& c : columns)
+            binary = binary || c.kind == ColumnKind::Binary;
+        // Every column but binary ones is bound, so one driver call brings a row. A value longer
+        // than its buffer is read again whole with SQLGetData, which the driver allows on a bound
+        // column of a cursor that fetches one row at a time. Binary values are read in pieces.
+        std::vector<BoundColumn> bound(binary ? 0 : columns.size());
+        for (size_t i = 0; i < bound.size(); ++i) {
+            BoundColumn& b = bound[i];
+            b.width = columns[i].kind == ColumnKind::Text ? 256 : 40;
+            b.data.resize(size_t(b.width));
+            const SQLRETURN rc = SQLBindCol(m_h, SQLUSMALLINT(i + 1), SQL_C_CHAR, b.data.data(), b.width, &b.indicator);
+            if (!SQL_SUCCEEDED(rc)) {
+                SQLFreeStmt(m_h, SQL_UNBIND);
+                fail(rc);
+            }
+        }
+        struct Unbind {
+            SQLHSTMT h;
+            bool any;
+            ~Unbind()
+            {
+                if (any)
+                    SQLFreeStmt(h, SQL_UNBIND);
+            }
+        } unbind{m_h, !bound.empty()};
         qint64 handed = 0;
         for (;;) {
             if (progress && !progress->going())
@@ -365,8 +391,21 @@ public:
             if (rc == SQL_NO_DATA)
                 break;
             check(rc);
-            for (SQLUSMALLINT i = 1; i <= SQLUSMALLINT(n); ++i)
-                values[i - 1] = value(i, columns[i - 1], handed == 0);
+            for (SQLUSMALLINT i = 1; i <= SQLUSMALLINT(n); ++i) {
+                Column& c = columns[i - 1];
+                if (bound.empty()) {
+                    values[i - 1] = value(i, c, handed == 0);
+                    continue;
+                }
+                const BoundColumn& b = bound[i - 1];
+                const SQLLEN length = b.indicator;
+                if (length == SQL_NULL_DATA)
+                    values[i - 1] = typed(nullptr, 0, true, c, handed == 0);
+                else if (length == SQL_NO_TOTAL || length < 0 || length >= b.width)
+                    values[i - 1] = value(i, c, handed == 0);
+                else
+                    values[i - 1] = typed(b.data.data(), length, false, c, handed == 0);
+            }
             ++handed;
             const bool more = onRow(Row(names, values, m_source));
             if (progress)
@@ -441,6 +480,12 @@ private:
         unbind();
         return true;
     }
+
+    struct BoundColumn {
+        SQLLEN width = 0;
+        std::vector<char> data;
+        SQLLEN indicator = 0;
+    };
 
     struct Bound {
         qint64 integer = 0;
