@@ -28,6 +28,7 @@ int main(int argc, char** argv)
     // message box must not end it).
     QApplication::setQuitOnLastWindowClosed(false);
     QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
+    qapp.suomennaQtnTekstit();
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     // The windows are laid out in twips for the classic 8.25-point sans serif form font; the

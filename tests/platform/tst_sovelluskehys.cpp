@@ -39,9 +39,17 @@ int main(int argc, char** argv)
     QEvent second(kWork);
     const bool firstDelivered = QCoreApplication::sendEvent(&w, &first);
     const bool secondDelivered = QCoreApplication::sendEvent(&w, &second);
+    // Qt's own texts come in Finnish, from the translation the install puts in place.
+    const bool suomennettu = app.suomennaQtnTekstit();
+    const QString kumoa = QCoreApplication::translate("QLineEdit", "&Undo");
+    const QString peruuta = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    if (kumoa != QStringLiteral("&Kumoa") || peruuta != QStringLiteral("Peru"))
+        std::fprintf(stderr, "Qt's texts: %s, %s\n", qPrintable(kumoa), qPrintable(peruuta));
     const bool ok = w.handled == 2 && !firstDelivered && !secondDelivered &&
         shown ==
-            QStringList{QStringLiteral("database is locked|SQLCipher"), QStringLiteral("database is locked|SQLCipher")};
+            QStringList{QStringLiteral("database is locked|SQLCipher"),
+                        QStringLiteral("database is locked|SQLCipher")} &&
+        suomennettu && kumoa == QStringLiteral("&Kumoa") && peruuta == QStringLiteral("Peru");
     // The plain closing line is what the test runner reads.
     std::printf("%d passed, %d failed\n", ok ? 1 : 0, ok ? 0 : 1);
     return ok ? 0 : 1;

@@ -1,5 +1,8 @@
 #include "Sovelluskehys.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+
 bool Sovelluskehys::notify(QObject* receiver, QEvent* event)
 {
     try {
@@ -9,4 +12,12 @@ bool Sovelluskehys::notify(QObject* receiver, QEvent* event)
             tietokantavirhe(e);
         return false;
     }
+}
+
+bool Sovelluskehys::suomennaQtnTekstit()
+{
+    if (!m_qtTekstit.load(QLocale(QLocale::Finnish, QLocale::Finland), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    return installTranslator(&m_qtTekstit);
 }

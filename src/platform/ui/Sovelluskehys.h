@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <functional>
 
@@ -13,4 +14,12 @@ public:
     std::function<void(const db::DbError&)> tietokantavirhe;
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // Qt's own texts in Finnish: the file dialogs, the edit fields' context menus, the standard
+    // buttons of a box. False when the installed translation was not found; Qt's texts then stay
+    // in English.
+    bool suomennaQtnTekstit();
+
+private:
+    QTranslator m_qtTekstit;
 };
