@@ -626,8 +626,17 @@ private:
 
 namespace {
 
+// A statement's text is looked up at every run, and a save's texts run to hundreds of characters:
+// the hash reads their length and both ends, and the comparison of equal hashes tells the rest.
 struct TextHash {
-    size_t operator()(const QString& s) const noexcept { return size_t(qHash(s)); }
+    size_t operator()(const QString& s) const noexcept
+    {
+        constexpr qsizetype kEnd = 48;
+        const QStringView v(s);
+        if (v.size() <= 2 * kEnd)
+            return size_t(qHash(v));
+        return size_t(qHashMulti(0, v.size(), v.first(kEnd), v.last(kEnd)));
+    }
 };
 
 // The SQLite3 ODBC driver keeps its SQLite statement prepared between runs only for texts it takes
