@@ -68,6 +68,14 @@ bool luku(const QString& s, qint16& arvo)
 
 bool paivamaara(const QString& s, QDateTime& aika)
 {
+    // The lines under one day header carry the same date text, and a local date and time is
+    // costly to make (the C library looks at the time zone file each time): the last one is kept.
+    thread_local QString edellinen;
+    thread_local QDateTime edellinenAika;
+    if (!edellinen.isNull() && s == edellinen) {
+        aika = edellinenAika;
+        return true;
+    }
     const QStringList osat = s.split(QLatin1Char('.'));
     if (osat.size() != 3)
         return false;
@@ -84,6 +92,8 @@ bool paivamaara(const QString& s, QDateTime& aika)
     if (!d.isValid())
         return false;
     aika = QDateTime(d, QTime(0, 0));
+    edellinen = s;
+    edellinenAika = aika;
     return true;
 }
 

@@ -74,7 +74,9 @@ void frmLataa::onLoad()
 
 void frmLataa::onUnload()
 {
-    m_app.lomake<frmLisaaOttelu>().pbLataaTiedostosta = false;
+    frmLisaaOttelu& f = m_app.lomake<frmLisaaOttelu>();
+    f.naytaTuonninTila();
+    f.pbLataaTiedostosta = false;
 }
 
 void frmLataa::lisaaRivit(const QStringList& rivit)
@@ -99,6 +101,7 @@ void frmLataa::cmdTallenna_Click()
     if (m_tallentaa)
         return;
     m_tallentaa = true;
+    m_rivi = -1;
     m_joukkueIdt.clear();
     m_joukkueNimet.clear();
     const QString liiga = cboLiigat ? cboLiigat->currentText() : QString();
@@ -110,33 +113,57 @@ void frmLataa::cmdTallenna_Click()
     } catch (const db::DbError& e) {
         m_app.viestit().tell(Icon::None, {}, e.description(), widget());
     }
+    platform::EventPump& pump = *m_app.bas.palvelut.pump;
     for (int i = 0; lstOttelut && i < lstOttelut->count(); ++i) {
         QListWidgetItem* item = lstOttelut->item(i);
         if (item->checkState() != Qt::Checked)
             continue;
-        // Moving the current row scrolls the list a line at a time, and a scroll moves the shown
-        // pixels at once; held back over the move, the list is painted at the next event pass.
-        lstOttelut->viewport()->setUpdatesEnabled(false);
-        lstOttelut->setCurrentRow(i);
-        lstOttelut->viewport()->setUpdatesEnabled(true);
+        m_rivi = i;
         bool kirjoitti = false;
         bool luettu = false;
-        // A lookup the database could not answer fails the line like any unreadable one.
+        // A lookup the database could not answer fails the line like any unreadable one; its box
+        // shows the line it failed on.
         m_app.rajalla(
-            widget(), [&] { luettu = TallennaSiirtorivi(item->text(), kirjoitti); }, ui::FailureBox::ImportLine);
+            widget(),
+            [&] {
+                try {
+                    luettu = TallennaSiirtorivi(item->text(), kirjoitti);
+                } catch (...) {
+                    naytaKohta();
+                    throw;
+                }
+            },
+            ui::FailureBox::ImportLine);
         if (!luettu) {
+            naytaKohta();
             m_app.viestit().tell(Icon::Information, {}, QStringLiteral("Otteluiden tallennus keskeytyi."), widget());
             break;
         }
         if (kirjoitti)
             ++lkm;
-        // The list and the status show where the import is; the pump's own time budget decides
-        // when they are painted.
-        m_app.bas.palvelut.pump->processEvents();
+        // The list and the status show where the import is whenever the pump's time budget lets
+        // them be painted; between those passes they are left alone.
+        if (pump.due()) {
+            naytaKohta();
+            pump.processEvents();
+        }
     }
+    naytaKohta();
     m_tallentaa = false;
     m_app.viestit().tell(Icon::None, {}, QStringLiteral("Otteluita tallennettiin %1 kpl.").arg(lkm), widget());
     close();
+}
+
+void frmLataa::naytaKohta()
+{
+    if (lstOttelut && m_rivi >= 0 && lstOttelut->currentRow() != m_rivi) {
+        // Moving the current row scrolls the list, and a scroll moves the shown pixels at once;
+        // held back over the move, the list is painted at the next event pass.
+        lstOttelut->viewport()->setUpdatesEnabled(false);
+        lstOttelut->setCurrentRow(m_rivi);
+        lstOttelut->viewport()->setUpdatesEnabled(true);
+    }
+    m_app.lomake<frmLisaaOttelu>().naytaTuonninTila();
 }
 
 bool frmLataa::TallennaSiirtorivi(const QString& sRivi, bool& kirjoitti)
@@ -166,11 +193,13 @@ bool frmLataa::TallennaSiirtorivi(const QString& sRivi, bool& kirjoitti)
     f.pbKotiJatkovoitto = r.jatkoaika;
     f.pbRankkarikisa = r.rankkari;
     if (r.virhe != match_entry::Siirtorivi::Virhe::Ei) {
+        naytaKohta();
         const Icon ikoni = r.virhe == match_entry::Siirtorivi::Virhe::EiLopputulosta ? Icon::Question : Icon::None;
         m_app.viestit().tell(ikoni, {}, match_entry::siirtovirheenTeksti(r, sRivi), widget());
         return false;
     }
-    if (f.dtAika)
+    // The lines of one day share their date: the box is set again only when it changes.
+    if (f.dtAika && f.dtAika->dateTime() != r.aika)
         f.dtAika->setDateTime(r.aika);
     f.miKotiJoukkue = r.miKotiJoukkue;
     f.miVierasJoukkue = r.miVierasJoukkue;
@@ -190,6 +219,9 @@ bool frmLataa::TallennaSiirtorivi(const QString& sRivi, bool& kirjoitti)
     bas.giKotiTulos[4] = -1;
     bas.giVierasTulos[4] = -1;
 
+    // The practice question shows over the line it asks about.
+    if (f.harjoitusottelu())
+        naytaKohta();
     switch (f.cmdLisaa_Click()) {
     case frmLisaaOttelu::Lisays::Tallennettu:
         kirjoitti = true;
@@ -197,6 +229,7 @@ bool frmLataa::TallennaSiirtorivi(const QString& sRivi, bool& kirjoitti)
     case frmLisaaOttelu::Lisays::Keskeytetty:
         return true;
     case frmLisaaOttelu::Lisays::Epaonnistui:
+        naytaKohta();
         m_app.viestit().tell(Icon::None, {}, f.viimeisinVirhe(), widget());
         return false;
     }

@@ -33,6 +33,9 @@ protected:
 private:
     // False when the line failed; kirjoitti tells whether the save wrote it.
     bool TallennaSiirtorivi(const QString& sRivi, bool& kirjoitti);
+    // Brings the list's current row and the add-match window's status to the line being saved:
+    // before each event pass and each box, and at the end.
+    void naytaKohta();
 
     // What one import has already looked up: the chosen league, and its teams by the name a line
     // gives and by identifier. The league cannot change while the import runs.
@@ -40,6 +43,7 @@ private:
     QHash<QString, qint16> m_joukkueIdt;
     QHash<qint16, QString> m_joukkueNimet;
     bool m_tallentaa = false;
+    int m_rivi = -1; // the row of the line being saved
 
     Sovellus& m_app;
 };

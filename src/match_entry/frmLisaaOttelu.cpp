@@ -692,10 +692,15 @@ frmLisaaOttelu::Lisays frmLisaaOttelu::cmdLisaa_Click()
 {
     m_viimeisinVirhe.clear();
     suljeNumeronSyotto();
-    // An import saves line after line and pumps events between them: its status texts are painted
-    // when the event loop gets its turn, not three times a line.
-    const bool heti = !pbLataaTiedostosta;
-    asetaTila(QStringLiteral("Tallennetaan ottelu . . ."), heti);
+    // An import saves line after line and lets events run between them only now and then: its
+    // status is kept here and put in the status bar when it can be painted (naytaTuonninTila).
+    const auto tila = [this](const QString& teksti) {
+        if (pbLataaTiedostosta)
+            m_tuonninTila = teksti;
+        else
+            asetaTila(teksti);
+    };
+    tila(QStringLiteral("Tallennetaan ottelu . . ."));
 
     // A match without both leagues and teams is never stored; the missing picker takes the focus.
     const std::pair<qint16, QComboBox*> tarkistus[] = {
@@ -706,7 +711,7 @@ frmLisaaOttelu::Lisays frmLisaaOttelu::cmdLisaa_Click()
     };
     for (const auto& [id, valitsin] : tarkistus) {
         if (id == 0) {
-            asetaTila(QStringLiteral("Ottelun lisääminen keskeytetty!"), heti);
+            tila(QStringLiteral("Ottelun lisääminen keskeytetty!"));
             asetaLisaaKaytossa(false);
             if (valitsin) {
                 valitsin->setEnabled(true);
@@ -719,12 +724,13 @@ frmLisaaOttelu::Lisays frmLisaaOttelu::cmdLisaa_Click()
 
     const bool harjoitus = harjoitusottelu();
     if (harjoitus) {
+        naytaTuonninTila();
         const Answer a =
             bas.viestit().show(Icon::Question, QStringLiteral("Harjoitusottelun tallennus"),
                                QStringLiteral("Olet tallentamassa harjoitusottelua.\r\n\r\nHaluatko jatkaa?"),
                                Buttons::YesNo, std::nullopt, widget());
         if (a != Answer::Yes) {
-            asetaTila(QStringLiteral("Ottelun lisääminen keskeytetty!"), heti);
+            tila(QStringLiteral("Ottelun lisääminen keskeytetty!"));
             return Lisays::Keskeytetty;
         }
     }
@@ -757,26 +763,26 @@ frmLisaaOttelu::Lisays frmLisaaOttelu::cmdLisaa_Click()
         // Nothing was stored; the entry stays for another try.
         const db::DbError syy = virhe ? *virhe : db::DbError(tulos.description, tulos.source);
         m_viimeisinVirhe = syy.description();
-        asetaTila(QStringLiteral("Ottelun tallennus epäonnistui."), heti);
+        tila(QStringLiteral("Ottelun tallennus epäonnistui."));
         if (!pbLataaTiedostosta)
             ui::showFailure(bas.viestit(), ui::FailureBox::MatchSave, syy, widget());
         return Lisays::Epaonnistui;
     }
 
     m_app.lomake<frmOttelut>().pbVirkistysTarvitaan = true;
-    asetaTila(QStringLiteral("Valmis."), heti);
+    tila(QStringLiteral("Valmis."));
     if (!pbLataaTiedostosta) {
         m_app.piilotaPaaikkuna();
         bas.viestit().tell(Icon::None, {}, QStringLiteral("Ottelu tallennettu!"), widget());
         m_app.naytaPaaikkuna();
     }
-    asetaTila(QStringLiteral("Viimeksi tallennettu ottelu: ") + msKotiJoukkue + QStringLiteral(" - ") + msVierasJoukkue,
-              heti);
+    tila(QStringLiteral("Viimeksi tallennettu ottelu: ") + msKotiJoukkue + QStringLiteral(" - ") + msVierasJoukkue);
 
-    if (txtKommentti) {
+    // Line after line of an import finds the comment box locked already.
+    if (txtKommentti && !txtKommentti->isReadOnly())
         txtKommentti->setReadOnly(true);
+    if (txtKommentti)
         asetaTaustavari(txtKommentti, bas.gsTaustaKeltainen);
-    }
     asetaValitsimetKaytossa(true);
     asetaLisaaKaytossa(false);
     if (!pbLataaTiedostosta)
@@ -787,6 +793,14 @@ frmLisaaOttelu::Lisays frmLisaaOttelu::cmdLisaa_Click()
     if (txtKommentti && !txtKommentti->document()->isEmpty())
         txtKommentti->clear();
     return Lisays::Tallennettu;
+}
+
+void frmLisaaOttelu::naytaTuonninTila()
+{
+    if (m_tuonninTila.isNull())
+        return;
+    asetaTila(m_tuonninTila, false);
+    m_tuonninTila = QString();
 }
 
 // --- result links ---

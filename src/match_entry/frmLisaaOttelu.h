@@ -120,6 +120,9 @@ private:
 
     // The import.
     void LueSiirtotiedosto();
+    // Puts the status of the import's latest save in the status bar, to be painted with the next
+    // event pass.
+    void naytaTuonninTila();
 
     Sovellus& m_app;
     basVersalo& bas;
@@ -129,6 +132,7 @@ private:
     QString msKotiJoukkue, msVierasJoukkue;
     bool mbEiLiigoja = false;
     QString m_viimeisinVirhe;
+    QString m_tuonninTila; // null when the status bar shows it already
 
     QPointer<QLabel> lblValittuKotiJoukkue, lblJoukkueValiViiva, lblValittuVierasJoukkue;
     QPointer<QLabel> imgKoti, imgVieras;

@@ -34,6 +34,34 @@ const QString& insertSql(bool harjoitusottelu)
     return harjoitusottelu ? harjoitus : tavallinen;
 }
 
+// The stored form "yyyy-MM-dd HH:mm:ss", written out by hand: the format parser of QDateTime costs
+// more than the rest of the row's values together.
+QString tapahtumaAika(const QDateTime& aika)
+{
+    const QDate d = aika.date();
+    const QTime k = aika.time();
+    if (d.year() < 1000 || d.year() > 9999)
+        return aika.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    char teksti[20];
+    const auto kaksi = [&teksti](int kohta, int arvo) {
+        teksti[kohta] = char('0' + arvo / 10);
+        teksti[kohta + 1] = char('0' + arvo % 10);
+    };
+    kaksi(0, d.year() / 100);
+    kaksi(2, d.year() % 100);
+    teksti[4] = '-';
+    kaksi(5, d.month());
+    teksti[7] = '-';
+    kaksi(8, d.day());
+    teksti[10] = ' ';
+    kaksi(11, k.hour());
+    teksti[13] = ':';
+    kaksi(14, k.minute());
+    teksti[16] = ':';
+    kaksi(17, k.second());
+    return QString::fromLatin1(teksti, 19);
+}
+
 qint32 insertMatchRow(db::Connection& db, const OttelunTiedot& t, const DerivedOutcome& o)
 {
     const auto& k = t.giKotiTulos;
@@ -41,33 +69,37 @@ qint32 insertMatchRow(db::Connection& db, const OttelunTiedot& t, const DerivedO
     // The stored flags follow the outcome in order: a win, then a draw overriding it.
     const bool kotivoitto = o.bKotivoitto && !o.bTasapeli;
     const bool vierasvoitto = !o.bKotivoitto && !o.bTasapeli;
+    // Numbers go as the 64-bit integers they are bound as, and a flag as its stored -1 or 0: the
+    // connection then binds each value as it is, without a conversion.
+    const auto luku = [](qint64 x) { return QVariant(x); };
+    const auto lippu = [](bool b) { return QVariant(qint64(b ? -1 : 0)); };
     db::Params p{
-        t.miKotiLiiga,
-        t.miVierasLiiga,
-        t.miKotiJoukkue,
-        t.miVierasJoukkue,
-        k[0],
-        v[0],
-        k[1],
-        k[2],
-        k[3],
-        v[1],
-        v[2],
-        v[3],
-        k[4],
-        v[4],
-        kotivoitto,
-        vierasvoitto,
-        o.bTasapeli,
-        vierasvoitto,
-        kotivoitto,
-        o.bJatkoaika,
-        o.bRankkarikisa,
-        t.aika.isValid() ? QVariant(t.aika.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) : QVariant(),
+        luku(t.miKotiLiiga),
+        luku(t.miVierasLiiga),
+        luku(t.miKotiJoukkue),
+        luku(t.miVierasJoukkue),
+        luku(k[0]),
+        luku(v[0]),
+        luku(k[1]),
+        luku(k[2]),
+        luku(k[3]),
+        luku(v[1]),
+        luku(v[2]),
+        luku(v[3]),
+        luku(k[4]),
+        luku(v[4]),
+        lippu(kotivoitto),
+        lippu(vierasvoitto),
+        lippu(o.bTasapeli),
+        lippu(vierasvoitto),
+        lippu(kotivoitto),
+        lippu(o.bJatkoaika),
+        lippu(o.bRankkarikisa),
+        t.aika.isValid() ? QVariant(tapahtumaAika(t.aika)) : QVariant(),
         t.kommentti.isEmpty() ? QStringLiteral("-") : t.kommentti,
     };
     if (t.harjoitusottelu)
-        p << true;
+        p << lippu(true);
     db.execute(insertSql(t.harjoitusottelu), p);
     return qint32(db.lastInsertId());
 }
@@ -81,8 +113,8 @@ void PaivitaTiedot(db::Connection& db, qint32 liiga, qint32 joukkue, const RowDe
     db::Params p;
     p.reserve(kCounterCount + 2);
     for (qint32 x : d.values)
-        p << x;
-    p << liiga << joukkue;
+        p << QVariant(qint64(x));
+    p << QVariant(qint64(liiga)) << QVariant(qint64(joukkue));
     const qint64 n = db.execute(suunta == Direction::Add ? lisays : vahennys, p);
     if (n == 0)
         throw db::DbError(

@@ -94,6 +94,9 @@ class EventPump {
 public:
     virtual ~EventPump() = default;
     virtual void processEvents() = 0;
+    // Whether processEvents() lets the events run now. A loop that keeps what it shows in plain
+    // values brings its widgets up to date when this is true, just before it lets them be painted.
+    virtual bool due() const { return true; }
 };
 
 // The services a program run uses; owned elsewhere.

@@ -75,6 +75,8 @@ private slots:
     void noLeagueInUse();
     void failedLookupStopsTheImport();
     void eventsRunBetweenLinesAndASecondClickIsIgnored();
+    void listAndStatusShowTheLineAtEachBox_data();
+    void listAndStatusShowTheLineAtEachBox();
 };
 
 void TestFrmLataa::linesAndTheirBoxes_data()
@@ -373,6 +375,90 @@ void TestFrmLataa::eventsRunBetweenLinesAndASecondClickIsIgnored()
     QCOMPARE(env.count(QStringLiteral("SELECT Ottelut FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"),
                        {l.sm, l.karpat}),
              3);
+}
+
+void TestFrmLataa::listAndStatusShowTheLineAtEachBox_data()
+{
+    QTest::addColumn<bool>("spent");
+    QTest::newRow("events let run after every line") << false;
+    QTest::newRow("no event pass during the import") << true;
+}
+
+void TestFrmLataa::listAndStatusShowTheLineAtEachBox()
+{
+    QFETCH(bool, spent);
+    fixture::AppEnvironment env;
+    Liigat l(env);
+    // Whether or not the pump let events run between the lines, every box shows over the list's
+    // current row at the line it is about and the status of the latest save.
+    env.fakes.pump.spent = spent;
+    struct Naytto {
+        QString rivi;
+        QString tila;
+    };
+    QList<Naytto> naytot;
+    const auto katso = [&env, &naytot] {
+        auto* lst = fixture::find<QListWidget>(env.app.lomake<frmLataa>(), QStringLiteral("lstOttelut"));
+        naytot << Naytto{lst->currentItem() ? lst->currentItem()->text() : QString(),
+                         env.app.lomake<frmLisaaOttelu>().tila()};
+    };
+    auto& f = env.app.lomake<frmLisaaOttelu>();
+
+    // A whole file: the last line at the closing box.
+    kirjoita(
+        env,
+        "ma 12.1.\nK\xc3\xa4rp\xc3\xa4t - \xc3\x84ss\xc3\xa4t 3-2 (1-0, 0-1, 2-1)\n"
+        "HPK - K\xc3\xa4rp\xc3\xa4t 1-0 (1-0, 0-0, 0-0)\nti 13.1.\nHPK - \xc3\x84ss\xc3\xa4t 2-2 (1-1, 0-0, 1-1)\n");
+    env.fakes.messages.onNextBox(katso);
+    tuo(env, [](frmLataa& d) { valitseJaTallenna(d, QStringLiteral("SM-liiga")); });
+    QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Otteluita tallennettiin 3 kpl.")});
+    QCOMPARE(naytot.size(), 1);
+    QCOMPARE(naytot[0].rivi, QStringLiteral("13.1. :  HPK - Ässät 2-2 (1-1, 0-0, 1-1)"));
+    QCOMPARE(naytot[0].tila, QStringLiteral("Viimeksi tallennettu ottelu: HPK - Ässät"));
+    QCOMPARE(env.fakes.pump.calls, spent ? 0 : 3);
+
+    // A line that fails: its own row under the box, the status of the line before it.
+    env.fakes.messages.clear();
+    naytot.clear();
+    kirjoita(env,
+             "ma 12.1.\nHPK - K\xc3\xa4rp\xc3\xa4t 1-0 (1-0, 0-0, 0-0)\nHPK - Lukko 2-1 (1-0, 0-1, 1-0)\n"
+             "HPK - \xc3\x84ss\xc3\xa4t 2-2 (1-1, 0-0, 1-1)\n");
+    for (int i = 0; i < 3; ++i)
+        env.fakes.messages.onNextBox(katso);
+    tuo(env, [](frmLataa& d) { valitseJaTallenna(d, QStringLiteral("SM-liiga")); });
+    QCOMPARE(env.fakes.messages.texts(),
+             (QStringList{QStringLiteral("Liigasta ei löytynyt vierasjoukkuetta : Lukko"),
+                          QStringLiteral("Otteluiden tallennus keskeytyi."),
+                          QStringLiteral("Otteluita tallennettiin 1 kpl.")}));
+    QCOMPARE(naytot.size(), 3);
+    for (const Naytto& n : naytot) {
+        QCOMPARE(n.rivi, QStringLiteral("12.1. :  HPK - Lukko 2-1 (1-0, 0-1, 1-0)"));
+        QCOMPARE(n.tila, QStringLiteral("Viimeksi tallennettu ottelu: HPK - Kärpät"));
+    }
+
+    // The practice question: over its own line, while the match is being saved.
+    env.fakes.messages.clear();
+    naytot.clear();
+    kirjoita(
+        env,
+        "ma 12.1.\nHPK - K\xc3\xa4rp\xc3\xa4t 1-0 (1-0, 0-0, 0-0)\nHPK - \xc3\x84ss\xc3\xa4t 2-2 (1-1, 0-0, 1-1)\n");
+    f.show();
+    fixture::find<QAction>(f, QStringLiteral("tbr_3"))->trigger();
+    env.fakes.messages.answerAll({Answer::Yes, Answer::No});
+    for (int i = 0; i < 3; ++i)
+        env.fakes.messages.onNextBox(katso);
+    tuo(env, [](frmLataa& d) { valitseJaTallenna(d, QStringLiteral("SM-liiga")); });
+    const QString kysymys = QStringLiteral("Olet tallentamassa harjoitusottelua.\r\n\r\nHaluatko jatkaa?");
+    QCOMPARE(env.fakes.messages.texts(),
+             (QStringList{kysymys, kysymys, QStringLiteral("Otteluita tallennettiin 1 kpl.")}));
+    QCOMPARE(naytot.size(), 3);
+    QCOMPARE(naytot[0].rivi, QStringLiteral("12.1. :  HPK - Kärpät 1-0 (1-0, 0-0, 0-0)"));
+    QCOMPARE(naytot[0].tila, QStringLiteral("Tallennetaan ottelu . . ."));
+    QCOMPARE(naytot[1].rivi, QStringLiteral("12.1. :  HPK - Ässät 2-2 (1-1, 0-0, 1-1)"));
+    QCOMPARE(naytot[1].tila, QStringLiteral("Tallennetaan ottelu . . ."));
+    QCOMPARE(naytot[2].rivi, QStringLiteral("12.1. :  HPK - Ässät 2-2 (1-1, 0-0, 1-1)"));
+    QCOMPARE(naytot[2].tila, QStringLiteral("Ottelun lisääminen keskeytetty!"));
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), 5);
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmLataa)

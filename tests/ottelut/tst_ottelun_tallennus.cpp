@@ -212,6 +212,10 @@ void TestOttelunTallennus::storedColumns_data()
         << QList<int>{0, -1, -1, -1, -1} << QList<int>{0, -1, -1, -1, -1} << false << false
         << QDateTime(QDate(2025, 12, 31), QTime(0, 0)) << QStringLiteral("Tuotu 'lainausmerkein' -- ; DROP")
         << QStringLiteral("0|0|-1|-1|-1|-1|-1|-1|-1|-1|2025-12-31 00:00:00|Tuotu 'lainausmerkein' -- ; DROP");
+    QTest::newRow("one-digit fields written with their zeros")
+        << QList<int>{2, -1, -1, -1, -1} << QList<int>{2, -1, -1, -1, -1} << false << false
+        << QDateTime(QDate(1809, 3, 7), QTime(5, 6, 8)) << QString()
+        << QStringLiteral("2|2|-1|-1|-1|-1|-1|-1|-1|-1|1809-03-07 05:06:08|-");
     QTest::newRow("blank comment is kept as it is")
         << QList<int>{1, -1, -1, -1, -1} << QList<int>{4, -1, -1, -1, -1} << false << false << ilta
         << QStringLiteral(" ") << QStringLiteral("1|4|-1|-1|-1|-1|-1|-1|-1|-1|2026-02-03 19:04:59| ");

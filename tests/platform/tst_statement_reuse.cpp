@@ -17,6 +17,8 @@ private slots:
     void manyTextsThenTheFirstAgain();
     void failedReadEndsItsRead();
     void changedRowsCountedEachRun();
+    void valuesOfEachRunReachTheStatement();
+    void lastInsertIdAfterOtherStatements();
     void keptStatementsInUnits();
     void reopenedConnectionRunsTheSameTexts();
 };
@@ -101,6 +103,8 @@ void TestStatementReuse::changedRowsCountedEachRun()
         {update, {QStringLiteral("b"), QVariant()}, 0},
         {remove, {6}, 1},
         {update, {QStringLiteral("c"), 4}, 1},
+        // A row given the values it has is a changed row all the same.
+        {update, {QStringLiteral("c"), 4}, 1},
         {remove, {6}, 0},
         {insert, {10, 3}, 3},
         {insert, {20, 0}, 0},
@@ -111,6 +115,75 @@ void TestStatementReuse::changedRowsCountedEachRun()
         QVERIFY(env.count(QStringLiteral("SELECT count(*) FROM Linkit")) > 0);
     }
     QCOMPARE(env.count(QStringLiteral("SELECT count(*) FROM Linkit WHERE Linkki = 'd'")), 8);
+}
+
+void TestStatementReuse::valuesOfEachRunReachTheStatement()
+{
+    fixture::Environment env;
+    // One text run again and again, its values changing in kind, in length and between a value
+    // and none: each run stores what it was given, never a value of the run before.
+    // A column of no type keeps each value in the kind it was bound as.
+    env.db().execute(QStringLiteral("CREATE TABLE Arvot (Arvo_Id INTEGER PRIMARY KEY, Arvo)"));
+    env.db().execute(QStringLiteral("INSERT INTO Arvot (Arvo_Id, Arvo) VALUES (1, 'a'), (2, 'b'), (3, 'c')"));
+    const QString update = QStringLiteral("UPDATE Arvot SET Arvo = ? WHERE Arvo_Id = ?");
+    const QString read = QStringLiteral("SELECT quote(Arvo), typeof(Arvo) FROM Arvot WHERE Arvo_Id = ?");
+    struct Run {
+        QVariant value;
+        QString stored; // as quote() writes it
+        QString type;
+    };
+    const Run runs[] = {
+        {QStringLiteral("pitkä osoite"), QStringLiteral("'pitkä osoite'"), QStringLiteral("text")},
+        {QStringLiteral("lyhyt"), QStringLiteral("'lyhyt'"), QStringLiteral("text")},
+        {QStringLiteral("vielä pidempi osoite kuin ennen"), QStringLiteral("'vielä pidempi osoite kuin ennen'"),
+         QStringLiteral("text")},
+        {QStringLiteral("samanpitu"), QStringLiteral("'samanpitu'"), QStringLiteral("text")},
+        {QStringLiteral("toinenpit"), QStringLiteral("'toinenpit'"), QStringLiteral("text")},
+        {QVariant(), QStringLiteral("NULL"), QStringLiteral("null")},
+        {QString(QLatin1String("")), QStringLiteral("''"), QStringLiteral("text")},
+        {QVariant(qint64(42)), QStringLiteral("42"), QStringLiteral("integer")},
+        {QVariant(qint64(-7)), QStringLiteral("-7"), QStringLiteral("integer")},
+        {QVariant(2.5), QStringLiteral("2.5"), QStringLiteral("real")},
+        {QVariant(QByteArray("\x01\x02", 2)), QStringLiteral("X'0102'"), QStringLiteral("blob")},
+        {QStringLiteral("x"), QStringLiteral("'x'"), QStringLiteral("text")},
+    };
+    for (const Run& r : runs) {
+        QCOMPARE(env.db().execute(update, {r.value, 2}), 1);
+        const db::ResultSet rs = env.db().query(read, {2});
+        QCOMPARE(rs.rows.value(0).value(0).toString(), r.stored);
+        QCOMPARE(rs.rows.value(0).value(1).toString(), r.type);
+    }
+    // The other rows were never touched.
+    QCOMPARE(env.count(QStringLiteral("SELECT count(*) FROM Arvot WHERE Arvo IN ('a', 'c')")), 2);
+}
+
+void TestStatementReuse::lastInsertIdAfterOtherStatements()
+{
+    fixture::Environment env;
+    auto& c = env.db();
+    const QString insert = QStringLiteral("INSERT INTO Liigat (LiiganNimi) VALUES (?)");
+    const QString rename = QStringLiteral("UPDATE Liigat SET LiiganNimi = ? WHERE Joukkuelista_Id = ?");
+    QCOMPARE(c.execute(insert, {QStringLiteral("A")}), 1);
+    const qint64 a = c.lastInsertId();
+    QVERIFY(a > 0);
+    QCOMPARE(c.lastInsertId(), a);
+    // Only an insert moves it: an update that changes a row, one that meets none, a read and a
+    // delete that meets none leave it where the last insert put it.
+    QCOMPARE(c.execute(rename, {QStringLiteral("AA"), a}), 1);
+    QCOMPARE(c.lastInsertId(), a);
+    QCOMPARE(c.execute(rename, {QStringLiteral("B"), a + 100}), 0);
+    QCOMPARE(c.lastInsertId(), a);
+    QCOMPARE(env.count(QStringLiteral("SELECT count(*) FROM Liigat")), 1);
+    QCOMPARE(c.lastInsertId(), a);
+    QCOMPARE(c.execute(QStringLiteral("DELETE FROM Liigat WHERE Joukkuelista_Id = ?"), {a + 100}), 0);
+    QCOMPARE(c.lastInsertId(), a);
+    QCOMPARE(c.execute(insert, {QStringLiteral("B")}), 1);
+    const qint64 b = c.lastInsertId();
+    QCOMPARE(b, a + 1);
+    // An insert of many rows gives the last of them.
+    QCOMPARE(c.execute(QStringLiteral("INSERT INTO Liigat (LiiganNimi) SELECT LiiganNimi || '2' FROM Liigat")), 2);
+    QCOMPARE(c.lastInsertId(), b + 2);
+    QCOMPARE(env.count(QStringLiteral("SELECT max(Joukkuelista_Id) FROM Liigat")), b + 2);
 }
 
 void TestStatementReuse::keptStatementsInUnits()

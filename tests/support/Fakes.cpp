@@ -188,6 +188,8 @@ std::optional<QVariant> FakeRegistry::value(const QString& root, const QString& 
 void FakeEventPump::processEvents()
 {
     ++calls;
+    if (spent)
+        return;
     if (onPump)
         onPump();
     QCoreApplication::processEvents();

@@ -202,7 +202,10 @@ class FakeEventPump : public platform::EventPump {
 public:
     int calls = 0;
     std::function<void()> onPump; // a test can act "between events" here
+    // As between a real pump's passes: due() is false and processEvents() lets nothing run.
+    bool spent = false;
     void processEvents() override;
+    bool due() const override { return !spent; }
 };
 
 // One of each, wired into a Services value.

@@ -9,8 +9,10 @@
 #include <QRegularExpression>
 #include <QVersionNumber>
 
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -251,15 +253,19 @@ public:
     }
 
     // Binds and runs. The driver reads the bound buffers at SQLExecute, so they live in the
-    // statement until the next run binds anew.
+    // statement from one run to the next, and a value that goes where the last one went is only
+    // written into its buffer.
     void run(const Params& params)
     {
         if (&params != &m_lastParams)
             m_lastParams = params;
-        if (!m_bound.empty())
-            check(SQLFreeStmt(m_h, SQL_RESET_PARAMS));
-        // Sized before the first bind: no buffer moves once the driver holds its address.
-        m_bound.resize(size_t(params.size()));
+        if (m_bound.size() != size_t(params.size())) {
+            if (!m_bound.empty())
+                check(SQLFreeStmt(m_h, SQL_RESET_PARAMS));
+            // Sized before the first bind: no buffer moves once the driver holds its address.
+            m_bound.clear();
+            m_bound.resize(size_t(params.size()));
+        }
         for (int i = 0; i < params.size(); ++i)
             bind(SQLUSMALLINT(i + 1), normalizeParam(params[i]), m_bound[size_t(i)]);
         const SQLRETURN rc = SQLExecute(m_h);
@@ -272,17 +278,23 @@ public:
     // keeps it prepared for the next run.
     void close() { SQLFreeStmt(m_h, SQL_CLOSE); }
 
-    // The first column of the first row, of a query known to give one integer.
-    qint64 fetchInteger()
+    // The first columns of the first row, of a query known to give integers (0 for a Null).
+    qint64 fetchInteger(qint64* second = nullptr)
     {
         const SQLRETURN rc = SQLFetch(m_h);
         if (rc == SQL_NO_DATA)
             return 0;
         check(rc);
-        SQLBIGINT v = 0;
-        SQLLEN indicator = 0;
-        check(SQLGetData(m_h, 1, SQL_C_SBIGINT, &v, sizeof v, &indicator));
-        return indicator == SQL_NULL_DATA ? 0 : qint64(v);
+        const auto column = [this](SQLUSMALLINT i) {
+            SQLBIGINT v = 0;
+            SQLLEN indicator = 0;
+            check(SQLGetData(m_h, i, SQL_C_SBIGINT, &v, sizeof v, &indicator));
+            return indicator == SQL_NULL_DATA ? qint64(0) : qint64(v);
+        };
+        const qint64 first = column(1);
+        if (second)
+            *second = column(2);
+        return first;
     }
 
     // Set for a row change sent in its kept form (see keptForm): its count comes from changes().
@@ -492,39 +504,69 @@ private:
         double real = 0;
         QByteArray bytes;
         SQLLEN indicator = 0;
+        // What the driver was last given for this marker; kind 0 when nothing is bound.
+        SQLSMALLINT kind = 0;
+        SQLSMALLINT sqlType = 0;
+        SQLULEN size = 0;
+        SQLLEN length = 0;
+        const void* buffer = nullptr;
     };
+
+    // Text and bytes are copied into the marker's own buffer, which keeps its place while it is
+    // large enough.
+    static void copyInto(QByteArray& buffer, const QByteArray& value)
+    {
+        buffer.resize(value.size());
+        if (!value.isEmpty())
+            std::memcpy(buffer.data(), value.constData(), size_t(value.size()));
+    }
 
     void bind(SQLUSMALLINT index, const QVariant& v, Bound& b)
     {
         // The buffer may be one of the previous run's: nothing of its value carries over.
         b.indicator = 0;
-        SQLRETURN rc;
+        SQLSMALLINT kind = SQL_C_CHAR;
+        SQLSMALLINT sqlType = SQL_VARCHAR;
+        SQLULEN size = 0;
+        SQLLEN length = 0;
+        SQLPOINTER buffer = nullptr;
         if (!v.isValid()) {
             b.indicator = SQL_NULL_DATA;
-            rc = SQLBindParameter(m_h, index, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 1, 0, b.bytes.data(), 0,
-                                  &b.indicator);
+            size = 1;
+            buffer = b.bytes.data();
         } else if (v.typeId() == QMetaType::LongLong) {
             b.integer = v.toLongLong();
-            rc = SQLBindParameter(m_h, index, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &b.integer, 0,
-                                  &b.indicator);
+            kind = SQL_C_SBIGINT;
+            sqlType = SQL_BIGINT;
+            buffer = &b.integer;
         } else if (v.typeId() == QMetaType::Double) {
             b.real = v.toDouble();
-            rc =
-                SQLBindParameter(m_h, index, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &b.real, 0, &b.indicator);
-        } else if (v.typeId() == QMetaType::QByteArray) {
-            b.bytes = v.toByteArray();
-            b.indicator = SQLLEN(b.bytes.size());
-            rc = SQLBindParameter(m_h, index, SQL_PARAM_INPUT, SQL_C_BINARY, SQL_LONGVARBINARY,
-                                  SQLULEN(qMax<qsizetype>(1, b.bytes.size())), 0, b.bytes.data(), b.indicator,
-                                  &b.indicator);
+            kind = SQL_C_DOUBLE;
+            sqlType = SQL_DOUBLE;
+            buffer = &b.real;
         } else {
-            b.bytes = v.toString().toUtf8();
+            const bool binary = v.typeId() == QMetaType::QByteArray;
+            copyInto(b.bytes, binary ? v.toByteArray() : v.toString().toUtf8());
             b.indicator = SQLLEN(b.bytes.size());
-            rc = SQLBindParameter(m_h, index, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
-                                  SQLULEN(qMax<qsizetype>(1, b.bytes.size())), 0, b.bytes.data(), b.indicator,
-                                  &b.indicator);
+            if (binary) {
+                kind = SQL_C_BINARY;
+                sqlType = SQL_LONGVARBINARY;
+            }
+            size = SQLULEN(qMax<qsizetype>(1, b.bytes.size()));
+            length = b.indicator;
+            buffer = b.bytes.data();
         }
-        check(rc);
+        // The driver takes the value and its length from the buffers at SQLExecute; only a change
+        // of kind, place or declared size needs a new bind.
+        if (b.kind == kind && b.sqlType == sqlType && b.size == size && b.length == length && b.buffer == buffer)
+            return;
+        b.kind = 0;
+        check(SQLBindParameter(m_h, index, SQL_PARAM_INPUT, kind, sqlType, size, 0, buffer, length, &b.indicator));
+        b.kind = kind;
+        b.sqlType = sqlType;
+        b.size = size;
+        b.length = length;
+        b.buffer = buffer;
     }
 
     Column describe(SQLUSMALLINT i)
@@ -629,8 +671,17 @@ private:
 
 namespace {
 
+// A statement's text is looked up at every run, and a save's texts run to hundreds of characters:
+// the hash reads their length and both ends, and the comparison of equal hashes tells the rest.
 struct TextHash {
-    size_t operator()(const QString& s) const noexcept { return size_t(qHash(s)); }
+    size_t operator()(const QString& s) const noexcept
+    {
+        constexpr qsizetype kEnd = 48;
+        const QStringView v(s);
+        if (v.size() <= 2 * kEnd)
+            return size_t(qHash(v));
+        return size_t(qHashMulti(0, v.size(), v.first(kEnd), v.last(kEnd)));
+    }
 };
 
 // The SQLite3 ODBC driver keeps its SQLite statement prepared between runs only for texts it takes
@@ -660,9 +711,11 @@ QString keptForm(const QString& sql)
     return QStringLiteral("WITH kept_statement_ AS (SELECT 1) ") + sql;
 }
 
+// The count of a row change and the row id it leaves, read together: a save asks for the id of
+// the row it has just added.
 const QString& changesSql()
 {
-    static const QString sql = QStringLiteral("SELECT changes()");
+    static const QString sql = QStringLiteral("SELECT changes(), last_insert_rowid()");
     return sql;
 }
 
@@ -686,6 +739,9 @@ struct OdbcConnection::Handles {
     // Whether the SQLite under the driver takes a WITH before a row change, and the driver then
     // takes the text for a query (both from 3.8.5 on).
     bool keepsRowChanges = false;
+    // last_insert_rowid() as read after the latest statement, when that was a row change whose
+    // count was read; no other statement has run since.
+    std::optional<qint64> rowId;
 
     ~Handles()
     {
@@ -774,6 +830,7 @@ OdbcStatement& OdbcConnection::run(const QString& sql, const Params& params)
 {
     if (!isOpen())
         throw DbError(QStringLiteral("Yhteys ei ole auki."), sourceName());
+    m_h->rowId.reset();
     auto& kept = m_h->statements;
     auto it = kept.find(sql);
     if (it == kept.end()) {
@@ -824,7 +881,12 @@ qint64 OdbcConnection::execute(const QString& sql, const Params& params)
     const qint64 n = byChanges ? 0 : st->rowCount();
     st->close();
     // The statement is not used again here: the next run may push it out of the cache.
-    return byChanges ? integer(changesSql()) : n;
+    if (!byChanges)
+        return n;
+    qint64 rowId = 0;
+    const qint64 changes = integer(changesSql(), &rowId);
+    m_h->rowId = rowId;
+    return changes;
 }
 
 qint64 OdbcConnection::forEachRow(const QString& sql, const Params& params, const RowCallback& onRow,
@@ -834,18 +896,19 @@ qint64 OdbcConnection::forEachRow(const QString& sql, const Params& params, cons
         throw DbError(QStringLiteral("Yhteys ei ole auki."), sourceName());
     // A handle of the read's own, outside the kept ones: onRow may run any statement, the same
     // text included, while this one is fetching. Freeing it at the end closes the read.
+    m_h->rowId.reset();
     OdbcStatement st(sourceName(), m_h->dbc);
     st.prepare(sql);
     st.run(params);
     return st.fetchEach(onRow, progress);
 }
 
-qint64 OdbcConnection::integer(const QString& sql)
+qint64 OdbcConnection::integer(const QString& sql, qint64* second)
 {
     OdbcStatement* st = &run(sql, {});
     qint64 v = 0;
     try {
-        v = st->fetchInteger();
+        v = st->fetchInteger(second);
     } catch (...) {
         forget(sql);
         throw;
@@ -856,7 +919,11 @@ qint64 OdbcConnection::integer(const QString& sql)
 
 qint64 OdbcConnection::lastInsertId()
 {
-    return isOpen() ? integer(lastInsertIdSql()) : 0;
+    if (!isOpen())
+        return 0;
+    if (m_h->rowId)
+        return *m_h->rowId;
+    return integer(lastInsertIdSql());
 }
 
 QString odbcValue(const QString& value)

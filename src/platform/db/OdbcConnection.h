@@ -33,8 +33,8 @@ private:
     // Runs a statement through the handle kept for its text, made and prepared on first use.
     OdbcStatement& run(const QString& sql, const Params& params);
     void forget(const QString& sql);
-    // Runs a query that gives one integer and returns it.
-    qint64 integer(const QString& sql);
+    // Runs a query that gives one integer (or two, the second into *second) and returns it.
+    qint64 integer(const QString& sql, qint64* second = nullptr);
 
     QString m_connectionString;
     QString m_databasePath;

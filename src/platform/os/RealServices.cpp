@@ -128,9 +128,14 @@ std::optional<QVariant> IniRegistry::value(const QString& root, const QString& k
     return s.value(name);
 }
 
+bool QtEventPump::due() const
+{
+    return !m_since.isValid() || m_since.elapsed() >= 30;
+}
+
 void QtEventPump::processEvents()
 {
-    if (m_since.isValid() && m_since.elapsed() < 30)
+    if (!due())
         return;
     QCoreApplication::processEvents();
     m_since.restart();

@@ -44,6 +44,7 @@ private:
 class QtEventPump : public EventPump {
 public:
     void processEvents() override;
+    bool due() const override;
 
 private:
     QElapsedTimer m_since;

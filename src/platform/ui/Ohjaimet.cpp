@@ -85,6 +85,10 @@ void asetaTaustavari(QWidget* w, const QString& decimalBgr)
 {
     QPalette p = w->palette();
     const QColor c = bgrVari(decimalBgr);
+    // A palette set again, even the same, is passed on to every child of the widget.
+    if (w->autoFillBackground() && w->testAttribute(Qt::WA_SetPalette) && p.color(QPalette::Base) == c &&
+        p.color(QPalette::Window) == c)
+        return;
     p.setColor(QPalette::Base, c);
     p.setColor(QPalette::Window, c);
     w->setPalette(p);
