@@ -684,7 +684,8 @@ void benchImport(const ProgramFolder& f, bool odbc, const QString& mode)
     const League l = addLeague(*bas.goYhteys, prefix, 16);
     const QString leagueName = prefix;
 
-    const int kLines = 500;
+    // As long a file as the import was first measured with.
+    const int kLines = 2000;
     QRandomGenerator rng(23);
     const QString path = f.path + QStringLiteral("/ottelusiirto.txt");
     int day = 0;
@@ -738,7 +739,7 @@ void benchImport(const ProgramFolder& f, bool odbc, const QString& mode)
         }
         print(
             b.line(QStringLiteral("import"), mode, 1.5,
-                   QStringLiteral("a 500-line file through the add-match window and the check list / 500 raw saves")));
+                   QStringLiteral("a 2,000-line file through the add-match window and the check list / 2,000 raw saves")));
         app.gbOhjelmaSulkeutuu = true;
     }
     bas.goYhteys->close();
