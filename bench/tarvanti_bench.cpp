@@ -796,13 +796,16 @@ void benchDeletions(const ProgramFolder& f, bool odbc, const QString& mode, int 
         fillMatches(o.handle, m, matches, quint32(200 + b));
         raw.exec("CREATE TABLE OttelutIlmanIndekseja AS SELECT * FROM Ottelut");
         const double mr = seconds([&] { bareRead(byLeague, m.id); });
-        const double md = seconds([&] {
-            raw.run(begin);
-            sqlite3_bind_int(deleteLeague, 1, m.id);
-            raw.run(deleteLeague);
-            raw.run(commit);
-        });
-        floor.add(md, mr, 1);
+        // One DELETE of the league's matches in its own transaction.
+        const auto bareDelete = [&](sqlite3_stmt* s) {
+            return seconds([&] {
+                raw.run(begin);
+                sqlite3_bind_int(s, 1, m.id);
+                raw.run(s);
+                raw.run(commit);
+            });
+        };
+        floor.add(bareDelete(deleteLeague), mr, 1);
         // The same on a twin table with the same rows and no index at all: what SQLite's DELETE
         // and its commit cost on this file whatever the indexes.
         {
@@ -812,13 +815,7 @@ void benchDeletions(const ProgramFolder& f, bool odbc, const QString& mode, int 
             sqlite3_stmt* deleteBare = raw.prepare(
                 "DELETE FROM OttelutIlmanIndekseja WHERE Kotijoukkuelista_Id = ?1 OR Vierasjoukkuelista_Id = ?1");
             const double br = seconds([&] { bareRead(readBare, m.id); });
-            const double bd = seconds([&] {
-                raw.run(begin);
-                sqlite3_bind_int(deleteBare, 1, m.id);
-                raw.run(deleteBare);
-                raw.run(commit);
-            });
-            noIndex.add(bd, br, 1);
+            noIndex.add(bareDelete(deleteBare), br, 1);
         }
         raw.exec("DROP TABLE OttelutIlmanIndekseja");
     }
