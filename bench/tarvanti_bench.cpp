@@ -737,9 +737,9 @@ void benchImport(const ProgramFolder& f, bool odbc, const QString& mode)
             }
             b.add(s1, s2, kLines);
         }
-        print(
-            b.line(QStringLiteral("import"), mode, 1.5,
-                   QStringLiteral("a 2,000-line file through the add-match window and the check list / 2,000 raw saves")));
+        print(b.line(
+            QStringLiteral("import"), mode, 1.5,
+            QStringLiteral("a 2,000-line file through the add-match window and the check list / 2,000 raw saves")));
         app.gbOhjelmaSulkeutuu = true;
     }
     bas.goYhteys->close();
