@@ -1,5 +1,6 @@
 #include "TaulukkoNakyma.h"
 
+#include "leagues_teams/LiigaIkkunaApu.h"
 #include "platform/Twips.h"
 #include "platform/ui/FlexGrid.h"
 
@@ -7,13 +8,45 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QTabBar>
+#include <QToolBar>
 
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
 
 namespace sarja {
+
+void asetteleTaulukko(QMainWindow* ikkuna, const TaulukonOsat& o, int& tbsKorkeus)
+{
+    QWidget* w = ikkuna;
+    const int W = liigat::tw(w, w->width());
+    const int H = liigat::tw(w, w->height() - ikkuna->menuBar()->height());
+    const int S = kStbKorkeus, T = kTbrKorkeus;
+    if (auto* tbr = w->findChild<QToolBar*>(QStringLiteral("tbr")))
+        tbr->resize(liigat::px(w, W), tbr->height());
+    o.lblOtsikko->move(liigat::px(w, (W - liigat::tw(w, o.lblOtsikko->width())) / 2), o.lblOtsikko->y());
+    const int cboVasen = (W - liigat::tw(w, o.cboLiiga->width())) / 2 + 300;
+    o.cboLiiga->move(liigat::px(w, cboVasen), o.cboLiiga->y());
+    o.lblValitseLiiga->move(liigat::px(w, cboVasen - 1000), o.lblValitseLiiga->y());
+    int tbsH = tbsKorkeus;
+    if (H > 1300)
+        tbsH = H - 1200;
+    const int fraW = W - 500;
+    if (H - S - T > 3000)
+        tbsH = H - S - T - 200;
+    tbsKorkeus = tbsH;
+    o.tbsPohja->resize(liigat::px(w, W), liigat::px(w, tbsH));
+    int fraH = liigat::tw(w, o.kehys->height());
+    if (tbsH > 900)
+        fraH = tbsH - 800;
+    o.kehys->resize(liigat::px(w, fraW), liigat::px(w, fraH));
+    if (fraH > 1840)
+        o.Sarjataulu->setGridHeightTwips(fraH - 1740);
+    o.Sarjataulu->move(liigat::px(w, (fraW - liigat::tw(w, o.Sarjataulu->width())) / 2), o.Sarjataulu->y());
+}
 
 void alustaTaulukko(FlexGrid* g)
 {

@@ -10,6 +10,7 @@ class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QMainWindow;
 class QTabBar;
 class QWidget;
 
@@ -26,9 +27,17 @@ struct TaulukonOsat {
     QComboBox* cboLiiga = nullptr;
     FlexGrid* Sarjataulu = nullptr;
 };
+// The tool bar's and the status bar's heights in twips, as both windows are designed.
+constexpr int kTbrKorkeus = 630, kStbKorkeus = 375;
+
 // nimi is the table's name as its first tab and its title read it ("Sarjataulukko",
 // "Kuntopuntari"); the grid's left edge is in twips.
 TaulukonOsat luoTaulukonOsat(QWidget* keski, const QString& nimi, int taulunVasen, double dpi);
+
+// Lays the controls out for the window's size, as both windows do on a resize: the tool bar as
+// wide as the window, the title and the league picker centred, the tab panel, the frame and the
+// grid grown with the window. The tab panel's height is kept in tbsKorkeus from call to call.
+void asetteleTaulukko(QMainWindow* ikkuna, const TaulukonOsat& osat, int& tbsKorkeus);
 
 // Two rows of 13 columns, the headings and widths of the table.
 void alustaTaulukko(FlexGrid* g);

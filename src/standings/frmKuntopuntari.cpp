@@ -27,7 +27,6 @@
 #include <QToolBar>
 
 namespace {
-constexpr int kTbrKorkeus = 630, kStbKorkeus = 375;
 }
 
 frmKuntopuntari::frmKuntopuntari(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmKuntopuntari")), m_app(app)
@@ -56,7 +55,7 @@ QWidget* frmKuntopuntari::createWidget()
     tbr->setObjectName(QStringLiteral("tbr"));
     tbr->setMovable(false);
     tbr->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    tbr->setGeometry(twips::rect(0, 0, 10455, kTbrKorkeus, dpi));
+    tbr->setGeometry(twips::rect(0, 0, 10455, sarja::kTbrKorkeus, dpi));
     m_tbr = ikkunaosat::lisaaNapit(tbr,
                                    {
                                        {"Sulje          ", "Sulkee ikkunan"},
@@ -102,7 +101,7 @@ QWidget* frmKuntopuntari::createWidget()
     connect(cboLiiga, &QComboBox::activated, this, [this](int) { liigaValittu(); });
 
     QStatusBar* stb = luoTilarivi(mw);
-    stb->setFixedHeight(twips::toPx(kStbKorkeus, dpi));
+    stb->setFixedHeight(twips::toPx(sarja::kStbKorkeus, dpi));
     mw->setStatusBar(stb);
     mw->resize(twips::toPx(10725, dpi), twips::toPx(8910, dpi));
     new liigat::KokoVahti(mw, [this] { asettele(); });
@@ -282,7 +281,8 @@ void frmKuntopuntari::LueKuntopuntari(int iTaulu)
     m_tbsPohja->resize(m_tbsPohja->width(), liigat::px(m_ikkuna, h.valilehdet));
     if (!(m_ikkuna->windowState() & Qt::WindowMaximized)) {
         pbOhitaResize = true;
-        sarja::asetaUlkokorkeus(m_ikkuna, liigat::px(m_ikkuna, kTbrKorkeus + kStbKorkeus + h.valilehdet + 900));
+        sarja::asetaUlkokorkeus(m_ikkuna,
+                                liigat::px(m_ikkuna, sarja::kTbrKorkeus + sarja::kStbKorkeus + h.valilehdet + 900));
     }
     Sarjataulu->setCurrentRowIndex(0);
     asetaTila(QStringLiteral("Valmis."));
@@ -318,29 +318,6 @@ void frmKuntopuntari::asettele()
 {
     if (!isLoaded() || !m_ikkuna || pbOhitaResize || (m_ikkuna->windowState() & Qt::WindowMinimized))
         return;
-    QWidget* w = m_ikkuna;
-    const int W = liigat::tw(w, w->width());
-    const int H = liigat::tw(w, w->height() - m_ikkuna->menuBar()->height());
-    const int S = kStbKorkeus, T = kTbrKorkeus;
-    if (auto* tbr = w->findChild<QToolBar*>(QStringLiteral("tbr")))
-        tbr->resize(liigat::px(w, W), tbr->height());
-    lblOtsikko->move(liigat::px(w, (W - liigat::tw(w, lblOtsikko->width())) / 2), lblOtsikko->y());
-    const int cboVasen = (W - liigat::tw(w, cboLiiga->width())) / 2 + 300;
-    cboLiiga->move(liigat::px(w, cboVasen), cboLiiga->y());
-    lblValitseLiiga->move(liigat::px(w, cboVasen - 1000), lblValitseLiiga->y());
-    int tbsH = m_tbsKorkeus;
-    if (H > 1300)
-        tbsH = H - 1200;
-    const int fraW = W - 500;
-    if (H - S - T > 3000)
-        tbsH = H - S - T - 200;
-    m_tbsKorkeus = tbsH;
-    m_tbsPohja->resize(liigat::px(w, W), liigat::px(w, tbsH));
-    int fraH = liigat::tw(w, fraKuntopuntari->height());
-    if (tbsH > 900)
-        fraH = tbsH - 800;
-    fraKuntopuntari->resize(liigat::px(w, fraW), liigat::px(w, fraH));
-    if (fraH > 1840)
-        Sarjataulu->setGridHeightTwips(fraH - 1740);
-    Sarjataulu->move(liigat::px(w, (fraW - liigat::tw(w, Sarjataulu->width())) / 2), Sarjataulu->y());
+    sarja::asetteleTaulukko(
+        m_ikkuna, {m_tbsPohja, tbs, fraKuntopuntari, lblOtsikko, lblValitseLiiga, cboLiiga, Sarjataulu}, m_tbsKorkeus);
 }

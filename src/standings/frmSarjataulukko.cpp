@@ -30,7 +30,6 @@
 #include <QToolBar>
 
 namespace {
-constexpr int kTbrKorkeus = 630, kStbKorkeus = 375;
 
 // Runs a function when Enter is pressed in the watched widget, in place of the widget's own use.
 class EnterVahti : public QObject {
@@ -96,7 +95,7 @@ QWidget* frmSarjataulukko::createWidget()
     tbr->setObjectName(QStringLiteral("tbr"));
     tbr->setMovable(false);
     tbr->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    tbr->setGeometry(twips::rect(0, 0, 10455, kTbrKorkeus, dpi));
+    tbr->setGeometry(twips::rect(0, 0, 10455, sarja::kTbrKorkeus, dpi));
     m_tbr = ikkunaosat::lisaaNapit(tbr,
                                    {
                                        {"Sulje          ", "Sulkee ikkunan"},
@@ -139,7 +138,7 @@ QWidget* frmSarjataulukko::createWidget()
     connect(Sarjataulu, &FlexGrid::rightClicked, this, [this](int, const QPoint& p) { mnuHiirimenu->popup(p); });
 
     QStatusBar* stb = luoTilarivi(mw);
-    stb->setFixedHeight(twips::toPx(kStbKorkeus, dpi));
+    stb->setFixedHeight(twips::toPx(sarja::kStbKorkeus, dpi));
     mw->setStatusBar(stb);
     mw->resize(twips::toPx(10725, dpi), twips::toPx(8910, dpi));
     new liigat::KokoVahti(mw, [this] { asettele(); });
@@ -338,7 +337,8 @@ void frmSarjataulukko::LueSarjataulukko(int iTaulu)
     m_tbsPohja->resize(m_tbsPohja->width(), liigat::px(m_ikkuna, h.valilehdet));
     if (!(m_ikkuna->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
         pbOhitaResize = true;
-        sarja::asetaUlkokorkeus(m_ikkuna, liigat::px(m_ikkuna, kStbKorkeus + kTbrKorkeus + h.valilehdet + 900));
+        sarja::asetaUlkokorkeus(m_ikkuna,
+                                liigat::px(m_ikkuna, sarja::kStbKorkeus + sarja::kTbrKorkeus + h.valilehdet + 900));
     }
     Sarjataulu->setCurrentRowIndex(0);
     asetaTila(QStringLiteral("Valmis."));
@@ -429,29 +429,6 @@ void frmSarjataulukko::asettele()
 {
     if (!isLoaded() || !m_ikkuna || pbOhitaResize || (m_ikkuna->windowState() & Qt::WindowMinimized))
         return;
-    QWidget* w = m_ikkuna;
-    const int W = liigat::tw(w, w->width());
-    const int H = liigat::tw(w, w->height() - m_ikkuna->menuBar()->height());
-    const int S = kStbKorkeus, T = kTbrKorkeus;
-    if (auto* tbr = w->findChild<QToolBar*>(QStringLiteral("tbr")))
-        tbr->resize(liigat::px(w, W), tbr->height());
-    lblOtsikko->move(liigat::px(w, (W - liigat::tw(w, lblOtsikko->width())) / 2), lblOtsikko->y());
-    const int cboVasen = (W - liigat::tw(w, cboLiiga->width())) / 2 + 300;
-    cboLiiga->move(liigat::px(w, cboVasen), cboLiiga->y());
-    lblValitseLiiga->move(liigat::px(w, cboVasen - 1000), lblValitseLiiga->y());
-    int tbsH = m_tbsKorkeus;
-    if (H > 1300)
-        tbsH = H - 1200;
-    const int fraW = W - 500;
-    if (H - S - T > 3000)
-        tbsH = H - S - T - 200;
-    m_tbsKorkeus = tbsH;
-    m_tbsPohja->resize(liigat::px(w, W), liigat::px(w, tbsH));
-    int fraH = liigat::tw(w, fraSarjataulukko->height());
-    if (tbsH > 900)
-        fraH = tbsH - 800;
-    fraSarjataulukko->resize(liigat::px(w, fraW), liigat::px(w, fraH));
-    if (fraH > 1840)
-        Sarjataulu->setGridHeightTwips(fraH - 1740);
-    Sarjataulu->move(liigat::px(w, (fraW - liigat::tw(w, Sarjataulu->width())) / 2), Sarjataulu->y());
+    sarja::asetteleTaulukko(
+        m_ikkuna, {m_tbsPohja, tbs, fraSarjataulukko, lblOtsikko, lblValitseLiiga, cboLiiga, Sarjataulu}, m_tbsKorkeus);
 }
