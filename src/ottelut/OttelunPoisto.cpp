@@ -16,25 +16,28 @@ namespace ottelut {
 
 namespace {
 
+// The stored whole number a value holds, read in place: a set deletion reads a dozen values of
+// every match, and QVariant's own type and number accessors are calls into the library.
+const qint64* kokonaisluku(const QVariant& v)
+{
+    return v.data_ptr().typeId() == QMetaType::LongLong ? static_cast<const qint64*>(v.constData()) : nullptr;
+}
+
 // A whole number of the given range. The stored form, a whole number within range, is read
 // straight from the value; anything else goes through the field's own checks and failure texts.
 template <typename T> T luku(const db::Row& r, int i)
 {
-    const QVariant& v = r.value(i);
-    if (v.typeId() == QMetaType::LongLong) {
-        const qint64 x = v.toLongLong();
-        if (x >= std::numeric_limits<T>::min() && x <= std::numeric_limits<T>::max())
-            return T(x);
-    }
+    if (const qint64* x = kokonaisluku(r.value(i)); x && *x >= std::numeric_limits<T>::min() &&
+                                                    *x <= std::numeric_limits<T>::max())
+        return T(*x);
     const db::Field f = r.field(i);
     return sizeof(T) == sizeof(qint16) ? T(f.toInt16()) : T(f.toInt32());
 }
 
 std::optional<bool> rasti(const db::Row& r, int i)
 {
-    const QVariant& v = r.value(i);
-    if (v.typeId() == QMetaType::LongLong)
-        return v.toLongLong() != 0;
+    if (const qint64* x = kokonaisluku(r.value(i)))
+        return *x != 0;
     const db::Field f = r.field(i);
     return f.isNull() ? std::nullopt : std::optional<bool>(f.toBool());
 }
@@ -63,7 +66,8 @@ qint64 poistaJoukkona(db::Connection& db, const QString& ehto, qint32 id, const 
                        "Jatkoaika, Rankkarikisa FROM Ottelut WHERE ") +
             ehto,
         {id, id}, [&](const db::Row& r) {
-            const qint64 peli = r.field(0).toInt64();
+            const qint64* id = kokonaisluku(r.value(0));
+            const qint64 peli = id ? *id : r.field(0).toInt64();
             pienin = std::min(pienin, peli);
             suurin = std::max(suurin, peli);
             ++luettu;
@@ -83,9 +87,14 @@ qint64 poistaJoukkona(db::Connection& db, const QString& ehto, qint32 id, const 
     }
     for (const auto& [avain, d] : summat)
         PaivitaTiedot(db, avain.first, avain.second, d, Direction::Subtract);
-    const qint64 n =
-        db.execute(QStringLiteral("DELETE FROM Ottelut WHERE Peli_Id BETWEEN ? AND ? AND (") + ehto + QLatin1Char(')'),
-                   {pienin, suurin, id, id});
+    // When the set is every stored match (a league alone in its file), the statement without a
+    // condition lets the engine clear the table and its indexes whole instead of taking every
+    // row out of each of them; the match numbers still go on from where they were.
+    const bool kaikki = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Ottelut")).toInt64() == luettu;
+    const qint64 n = kaikki ? db.execute(QStringLiteral("DELETE FROM Ottelut"))
+                            : db.execute(QStringLiteral("DELETE FROM Ottelut WHERE Peli_Id BETWEEN ? AND ? AND (") +
+                                             ehto + QLatin1Char(')'),
+                                         {pienin, suurin, id, id});
     if (n != luettu)
         throw db::DbError(QStringLiteral("Otteluita poistui %1, luettiin %2.").arg(n).arg(luettu), tuote::nimi());
     tx.commit();

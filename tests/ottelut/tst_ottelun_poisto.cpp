@@ -422,10 +422,14 @@ void TestOttelunPoisto::setDeletionEqualsMatchByMatch_data()
     QTest::addColumn<bool>("league");
     QTest::addColumn<int>("index"); // which league, or which team of league A
     QTest::addColumn<quint32>("seed");
-    QTest::newRow("league A") << true << 0 << 11u;
-    QTest::newRow("league B, whose teams also play in A's matches") << true << 1 << 12u;
-    QTest::newRow("a team of A") << false << 3 << 13u;
-    QTest::newRow("another team of A") << false << 0 << 14u;
+    QTest::addColumn<bool>("alone"); // the other matches are taken out first: the set is every match
+    QTest::newRow("league A") << true << 0 << 11u << false;
+    QTest::newRow("league B, whose teams also play in A's matches") << true << 1 << 12u << false;
+    QTest::newRow("a team of A") << false << 3 << 13u << false;
+    QTest::newRow("another team of A") << false << 0 << 14u << false;
+    QTest::newRow("league A, every stored match") << true << 0 << 15u << true;
+    QTest::newRow("league B, every stored match") << true << 1 << 16u << true;
+    QTest::newRow("a team of A, every stored match") << false << 2 << 17u << true;
 }
 
 void TestOttelunPoisto::setDeletionEqualsMatchByMatch()
@@ -433,12 +437,23 @@ void TestOttelunPoisto::setDeletionEqualsMatchByMatch()
     QFETCH(bool, league);
     QFETCH(int, index);
     QFETCH(quint32, seed);
+    QFETCH(bool, alone);
     fixture::Environment env;
     RandomLeagues l(env, seed);
     db::Connection& c = env.db();
     const qint32 id = league ? (index == 0 ? l.a : l.b) : l.teamsA[index];
     const QString ehto = league ? QStringLiteral("Kotijoukkuelista_Id = ? OR Vierasjoukkuelista_Id = ?")
                                 : QStringLiteral("Kotijoukkue_Id = ? OR Vierasjoukkue_Id = ?");
+    if (alone) {
+        const auto muut = c.query(QStringLiteral("SELECT Peli_Id FROM Ottelut WHERE NOT (") + ehto +
+                                      QStringLiteral(") ORDER BY Peli_Id"),
+                                  {id, id});
+        QVERIFY(!muut.rows.isEmpty());
+        for (const auto& r : muut.rows)
+            PoistaOttelu(c, qint32(r.value(0).toLongLong()), kPisteet);
+    }
+    const QString sarja = QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'Ottelut'");
+    const qint64 viimeinen = env.count(sarja);
 
     // The match-by-match path, rolled back afterwards so that the set path starts from the same rows.
     c.beginUnit();
@@ -456,6 +471,9 @@ void TestOttelunPoisto::setDeletionEqualsMatchByMatch()
     QVERIFY(n > 10);
     QVERIFY(yksitellen != alussa);
     QCOMPARE(tiedotAndMatches(c), yksitellen);
+    QCOMPARE(env.count(QStringLiteral("SELECT count(*) FROM Ottelut")) == 0, alone);
+    // The next match is numbered on from the last one ever stored, not from the matches left.
+    QCOMPARE(env.count(sarja), viimeinen);
 }
 
 void TestOttelunPoisto::setDeletionFailureChangesNothing_data()

@@ -350,6 +350,8 @@ void TestDatabase::openConnection()
     QVERIFY(!version.rows[0].value(0).toString().isEmpty());
     // FULL: a change that was reported written survives a power cut.
     QCOMPARE(c->query(QStringLiteral("PRAGMA synchronous")).rows.value(0).value(0), QVariant(qint64(2)));
+    QCOMPARE(c->query(QStringLiteral("PRAGMA cache_size")).rows.value(0).value(0), QVariant(qint64(-65536)));
+    QCOMPARE(c->query(QStringLiteral("PRAGMA secure_delete")).rows.value(0).value(0), QVariant(qint64(0)));
     QCOMPARE(c->sourceName(),
              fixture::odbcMode() ? QStringLiteral("unixODBC/SQLite3 ODBC") : QStringLiteral("SQLCipher"));
     c->close();

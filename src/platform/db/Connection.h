@@ -21,7 +21,12 @@ constexpr int kBusyWaitMs = 3000;
 // KiB): the file's pages are 1 KiB, and a deletion of a whole league changes the table and its
 // three match indexes all over; with SQLite's default 2 MiB those pages spill, are encrypted,
 // written, read back and decrypted again many times over before the commit.
-inline constexpr const char* kConnectionSettings[] = {"PRAGMA synchronous = FULL", "PRAGMA cache_size = -65536"};
+// Freed pages are not overwritten with zeros (the library as packaged does that by default): every
+// page of the file is encrypted with the installation's key, so what a deletion leaves on a free
+// page is as closed as the live data, and zeroing it doubled the cost of deleting a league, each
+// freed page encrypted and written once more.
+inline constexpr const char* kConnectionSettings[] = {"PRAGMA synchronous = FULL", "PRAGMA cache_size = -65536",
+                                                      "PRAGMA secure_delete = OFF"};
 
 // A fully read result: column names in declared order and every row.
 struct ResultSet {

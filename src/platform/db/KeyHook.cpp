@@ -57,6 +57,10 @@ void installConnectionHook()
         // every value of every row it reads. The setting only takes before the library starts,
         // which the registration below does; a library started earlier keeps its statistics.
         sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        // A connection and its statements are only ever used by one thread at a time, so they
+        // need no lock of their own; otherwise every call that reads a column takes and lets go
+        // of the connection's lock, two or three times for each value a read hands on.
+        sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
         sqlite3_auto_extension(reinterpret_cast<void (*)(void)>(connectionHook));
     });
 }

@@ -177,6 +177,34 @@ void* SqlCipherConnection::prepare(const QString& sql, const Params& params)
     return st;
 }
 
+// Column i's value into `out`, in place when `out` already holds a value of that kind: a streamed
+// read hands every row on in the same buffer, and its columns keep their kinds from row to row.
+// One call reaches the value; the connection is only ever used by one thread at a time.
+void setColumnValue(QVariant& out, sqlite3_stmt* st, int i)
+{
+    sqlite3_value* v = sqlite3_column_value(st, i);
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        out.setValue(qint64(sqlite3_value_int64(v)));
+        return;
+    case SQLITE_FLOAT:
+        out.setValue(sqlite3_value_double(v));
+        return;
+    case SQLITE_TEXT: {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        out.setValue(QString::fromUtf8(t, sqlite3_value_bytes(v)));
+        return;
+    }
+    case SQLITE_BLOB: {
+        const auto* b = static_cast<const char*>(sqlite3_value_blob(v));
+        out.setValue(QByteArray(b, sqlite3_value_bytes(v)));
+        return;
+    }
+    default:
+        out = QVariant();
+    }
+}
+
 ResultSet SqlCipherConnection::query(const QString& sql, const Params& params)
 {
     auto* st = static_cast<sqlite3_stmt*>(prepare(sql, params));
@@ -247,7 +275,7 @@ qint64 SqlCipherConnection::forEachRow(const QString& sql, const Params& params,
         if (rc != SQLITE_ROW)
             fail(rc);
         for (int i = 0; i < n; ++i)
-            values[i] = columnValue(st, i);
+            setColumnValue(values[i], st, i);
         ++handed;
         const bool more = onRow(Row(columns, values, source));
         if (progress)
