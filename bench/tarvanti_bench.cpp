@@ -903,6 +903,44 @@ private:
     std::vector<SQLLEN> m_indicators;
 };
 
+// What the league deletion's read alone costs through the ODBC driver: the driver's execute and
+// block fetch of the columns the deletion reads, nothing converted, beside the bare read of the
+// same matches on a direct connection to the same file. The deletion in the ODBC mode can be no
+// faster than this read.
+void benchDeletionDriverFloor(const ProgramFolder& f, int matches)
+{
+    Opened d = connect(f, false);
+    const League l = addLeague(*d.connection, QStringLiteral("Ajurisarja"), 16);
+    fillMatches(d.handle, l, matches, 300);
+    const QByteArray sql =
+        "SELECT Peli_Id, Harjoitusottelu, Kotijoukkuelista_Id, Kotijoukkue_Id, Vierasjoukkuelista_Id, "
+        "Vierasjoukkue_Id, Kotimaalit, Vierasmaalit, Kotivoitto, Vierasvoitto, Tasapeli, Vierashavio, "
+        "Jatkoaika, Rankkarikisa FROM Ottelut WHERE ? IN (Kotijoukkuelista_Id, Vierasjoukkuelista_Id)";
+    // One marker: the driver numbers its markers itself. Both scan the table, as the deletion's read does.
+    DriverRead driver(f.path, sql);
+    Raw raw(d.handle);
+    sqlite3_stmt* s = raw.prepare(sql);
+    const Blocks b = interleave(
+        5, 1,
+        [&] {
+            if (driver.read(l.id) != matches)
+                qFatal("the driver's read gave another count");
+        },
+        [&] {
+            sqlite3_bind_int(s, 1, l.id);
+            qint64 sum = 0;
+            while (sqlite3_step(s) == SQLITE_ROW)
+                for (int k = 0; k < 14; ++k)
+                    sum += sqlite3_column_int(s, k);
+            sqlite3_reset(s);
+        });
+    print(b.line(QStringLiteral("odbc-read-floor"), QStringLiteral("odbc"), std::nullopt,
+                 QStringLiteral("the driver's read of the matches a league deletion reads, nothing kept / a bare "
+                                "read of them")));
+    liigat::poistaLiiga(*d.connection, l.id, Pisteet());
+    d.connection->close();
+}
+
 // A snapshot of 10,000 matches read through ODBC against the same read in the direct mode, both
 // connections on the same file; the driver's own floor beside the direct read; and the direct read
 // against a bare step loop.
@@ -1052,6 +1090,9 @@ int main(int argc, char** argv)
         guarded(QStringLiteral("save"), mode, [&] { benchMatches(f, odbc, mode); });
         guarded(QStringLiteral("import"), mode, [&] { benchImport(f, odbc, mode); });
         guarded(QStringLiteral("deletion"), mode, [&] { benchDeletions(f, odbc, mode, large ? 100000 : 10000); });
+        if (odbc)
+            guarded(QStringLiteral("deletion"), mode,
+                    [&] { benchDeletionDriverFloor(f, large ? 100000 : 10000); });
     }
     {
         ProgramFolder f(true, under);
