@@ -180,6 +180,8 @@ void aja(bool odbc)
 
 int main(int argc, char** argv)
 {
+    // As the program runs.
+    platform::kiinnitaAikavyohyke();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication a(argc, argv);

@@ -267,6 +267,8 @@ public:
 
 int main(int argc, char** argv)
 {
+    // As the program runs.
+    platform::kiinnitaAikavyohyke();
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString P = dir.path() + QStringLiteral("/ohjelma kansio");

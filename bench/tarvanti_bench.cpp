@@ -1044,6 +1044,8 @@ void guarded(const QString& name, const QString& mode, const std::function<void(
 
 int main(int argc, char** argv)
 {
+    // As the program runs.
+    platform::kiinnitaAikavyohyke();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))

@@ -7,6 +7,7 @@
 #include "core/basVersalo.h"
 #include "platform/db/Connection.h"
 #include "platform/os/KeyFile.h"
+#include "platform/os/RealServices.h"
 #include "statistics/ChartGrid.h"
 #include "statistics/ComparisonValues.h"
 #include "statistics/PointsCharts.h"
@@ -328,6 +329,8 @@ void benchStatistics(const ProgramFolder& f, bool odbc, const QString& mode)
 
 int main(int argc, char** argv)
 {
+    // As the program runs.
+    platform::kiinnitaAikavyohyke();
     QCoreApplication app(argc, argv);
     std::printf("%-40s %-7s %8s %9s %14s\n", "case", "mode", "count", "seconds", "rate");
     for (const bool odbc : {false, true}) {

@@ -22,6 +22,7 @@ namespace {
 
 int main(int argc, char** argv)
 {
+    platform::kiinnitaAikavyohyke();
     Sovelluskehys qapp(argc, argv);
     QApplication::setApplicationName(basVersalo::tuotenimi());
     // The program ends only through the main window's close (a hidden main window behind a

@@ -1,6 +1,6 @@
 // The real implementations behind the seams: the message boxes' Finnish buttons and answers, the
 // input box's cancel, the look-up of the program registered for a type, and the launcher's exit
-// codes.
+// codes, and the time zone the program fixes at start.
 #include "platform/os/RealServices.h"
 #include "platform/ui/QtDialogs.h"
 
@@ -8,15 +8,19 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 #include <QTimer>
 
 #include <functional>
+
+#include <time.h>
 
 using platform::Answer;
 using platform::Buttons;
@@ -87,6 +91,7 @@ private slots:
     void launcherExitCodes_data();
     void launcherExitCodes();
     void launcherCannotStart();
+    void timeZoneFixedOnce();
 };
 
 void TestSeams::messageBoxButtons_data()
@@ -281,6 +286,37 @@ void TestSeams::launcherCannotStart()
     platform::QtProcessLauncher launcher;
     QVERIFY(!launcher.start(QStringLiteral("/ei/ole/olemassa"), {}));
     QVERIFY(!launcher.startDetached(QStringLiteral("/ei/ole/olemassa"), {}));
+}
+
+// Unset, TZ comes to name the system's zone file, and local times keep their meaning; a zone the
+// environment names is left alone.
+void TestSeams::timeZoneFixedOnce()
+{
+    if (!QFileInfo::exists(QStringLiteral("/etc/localtime")))
+        QSKIP("no system zone file");
+    const QByteArray kept = qgetenv("TZ");
+    const bool wasSet = qEnvironmentVariableIsSet("TZ");
+    qunsetenv("TZ");
+    const QDateTime winter(QDate(2026, 1, 17), QTime(18, 30, 5));
+    const QDateTime summer(QDate(2026, 7, 17), QTime(18, 30, 5));
+    const qint64 winterEpoch = winter.toMSecsSinceEpoch();
+    const qint64 summerEpoch = summer.toMSecsSinceEpoch();
+    const QByteArray zone = QTimeZone::systemTimeZoneId();
+    platform::kiinnitaAikavyohyke();
+    QCOMPARE(qgetenv("TZ"), QByteArray(":/etc/localtime"));
+    QCOMPARE(QDateTime(QDate(2026, 1, 17), QTime(18, 30, 5)).toMSecsSinceEpoch(), winterEpoch);
+    QCOMPARE(QDateTime(QDate(2026, 7, 17), QTime(18, 30, 5)).toMSecsSinceEpoch(), summerEpoch);
+    QCOMPARE(QTimeZone::systemTimeZoneId(), zone);
+
+    qputenv("TZ", "Europe/Helsinki");
+    platform::kiinnitaAikavyohyke();
+    QCOMPARE(qgetenv("TZ"), QByteArray("Europe/Helsinki"));
+
+    if (wasSet)
+        qputenv("TZ", kept);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
 
 QTEST_MAIN(TestSeams)

@@ -9,7 +9,17 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <time.h>
+
 namespace platform {
+
+void kiinnitaAikavyohyke()
+{
+    if (!qEnvironmentVariableIsEmpty("TZ") || !QFileInfo::exists(QStringLiteral("/etc/localtime")))
+        return;
+    qputenv("TZ", ":/etc/localtime");
+    tzset();
+}
 
 QDateTime SystemClock::now() const
 {
