@@ -746,8 +746,10 @@ void benchImport(const ProgramFolder& f, bool odbc, const QString& mode)
 }
 
 // The league and the team deletion over many matches, each beside a bare read of the matches it
-// takes out (the columns the deletion needs, stepped on the same handle). Every block builds its
-// league anew, so the case never runs out of matches.
+// takes out (the columns the deletion needs, stepped on the same handle). A league is deleted in
+// two situations: alone in the file, and beside another league of a quarter as many matches that
+// stays. Every block builds its leagues anew, so the case never runs out of matches; the matches
+// the earlier cases stored are taken out first, so the figures do not hang on which cases ran.
 void benchDeletions(const ProgramFolder& f, bool odbc, const QString& mode, int matches)
 {
     Opened o = connect(f, odbc);
@@ -778,7 +780,8 @@ void benchDeletions(const ProgramFolder& f, bool odbc, const QString& mode, int 
     sqlite3_stmt* commit = raw.prepare("COMMIT");
     sqlite3_stmt* deleteLeague =
         raw.prepare("DELETE FROM Ottelut WHERE Kotijoukkuelista_Id = ?1 OR Vierasjoukkuelista_Id = ?1");
-    Blocks leagues, teams, floor, noIndex;
+    raw.exec("DELETE FROM Ottelut");
+    Blocks leagues, among, teams, floor, noIndex;
     const int blocks = matches >= 100000 ? 3 : 5;
     for (int b = 0; b < blocks; ++b) {
         const League l = addLeague(c, QStringLiteral("Poistosarja%1").arg(b), 16);
@@ -790,8 +793,16 @@ void benchDeletions(const ProgramFolder& f, bool odbc, const QString& mode, int 
         const double ld = seconds([&] { liigat::poistaLiiga(c, l.id, p); });
         teams.add(td, tr, 1);
         leagues.add(ld, lr, 1);
-        // What the one DELETE statement costs by itself on as many matches: the floor under the
-        // league deletion.
+        // The other league stays through the rest of the block.
+        const League muu = addLeague(c, QStringLiteral("Muusarja%1").arg(b), 16);
+        fillMatches(o.handle, muu, matches / 4, quint32(300 + b));
+        const League k = addLeague(c, QStringLiteral("Keskisarja%1").arg(b), 16);
+        fillMatches(o.handle, k, matches, quint32(400 + b));
+        const double kr = seconds([&] { bareRead(byLeague, k.id); });
+        const double kd = seconds([&] { liigat::poistaLiiga(c, k.id, p); });
+        among.add(kd, kr, 1);
+        // What the one DELETE statement costs by itself on as many matches, beside the other
+        // league: the floor under the league deletion.
         const League m = addLeague(c, QStringLiteral("Pohjasarja%1").arg(b), 16);
         fillMatches(o.handle, m, matches, quint32(200 + b));
         raw.exec("CREATE TABLE OttelutIlmanIndekseja AS SELECT * FROM Ottelut");
@@ -818,11 +829,16 @@ void benchDeletions(const ProgramFolder& f, bool odbc, const QString& mode, int 
             noIndex.add(bareDelete(deleteBare), br, 1);
         }
         raw.exec("DROP TABLE OttelutIlmanIndekseja");
+        raw.exec("DELETE FROM Ottelut");
     }
     const QString n = QLocale(QLocale::English).toString(matches);
     print(leagues.line(QStringLiteral("league-deletion"), mode,
                        matches >= 100000 ? std::optional<double>(3.0) : std::nullopt,
-                       QStringLiteral("poistaLiiga over %1 matches / a bare read of them").arg(n)));
+                       QStringLiteral("poistaLiiga over %1 matches alone in the file / a bare read of them").arg(n)));
+    print(among.line(QStringLiteral("league-among"), mode,
+                     matches >= 100000 ? std::optional<double>(3.0) : std::nullopt,
+                     QStringLiteral("the same beside another league of %1 matches that stays / a bare read of them")
+                         .arg(QLocale(QLocale::English).toString(matches / 4))));
     print(floor.line(QStringLiteral("delete-floor"), mode, std::nullopt,
                      QStringLiteral("the bare DELETE of %1 matches in a transaction / a bare read of them").arg(n)));
     print(noIndex.line(QStringLiteral("delete-no-index"), mode, std::nullopt,
@@ -1093,8 +1109,7 @@ int main(int argc, char** argv)
         guarded(QStringLiteral("import"), mode, [&] { benchImport(f, odbc, mode); });
         guarded(QStringLiteral("deletion"), mode, [&] { benchDeletions(f, odbc, mode, large ? 100000 : 10000); });
         if (odbc)
-            guarded(QStringLiteral("deletion"), mode,
-                    [&] { benchDeletionDriverFloor(f, large ? 100000 : 10000); });
+            guarded(QStringLiteral("deletion"), mode, [&] { benchDeletionDriverFloor(f, large ? 100000 : 10000); });
     }
     {
         ProgramFolder f(true, under);

@@ -27,8 +27,8 @@ const qint64* kokonaisluku(const QVariant& v)
 // straight from the value; anything else goes through the field's own checks and failure texts.
 template <typename T> T luku(const db::Row& r, int i)
 {
-    if (const qint64* x = kokonaisluku(r.value(i)); x && *x >= std::numeric_limits<T>::min() &&
-                                                    *x <= std::numeric_limits<T>::max())
+    if (const qint64* x = kokonaisluku(r.value(i));
+        x && *x >= std::numeric_limits<T>::min() && *x <= std::numeric_limits<T>::max())
         return T(*x);
     const db::Field f = r.field(i);
     return sizeof(T) == sizeof(qint16) ? T(f.toInt16()) : T(f.toInt32());
@@ -87,14 +87,33 @@ qint64 poistaJoukkona(db::Connection& db, const QString& ehto, qint32 id, const 
     }
     for (const auto& [avain, d] : summat)
         PaivitaTiedot(db, avain.first, avain.second, d, Direction::Subtract);
-    // When the set is every stored match (a league alone in its file), the statement without a
-    // condition lets the engine clear the table and its indexes whole instead of taking every
-    // row out of each of them; the match numbers still go on from where they were.
-    const bool kaikki = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Ottelut")).toInt64() == luettu;
-    const qint64 n = kaikki ? db.execute(QStringLiteral("DELETE FROM Ottelut"))
-                            : db.execute(QStringLiteral("DELETE FROM Ottelut WHERE Peli_Id BETWEEN ? AND ? AND (") +
-                                             ehto + QLatin1Char(')'),
-                                         {pienin, suurin, id, id});
+    const QString rajattu =
+        QStringLiteral("DELETE FROM Ottelut WHERE Peli_Id BETWEEN ? AND ? AND (") + ehto + QLatin1Char(')');
+    const QVariantList rajat{pienin, suurin, id, id};
+    const qint64 kaikkiaan = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Ottelut")).toInt64();
+    qint64 n = 0;
+    if (kaikkiaan == luettu) {
+        // The set is every stored match (a league alone in its file): the statement without a
+        // condition lets the engine clear the table and its indexes whole instead of taking every
+        // row out of each of them; the match numbers still go on from where they were.
+        n = db.execute(QStringLiteral("DELETE FROM Ottelut"));
+    } else if (luettu >= kaikkiaan - luettu) {
+        // Most of the table goes: taking each row out of every index one by one costs many times
+        // the rows themselves, so the indexes are set aside and built again, from the database's
+        // own definitions, over the matches that stay. All in this transaction: a failure brings
+        // them back as they were.
+        const db::ResultSet indeksit =
+            db.query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Ottelut' "
+                                    "AND sql IS NOT NULL ORDER BY name"));
+        for (const auto& r : indeksit.rows)
+            db.execute(
+                QStringLiteral("DROP INDEX \"%1\"").arg(r.value(0).toString().replace(u'"', QStringLiteral("\"\""))));
+        n = db.execute(rajattu, rajat);
+        for (const auto& r : indeksit.rows)
+            db.execute(r.value(1).toString());
+    } else {
+        n = db.execute(rajattu, rajat);
+    }
     if (n != luettu)
         throw db::DbError(QStringLiteral("Otteluita poistui %1, luettiin %2.").arg(n).arg(luettu), tuote::nimi());
     tx.commit();

@@ -62,6 +62,17 @@ QStringList tiedotAndMatches(db::Connection& c)
 
 // Two leagues whose teams also meet across them, and a few hundred stored matches of every kind:
 // random goals and flags (some without a value, some disagreeing with the goals), practice matches.
+// The match table's indexes as the database defines them.
+QStringList indexes(db::Connection& c)
+{
+    QStringList out;
+    for (const auto& r : c.query(QStringLiteral("SELECT name || ': ' || sql FROM sqlite_master WHERE type = 'index' "
+                                                "AND tbl_name = 'Ottelut' ORDER BY name"))
+                             .rows)
+        out << r.value(0).toString();
+    return out;
+}
+
 struct RandomLeagues {
     qint16 a = 0, b = 0;
     QList<qint16> teamsA, teamsB;
@@ -464,6 +475,8 @@ void TestOttelunPoisto::setDeletionEqualsMatchByMatch()
     const QStringList yksitellen = tiedotAndMatches(c);
     c.rollbackUnit();
     const QStringList alussa = tiedotAndMatches(c);
+    const QStringList indeksit = indexes(c);
+    QCOMPARE(indeksit.size(), 3);
 
     const qint64 n =
         league ? ottelut::PoistaLiiganOttelut(c, id, kPisteet) : ottelut::PoistaJoukkueenOttelut(c, id, kPisteet);
@@ -474,6 +487,9 @@ void TestOttelunPoisto::setDeletionEqualsMatchByMatch()
     QCOMPARE(env.count(QStringLiteral("SELECT count(*) FROM Ottelut")) == 0, alone);
     // The next match is numbered on from the last one ever stored, not from the matches left.
     QCOMPARE(env.count(sarja), viimeinen);
+    // Whichever way the rows went, the indexes stand as defined and agree with the table.
+    QCOMPARE(indexes(c), indeksit);
+    QCOMPARE(c.scalar(QStringLiteral("PRAGMA integrity_check")).toText(), QStringLiteral("ok"));
 }
 
 void TestOttelunPoisto::setDeletionFailureChangesNothing_data()
@@ -483,6 +499,10 @@ void TestOttelunPoisto::setDeletionFailureChangesNothing_data()
         "DELETE FROM Tiedot WHERE Joukkue_Id = (SELECT max(Kotijoukkue_Id) FROM Ottelut WHERE Harjoitusottelu = 0)");
     QTest::newRow("goals without a value") << QStringLiteral(
         "UPDATE Ottelut SET Vierasmaalit = NULL WHERE Peli_Id = (SELECT max(Peli_Id) FROM Ottelut WHERE Harjoitusottelu = 0)");
+    // Fails the DELETE itself, after the indexes of a league that holds most matches are set aside.
+    QTest::newRow("the engine refuses the deletion") << QStringLiteral(
+        "CREATE TRIGGER Kielto BEFORE DELETE ON Ottelut WHEN old.Peli_Id = (SELECT max(Peli_Id) FROM Ottelut) "
+        "BEGIN SELECT RAISE(ABORT, 'kielletty'); END");
 }
 
 void TestOttelunPoisto::setDeletionFailureChangesNothing()
@@ -493,8 +513,10 @@ void TestOttelunPoisto::setDeletionFailureChangesNothing()
     db::Connection& c = env.db();
     c.execute(damage);
     const QStringList alussa = tiedotAndMatches(c);
+    const QStringList indeksit = indexes(c);
     QVERIFY_THROWS_EXCEPTION(db::DbError, ottelut::PoistaLiiganOttelut(c, l.a, kPisteet));
     QCOMPARE(tiedotAndMatches(c), alussa);
+    QCOMPARE(indexes(c), indeksit);
     QCOMPARE(c.unitDepth(), 0);
 }
 
