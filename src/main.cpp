@@ -11,7 +11,6 @@
 #include <sqlite3.h>
 
 #include <QApplication>
-#include <QFont>
 #include <QLocale>
 
 namespace {
@@ -30,13 +29,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
     qapp.suomennaQtnTekstit();
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    // The windows are laid out in twips for the classic 8.25-point sans serif form font; the
-    // desktop's default font is wider and would cut captions short.
-    QFont lomakefontti(QStringLiteral("Liberation Sans"));
-    lomakefontti.setPointSizeF(8.25);
-    QApplication::setFont(lomakefontti);
+    Sovelluskehys::asetaLomakefontti();
 
     const QString kansio = platform::programFolder();
 

@@ -180,7 +180,8 @@ QWidget* frmOttelut::createWidget()
     lblVierasJoukkue = nimio("lblVierasJoukkue", "Vieras joukkue:", 7560, 1440);
     chkKeskinaiset = new QCheckBox(QStringLiteral("Näytä joukkueen koti ja vieras ottelut"), fraOttelut);
     chkKeskinaiset->setObjectName(QStringLiteral("chkKeskinaiset"));
-    chkKeskinaiset->setGeometry(twips::rect(4320, 1920, 3015, 255, dpi));
+    // Wide enough for the caption in the form font.
+    chkKeskinaiset->setGeometry(twips::rect(4320, 1920, 3135, 255, dpi));
     // A user's pick, the same entry again included, is a click; setting from code is not.
     connect(cboKotiLiiga, &QComboBox::activated, this, [this](int) { komento([this] { liigaMuuttui(true); }); });
     connect(cboVierasLiiga, &QComboBox::activated, this, [this](int) { komento([this] { liigaMuuttui(false); }); });

@@ -6,6 +6,7 @@
 #include "TilastoKanta.h"
 
 #include "core/Sovellus.h"
+#include "platform/ui/FittedButton.h"
 #include "platform/ui/IkkunaOsat.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
 #include "platform/ui/Ohjaimet.h"
@@ -16,7 +17,10 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
+
+#include <algorithm>
 
 using tilastot::ComparisonValues;
 
@@ -29,6 +33,9 @@ const int kTilastoVasen[7] = {240, 1560, 2760, 3960, 5640, 7080, 8400};
 const char* const kLisaTilastot[6] = {"Maalit   1. erässä",  "Maalit   2. erässä",  "Maalit   3. erässä",
                                       "Päästöt   1. erässä", "Päästöt   2. erässä", "Päästöt   3. erässä"};
 const int kLisaVasen[6] = {240, 1560, 2760, 3960, 5280, 6600};
+// The frames on the left, a little wider than the classic form font needed: the form font draws
+// "Piilota alataulu" wider. They still end short of the chart choices at 1800.
+constexpr int kVasenLeveys = 1665;
 
 QString teksti(const char* s)
 {
@@ -41,6 +48,22 @@ QRadioButton* valinta(QWidget* isa, const QString& nimi, const QString& teksti, 
     o->setObjectName(nimi);
     o->setGeometry(twips::rect(x, y, w, h, dpi));
     return o;
+}
+
+// A caption that the form font draws wider than its place widens its control to the right, up to
+// `oikeaReuna` (twips in the parent): the next column, or the frame's inner edge.
+void levennaMahtumaan(QWidget* w, int oikeaReuna, double dpi)
+{
+    const int tila = twips::toPx(oikeaReuna, dpi) - w->x();
+    w->resize(std::min(std::max(w->width(), w->sizeHint().width()), tila), w->height());
+}
+
+// A caption too wide for one line wraps at blanks onto the lines its place is high enough for.
+void rivitaMahtumaan(QRadioButton* o)
+{
+    const int merkki = o->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, o) +
+                       o->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, o);
+    o->setText(fitCaption(o->text(), o->fontMetrics(), QSize(o->width() - merkki, o->height())));
 }
 
 QGroupBox* kehys(QWidget* isa, const QString& nimi, const QString& otsikko, int x, int y, int w, int h, double dpi)
@@ -83,39 +106,45 @@ QWidget* frmTilastoVertailu::createWidget()
     const auto napit = ikkunaosat::lisaaNapit(tbr, {{"Sulje      ", "Sulkee ikkunan"}});
     connect(napit[0], &QAction::triggered, this, [this] { close(); });
 
-    auto* fraYla_Ala =
-        kehys(keski, QStringLiteral("fraYla_Ala"), QStringLiteral("Taulun valinta"), 120, 1120, 1455, 1215, dpi);
+    auto* fraYla_Ala = kehys(keski, QStringLiteral("fraYla_Ala"), QStringLiteral("Taulun valinta"), 120, 1120,
+                             kVasenLeveys, 1215, dpi);
     optYlaTaulu =
         valinta(fraYla_Ala, QStringLiteral("optYlaTaulu"), QStringLiteral("Ylätaulu"), 240, 360, 975, 255, dpi);
     optAlaTaulu =
         valinta(fraYla_Ala, QStringLiteral("optAlaTaulu"), QStringLiteral("Alataulu"), 240, 720, 975, 375, dpi);
-    auto* fraTyyppi =
-        kehys(keski, QStringLiteral("fraTilasto_tyyppi"), QStringLiteral("Tilastotyyppi"), 120, 2520, 1455, 1215, dpi);
+    auto* fraTyyppi = kehys(keski, QStringLiteral("fraTilasto_tyyppi"), QStringLiteral("Tilastotyyppi"), 120, 2520,
+                            kVasenLeveys, 1215, dpi);
     optTilasto = valinta(fraTyyppi, QStringLiteral("optTilasto"), QStringLiteral("Tilasto"), 240, 360, 855, 255, dpi);
     optLisaTilasto =
         valinta(fraTyyppi, QStringLiteral("optLisaTilasto"), QStringLiteral("Lisätilasto"), 240, 720, 1095, 375, dpi);
-    auto* fraKotiVieras =
-        kehys(keski, QStringLiteral("fraKotiVieras"), QStringLiteral("Koti / Vieras"), 120, 3960, 1455, 1575, dpi);
+    auto* fraKotiVieras = kehys(keski, QStringLiteral("fraKotiVieras"), QStringLiteral("Koti / Vieras"), 120, 3960,
+                                kVasenLeveys, 1575, dpi);
     optKotiVieras =
         valinta(fraKotiVieras, QStringLiteral("optKotiVieras"), QStringLiteral("Kaikki"), 240, 360, 855, 255, dpi);
     optKotiVieras->setToolTip(QStringLiteral("Koti ja vieras ottelut"));
     optKoti = valinta(fraKotiVieras, QStringLiteral("optKoti"), QStringLiteral("Koti"), 240, 720, 855, 255, dpi);
     optVieras = valinta(fraKotiVieras, QStringLiteral("optVieras"), QStringLiteral("Vieras"), 240, 1080, 855, 255, dpi);
-    auto* fraPiilota = kehys(keski, QStringLiteral("fraPiilotaAla"), QString(), 120, 5760, 1455, 735, dpi);
+    auto* fraPiilota = kehys(keski, QStringLiteral("fraPiilotaAla"), QString(), 120, 5760, kVasenLeveys, 735, dpi);
     chkPiilotaAlaTaulu = new QCheckBox(QStringLiteral("Piilota alataulu"), fraPiilota);
     chkPiilotaAlaTaulu->setObjectName(QStringLiteral("chkPiilotaAlaTaulu"));
-    chkPiilotaAlaTaulu->setGeometry(twips::rect(240, 240, 1200, 375, dpi));
+    chkPiilotaAlaTaulu->setGeometry(twips::rect(120, 240, 1200, 375, dpi));
+    levennaMahtumaan(chkPiilotaAlaTaulu, kVasenLeveys - 60, dpi);
+    levennaMahtumaan(optLisaTilasto, kVasenLeveys - 60, dpi);
 
     fraValinta = kehys(keski, QStringLiteral("fraValinta"), QStringLiteral("Vertailtavan tilaston valinta"), 1800, 0,
                        10095, 975, dpi);
-    for (int i = 0; i < 14; ++i)
+    for (int i = 0; i < 14; ++i) {
         optTilastoValinta << valinta(fraValinta, QStringLiteral("optTilastoValinta_%1").arg(i), teksti(kTilastot[i]),
                                      kTilastoVasen[i / 2], i % 2 == 0 ? 240 : 600, 1320, 255, dpi);
+        levennaMahtumaan(optTilastoValinta.last(), i / 2 < 6 ? kTilastoVasen[i / 2 + 1] - 60 : 10095 - 120, dpi);
+    }
     fraLisaValinta = kehys(keski, QStringLiteral("fraLisaValinta"), QStringLiteral("Vertailtavan lisätilaston valinta"),
                            1800, 0, 10095, 975, dpi);
     for (int i = 0; i < 6; ++i)
         optLisaTilastoValinta << valinta(fraLisaValinta, QStringLiteral("optLisaTilastoValinta_%1").arg(i),
                                          teksti(kLisaTilastot[i]), kLisaVasen[i], 240, 1300, 495, dpi);
+    for (auto* o : optLisaTilastoValinta)
+        rivitaMahtumaan(o);
     optYlaTaulu->setChecked(true);
     optTilasto->setChecked(true);
     optKotiVieras->setChecked(true);

@@ -148,6 +148,7 @@ private slots:
     void reportOfAListThatReadNothing();
     void reportOpensThePage();
     void reportDatabaseFailureStartsNothing();
+    void captionsShowWhole();
 };
 
 void TestFrmOttelut::windowToolbarAndMenus()
@@ -966,6 +967,17 @@ void TestFrmOttelut::reportDatabaseFailureStartsNothing()
     QCOMPARE(env.app.paaikkunanWidget()->isVisible(), true);
     QCOMPARE(f.tila(), QStringLiteral("Valmis."));
     QCOMPARE(f.widget()->cursor().shape(), Qt::ArrowCursor);
+}
+
+// In the program's own font the check box shows its whole caption.
+void TestFrmOttelut::captionsShowWhole()
+{
+    fixture::FormFont fontti;
+    fixture::AppEnvironment env;
+    Liiga liiga(env);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    QCOMPARE(fixture::cutCaptions(f.widget()), QStringList());
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmOttelut)

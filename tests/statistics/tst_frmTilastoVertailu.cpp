@@ -88,6 +88,7 @@ private slots:
     void databaseFailureShowsOneBox();
     void activationPutsTheWindowBack();
     void toolbarAndMenuClose();
+    void captionsShowWhole();
 };
 
 void TestFrmTilastoVertailu::opensWithWinsOnBothCharts()
@@ -292,6 +293,22 @@ void TestFrmTilastoVertailu::toolbarAndMenuClose()
     v.avaa();
     f.widget()->findChild<QAction*>(QStringLiteral("mnuTiedostoSulje"))->trigger();
     QCOMPARE(f.isLoaded(), false);
+}
+
+// In the program's own font every option and check box shows its whole caption, inside its frame
+// (the period choices on two lines), and no two statistic choices overlap.
+void TestFrmTilastoVertailu::captionsShowWhole()
+{
+    fixture::FormFont fontti;
+    Vertailu v;
+    auto& f = v.avaa();
+    QCOMPARE(fixture::cutCaptions(f.widget()), QStringList());
+    QCOMPARE(optio(f, QStringLiteral("optLisaTilastoValinta_3"))->text(), QStringLiteral("Päästöt   1.\nerässä"));
+    // Widened to their captions, the statistic choices still end short of the next column.
+    const auto optiot = fixture::find<QGroupBox>(f, QStringLiteral("fraValinta"))->findChildren<QRadioButton*>();
+    for (auto* a : optiot)
+        for (auto* b : optiot)
+            QVERIFY2(a == b || !a->geometry().intersects(b->geometry()), qPrintable(a->objectName()));
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmTilastoVertailu)

@@ -6,7 +6,11 @@
 #include "platform/ui/Sovelluskehys.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
+#include <QRadioButton>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 
@@ -62,6 +66,35 @@ inline void failOnSafetyNet(Sovelluskehys& app)
         QTest::qFail(qPrintable(QStringLiteral("a database failure reached the event loop: ") + e.description()),
                      __FILE__, __LINE__);
     };
+}
+
+// The program's form font while it lives, the test's own font again after: what a caption
+// needs is measured as the program draws it.
+class FormFont {
+public:
+    FormFont() : m_before(QApplication::font()) { Sovelluskehys::asetaLomakefontti(); }
+    ~FormFont() { QApplication::setFont(m_before); }
+    FormFont(const FormFont&) = delete;
+    FormFont& operator=(const FormFont&) = delete;
+
+private:
+    QFont m_before;
+};
+
+// Every option button and check box under `root` that shows less than its whole caption, or
+// reaches out of its parent.
+inline QStringList cutCaptions(QWidget* root)
+{
+    QStringList cut;
+    const auto check = [&cut](QWidget* w) {
+        if (w->width() < w->sizeHint().width() || !w->parentWidget()->rect().contains(w->geometry()))
+            cut << w->objectName();
+    };
+    for (auto* w : root->findChildren<QRadioButton*>())
+        check(w);
+    for (auto* w : root->findChildren<QCheckBox*>())
+        check(w);
+    return cut;
 }
 
 } // namespace fixture

@@ -1,5 +1,6 @@
 #include "Sovelluskehys.h"
 
+#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -12,6 +13,15 @@ bool Sovelluskehys::notify(QObject* receiver, QEvent* event)
             tietokantavirhe(e);
         return false;
     }
+}
+
+void Sovelluskehys::asetaLomakefontti()
+{
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont lomakefontti(QStringLiteral("Liberation Sans"));
+    lomakefontti.setPointSizeF(8.25);
+    QApplication::setFont(lomakefontti);
 }
 
 bool Sovelluskehys::suomennaQtnTekstit()

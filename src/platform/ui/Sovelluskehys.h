@@ -20,6 +20,10 @@ public:
     // in English.
     bool suomennaQtnTekstit();
 
+    // The windows are laid out in twips for the classic 8.25-point sans serif form font; the
+    // desktop's default font is wider and would cut captions short. Set before any window is built.
+    static void asetaLomakefontti();
+
 private:
     QTranslator m_qtTekstit;
 };
