@@ -8,8 +8,11 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,8 +27,8 @@ QChart* uusiKaavio(const ChartGrid& g)
     c->setAnimationOptions(QChart::NoAnimation);
     c->setTitle(g.title());
     c->setLocalizeNumbers(true);
-    c->legend()->setVisible(g.showLegend());
-    c->legend()->setAlignment(Qt::AlignRight);
+    // The view draws the legend itself.
+    c->legend()->setVisible(false);
     return c;
 }
 
@@ -136,6 +139,73 @@ void KaavioNakyma::piirra()
     }
     // The view does not own the chart it shows: the old one goes once the new one is in.
     QChart* vanha = chart();
+    m_perusreunat = uusi->margins();
     setChart(uusi);
     delete vanha;
+    asetteleSelite();
+}
+
+void KaavioNakyma::resizeEvent(QResizeEvent* event)
+{
+    QChartView::resizeEvent(event);
+    asetteleSelite();
+}
+
+void KaavioNakyma::asetteleSelite()
+{
+    m_selite.clear();
+    QChart* c = chart();
+    const int n = m_grid.columnCount();
+    if (!m_grid.showLegend() || n <= 0 || m_grid.rowCount() <= 0) {
+        c->setMargins(m_perusreunat);
+        viewport()->update();
+        return;
+    }
+    const QFontMetricsF fm(font());
+    const qreal ruutu = std::round(fm.height() * 0.6);
+    const qreal rivi = fm.height() + 4;
+    const qreal vali = 6;
+    qreal pisin = 0;
+    for (int col = 1; col <= n; ++col)
+        pisin = std::max(pisin, fm.horizontalAdvance(m_grid.columnLabel(col)));
+    const qreal korkeus = std::max(rivi, qreal(height() - m_perusreunat.top() - m_perusreunat.bottom()));
+    const int riveja = std::max(1, int(korkeus / rivi));
+    const int sarakkeita = (n + riveja - 1) / riveja;
+    // The rows shared out evenly over the columns.
+    const int rivejaSarakkeessa = (n + sarakkeita - 1) / sarakkeita;
+    // The legend takes at most half the width; names longer than their column get "…".
+    const qreal nimelle = std::min(
+        pisin, std::max(fm.horizontalAdvance(QStringLiteral("MM…")), width() * 0.5 / sarakkeita - ruutu - 2 * vali));
+    const qreal sarake = ruutu + vali + nimelle + vali;
+    const qreal leveys = sarakkeita * sarake;
+    const qreal x0 = width() - m_perusreunat.right() - leveys;
+    const qreal y0 = std::max<qreal>(0, (height() - rivejaSarakkeessa * rivi) / 2);
+    for (int i = 0; i < n; ++i) {
+        const int s = i / rivejaSarakkeessa, r = i % rivejaSarakkeessa;
+        m_selite.push_back({fm.elidedText(m_grid.columnLabel(i + 1), Qt::ElideRight, nimelle), sarakkeenVari(i + 1),
+                            QRectF(x0 + s * sarake, y0 + r * rivi, sarake, rivi)});
+    }
+    QMargins reunat = m_perusreunat;
+    reunat.setRight(m_perusreunat.right() + int(std::ceil(leveys)));
+    c->setMargins(reunat);
+    viewport()->update();
+}
+
+void KaavioNakyma::drawForeground(QPainter* painter, const QRectF& rect)
+{
+    QChartView::drawForeground(painter, rect);
+    if (m_selite.isEmpty())
+        return;
+    painter->save();
+    painter->setFont(font());
+    const QFontMetricsF fm(font());
+    const qreal ruutu = std::round(fm.height() * 0.6);
+    for (const Seliterivi& e : m_selite) {
+        const QRectF merkki(e.paikka.left(), e.paikka.center().y() - ruutu / 2, ruutu, ruutu);
+        painter->fillRect(merkki, e.vari);
+        painter->setPen(chart()->titleBrush().color());
+        painter->drawText(QRectF(merkki.right() + 6, e.paikka.top(), e.paikka.width() - ruutu - 6, e.paikka.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter, e.nimi);
+    }
+    painter->restore();
 }

@@ -1,8 +1,16 @@
 #pragma once
 // A chart control over a ChartGrid: the windows set the grid as they would set the chart's
-// properties and then call piirra(), which draws a fresh Qt chart from the grid.
+// properties and then call piirra(), which draws a fresh Qt chart from the grid. The legend is the
+// view's own: Qt's lays its entries out in one column and hides what does not fit, and a league's
+// sixteen teams do not fit a low chart. Ours takes as many columns as the height needs, at the
+// chart's right edge.
 #include "ChartGrid.h"
 
+#include <QColor>
+#include <QMargins>
+#include <QRectF>
+#include <QString>
+#include <QVector>
 #include <QtCharts/QChartView>
 
 class KaavioNakyma : public QChartView {
@@ -18,6 +26,25 @@ public:
     // The colour of a column, the same in every chart of the program.
     static QColor sarakkeenVari(int sarake);
 
+    // One entry of the legend: a column's label (cut with "…" when its column is too narrow),
+    // its colour, and its place in the view.
+    struct Seliterivi {
+        QString nimi;
+        QColor vari;
+        QRectF paikka;
+    };
+    // The legend as drawn now; empty when the grid shows none or has no data.
+    const QVector<Seliterivi>& selite() const { return m_selite; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
+
 private:
+    // Lays the legend out for the view's size and keeps the chart's plot clear of it.
+    void asetteleSelite();
+
     ChartGrid m_grid;
+    QVector<Seliterivi> m_selite;
+    QMargins m_perusreunat;
 };

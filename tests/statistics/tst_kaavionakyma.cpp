@@ -1,6 +1,7 @@
 #include "statistics/KaavioNakyma.h"
 
 #include <QApplication>
+#include <QSet>
 #include <QTest>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
@@ -15,6 +16,8 @@ private slots:
     void linesStopAtTheirLastPoint();
     void emptyChartKeepsItsTitle();
     void columnsKeepTheirColours();
+    void legendShowsEveryColumn();
+    void noLegendWhenTheGridShowsNone();
 };
 
 void TestKaavioNakyma::barsFromTheGrid()
@@ -37,7 +40,9 @@ void TestKaavioNakyma::barsFromTheGrid()
     v.piirra();
     QChart* k = v.chart();
     QCOMPARE(k->title(), QStringLiteral("+ / -"));
-    QCOMPARE(k->legend()->isVisible(), true);
+    QCOMPARE(v.selite().size(), 3);
+    QCOMPARE(v.selite().at(1).nimi, QStringLiteral("Beta"));
+    QCOMPARE(v.selite().at(1).vari, KaavioNakyma::sarakkeenVari(2));
     QCOMPARE(k->series().size(), 1);
     auto* sarja = qobject_cast<QBarSeries*>(k->series().first());
     QCOMPARE(sarja->count(), 3);
@@ -90,6 +95,67 @@ void TestKaavioNakyma::columnsKeepTheirColours()
         varit.insert(KaavioNakyma::sarakkeenVari(c).rgb());
     QCOMPARE(varit.size(), 16);
     QCOMPARE(KaavioNakyma::sarakkeenVari(17), KaavioNakyma::sarakkeenVari(1));
+}
+
+namespace {
+
+void sixteenTeams(KaavioNakyma& v, bool legend)
+{
+    ChartGrid& g = v.grid();
+    g.setShowLegend(legend);
+    g.setColumnCount(16);
+    g.setRowCount(1);
+    for (int c = 1; c <= 16; ++c) {
+        g.setColumn(c);
+        g.setColumnLabel(QStringLiteral("Joukkue %1").arg(c));
+        g.setData(c);
+    }
+    v.piirra();
+}
+
+} // namespace
+
+// Sixteen teams in a low chart: every team's entry shows, in as many columns as the height needs,
+// inside the view and clear of the plot; a tall chart takes one column.
+void TestKaavioNakyma::legendShowsEveryColumn()
+{
+    KaavioNakyma v;
+    v.resize(640, 220);
+    v.show();
+    sixteenTeams(v, true);
+    QCoreApplication::processEvents();
+    const auto check = [&v](int leastColumns, int mostColumns) {
+        const auto& e = v.selite();
+        QCOMPARE(e.size(), 16);
+        QSet<qreal> columns;
+        for (int i = 0; i < e.size(); ++i) {
+            QCOMPARE(e[i].nimi, QStringLiteral("Joukkue %1").arg(i + 1));
+            QVERIFY2(QRectF(v.rect()).contains(e[i].paikka), qPrintable(e[i].nimi));
+            QVERIFY2(!e[i].paikka.intersects(v.chart()->plotArea()), qPrintable(e[i].nimi));
+            for (int j = 0; j < i; ++j)
+                QVERIFY2(!e[i].paikka.intersects(e[j].paikka), qPrintable(e[i].nimi));
+            columns.insert(e[i].paikka.left());
+        }
+        QVERIFY(columns.size() >= leastColumns && columns.size() <= mostColumns);
+    };
+    check(2, 16);
+    v.resize(640, 900);
+    QCoreApplication::processEvents();
+    check(1, 1);
+}
+
+void TestKaavioNakyma::noLegendWhenTheGridShowsNone()
+{
+    KaavioNakyma v;
+    v.resize(640, 220);
+    sixteenTeams(v, false);
+    QVERIFY(v.selite().isEmpty());
+    const QMargins ilman = v.chart()->margins();
+    v.grid().setShowLegend(true);
+    v.piirra();
+    QCOMPARE(v.selite().size(), 16);
+    // The legend's room is taken from the plot.
+    QVERIFY(v.chart()->margins().right() > ilman.right());
 }
 
 QTEST_MAIN(TestKaavioNakyma)
