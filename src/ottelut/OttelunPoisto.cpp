@@ -98,10 +98,10 @@ qint64 poistaJoukkona(db::Connection& db, const QString& ehto, qint32 id, const 
         // row out of each of them; the match numbers still go on from where they were.
         n = db.execute(QStringLiteral("DELETE FROM Ottelut"));
     } else if (luettu >= kaikkiaan - luettu) {
-        // Most of the table goes: taking each row out of every index one by one costs many times
-        // the rows themselves, so the indexes are set aside and built again, from the database's
-        // own definitions, over the matches that stay. All in this transaction: a failure brings
-        // them back as they were.
+        // At least half the table goes: taking each row out of every index one by one costs many
+        // times the rows themselves, so the indexes are set aside and built again, from the
+        // database's own definitions, over the matches that stay. All in this transaction: a
+        // failure brings them back as they were.
         const db::ResultSet indeksit =
             db.query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Ottelut' "
                                     "AND sql IS NOT NULL ORDER BY name"));

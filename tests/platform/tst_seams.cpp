@@ -289,7 +289,7 @@ void TestSeams::launcherCannotStart()
 }
 
 // Unset, TZ comes to name the system's zone file, and local times keep their meaning; a zone the
-// environment names is left alone.
+// environment names is left alone, and so is an empty TZ (UTC to the C library).
 void TestSeams::timeZoneFixedOnce()
 {
     if (!QFileInfo::exists(QStringLiteral("/etc/localtime")))
@@ -308,9 +308,12 @@ void TestSeams::timeZoneFixedOnce()
     QCOMPARE(QDateTime(QDate(2026, 7, 17), QTime(18, 30, 5)).toMSecsSinceEpoch(), summerEpoch);
     QCOMPARE(QTimeZone::systemTimeZoneId(), zone);
 
-    qputenv("TZ", "Europe/Helsinki");
-    platform::kiinnitaAikavyohyke();
-    QCOMPARE(qgetenv("TZ"), QByteArray("Europe/Helsinki"));
+    for (const QByteArray& named : {QByteArray("Europe/Helsinki"), QByteArray()}) {
+        qputenv("TZ", named);
+        platform::kiinnitaAikavyohyke();
+        QVERIFY(qEnvironmentVariableIsSet("TZ"));
+        QCOMPARE(qgetenv("TZ"), named);
+    }
 
     if (wasSet)
         qputenv("TZ", kept);

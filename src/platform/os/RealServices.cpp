@@ -15,7 +15,7 @@ namespace platform {
 
 void kiinnitaAikavyohyke()
 {
-    if (!qEnvironmentVariableIsEmpty("TZ") || !QFileInfo::exists(QStringLiteral("/etc/localtime")))
+    if (qEnvironmentVariableIsSet("TZ") || !QFileInfo::exists(QStringLiteral("/etc/localtime")))
         return;
     qputenv("TZ", ":/etc/localtime");
     tzset();

@@ -5,10 +5,11 @@
 
 namespace platform {
 
-// Points TZ at the system's zone file when the environment leaves it unset. Unset, the C library
-// looks the file up again on every local-time conversion (a file status call each time), and every
-// match date read from the database is one: set, the file is read once. Called first in main, so
-// that no thread is running yet; what a local time means does not change.
+// Points TZ at the system's zone file when the environment does not set it (an empty TZ, which
+// means UTC, is left alone). Unset, the C library looks the file up again on every local-time
+// conversion (a file status call each time), and every match date read from the database is one:
+// set, the file is read once. Called first in main, so that no thread is running yet; what a local
+// time means does not change.
 void kiinnitaAikavyohyke();
 
 class SystemClock : public Clock {
