@@ -17,6 +17,13 @@
 
 namespace {
 
+// The legend: the gap beside a colour mark and after a name, and the mark's side for a font.
+constexpr qreal kSeliteVali = 6;
+qreal merkinSivu(const QFontMetricsF& fm)
+{
+    return std::round(fm.height() * 0.6);
+}
+
 // Sixteen distinct colours; the default theme repeats five of its own as pale tints.
 const QRgb kVarit[] = {0x1f77b4, 0xff7f0e, 0x2ca02c, 0xd62728, 0x9467bd, 0x8c564b, 0xe377c2, 0x7f7f7f,
                        0xbcbd22, 0x17becf, 0x393b79, 0xad494a, 0x637939, 0x843c39, 0x7b4173, 0x000080};
@@ -162,9 +169,9 @@ void KaavioNakyma::asetteleSelite()
         return;
     }
     const QFontMetricsF fm(font());
-    const qreal ruutu = std::round(fm.height() * 0.6);
+    const qreal ruutu = merkinSivu(fm);
     const qreal rivi = fm.height() + 4;
-    const qreal vali = 6;
+    const qreal vali = kSeliteVali;
     qreal pisin = 0;
     for (int col = 1; col <= n; ++col)
         pisin = std::max(pisin, fm.horizontalAdvance(m_grid.columnLabel(col)));
@@ -198,13 +205,13 @@ void KaavioNakyma::drawForeground(QPainter* painter, const QRectF& rect)
         return;
     painter->save();
     painter->setFont(font());
-    const QFontMetricsF fm(font());
-    const qreal ruutu = std::round(fm.height() * 0.6);
+    const qreal ruutu = merkinSivu(QFontMetricsF(font()));
+    painter->setPen(chart()->titleBrush().color());
     for (const Seliterivi& e : m_selite) {
         const QRectF merkki(e.paikka.left(), e.paikka.center().y() - ruutu / 2, ruutu, ruutu);
         painter->fillRect(merkki, e.vari);
-        painter->setPen(chart()->titleBrush().color());
-        painter->drawText(QRectF(merkki.right() + 6, e.paikka.top(), e.paikka.width() - ruutu - 6, e.paikka.height()),
+        painter->drawText(QRectF(merkki.right() + kSeliteVali, e.paikka.top(), e.paikka.width() - ruutu - kSeliteVali,
+                                 e.paikka.height()),
                           Qt::AlignLeft | Qt::AlignVCenter, e.nimi);
     }
     painter->restore();
