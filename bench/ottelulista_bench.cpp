@@ -4,7 +4,8 @@
 // minimal model), in each connection mode; and the query plan of the pairing's first 30. It prints
 // a plain table; nothing is asserted.
 #include "TietokannanLuonti.h"
-#include "core/Kaynnistys.h"
+#include "app/Kaynnistys.h"
+#include "app/Nakymat.h"
 #include "core/Sovellus.h"
 #include "matches/LueOttelut.h"
 #include "matches/frmOttelut.h"
@@ -149,6 +150,7 @@ void aja(bool odbc)
     // The list: the reader's grid mode with the progress window live.
     {
         Sovellus app(bas);
+        rekisteroiNakymat(app);
         auto& f = app.lomake<frmOttelut>();
         f.show();
         QCoreApplication::processEvents();

@@ -3,7 +3,7 @@
 // HTML beside xsltproc alone on the same XML and stylesheet. It prints a plain table and the query
 // plans; nothing is asserted.
 #include "TietokannanLuonti.h"
-#include "core/Kaynnistys.h"
+#include "app/Kaynnistys.h"
 #include "core/basVersalo.h"
 #include "platform/db/Connection.h"
 #include "platform/os/KeyFile.h"

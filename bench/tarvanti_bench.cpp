@@ -11,7 +11,8 @@
 //     --case   runs only the named cases (startup, lookup, save, import, deletion, odbc-snapshot,
 //              todatetime)
 #include "TietokannanLuonti.h"
-#include "core/Kaynnistys.h"
+#include "app/Kaynnistys.h"
+#include "app/Nakymat.h"
 #include "core/Sovellus.h"
 #include "core/basVersalo.h"
 #include "leagues_teams/JoukkueetKanta.h"
@@ -691,6 +692,7 @@ void benchImport(const ProgramFolder& f, bool odbc, const QString& mode)
     int day = 0;
     {
         Sovellus app(bas);
+        rekisteroiNakymat(app);
         RawMatches raw(o.handle);
         const auto oneImport = [&] {
             const int before = int(boxes.texts.size());

@@ -3,7 +3,7 @@
 // through SQLite's C API on the same file, and the query plans of those queries (none may scan
 // the whole Ottelut). It prints a plain table; nothing is asserted.
 #include "TietokannanLuonti.h"
-#include "core/Kaynnistys.h"
+#include "app/Kaynnistys.h"
 #include "core/basVersalo.h"
 #include "platform/db/Connection.h"
 #include "platform/os/KeyFile.h"

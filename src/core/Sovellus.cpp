@@ -12,7 +12,6 @@ Sovellus::Sovellus(basVersalo& b) : bas(b), m_rekisteri(std::make_unique<Ikkunar
     // Every window of the run shows the program's icon (a run without a window system has none).
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QGuiApplication::setWindowIcon(appIcon());
-    rekisteroiNakymat(*this);
     // While matches are being read, an activation only brings the progress window forward.
     m_rekisteri->asetaKiireTarkistus([this](Lomake* l) {
         auto* lataus = onkoLomake<frmOtteluLataus>();

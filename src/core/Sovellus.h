@@ -107,5 +107,3 @@ private:
     std::map<int, Nakyma> m_nakymat;
 };
 
-// Registers the openers of the views that stand (Nakymat.cpp).
-void rekisteroiNakymat(Sovellus& app);

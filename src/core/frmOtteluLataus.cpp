@@ -1,6 +1,5 @@
 #include "frmOtteluLataus.h"
 
-#include "Naapurit.h"
 #include "Sovellus.h"
 #include "platform/Twips.h"
 
@@ -79,7 +78,8 @@ void frmOtteluLataus::NaytaEdistys()
 void frmOtteluLataus::cmdKeskeyta_Click()
 {
     m_app.bas.lukuEdistys.cancel();
-    m_app.lomake<frmOttelut>().pbVirkistysTarvitaan = false;
+    if (keskeytettaessa)
+        keskeytettaessa();
     m_lopetus = true;
     close();
     m_lopetus = false;

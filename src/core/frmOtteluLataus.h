@@ -3,6 +3,8 @@
 // while the played-match reader runs.
 #include "platform/ui/Lomake.h"
 
+#include <functional>
+
 class Sovellus;
 class QProgressBar;
 
@@ -14,6 +16,9 @@ public:
     // Matches are being read. Only the reader clears it, once its loop has ended, so nothing
     // that runs among the events of the reading can close the connection or start a second read.
     bool pbOtteluidenLukuKesken = false;
+    // What the stop action also undoes in the window whose reads this shows (the played-matches
+    // list sets it when it is made).
+    std::function<void()> keskeytettaessa;
 
     // Shows the reader's progress; the window runs it after every step while it is loaded.
     void NaytaEdistys();

@@ -3,7 +3,7 @@
 #include "LiigaIkkunaApu.h"
 #include "LiigaKanta.h"
 
-#include "core/Naapurit.h"
+#include "statistics/frmJoukkueTilastot.h"
 #include "core/Sovellus.h"
 
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "frmLataa.h"
 #include "frmNumeronSyotto.h"
 
-#include "core/Naapurit.h"
+#include "matches/frmOttelut.h"
 #include "core/SiirryValikko.h"
 #include "leagues_teams/JoukkueenLogo.h"
 #include "leagues_teams/LiigaKanta.h"

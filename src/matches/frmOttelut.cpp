@@ -6,7 +6,7 @@
 #include "frmOttelu.h"
 
 #include "core/SiirryValikko.h"
-#include "core/RaportinIkkuna.h"
+#include "reports/RaportinIkkuna.h"
 #include "core/Sovellus.h"
 #include "core/frmOtteluLataus.h"
 #include "platform/ui/IkkunaOsat.h"
@@ -90,7 +90,11 @@ private:
 };
 } // namespace
 
-frmOttelut::frmOttelut(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmOttelut")), m_app(app) { }
+frmOttelut::frmOttelut(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmOttelut")), m_app(app)
+{
+    // A stopped read leaves nothing to read again at the next activation.
+    m_app.lomake<frmOtteluLataus>().keskeytettaessa = [this] { pbVirkistysTarvitaan = false; };
+}
 
 template <class F> void frmOttelut::komento(F&& f)
 {

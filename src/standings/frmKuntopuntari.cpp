@@ -6,7 +6,7 @@
 #include "TaulukkoNakyma.h"
 
 #include "core/SiirryValikko.h"
-#include "core/RaportinIkkuna.h"
+#include "reports/RaportinIkkuna.h"
 #include "core/Sovellus.h"
 #include "platform/ui/IkkunaOsat.h"
 #include "leagues_teams/LiigaIkkunaApu.h"

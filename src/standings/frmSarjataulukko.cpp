@@ -5,9 +5,10 @@
 #include "TaulukkoNakyma.h"
 #include "frmKuntopuntari.h"
 
-#include "core/Naapurit.h"
+#include "statistics/frmGrafiikka.h"
+#include "statistics/frmJoukkueTilastot.h"
 #include "core/SiirryValikko.h"
-#include "core/RaportinIkkuna.h"
+#include "reports/RaportinIkkuna.h"
 #include "core/Sovellus.h"
 #include "platform/ui/IkkunaOsat.h"
 #include "leagues_teams/LiigaIkkunaApu.h"

@@ -6,9 +6,11 @@
 #include "frmGrafiikka.h"
 #include "frmTilastoVertailu.h"
 
-#include "core/Naapurit.h"
+#include "statistics/frmGrafiikka.h"
+#include "matches/frmOttelu.h"
+#include "standings/frmSarjataulukko.h"
 #include "core/SiirryValikko.h"
-#include "core/RaportinIkkuna.h"
+#include "reports/RaportinIkkuna.h"
 #include "core/Sovellus.h"
 #include "platform/ui/IkkunaOsat.h"
 #include "leagues_teams/LiigaIkkunaApu.h"

@@ -1,10 +1,14 @@
 #include "support/UiFixture.h"
 
-#include "core/Naapurit.h"
-#include "core/frmAsetus.h"
-#include "core/frmMain.h"
+#include "matches/frmOttelu.h"
+#include "matches/frmOttelut.h"
+#include "standings/frmSarjataulukko.h"
+#include "statistics/frmGrafiikka.h"
+#include "statistics/frmJoukkueTilastot.h"
+#include "app/frmAsetus.h"
+#include "app/frmMain.h"
 #include "core/frmOtteluLataus.h"
-#include "core/frmTietoja.h"
+#include "app/frmTietoja.h"
 #include "platform/db/Recordset.h"
 
 #include <QAction>

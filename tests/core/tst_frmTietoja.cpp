@@ -1,6 +1,6 @@
 #include "support/UiFixture.h"
 
-#include "core/frmTietoja.h"
+#include "app/frmTietoja.h"
 #include "platform/os/RealServices.h"
 
 #include <QDir>

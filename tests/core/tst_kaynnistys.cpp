@@ -2,7 +2,7 @@
 // the boxes of each way it can fail.
 #include "support/Fixture.h"
 
-#include "core/Kaynnistys.h"
+#include "app/Kaynnistys.h"
 #include "platform/db/KeyHook.h"
 #include "platform/db/SqlCipherConnection.h"
 #include "platform/os/KeyFile.h"

@@ -2,7 +2,7 @@
 // in, and a database on a disk that cannot be written, each told apart from a missing file.
 #include "support/Fixture.h"
 
-#include "core/Kaynnistys.h"
+#include "app/Kaynnistys.h"
 #include "platform/os/KeyFile.h"
 
 #include <QDir>

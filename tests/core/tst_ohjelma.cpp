@@ -2,9 +2,10 @@
 // window to its orderly close, with every seam scripted.
 #include "support/Fixture.h"
 
-#include "core/Kaynnistys.h"
+#include "app/Kaynnistys.h"
+#include "app/Nakymat.h"
 #include "core/Sovellus.h"
-#include "core/frmMain.h"
+#include "app/frmMain.h"
 
 #include <QApplication>
 #include <QFile>
@@ -41,6 +42,7 @@ Ajo aja(const Asennus& asennus)
     Ajo ajo;
     {
         Sovellus app(bas);
+        rekisteroiNakymat(app);
         ajo.kaynnistyi =
             kaynnistys::Main(bas, asennus.path(), asennus.keyFile(), [&] { app.lomake<frmMain>().show(); });
         QCoreApplication::processEvents();

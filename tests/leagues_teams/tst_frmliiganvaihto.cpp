@@ -1,6 +1,10 @@
 #include "support/UiFixture.h"
 
-#include "core/Naapurit.h"
+#include "matches/frmOttelu.h"
+#include "matches/frmOttelut.h"
+#include "standings/frmSarjataulukko.h"
+#include "statistics/frmGrafiikka.h"
+#include "statistics/frmJoukkueTilastot.h"
 #include "leagues_teams/frmLiiganVaihto.h"
 
 #include <QComboBox>

@@ -1,7 +1,11 @@
 #include "match_entry/frmLisaaOttelu.h"
 #include "match_entry/frmNumeronSyotto.h"
 
-#include "core/Naapurit.h"
+#include "matches/frmOttelu.h"
+#include "matches/frmOttelut.h"
+#include "standings/frmSarjataulukko.h"
+#include "statistics/frmGrafiikka.h"
+#include "statistics/frmJoukkueTilastot.h"
 #include "support/UiFixture.h"
 
 #include <QAction>

@@ -3,8 +3,12 @@
 
 #include "../ottelut/OttelutTestiApu.h"
 
-#include "core/Naapurit.h"
-#include "core/frmMain.h"
+#include "matches/frmOttelu.h"
+#include "matches/frmOttelut.h"
+#include "standings/frmSarjataulukko.h"
+#include "statistics/frmGrafiikka.h"
+#include "statistics/frmJoukkueTilastot.h"
+#include "app/frmMain.h"
 #include "core/frmOtteluLataus.h"
 #include "ottelut/OttelunTallennus.h"
 

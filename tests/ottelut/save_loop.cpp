@@ -5,7 +5,7 @@
 // before it starts.
 //
 // save_loop <direct|odbc> <program folder> <key file> <seed> <team ids as league:team,...>
-#include "core/Kaynnistys.h"
+#include "app/Kaynnistys.h"
 #include "ottelut/OttelunTallennus.h"
 #include "ottelut/OttelunPoisto.h"
 

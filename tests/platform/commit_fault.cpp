@@ -9,7 +9,7 @@
 // commit_fault <direct|odbc> <program folder> <key file> team-copy <target league> <team>
 #include "support/FaultyDisk.h"
 
-#include "core/Kaynnistys.h"
+#include "app/Kaynnistys.h"
 #include "leagues_teams/JoukkueetKanta.h"
 #include "leagues_teams/LiigaKanta.h"
 #include "ottelut/OttelunTallennus.h"

@@ -2,7 +2,7 @@
 // connection opens the database in that folder, and nothing of the path becomes a setting.
 #include "support/Fixture.h"
 
-#include "core/Kaynnistys.h"
+#include "app/Kaynnistys.h"
 #include "platform/db/OdbcConnection.h"
 #include "platform/db/SqlCipherConnection.h"
 

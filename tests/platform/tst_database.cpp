@@ -2,7 +2,7 @@
 // (direct SQLCipher and unixODBC with the SQLite3 driver) and must give the same answers.
 #include "support/Fixture.h"
 
-#include "core/Kaynnistys.h"
+#include "app/Kaynnistys.h"
 #include "platform/db/KeyHook.h"
 #include "platform/db/OdbcConnection.h"
 #include "platform/db/Recordset.h"

@@ -1,7 +1,7 @@
 #include "support/Failure.h"
 #include "support/Fixture.h"
 
-#include "core/Kaynnistys.h"
+#include "app/Kaynnistys.h"
 
 #include <QTest>
 

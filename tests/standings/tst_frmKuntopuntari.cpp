@@ -1,7 +1,7 @@
 #include "OttelunTeko.h"
 #include "SarjaTestiApu.h"
 
-#include "core/frmMain.h"
+#include "app/frmMain.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Ohjaimet.h"
 #include "standings/frmKuntopuntari.h"

@@ -1,7 +1,7 @@
 #include "Fixture.h"
 
 #include "TietokannanLuonti.h"
-#include "core/Kaynnistys.h"
+#include "app/Kaynnistys.h"
 #include "platform/db/KeyHook.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/KeyFile.h"

@@ -2,6 +2,7 @@
 // A program run of windows on a fresh database, with every seam scripted.
 #include "Fixture.h"
 
+#include "app/Nakymat.h"
 #include "core/Sovellus.h"
 #include "platform/ui/Sovelluskehys.h"
 
@@ -18,7 +19,10 @@ namespace fixture {
 
 class AppEnvironment : public Environment {
 public:
-    explicit AppEnvironment(bool loadSettings = true) : Environment(loadSettings), app(bas) { }
+    explicit AppEnvironment(bool loadSettings = true) : Environment(loadSettings), app(bas)
+    {
+        rekisteroiNakymat(app);
+    }
     ~AppEnvironment() { app.gbOhjelmaSulkeutuu = true; }
     Sovellus app;
 };

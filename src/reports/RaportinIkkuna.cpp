@@ -1,6 +1,6 @@
 #include "RaportinIkkuna.h"
 
-#include "Sovellus.h"
+#include "core/Sovellus.h"
 #include "platform/ui/Lomake.h"
 
 #include <QMainWindow>

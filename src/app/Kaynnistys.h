@@ -1,7 +1,7 @@
 #pragma once
 // The start-up road up to the main window: connection mode, the data source file, the key, the
 // one connection, the version check and the settings load, with the start-up's message boxes.
-#include "basVersalo.h"
+#include "core/basVersalo.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 #include "frmMain.h"
 
-#include "Naapurit.h"
+#include "standings/frmSarjataulukko.h"
 #include "platform/ui/Sijoitus.h"
-#include "SiirryValikko.h"
-#include "Sovellus.h"
+#include "core/SiirryValikko.h"
+#include "core/Sovellus.h"
 #include "frmTietoja.h"
 #include "platform/Twips.h"
 #include "platform/ui/Ohjaimet.h"

@@ -1,7 +1,8 @@
 // The program: the real platform under the start-up road, then the main window's event loop.
-#include "core/Kaynnistys.h"
+#include "Kaynnistys.h"
+#include "Nakymat.h"
 #include "core/Sovellus.h"
-#include "core/frmMain.h"
+#include "frmMain.h"
 #include "platform/os/KeyFile.h"
 #include "platform/os/RealServices.h"
 #include "platform/ui/QtDialogs.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
     bas.palvelut.pump = &pump;
 
     Sovellus app(bas);
+    rekisteroiNakymat(app);
     // A database failure that its window does not handle: the same two boxes as at start-up,
     // and the program goes on.
     qapp.tietokantavirhe = [&](const db::DbError& e) { ui::showFailure(messages, ui::FailureBox::Error, e); };

@@ -1,4 +1,4 @@
-#include "Sovellus.h"
+#include "core/Sovellus.h"
 
 #include "frmAsetus.h"
 #include "match_entry/frmLisaaOttelu.h"

@@ -1,8 +1,8 @@
 #include "frmAsetus.h"
 
-#include "Naapurit.h"
+#include "statistics/frmJoukkueTilastot.h"
 #include "platform/ui/Sijoitus.h"
-#include "Sovellus.h"
+#include "core/Sovellus.h"
 #include "platform/Twips.h"
 #include "platform/db/KeyHook.h"
 #include "leagues_teams/LiigaKanta.h"

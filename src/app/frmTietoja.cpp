@@ -1,7 +1,7 @@
 #include "frmTietoja.h"
 
-#include "AppIcon.h"
-#include "Sovellus.h"
+#include "core/AppIcon.h"
+#include "core/Sovellus.h"
 #include "platform/ui/Sijoitus.h"
 #include "platform/Twips.h"
 
