@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +51,14 @@ QByteArray lue(const QString& polku)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The charset the page declares in its Content-Type meta element, "" when it declares none.
+QString ilmoitettuMerkisto(const QByteArray& sivu)
+{
+    static const QRegularExpression meta(QStringLiteral("<meta[^>]*charset=([A-Za-z0-9_.:-]+)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return meta.match(QString::fromLatin1(sivu)).captured(1);
+}
+
 } // namespace
 
 class TestMuunnin : public QObject {
@@ -56,6 +66,9 @@ class TestMuunnin : public QObject {
 private slots:
     void everyReportBecomesAPage_data();
     void everyReportBecomesAPage();
+    void pageReadsInFinnish_data();
+    void pageReadsInFinnish();
+    void latestMatchesListEachKindApart();
     void missingStylesheetWritesNoPage();
     void launcherWantsItsCommandLine();
     void wholeReportThroughTheProcessor();
@@ -111,6 +124,95 @@ void TestMuunnin::everyReportBecomesAPage()
     QVERIFY(sivu.startsWith("<!DOCTYPE html"));
     for (const QByteArray& s : sivulla)
         QVERIFY2(sivu.contains(s), s.constData());
+}
+
+void TestMuunnin::pageReadsInFinnish_data()
+{
+    QTest::addColumn<QString>("tiedosto");
+    QTest::addColumn<QStringList>("sivulla");
+    const QStringList taulukko{"<th>Joukkue</th>", "<th>Ott</th>", "<th>Vo</th>",     "<th>Ta</th>",
+                               "<th>Hä</th>",      "<th>Jv</th>",  "<th>Ma</th>",     "<th>-</th>",
+                               "<th>Pä</th>",      "<th>+/-</th>", "<th>Pisteet</th>"};
+    QTest::newRow("standings") << QStringLiteral("Sarjataulukko.xml")
+                               << taulukko +
+            QStringList{"<h2>Sarjataulukko: Ässät &amp; &lt;Liiga&gt;</h2>", "<td>Kärpät</td>"};
+    QTest::newRow("form table") << QStringLiteral("Kuntopuntari.xml")
+                                << taulukko + QStringList{"<h2>Kotikuntopuntari: Ässät &amp; &lt;Liiga&gt;</h2>"};
+    QTest::newRow("played matches") << QStringLiteral("Ottelut.xml")
+                                    << QStringList{"<p class=\"rajaus\">Kotiliiga: Ässät &amp; &lt;Liiga&gt;</p>",
+                                                   "<p class=\"rajaus\">Vierasliiga: Mestis \"M\"</p>",
+                                                   "<th>Nro</th>",
+                                                   "<th>Kotijoukkue</th>",
+                                                   "<th>Vierasjoukkue</th>",
+                                                   "<th>Tulos</th>",
+                                                   "<th>1. erä</th>",
+                                                   "<th>2. erä</th>",
+                                                   "<th>3. erä</th>",
+                                                   "<th>Päivä</th>",
+                                                   "<th>Kommentti</th>",
+                                                   "Otteluiden määrä on rajattu viimeiseen 4:een otteluun."};
+    QTest::newRow("team statistics") << QStringLiteral("Tilasto-esimerkki.xml")
+                                     << QStringList{"<h2>Ässät (SM-liiga)</h2>",
+                                                    "<th>Kaikki</th>",
+                                                    "<th>Kotona</th>",
+                                                    "<th>Vieraissa</th>",
+                                                    "<th scope=\"row\">Päästöt ka. / 3. erä</th>",
+                                                    "<h2>Viimeiset 4 ottelua</h2>"};
+}
+
+// The page is read as a browser reads it, by the charset it declares; every text the stylesheet
+// writes itself comes out as it stands there, next to the names from the data.
+void TestMuunnin::pageReadsInFinnish()
+{
+    QFETCH(QString, tiedosto);
+    QFETCH(QStringList, sivulla);
+    Kansio k;
+    QVERIFY(QFile::copy(golden::dataFolder() + QLatin1Char('/') + tiedosto, k.xml()));
+    const QString html = k.P + QStringLiteral("/temp/Raportti-14122026_153005.html");
+    QCOMPARE(muunna(k, html, k.xsl()), 0);
+    const QByteArray tavut = lue(html);
+    const QString merkisto = ilmoitettuMerkisto(tavut);
+    QCOMPARE(merkisto.toLower(), QStringLiteral("iso-8859-1"));
+    QStringDecoder dekooderi(merkisto.toLatin1().constData());
+    QVERIFY(dekooderi.isValid());
+    const QString sivu = dekooderi(tavut);
+    QVERIFY(!dekooderi.hasError());
+    for (const QString& s : sivulla)
+        QVERIFY2(sivu.contains(s), qPrintable(s));
+    QVERIFY2(!sivu.contains(QStringLiteral("Ã")), qPrintable(sivu.mid(sivu.indexOf(QStringLiteral("Ã")) - 20, 40)));
+    QVERIFY(!sivu.contains(QChar::ReplacementCharacter));
+}
+
+// The lines of the latest matches are as wide as the names in them: each kind is a list of its own
+// (so the lists can stand one under another on a narrow page) with only the matches played.
+void TestMuunnin::latestMatchesListEachKindApart()
+{
+    Kansio k;
+    QByteArray xml = lue(golden::dataFolder() + QStringLiteral("/Tilasto-esimerkki.xml"));
+    // No away match among the latest.
+    xml.replace(QByteArray("<lisatilasto_ottelu_vieras>01.12.2026 HIFK &amp; Co   - \xC4ss\xE4t        1 - 4"
+                           "</lisatilasto_ottelu_vieras>"),
+                QByteArray("<lisatilasto_ottelu_vieras></lisatilasto_ottelu_vieras>"));
+    QFile f(k.xml());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(xml);
+    f.close();
+    const QString html = k.P + QStringLiteral("/temp/Raportti-14122026_153005.html");
+    QCOMPARE(muunna(k, html, k.xsl()), 0);
+    const QString sivu = QString::fromLatin1(lue(html));
+    const QString alku = QStringLiteral("<table class=\"viimeiset\">\n<thead><tr><th>");
+    QCOMPARE(sivu.count(QStringLiteral("<table class=\"viimeiset\">")), 3);
+    QVERIFY(sivu.contains(alku +
+                          QStringLiteral("Kaikki</th></tr></thead>\n<tbody>\n"
+                                         "<tr><td class=\"rivi\">14.12.2026 Ässät       - HIFK &amp; Co     "
+                                         "3 - 2 ja.</td></tr>\n<tr><td class=\"rivi\">01.12.2026 HIFK &amp; Co "
+                                         "  - Ässät        1 - 4</td></tr>\n</tbody>")));
+    QVERIFY(sivu.contains(alku +
+                          QStringLiteral("Kotona</th></tr></thead>\n<tbody><tr><td class=\"rivi\">14.12.2026 "
+                                         "Ässät       - HIFK &amp; Co     3 - 2 ja.</td></tr></tbody>")));
+    QVERIFY(sivu.contains(
+        alku + QStringLiteral("Vieraissa</th></tr></thead>\n<tbody><tr><td class=\"rivi\">-</td></tr></tbody>")));
+    QCOMPARE(sivu.contains(QStringLiteral("<td class=\"rivi\"></td>")), false);
 }
 
 void TestMuunnin::missingStylesheetWritesNoPage()
