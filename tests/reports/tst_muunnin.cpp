@@ -7,10 +7,14 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <signal.h>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(platform::OpenResult)
 
 namespace {
 
@@ -72,6 +76,8 @@ private slots:
     void missingStylesheetWritesNoPage();
     void launcherWantsItsCommandLine();
     void wholeReportThroughTheProcessor();
+    void desktopOpenerAsItEnds_data();
+    void desktopOpenerAsItEnds();
 };
 
 void TestMuunnin::everyReportBecomesAPage_data()
@@ -258,6 +264,63 @@ void TestMuunnin::wholeReportThroughTheProcessor()
     QCOMPARE(f.shell.openedDocuments(), QStringList{html});
     QVERIFY(lue(html).contains("<h1>Sarjataulukko</h1>"));
     QCOMPARE(QFile::exists(k.xml()), false);
+}
+
+// The real shell with an opener of our own on the path: its exit status tells how it went, and one
+// that stays (as some desktops' tools stay until the browser closes) is left running.
+void TestMuunnin::desktopOpenerAsItEnds_data()
+{
+    QTest::addColumn<QByteArray>("avaaja");
+    QTest::addColumn<platform::OpenResult>("tulos");
+    QTest::addColumn<bool>("jaaKayntiin");
+    QTest::newRow("opened") << QByteArray("exit 0\n") << platform::OpenResult::Opened << false;
+    QTest::newRow("no such file") << QByteArray("exit 2\n") << platform::OpenResult::NotFound << false;
+    QTest::newRow("no tool for the desktop") << QByteArray("exit 3\n") << platform::OpenResult::Failed << false;
+    QTest::newRow("the tool failed") << QByteArray("exit 4\n") << platform::OpenResult::Failed << false;
+    QTest::newRow("stays") << QByteArray("exec sleep 60\n") << platform::OpenResult::Opened << true;
+}
+
+void TestMuunnin::desktopOpenerAsItEnds()
+{
+    QFETCH(QByteArray, avaaja);
+    QFETCH(platform::OpenResult, tulos);
+    QFETCH(bool, jaaKayntiin);
+    Kansio k;
+    const QString bin = k.dir.path() + QStringLiteral("/bin");
+    QVERIFY(QDir().mkpath(bin));
+    const QString ajettu = k.dir.path() + QStringLiteral("/ajettu");
+    {
+        QFile f(bin + QStringLiteral("/xdg-open"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        // It leaves its process id and its argument behind, then ends as the case says.
+        f.write("#!/bin/sh\necho $$ \"$1\" > '" + ajettu.toUtf8() + "'\n" + avaaja);
+        f.close();
+        QVERIFY(f.setPermissions(f.permissions() | QFileDevice::ExeOwner));
+    }
+    const QString sivu = k.P + QStringLiteral("/temp/Sarjataulukko-14122026_153005.html");
+    QFile h(sivu);
+    QVERIFY(h.open(QIODevice::WriteOnly));
+    h.close();
+    const QByteArray polku = qgetenv("PATH");
+    qputenv("PATH", bin.toUtf8() + ':' + polku);
+    platform::QtProcessLauncher launcher;
+    platform::QtEventPump pump;
+    platform::SystemClock kello;
+    platform::OpenResult saatu;
+    {
+        platform::XdgShell shell(launcher, pump, kello);
+        saatu = shell.openDocument(sivu);
+    }
+    qputenv("PATH", polku);
+    QCOMPARE(saatu, tulos);
+    const QList<QByteArray> jalki = lue(ajettu).trimmed().split(' ');
+    QCOMPARE(QString::fromUtf8(jalki.mid(1).join(' ')), sivu);
+    const qint64 pid = jalki.value(0).toLongLong();
+    QVERIFY(pid > 0);
+    // Still there once the shell and its wait are gone: neither ended nor waited for.
+    QCOMPARE(::kill(pid_t(pid), 0) == 0, jaaKayntiin);
+    if (jaaKayntiin)
+        ::kill(pid_t(pid), SIGTERM);
 }
 
 QTEST_GUILESS_MAIN(TestMuunnin)

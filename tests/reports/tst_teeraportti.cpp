@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 
 using platform::Answer;
 using platform::Icon;
@@ -380,12 +379,12 @@ void TestTeeRaportti::openerOutcomes()
     const auto& ajetut = a.f.processes.started();
     QCOMPARE(ajetut.size(), xml ? 3 : 2);
     QCOMPARE(ajetut[1].program, opener);
-    QCOMPARE(ajetut[1].arguments, QStringList{QUrl::fromLocalFile(a.html()).toString()});
+    QCOMPARE(ajetut[1].arguments, QStringList{a.html()});
     QCOMPARE(ajetut[1].detached, false);
     QCOMPARE(ajetut[1].leftRunning, sivu.runsOn);
     if (xml) {
         QCOMPARE(ajetut[2].program, opener);
-        QCOMPARE(ajetut[2].arguments, QStringList{QUrl::fromLocalFile(a.xml()).toString()});
+        QCOMPARE(ajetut[2].arguments, QStringList{a.xml()});
         QCOMPARE(ajetut[2].leftRunning, xml->runsOn);
     }
     QCOMPARE(QFile::exists(a.xml()), xmlJaa);

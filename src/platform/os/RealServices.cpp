@@ -7,7 +7,6 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QUrl>
 
 #include <time.h>
 
@@ -107,8 +106,10 @@ OpenResult XdgShell::openDocument(const QString& path)
 {
     if (!QFileInfo::exists(path))
         return OpenResult::NotFound;
+    // The path as it stands, not a file URL: a URL's blanks and letters outside ASCII would need
+    // escapes that not every desktop's tool undoes.
     std::unique_ptr<RunningProcess> p =
-        m_launcher.start(QStringLiteral("xdg-open"), {QUrl::fromLocalFile(path).toString()});
+        m_launcher.start(QStringLiteral("xdg-open"), {QFileInfo(path).absoluteFilePath()});
     if (!p)
         return OpenResult::Failed;
     const QDateTime raja = m_clock.now().addMSecs(kOpenerWaitMs);
