@@ -617,7 +617,7 @@ public:
 class NoShell : public platform::Shell {
 public:
     bool openUrl(const QString&) override { return false; }
-    bool openDocument(const QString&) override { return false; }
+    platform::OpenResult openDocument(const QString&) override { return platform::OpenResult::Failed; }
     QString programFor(const QString&) override { return {}; }
 };
 class NoRegistry : public platform::Registry {

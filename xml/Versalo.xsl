@@ -1,4 +1,4 @@
-<?xml version="1.0" encoding="iso-8859-1"?>
+<?xml version="1.0" encoding="UTF-8"?>
 <!-- Tarvanti's report pages: one clean, printable HTML page for each kind of report XML the
      program writes (standings and form tables, played matches, a team's statistics). -->
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
@@ -22,10 +22,12 @@
           table { border-collapse: collapse; margin: 0.4em 0; }
           th, td { border: 1px solid #999; padding: 0.15em 0.5em; }
           th { background: #eee; font-weight: bold; }
+          tbody th { text-align: left; }
           td.luku { text-align: right; }
           td.keski { text-align: center; }
           td.rivi { font-family: "DejaVu Sans Mono", monospace; white-space: pre; }
           tr.karki td { font-weight: bold; }
+          table.viimeiset { display: inline-table; vertical-align: top; margin-right: 1.5em; }
           div.taulukko { page-break-inside: avoid; }
           @media print { body { margin: 0; } p.nav { display: none; } th { background: #fff; } }
         </style>
@@ -158,20 +160,39 @@
     <xsl:apply-templates select="lisa_tilastot/lisatilasto_ottelut"/>
   </xsl:template>
 
+  <!-- The latest matches of the three kinds, one list each: side by side while the page is wide
+       enough and one under another when it is not, since a line is as wide as the names in it. -->
   <xsl:template match="lisatilasto_ottelut">
     <h2>Viimeiset <xsl:value-of select="@lkm"/> ottelua</h2>
-    <table>
+    <xsl:call-template name="viimeiset">
+      <xsl:with-param name="otsikko">Kaikki</xsl:with-param>
+      <xsl:with-param name="rivit" select="lisatilasto_ottelu/lisatilasto_ottelu_kok"/>
+    </xsl:call-template>
+    <xsl:call-template name="viimeiset">
+      <xsl:with-param name="otsikko">Kotona</xsl:with-param>
+      <xsl:with-param name="rivit" select="lisatilasto_ottelu/lisatilasto_ottelu_koti"/>
+    </xsl:call-template>
+    <xsl:call-template name="viimeiset">
+      <xsl:with-param name="otsikko">Vieraissa</xsl:with-param>
+      <xsl:with-param name="rivit" select="lisatilasto_ottelu/lisatilasto_ottelu_vieras"/>
+    </xsl:call-template>
+  </xsl:template>
+
+  <!-- A list has as many lines as there were matches of its kind; one with none shows "-". -->
+  <xsl:template name="viimeiset">
+    <xsl:param name="otsikko"/>
+    <xsl:param name="rivit"/>
+    <table class="viimeiset">
       <thead>
-        <tr><th>Kaikki</th><th>Kotona</th><th>Vieraissa</th></tr>
+        <tr><th><xsl:value-of select="$otsikko"/></th></tr>
       </thead>
       <tbody>
-        <xsl:for-each select="lisatilasto_ottelu">
-          <tr>
-            <td class="rivi"><xsl:value-of select="lisatilasto_ottelu_kok"/></td>
-            <td class="rivi"><xsl:value-of select="lisatilasto_ottelu_koti"/></td>
-            <td class="rivi"><xsl:value-of select="lisatilasto_ottelu_vieras"/></td>
-          </tr>
+        <xsl:for-each select="$rivit[normalize-space(.) != '']">
+          <tr><td class="rivi"><xsl:value-of select="."/></td></tr>
         </xsl:for-each>
+        <xsl:if test="not($rivit[normalize-space(.) != ''])">
+          <tr><td class="rivi">-</td></tr>
+        </xsl:if>
       </tbody>
     </table>
   </xsl:template>

@@ -38,10 +38,10 @@ int main(int argc, char** argv)
     platform::QtInputBoxes inputs;
     platform::QtFileDialogs files;
     platform::QtProcessLauncher processes;
-    platform::XdgShell shell(processes);
-    platform::IniRegistry registry(kansio + QStringLiteral("/rekisteri.ini"));
     platform::SystemClock clock;
     platform::QtEventPump pump;
+    platform::XdgShell shell(processes, pump, clock);
+    platform::IniRegistry registry(kansio + QStringLiteral("/rekisteri.ini"));
 
     basVersalo bas;
     bas.palvelut.messages = &messages;

@@ -27,6 +27,29 @@ bool kysytaankoKaikki(bool joukkueValittu, qint16 raja, qint64 parinLkm)
     return !joukkueValittu && raja != 0 && parinLkm > raja;
 }
 
+bool valmisteleRaportti(basVersalo& bas, const RaportinSuodatin& suodatin, const raportti::Ikkuna& ikkuna,
+                        bool& paaikkunaPiilotettu, const std::function<void(bool kaikki)>& rakennaKysely)
+{
+    bool kaikki = false;
+    if (!suodatin.joukkueValittu && bas.giLuettujenotteluidenlkm != 0) {
+        const qint64 lkm = parinOttelut(bas.yhteys(), suodatin.kotiLiiga, suodatin.vierasLiiga);
+        if (kysytaankoKaikki(false, bas.giLuettujenotteluidenlkm, lkm)) {
+            if (ikkuna.paaikkuna)
+                ikkuna.paaikkuna(false);
+            paaikkunaPiilotettu = true;
+            kaikki = bas.viestit().show(platform::Icon::Question, {}, kaikkiOttelutKysymys(), platform::Buttons::YesNo,
+                                        platform::Answer::Yes,
+                                        ikkuna.parent ? ikkuna.parent() : nullptr) == platform::Answer::Yes;
+        }
+    }
+    if (ikkuna.asetaTila)
+        ikkuna.asetaTila(QStringLiteral("Tehdään raporttia, odota . . ."));
+    if (ikkuna.odotusosoitin)
+        ikkuna.odotusosoitin(true);
+    rakennaKysely(kaikki);
+    return kaikki;
+}
+
 bool onRajattu(bool kaikki, qint16 luetut, qint16 lkm)
 {
     return !kaikki && luetut != 0 && luetut < lkm;

@@ -4,11 +4,13 @@
 // heading line and the creation line.
 #include "core/basVersalo.h"
 #include "reports/RaporttiXml.h"
+#include "reports/TeeRaportti.h"
 
 #include <QString>
 #include <QVector>
 
 #include <array>
+#include <functional>
 
 namespace matches {
 
@@ -21,6 +23,19 @@ qint64 parinOttelut(db::Connection& c, qint16 kotiLiiga, qint16 vierasLiiga);
 // The question is asked only with no team chosen, a list limit in the settings and more matches
 // in the pairing than that limit.
 bool kysytaankoKaikki(bool joukkueValittu, qint16 raja, qint64 parinLkm);
+
+// The list's filter as the preparation of the report reads it.
+struct RaportinSuodatin {
+    qint16 kotiLiiga = 0, vierasLiiga = 0;
+    bool joukkueValittu = false; // a home or an away team is chosen
+};
+
+// The report's preparation, in its order: the question whether every match of the league pairing
+// goes in (asked with the main window hidden, when kysytaankoKaikki says so), then the start step
+// (the status text "Tehdään raporttia, odota . . ." and the hourglass), then the report query is
+// built by rakennaKysely, told whether every match was taken. Gives whether they were.
+bool valmisteleRaportti(basVersalo& bas, const RaportinSuodatin& suodatin, const raportti::Ikkuna& ikkuna,
+                        bool& paaikkunaPiilotettu, const std::function<void(bool kaikki)>& rakennaKysely);
 
 // The report is limited to the matches the list read when the user did not take them all, the
 // list read some, and the filter holds more.

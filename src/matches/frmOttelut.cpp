@@ -601,24 +601,15 @@ void frmOttelut::avaaValittu()
 
 bool frmOttelut::ValmisteleRaportti(bool& paaikkunaPiilotettu)
 {
-    basVersalo& bas = m_app.bas;
-    bool kaikki = false;
-    if (msKotiJoukkue.isEmpty() && msVierasJoukkue.isEmpty() && bas.giLuettujenotteluidenlkm != 0) {
-        const qint64 lkm = matches::parinOttelut(bas.yhteys(), miKotiLiiga, miVierasLiiga);
-        if (matches::kysytaankoKaikki(false, bas.giLuettujenotteluidenlkm, lkm)) {
-            m_app.piilotaPaaikkuna();
-            paaikkunaPiilotettu = true;
-            kaikki = m_app.viestit().show(Icon::Question, {}, matches::kaikkiOttelutKysymys(), platform::Buttons::YesNo,
-                                          platform::Answer::Yes, m_ikkuna) == platform::Answer::Yes;
-        }
-    }
-    if (isLoaded()) {
-        asetaTila(QStringLiteral("Tehdään raporttia, odota . . ."));
-        m_ikkuna->setCursor(Qt::WaitCursor);
-    }
-    LueOttelut(m_app, miKotiLiiga, miVierasLiiga, miKotiJoukkue, miVierasJoukkue, mbKeskinaiset,
-               kaikki ? qint16(0) : piLuetutOttelut, false, true);
-    return kaikki;
+    matches::RaportinSuodatin suodatin;
+    suodatin.kotiLiiga = miKotiLiiga;
+    suodatin.vierasLiiga = miVierasLiiga;
+    suodatin.joukkueValittu = !msKotiJoukkue.isEmpty() || !msVierasJoukkue.isEmpty();
+    return matches::valmisteleRaportti(m_app.bas, suodatin, raportinIkkuna(m_app, *this, m_ikkuna), paaikkunaPiilotettu,
+                                       [this](bool kaikki) {
+                                           LueOttelut(m_app, miKotiLiiga, miVierasLiiga, miKotiJoukkue, miVierasJoukkue,
+                                                      mbKeskinaiset, kaikki ? qint16(0) : piLuetutOttelut, false, true);
+                                       });
 }
 
 void frmOttelut::TeeOtteluraportti()

@@ -53,7 +53,11 @@ public:
     virtual ~RunningProcess() = default;
     virtual bool waitForFinished(int msecs) = 0;
     virtual bool isFinished() const = 0;
+    // The exit status of a process that ended; -1 when it crashed or was killed.
     virtual int exitCode() const = 0;
+    // Leaves a process that still runs to run on by itself: when this object goes, nothing waits
+    // for the process or ends it.
+    virtual void letRunOn() = 0;
 };
 
 // Starts programs with an argument vector, never through a shell command line.
@@ -66,12 +70,19 @@ public:
     virtual bool startDetached(const QString& program, const QStringList& arguments) = 0;
 };
 
+// What opening a document in its registered program came to.
+enum class OpenResult {
+    Opened, // the opener took the document
+    NotFound, // there is no such file
+    Failed, // the opener could not be started, or it could not open the document
+};
+
 // The desktop: web addresses and documents in their registered programs.
 class Shell {
 public:
     virtual ~Shell() = default;
     virtual bool openUrl(const QString& url) = 0;
-    virtual bool openDocument(const QString& path) = 0;
+    virtual OpenResult openDocument(const QString& path) = 0;
     // The program registered for a MIME type ("text/html"): its executable, "" when none.
     virtual QString programFor(const QString& mimeType) = 0;
 };

@@ -1,11 +1,12 @@
 #include "TeeRaportti.h"
 
-#include "core/basVersalo.h"
+#include "platform/Tuote.h"
 #include "platform/db/DbError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextBoundaryFinder>
 
 namespace raportti {
 
@@ -16,6 +17,7 @@ Asetukset otteluraportti()
     a.otsikonLoppu = QStringLiteral(" -ottelulistaus");
     a.otsikko = QStringLiteral("Raportti pelatuista otteluista");
     a.nimenAlku = QStringLiteral("Ottelut-");
+    a.valmisteluAloittaa = true;
     a.luontiaikaRungonJalkeen = true;
     a.siivousNayttaaJaKohdistaa = true;
     a.siivousTila = QStringLiteral("Valmis");
@@ -28,7 +30,9 @@ Asetukset tilastoraportti(const QString& joukkueenNimi)
     a.juuri = QStringLiteral("Versalo_tilastot");
     a.otsikonLoppu = QStringLiteral(" -tilastolistaus");
     a.otsikko = QStringLiteral("Raportti joukkueen tilastoista");
-    a.nimenAlku = QStringLiteral("Tilasto(") + joukkueenNimi + QStringLiteral(")-");
+    a.nimenAlku = QStringLiteral("Tilasto(");
+    a.nimenTieto = joukkueenNimi;
+    a.nimenLoppu = QStringLiteral(")-");
     a.luontiaikaRungonJalkeen = true;
     a.piilotaPaaikkunaKunKaynnistyi = true;
     a.siivousNayttaaJaKohdistaa = true;
@@ -57,6 +61,42 @@ QString turvallinenNimi(const QString& nimi)
     if (r.startsWith(QLatin1Char('.')))
         r[0] = QLatin1Char('_');
     return r;
+}
+
+namespace {
+
+qsizetype tavuja(const QString& s)
+{
+    return s.toUtf8().size();
+}
+
+// The longest start of s that takes at most the given bytes, ending between two characters as the
+// reader sees them (a letter with its combining marks, a pair of surrogates, stays whole).
+QString alkuTavuina(const QString& s, qsizetype tavut)
+{
+    QTextBoundaryFinder rajat(QTextBoundaryFinder::Grapheme, s);
+    qsizetype hyva = 0, kaytetty = 0;
+    for (qsizetype alku = 0, loppu = rajat.toNextBoundary(); loppu > 0; alku = loppu, loppu = rajat.toNextBoundary()) {
+        kaytetty += tavuja(s.mid(alku, loppu - alku));
+        if (kaytetty > tavut)
+            break;
+        hyva = loppu;
+    }
+    return s.left(hyva);
+}
+
+} // namespace
+
+QString htmlTiedostonimi(const Asetukset& a, const QDateTime& t)
+{
+    const QString loppu = leimaTiedostonimeen(t) + QStringLiteral(".html");
+    // The safe form replaces characters one for one, so each part keeps its place in it.
+    const QString koko = turvallinenNimi(a.nimenAlku + a.nimenTieto + a.nimenLoppu);
+    const QString alku = koko.left(a.nimenAlku.size());
+    const QString tieto = koko.mid(a.nimenAlku.size(), a.nimenTieto.size());
+    const QString jalki = koko.mid(a.nimenAlku.size() + a.nimenTieto.size());
+    const qsizetype tilaa = kTiedostonimenTavuraja - tavuja(alku) - tavuja(jalki) - tavuja(loppu);
+    return alku + (tavuja(tieto) > tilaa ? alkuTavuina(tieto, tilaa) : tieto) + jalki + loppu;
 }
 
 namespace {
@@ -110,6 +150,8 @@ public:
         m_piilossa = true;
     }
     void paaikkunaPiilotettu() { m_piilossa = true; }
+    // The hourglass that the preparation turns on is turned off at the end like the sequence's own.
+    void odotusValmistelulta() { m_odotus = true; }
     void naytaPaaikkuna()
     {
         if (m_piilossa && m_i.paaikkuna)
@@ -137,13 +179,12 @@ bool odotaMuunnin(const platform::Services& p, platform::RunningProcess& muunnin
     return muunnin.isFinished() && muunnin.exitCode() == 0;
 }
 
-// The shell's "open": 2 when the file is not there, above 32 when it opened, another code else.
-enum class Avaus { EiTiedostoa, Avattu, Muu };
-Avaus avaa(platform::Shell& shell, const QString& polku)
+// The shell's "open": the file is not there, it opened, or the opener failed.
+platform::OpenResult avaa(platform::Shell& shell, const QString& polku)
 {
     if (!QFileInfo::exists(polku))
-        return Avaus::EiTiedostoa;
-    return shell.openDocument(polku) ? Avaus::Avattu : Avaus::Muu;
+        return platform::OpenResult::NotFound;
+    return shell.openDocument(polku);
 }
 
 } // namespace
@@ -174,8 +215,12 @@ Tulos TeeRaportti(const platform::Services& palvelut, const QString& ohjelmanKan
     };
 
     // 1. Start.
-    tila(QStringLiteral("Tehdään raporttia, odota . . ."));
-    palautus.odotus();
+    if (asetukset.valmisteluAloittaa) {
+        palautus.odotusValmistelulta();
+    } else {
+        tila(QStringLiteral("Tehdään raporttia, odota . . ."));
+        palautus.odotus();
+    }
     palautus.raporttitilaPaalle();
 
     const QString kansio = ohjelmanKansio + QStringLiteral("/temp");
@@ -200,8 +245,7 @@ Tulos TeeRaportti(const platform::Services& palvelut, const QString& ohjelmanKan
             return virhe(QStringLiteral("Raporttikansiota ei voitu luoda:\r\n") + QDir::toNativeSeparators(kansio));
         // 4. The name and the time text.
         const QDateTime t1 = palvelut.clock->now();
-        htmlPolku = kansio + QLatin1Char('/') + turvallinenNimi(asetukset.nimenAlku) + leimaTiedostonimeen(t1) +
-            QStringLiteral(".html");
+        htmlPolku = kansio + QLatin1Char('/') + htmlTiedostonimi(asetukset, t1);
         const QString aika = aikateksti(asetukset.kaksiKellonLukua ? palvelut.clock->now() : t1);
         // 5. The envelope.
         if (!tiedosto.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -276,30 +320,36 @@ Tulos TeeRaportti(const platform::Services& palvelut, const QString& ohjelmanKan
             palvelut.pump->processEvents();
         }
         // 13. Opening the page.
-        const Avaus a = sivuValmis() ? avaa(*palvelut.shell, htmlPolku) : Avaus::EiTiedostoa;
-        if (a == Avaus::EiTiedostoa) {
+        const auto eiAuki = [&] {
+            viestit.tell(Icon::Information, QString(), tuote::nimi() + QStringLiteral(" ei saanut raporttia auki."),
+                         isa());
+            tila(valmis);
+            return Tulos::EiAuki;
+        };
+        const platform::OpenResult a = sivuValmis() ? avaa(*palvelut.shell, htmlPolku) : platform::OpenResult::NotFound;
+        if (a == platform::OpenResult::NotFound) {
             viestit.tell(Icon::Information, QString(),
                          QStringLiteral("XML --> HTML muunnos ei onnistunut. Raportin luominen epäonnistui. \r\n"
                                         "Yritetään avata raportti ilman muunnosta."),
                          isa());
-            tulos = Tulos::XmlAvattu;
-            if (avaa(*palvelut.shell, xmlPolku) == Avaus::EiTiedostoa) {
+            const platform::OpenResult x = avaa(*palvelut.shell, xmlPolku);
+            if (x == platform::OpenResult::NotFound) {
                 viestit.tell(
                     Icon::Warning, QString(),
                     QStringLiteral(
                         "Raportin tarvitsemaa xml-tiedostoa ei löytynyt.\r\nRaportin teko/näyttö ei onnistunut."),
                     isa());
-                tulos = Tulos::EiLoytynyt;
+                tila(valmis);
+                return Tulos::EiLoytynyt;
             }
+            // The user was told the raw XML would open: an opener that fails on it says so too.
+            if (x == platform::OpenResult::Failed)
+                return eiAuki();
             tila(valmis);
-            return tulos;
+            return Tulos::XmlAvattu;
         }
-        if (a == Avaus::Muu) {
-            viestit.tell(Icon::Information, QString(),
-                         basVersalo::tuotenimi() + QStringLiteral(" ei saanut raporttia auki."), isa());
-            tila(valmis);
-            return Tulos::EiAuki;
-        }
+        if (a == platform::OpenResult::Failed)
+            return eiAuki();
         tulos = Tulos::Avattu;
     }
     // 15. The clean-up; its failures are ignored.

@@ -17,7 +17,14 @@ struct Asetukset {
     QString juuri; // root element, also named in the DOCTYPE line
     QString otsikonLoppu; // follows the product name in <title>
     QString otsikko; // <otsikko>
-    QString nimenAlku; // first part of the HTML file name; made safe for a file name here
+    QString nimenAlku; // first part of the HTML file name
+    // A name from the data inside the HTML file name (a team's) and the text after it. The whole
+    // is made safe for a file name here, and the data's name is shortened when the file name
+    // would pass the file system's limit.
+    QString nimenTieto, nimenLoppu;
+    // The report's preparation makes the start step itself, after a question it may ask: the
+    // sequence leaves the status text and the hourglass to it.
+    bool valmisteluAloittaa = false;
     // The standings and the form table read the clock again for the time text.
     bool kaksiKellonLukua = false;
     // The played matches and the team statistics write <luontiaika> after the body.
@@ -59,9 +66,9 @@ enum class Tulos {
     EiKaynnistynyt,
     EiNaytetty, // the user answered No
     Avattu,
-    XmlAvattu, // the conversion failed; the raw XML was offered
-    EiLoytynyt,
-    EiAuki,
+    XmlAvattu, // the conversion failed; the raw XML was opened instead
+    EiLoytynyt, // neither the page nor the raw XML was there
+    EiAuki, // the opener failed on the page, or on the raw XML offered instead
 };
 
 // The parameters of the played-matches report and of a team's statistics report.
@@ -74,6 +81,13 @@ QString aikateksti(const QDateTime& t);
 // A name that stays one plain file name in temp/: / \ : * ? " < > | and control characters
 // become "_", and so does a leading ".".
 QString turvallinenNimi(const QString& nimi);
+
+// The longest file name the file system takes, in bytes (the names are UTF-8).
+constexpr int kTiedostonimenTavuraja = 255;
+// The HTML file's name for a report made at t: the safe form of the name's parts, the stamp and
+// ".html". When it would be longer than the limit, the data's name loses whole characters from
+// its end until it fits; the stamp stays whole, so reports of different seconds keep apart.
+QString htmlTiedostonimi(const Asetukset& asetukset, const QDateTime& t);
 
 // The longest wait for the processor, in seconds.
 constexpr int kMuuntimenOdotusSekunteina = 30;

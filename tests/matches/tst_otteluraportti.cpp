@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTest>
 
+Q_DECLARE_METATYPE(std::optional<platform::Answer>)
+
 namespace {
 
 QString aika(int paiva)
@@ -91,6 +93,9 @@ private slots:
     void question_data();
     void question();
     void pairingCountTakesEveryMatch();
+    void questionBeforeTheStart_data();
+    void questionBeforeTheStart();
+    void reportSequenceStartsAfterTheQuestion();
     void emptyFilterGivesEmptyMatchList();
 };
 
@@ -232,6 +237,102 @@ void TestOtteluraportti::pairingCountTakesEveryMatch()
     // Practice matches count, and so do the matches of other teams of the pairing only.
     QCOMPARE(matches::parinOttelut(p.env.db(), p.koti, p.vieras), qint64(5));
     QCOMPARE(matches::parinOttelut(p.env.db(), p.vieras, p.koti), qint64(0));
+}
+
+namespace {
+// What the preparation and the sequence did to the windows and the user, in order.
+struct Kirjaus {
+    QStringList tapahtumat;
+    raportti::Ikkuna ikkuna;
+    explicit Kirjaus(fixture::Environment& env, int laatikoita = 1)
+    {
+        ikkuna.asetaTila = [this](const QString& t) { tapahtumat << QStringLiteral("tila: ") + t; };
+        ikkuna.odotusosoitin = [this](bool on) { tapahtumat << (on ? "tiimalasi" : "osoitin"); };
+        ikkuna.paaikkuna = [this](bool on) { tapahtumat << (on ? "paaikkuna esiin" : "paaikkuna piiloon"); };
+        for (int i = 0; i < laatikoita; ++i)
+            env.fakes.messages.onNextBox([this] { tapahtumat << QStringLiteral("kysymys"); });
+    }
+};
+const QString kTehdaan = QStringLiteral("tila: Tehdään raporttia, odota . . .");
+} // namespace
+
+// The pairing holds five matches. The question whether all of them go in comes first, with the
+// main window hidden; only then the status and the hourglass, and the query last.
+void TestOtteluraportti::questionBeforeTheStart_data()
+{
+    QTest::addColumn<int>("raja");
+    QTest::addColumn<bool>("joukkue");
+    QTest::addColumn<std::optional<platform::Answer>>("vastaus");
+    QTest::addColumn<QStringList>("tapahtumat");
+    const QStringList kysyen{"paaikkuna piiloon", "kysymys", kTehdaan, "tiimalasi"};
+    const QStringList kysymatta{kTehdaan, "tiimalasi"};
+    QTest::newRow("more than the limit, Yes")
+        << 3 << false << std::optional(platform::Answer::Yes) << kysyen + QStringList{"kysely: kaikki"};
+    QTest::newRow("more than the limit, No")
+        << 3 << false << std::optional(platform::Answer::No) << kysyen + QStringList{"kysely: luetut"};
+    QTest::newRow("as many as the limit")
+        << 5 << false << std::optional<platform::Answer>() << kysymatta + QStringList{"kysely: luetut"};
+    QTest::newRow("a team chosen") << 3 << true << std::optional<platform::Answer>()
+                                   << kysymatta + QStringList{"kysely: luetut"};
+    QTest::newRow("no limit") << 0 << false << std::optional<platform::Answer>()
+                              << kysymatta + QStringList{"kysely: luetut"};
+}
+
+void TestOtteluraportti::questionBeforeTheStart()
+{
+    QFETCH(int, raja);
+    QFETCH(bool, joukkue);
+    QFETCH(std::optional<platform::Answer>, vastaus);
+    QFETCH(QStringList, tapahtumat);
+    Pari p;
+    p.env.bas.giLuettujenotteluidenlkm = qint16(raja);
+    Kirjaus k(p.env);
+    if (vastaus)
+        p.env.fakes.messages.answer(*vastaus);
+    matches::RaportinSuodatin s;
+    s.kotiLiiga = p.koti;
+    s.vierasLiiga = p.vieras;
+    s.joukkueValittu = joukkue;
+    bool piilotettu = false;
+    const bool kaikki = matches::valmisteleRaportti(p.env.bas, s, k.ikkuna, piilotettu, [&k](bool kaikki) {
+        k.tapahtumat << (kaikki ? QStringLiteral("kysely: kaikki") : QStringLiteral("kysely: luetut"));
+    });
+    QCOMPARE(k.tapahtumat, tapahtumat);
+    QCOMPARE(kaikki, vastaus == platform::Answer::Yes);
+    QCOMPARE(piilotettu, vastaus.has_value());
+    if (vastaus) {
+        const fakes::ShownBox b = p.env.fakes.messages.shown().value(0);
+        QCOMPARE(b.icon, platform::Icon::Question);
+        QCOMPARE(b.title, QString());
+        QCOMPARE(b.text,
+                 QStringLiteral("Liigassa on enemmän pelattuja otteluita kuin ruudulle on luettu. \r\n"
+                                "Haluatko sisällyttää kaikki liigan ottelut raporttiin?"));
+        QCOMPARE(b.buttons, platform::Buttons::YesNo);
+    }
+    p.env.fakes.messages.clear();
+}
+
+// The whole report: the sequence puts up no status or hourglass of its own before the question,
+// and turns the preparation's hourglass off at its end.
+void TestOtteluraportti::reportSequenceStartsAfterTheQuestion()
+{
+    Pari p;
+    p.env.bas.giLuettujenotteluidenlkm = 3;
+    Kirjaus k(p.env, 2);
+    k.ikkuna.valmistelu = [&](bool& piilotettu) {
+        matches::RaportinSuodatin s;
+        s.kotiLiiga = p.koti;
+        s.vierasLiiga = p.vieras;
+        return matches::valmisteleRaportti(p.env.bas, s, k.ikkuna, piilotettu, [](bool) {}), true;
+    };
+    p.env.fakes.messages.answerAll({platform::Answer::Yes, platform::Answer::No});
+    raportti::TeeRaportti(p.env.bas.palvelut, p.env.folder.path(), raportti::otteluraportti(), k.ikkuna,
+                          [](raportti::XmlOut&, const QString&, const QString&) { return true; });
+    QCOMPARE(k.tapahtumat,
+             (QStringList{"paaikkuna piiloon", "kysymys", kTehdaan, "tiimalasi", "osoitin", "tila: Valmis.", "kysymys",
+                          "tila: Valmis", "paaikkuna esiin"}));
+    QCOMPARE(p.env.fakes.processes.started().size(), 1);
+    p.env.fakes.messages.clear();
 }
 
 void TestOtteluraportti::emptyFilterGivesEmptyMatchList()

@@ -252,7 +252,9 @@ void TestSeams::registeredProgram()
     qputenv("XDG_DATA_HOME", data.toUtf8());
     qputenv("XDG_DATA_DIRS", (dir.path() + QStringLiteral("/none")).toUtf8());
     platform::QtProcessLauncher launcher;
-    platform::XdgShell shell(launcher);
+    platform::QtEventPump pump;
+    platform::SystemClock clock;
+    platform::XdgShell shell(launcher, pump, clock);
     const QString program = shell.programFor(QStringLiteral("text/html"));
     qputenv("PATH", oldPath);
     qputenv("XDG_DATA_HOME", oldData);

@@ -1,15 +1,20 @@
 #include "support/Fakes.h"
 
 #include "platform/db/DbError.h"
+#include "platform/os/RealServices.h"
 #include "reports/TeeRaportti.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 using platform::Answer;
 using platform::Icon;
+using Ending = fakes::FakeProcessLauncher::Ending;
+Q_DECLARE_METATYPE(std::optional<Ending>)
+Q_DECLARE_METATYPE(raportti::Tulos)
 
 namespace {
 
@@ -24,6 +29,7 @@ public:
     }
     bool isFinished() const override { return m_done; }
     int exitCode() const override { return 0; }
+    void letRunOn() override { }
 
 private:
     void step()
@@ -99,7 +105,10 @@ struct Ajo {
             return true;
         };
         // The processor writes the page when it ends.
-        f.processes.onRun = [](const fakes::FakeProcessLauncher::Started& s) { kirjoitaSivu(s.arguments.value(1)); };
+        f.processes.onRun = [](const fakes::FakeProcessLauncher::Started& s) {
+            if (s.program.endsWith(QStringLiteral("/xml/saxon")))
+                kirjoitaSivu(s.arguments.value(1));
+        };
     }
     static void kirjoitaSivu(const QString& polku)
     {
@@ -134,6 +143,11 @@ private slots:
     void failedRunTakesTheFallbackEvenWithAFile();
     void xmlMissingToo();
     void pageCannotBeOpened();
+    void rawXmlCannotBeOpened();
+    void openerOutcomes_data();
+    void openerOutcomes();
+    void openerOfAMissingFileIsNotStarted();
+    void openerStillRunningIsLeftToRunAfterAboutThreeSeconds();
     void waitsForTheProcessorBeforeDeleting();
     void hungProcessorIsWaitedForAtMostThirtySeconds();
     void folderCannotBeMade();
@@ -146,6 +160,8 @@ private slots:
     void clockReadTwice();
     void safeFileName_data();
     void safeFileName();
+    void longNameFitsTheFileSystem_data();
+    void longNameFitsTheFileSystem();
     void secondReportWhileOneRuns();
     void playedMatchesAndTeamStatisticsParameters();
     void preparationHidesTheMainWindow_data();
@@ -265,7 +281,7 @@ void TestTeeRaportti::xmlMissingToo()
 void TestTeeRaportti::pageCannotBeOpened()
 {
     Ajo a;
-    a.f.shell.succeed = false;
+    a.f.shell.documentResults.enqueue(platform::OpenResult::Failed);
     a.f.messages.answer(Answer::Yes);
     QCOMPARE(a.aja(), raportti::Tulos::EiAuki);
     QCOMPARE(a.f.messages.texts(),
@@ -276,6 +292,135 @@ void TestTeeRaportti::pageCannotBeOpened()
     QCOMPARE(QFile::exists(a.xml()), true);
     QCOMPARE(a.tilat.last(), QStringLiteral("Valmis."));
     QCOMPARE(a.tapahtumat.last(), QStringLiteral("paaikkuna esiin"));
+}
+
+void TestTeeRaportti::rawXmlCannotBeOpened()
+{
+    Ajo a;
+    a.f.shell.documentResults.enqueue(platform::OpenResult::NotFound);
+    a.f.shell.documentResults.enqueue(platform::OpenResult::Failed);
+    a.f.messages.answer(Answer::Yes);
+    QCOMPARE(a.aja(), raportti::Tulos::EiAuki);
+    QCOMPARE(a.f.messages.texts(),
+             (QStringList{kysymys(a.html()), ilmanMuunnosta, QStringLiteral("Tarvanti ei saanut raporttia auki.")}));
+    QCOMPARE(a.f.messages.shown()[2].icon, Icon::Information);
+    QCOMPARE(a.f.shell.openedDocuments(), (QStringList{a.html(), a.xml()}));
+    QCOMPARE(QFile::exists(a.xml()), true);
+    QCOMPARE(a.tilat.last(), QStringLiteral("Valmis."));
+    QCOMPARE(a.tapahtumat.last(), QStringLiteral("paaikkuna esiin"));
+    QCOMPARE(a.f.processes.started().size(), 1);
+}
+
+// The desktop's opener run as the program runs it, through the process seam: how xdg-open ends
+// decides what the user is told, for the page and for the raw XML offered in its place.
+void TestTeeRaportti::openerOutcomes_data()
+{
+    QTest::addColumn<Ending>("sivu");
+    QTest::addColumn<std::optional<Ending>>("xml"); // the opener's end on the raw XML, when it is tried
+    QTest::addColumn<raportti::Tulos>("tulos");
+    QTest::addColumn<QStringList>("ilmoitukset"); // the boxes after the question
+    QTest::addColumn<bool>("xmlJaa");
+    QTest::addColumn<QString>("tila");
+    const std::optional<Ending> ei;
+    const QString eiAuki = QStringLiteral("Tarvanti ei saanut raporttia auki.");
+    const QString eiLoydy =
+        QStringLiteral("Raportin tarvitsemaa xml-tiedostoa ei löytynyt.\r\nRaportin teko/näyttö ei onnistunut.");
+    using T = raportti::Tulos;
+    QTest::newRow("page opened") << Ending{} << ei << T::Avattu << QStringList() << false << "Valmis";
+    QTest::newRow("page's opener runs on")
+        << Ending{true, 0, true} << ei << T::Avattu << QStringList() << false << "Valmis";
+    QTest::newRow("page not found") << Ending{true, 2} << std::optional(Ending{}) << T::XmlAvattu
+                                    << QStringList{ilmanMuunnosta} << true << "Valmis.";
+    QTest::newRow("page: bad arguments") << Ending{true, 1} << ei << T::EiAuki << QStringList{eiAuki} << true
+                                         << "Valmis.";
+    QTest::newRow("page: no tool for the desktop")
+        << Ending{true, 3} << ei << T::EiAuki << QStringList{eiAuki} << true << "Valmis.";
+    QTest::newRow("page: the tool failed")
+        << Ending{true, 4} << ei << T::EiAuki << QStringList{eiAuki} << true << "Valmis.";
+    QTest::newRow("page: opener killed") << Ending{true, -1} << ei << T::EiAuki << QStringList{eiAuki} << true
+                                         << "Valmis.";
+    QTest::newRow("page: opener missing")
+        << Ending{false} << ei << T::EiAuki << QStringList{eiAuki} << true << "Valmis.";
+    QTest::newRow("xml's opener runs on") << Ending{true, 2} << std::optional(Ending{true, 0, true}) << T::XmlAvattu
+                                          << QStringList{ilmanMuunnosta} << true << "Valmis.";
+    QTest::newRow("xml not found") << Ending{true, 2} << std::optional(Ending{true, 2}) << T::EiLoytynyt
+                                   << QStringList{ilmanMuunnosta, eiLoydy} << true << "Valmis.";
+    QTest::newRow("xml: the tool failed") << Ending{true, 2} << std::optional(Ending{true, 4}) << T::EiAuki
+                                          << QStringList{ilmanMuunnosta, eiAuki} << true << "Valmis.";
+    QTest::newRow("xml: no tool for the desktop") << Ending{true, 2} << std::optional(Ending{true, 3}) << T::EiAuki
+                                                  << QStringList{ilmanMuunnosta, eiAuki} << true << "Valmis.";
+    QTest::newRow("xml: opener missing") << Ending{true, 2} << std::optional(Ending{false}) << T::EiAuki
+                                         << QStringList{ilmanMuunnosta, eiAuki} << true << "Valmis.";
+}
+
+void TestTeeRaportti::openerOutcomes()
+{
+    QFETCH(Ending, sivu);
+    QFETCH(std::optional<Ending>, xml);
+    QFETCH(raportti::Tulos, tulos);
+    QFETCH(QStringList, ilmoitukset);
+    QFETCH(bool, xmlJaa);
+    QFETCH(QString, tila);
+    Ajo a;
+    platform::XdgShell shell(a.f.processes, a.f.pump, a.f.clock);
+    a.palvelut.shell = &shell;
+    a.f.pump.onPump = [&a] { a.f.clock.current = a.f.clock.current.addSecs(1); };
+    const QString opener = QStringLiteral("xdg-open");
+    a.f.processes.script(opener, sivu);
+    if (xml)
+        a.f.processes.script(opener, *xml);
+    a.f.messages.answer(Answer::Yes);
+    QCOMPARE(a.aja(), tulos);
+    QCOMPARE(a.f.messages.texts(), QStringList{kysymys(a.html())} + ilmoitukset);
+    for (qsizetype i = 1; i < a.f.messages.shown().size(); ++i)
+        QCOMPARE(a.f.messages.shown()[i].icon,
+                 a.f.messages.shown()[i].text.startsWith(QStringLiteral("Raportin ")) ? Icon::Warning
+                                                                                      : Icon::Information);
+    const auto& ajetut = a.f.processes.started();
+    QCOMPARE(ajetut.size(), xml ? 3 : 2);
+    QCOMPARE(ajetut[1].program, opener);
+    QCOMPARE(ajetut[1].arguments, QStringList{a.html()});
+    QCOMPARE(ajetut[1].detached, false);
+    QCOMPARE(ajetut[1].leftRunning, sivu.runsOn);
+    if (xml) {
+        QCOMPARE(ajetut[2].program, opener);
+        QCOMPARE(ajetut[2].arguments, QStringList{a.xml()});
+        QCOMPARE(ajetut[2].leftRunning, xml->runsOn);
+    }
+    QCOMPARE(QFile::exists(a.xml()), xmlJaa);
+    QCOMPARE(QFile::exists(a.html()), true);
+    QCOMPARE(a.tilat.last(), tila);
+    QCOMPARE(a.tapahtumat.last(),
+             tulos == raportti::Tulos::Avattu ? QStringLiteral("kohdistus") : QStringLiteral("paaikkuna esiin"));
+}
+
+void TestTeeRaportti::openerOfAMissingFileIsNotStarted()
+{
+    fakes::FakeServices f;
+    platform::XdgShell shell(f.processes, f.pump, f.clock);
+    QTemporaryDir dir;
+    QCOMPARE(shell.openDocument(dir.path() + QStringLiteral("/Sarjataulukko-14122026_153005.html")),
+             platform::OpenResult::NotFound);
+    QCOMPARE(f.processes.started().size(), 0);
+}
+
+// Some desktops' openers stay until the browser closes: after about three seconds the report goes
+// on and the opener keeps running.
+void TestTeeRaportti::openerStillRunningIsLeftToRunAfterAboutThreeSeconds()
+{
+    fakes::FakeServices f;
+    platform::XdgShell shell(f.processes, f.pump, f.clock);
+    f.pump.onPump = [&f] { f.clock.current = f.clock.current.addMSecs(500); };
+    QTemporaryDir dir;
+    const QString sivu = dir.path() + QStringLiteral("/sivu.html");
+    QFile h(sivu);
+    QVERIFY(h.open(QIODevice::WriteOnly));
+    h.close();
+    f.processes.script(QStringLiteral("xdg-open"), Ending{true, 0, true});
+    QCOMPARE(shell.openDocument(sivu), platform::OpenResult::Opened);
+    QCOMPARE(f.pump.calls, 6);
+    QCOMPARE(f.processes.started().size(), 1);
+    QCOMPARE(f.processes.started()[0].leftRunning, true);
 }
 
 void TestTeeRaportti::waitsForTheProcessorBeforeDeleting()
@@ -462,6 +607,49 @@ void TestTeeRaportti::safeFileName()
              a.P + QStringLiteral("/temp/") + nimi + QStringLiteral("14122026_153005.html"));
 }
 
+void TestTeeRaportti::longNameFitsTheFileSystem_data()
+{
+    QTest::addColumn<QString>("joukkue");
+    QTest::addColumn<QString>("nimi"); // the team's part of the page's name
+    const auto kertaa = [](const QString& s, int n) { return s.repeated(n); };
+    // "Tilasto(", ")-" and "14122026_153005.html" leave 225 bytes of the 255 to the team's name.
+    QTest::newRow("fits") << QStringLiteral("Kärpät") << QStringLiteral("Kärpät");
+    QTest::newRow("300 letters") << kertaa(QStringLiteral("A"), 300) << kertaa(QStringLiteral("A"), 225);
+    QTest::newRow("exactly the room") << kertaa(QStringLiteral("B"), 225) << kertaa(QStringLiteral("B"), 225);
+    QTest::newRow("two-byte letters") << QStringLiteral("ab") + kertaa(QStringLiteral("ä"), 200)
+                                      << QStringLiteral("ab") + kertaa(QStringLiteral("ä"), 111);
+    QTest::newRow("four-byte characters") << kertaa(QStringLiteral("🏒"), 100) << kertaa(QStringLiteral("🏒"), 56);
+    QTest::newRow("combining marks") << QStringLiteral("x") + kertaa(QStringLiteral("e\u0301"), 100)
+                                     << QStringLiteral("x") + kertaa(QStringLiteral("e\u0301"), 74);
+    QTest::newRow("reserved characters") << kertaa(QStringLiteral("A/"), 150)
+                                         << kertaa(QStringLiteral("A_"), 112) + QStringLiteral("A");
+    // Two bytes each as typed, one as "_": the safe form is what is measured.
+    QTest::newRow("controls") << kertaa(QStringLiteral("\u0085"), 200) << kertaa(QStringLiteral("_"), 200);
+}
+
+// Every name the sequence writes stays within the file system's limit, whole characters only, and
+// the processor can write the page under it.
+void TestTeeRaportti::longNameFitsTheFileSystem()
+{
+    QFETCH(QString, joukkue);
+    QFETCH(QString, nimi);
+    Ajo a;
+    a.asetukset = raportti::tilastoraportti(joukkue);
+    a.f.messages.answerAll({Answer::No, Answer::No});
+    QCOMPARE(a.aja(), raportti::Tulos::EiNaytetty);
+    a.f.clock.current = a.f.clock.current.addSecs(1);
+    QCOMPARE(a.aja(), raportti::Tulos::EiNaytetty);
+    const auto& ajetut = a.f.processes.started();
+    QCOMPARE(ajetut.size(), 2);
+    const QString eka = ajetut[0].arguments.value(1), toka = ajetut[1].arguments.value(1);
+    QCOMPARE(QFileInfo(eka).fileName(), QStringLiteral("Tilasto(") + nimi + QStringLiteral(")-14122026_153005.html"));
+    QCOMPARE(QFileInfo(toka).fileName(), QStringLiteral("Tilasto(") + nimi + QStringLiteral(")-14122026_153006.html"));
+    QVERIFY(QFileInfo(eka).fileName().toUtf8().size() <= 255);
+    QCOMPARE(QFileInfo(eka).absolutePath(), a.P + QStringLiteral("/temp"));
+    QVERIFY(QFile::exists(eka));
+    QVERIFY(QFile::exists(toka));
+}
+
 void TestTeeRaportti::secondReportWhileOneRuns()
 {
     Ajo a;
@@ -480,6 +668,8 @@ void TestTeeRaportti::playedMatchesAndTeamStatisticsParameters()
     QCOMPARE(o.otsikonLoppu, QStringLiteral(" -ottelulistaus"));
     QCOMPARE(o.otsikko, QStringLiteral("Raportti pelatuista otteluista"));
     QCOMPARE(o.nimenAlku, QStringLiteral("Ottelut-"));
+    QCOMPARE(o.nimenTieto, QString());
+    QCOMPARE(o.valmisteluAloittaa, true);
     QCOMPARE(o.kaksiKellonLukua, false);
     QCOMPARE(o.luontiaikaRungonJalkeen, true);
     QCOMPARE(o.piilotaPaaikkunaKunKaynnistyi, false);
@@ -490,7 +680,11 @@ void TestTeeRaportti::playedMatchesAndTeamStatisticsParameters()
     QCOMPARE(t.juuri, QStringLiteral("Versalo_tilastot"));
     QCOMPARE(t.otsikonLoppu, QStringLiteral(" -tilastolistaus"));
     QCOMPARE(t.otsikko, QStringLiteral("Raportti joukkueen tilastoista"));
-    QCOMPARE(t.nimenAlku, QStringLiteral("Tilasto(Kärpät)-"));
+    QCOMPARE(t.nimenAlku, QStringLiteral("Tilasto("));
+    QCOMPARE(t.nimenTieto, QStringLiteral("Kärpät"));
+    QCOMPARE(t.nimenLoppu, QStringLiteral(")-"));
+    QCOMPARE(raportti::htmlTiedostonimi(t, QDateTime(QDate(2026, 12, 14), QTime(15, 30, 5))),
+             QStringLiteral("Tilasto(Kärpät)-14122026_153005.html"));
     QCOMPARE(t.kaksiKellonLukua, false);
     QCOMPARE(t.luontiaikaRungonJalkeen, true);
     QCOMPARE(t.piilotaPaaikkunaKunKaynnistyi, true);
@@ -498,6 +692,7 @@ void TestTeeRaportti::playedMatchesAndTeamStatisticsParameters()
     QCOMPARE(t.eiKaynnistynytTeksti, QStringLiteral("XML -> HTML muunnos ei onnistunut!"));
     QCOMPARE(t.siivousTila, QStringLiteral("Valmis."));
     QCOMPARE(t.osoitinNormaaliksiSuljettaessa, false);
+    QCOMPARE(t.valmisteluAloittaa, false);
 }
 
 void TestTeeRaportti::preparationHidesTheMainWindow_data()
@@ -506,15 +701,15 @@ void TestTeeRaportti::preparationHidesTheMainWindow_data()
     QTest::addColumn<bool>("kaynnistyy");
     QTest::addColumn<QStringList>("tapahtumat");
     QTest::addColumn<QStringList>("ilmoitukset"); // the boxes with only OK, in order
-    QTest::newRow("answered No") << true << true << QStringList{"odotus",  "paaikkuna piiloon", "suljettu",
-                                                                "osoitin", "paaikkuna esiin",   "kohdistus"}
+    QTest::newRow("answered No") << true << true << QStringList{"paaikkuna piiloon", "odotus",          "suljettu",
+                                                                "osoitin",           "paaikkuna esiin", "kohdistus"}
                                  << QStringList();
     QTest::newRow("processor missing") << true << false
-                                       << QStringList{"odotus", "paaikkuna piiloon", "suljettu", "osoitin",
+                                       << QStringList{"paaikkuna piiloon", "odotus", "suljettu", "osoitin",
                                                       "paaikkuna esiin"}
                                        << QStringList{"XML->HTML muunnos ei onnistunut!"};
     QTest::newRow("preparation stops") << false << true
-                                       << QStringList{"odotus", "paaikkuna piiloon", "osoitin", "paaikkuna esiin"}
+                                       << QStringList{"paaikkuna piiloon", "odotus", "osoitin", "paaikkuna esiin"}
                                        << QStringList();
 }
 
@@ -527,9 +722,12 @@ void TestTeeRaportti::preparationHidesTheMainWindow()
     Ajo a;
     a.asetukset = raportti::otteluraportti();
     a.ikkuna.raporttitila = {};
+    // As the played matches' preparation: its question with the main window hidden, then the start.
     a.ikkuna.valmistelu = [&a, jatka](bool& piilotettu) {
         a.ikkuna.paaikkuna(false);
         piilotettu = true;
+        a.ikkuna.asetaTila(QStringLiteral("Tehdään raporttia, odota . . ."));
+        a.ikkuna.odotusosoitin(true);
         return jatka;
     };
     a.ikkuna.tiedostoSuljettu = [&a] { a.tapahtumat << "suljettu"; };
@@ -540,6 +738,9 @@ void TestTeeRaportti::preparationHidesTheMainWindow()
         a.f.messages.expectOk(teksti);
     a.aja();
     QCOMPARE(a.tapahtumat, tapahtumat);
+    // The status of the start is the preparation's alone.
+    QCOMPARE(a.tilat.count(QStringLiteral("Tehdään raporttia, odota . . .")), 1);
+    QCOMPARE(a.tilat.first(), QStringLiteral("Tehdään raporttia, odota . . ."));
     QCOMPARE(a.f.processes.started().size(), jatka ? 1 : 0);
     a.f.checkDrained();
 }
@@ -556,7 +757,7 @@ void TestTeeRaportti::preparationFailsAfterHidingTheMainWindow()
     };
     QCOMPARE(a.aja(), raportti::Tulos::Virhe);
     // The box comes with the main window back.
-    QCOMPARE(a.tapahtumat, (QStringList{"odotus", "paaikkuna piiloon", "osoitin", "paaikkuna esiin"}));
+    QCOMPARE(a.tapahtumat, (QStringList{"paaikkuna piiloon", "osoitin", "paaikkuna esiin"}));
     QCOMPARE(a.f.messages.texts(),
              QStringList{QStringLiteral("Raportin tietoja ei voitu lukea:\r\nno such table: Ottelut")});
     QCOMPARE(a.f.processes.started().size(), 0);

@@ -1,5 +1,7 @@
 #include "Fakes.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QTest>
 
@@ -110,6 +112,8 @@ void FakeProcessLauncher::checkDone()
     m_checked = true;
     if (m_seen < m_started.size())
         failAtEnd(QStringLiteral("a process the test never looked at: %1").arg(m_started[m_seen].program));
+    else if (!m_scripted.isEmpty())
+        failAtEnd(QStringLiteral("a scripted start of %1 never came").arg(m_scripted.first().first));
 }
 
 FakeShell::~FakeShell()
@@ -136,6 +140,8 @@ void FakeShell::checkDone()
         failAtEnd(QStringLiteral("an address the test never looked at: %1").arg(m_urls[m_seenUrls]));
     else if (m_seenDocuments < m_documents.size())
         failAtEnd(QStringLiteral("a document the test never looked at: %1").arg(m_documents[m_seenDocuments]));
+    else if (!documentResults.isEmpty())
+        failAtEnd(QStringLiteral("%1 queued document results were left unused").arg(documentResults.size()));
 }
 
 QString FakeInputBoxes::ask(const QString& prompt, const QString& title, const QString& defaultText, QWidget*)
@@ -162,13 +168,24 @@ std::unique_ptr<platform::RunningProcess> FakeProcessLauncher::start(const QStri
                                                                      const QStringList& arguments)
 {
     m_started.append({program, arguments, false});
-    if (!canStart)
+    Ending e{canStart, exitCode, false};
+    const auto scripted = std::find_if(m_scripted.begin(), m_scripted.end(),
+                                       [&](const std::pair<QString, Ending>& p) { return p.first == program; });
+    if (scripted != m_scripted.end()) {
+        e = scripted->second;
+        m_scripted.erase(scripted);
+    }
+    if (!e.starts)
         return nullptr;
+    const qsizetype i = m_started.size() - 1;
     const Started s = m_started.last();
-    return std::make_unique<FakeRunningProcess>(exitCode, [this, s] {
-        if (onRun)
-            onRun(s);
-    });
+    return std::make_unique<FakeRunningProcess>(
+        e.exitCode,
+        [this, s] {
+            if (onRun)
+                onRun(s);
+        },
+        e.runsOn, [this, i] { m_started[i].leftRunning = true; });
 }
 
 bool FakeProcessLauncher::startDetached(const QString& program, const QStringList& arguments)

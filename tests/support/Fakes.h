@@ -92,26 +92,38 @@ private:
 
 class FakeRunningProcess : public platform::RunningProcess {
 public:
-    explicit FakeRunningProcess(int exitCode, std::function<void()> onFinish = {})
+    // runsOn: the process never ends, whatever the caller waits; letRun runs when the caller lets
+    // it run on.
+    explicit FakeRunningProcess(int exitCode, std::function<void()> onFinish = {}, bool runsOn = false,
+                                std::function<void()> letRun = {})
         : m_exit(exitCode),
-          m_onFinish(std::move(onFinish))
+          m_onFinish(std::move(onFinish)),
+          m_runsOn(runsOn),
+          m_letRun(std::move(letRun))
     {
     }
     bool waitForFinished(int) override
     {
         finish();
-        return true;
+        return !m_runsOn;
     }
     bool isFinished() const override
     {
         const_cast<FakeRunningProcess*>(this)->finish();
-        return true;
+        return !m_runsOn;
     }
     int exitCode() const override { return m_exit; }
+    void letRunOn() override
+    {
+        if (m_runsOn && m_letRun)
+            m_letRun();
+    }
 
 private:
     void finish()
     {
+        if (m_runsOn)
+            return;
         if (m_onFinish) {
             auto f = std::move(m_onFinish);
             m_onFinish = {};
@@ -120,6 +132,8 @@ private:
     }
     int m_exit;
     std::function<void()> m_onFinish;
+    bool m_runsOn;
+    std::function<void()> m_letRun;
 };
 
 class FakeProcessLauncher : public platform::ProcessLauncher {
@@ -129,6 +143,7 @@ public:
         QString program;
         QStringList arguments;
         bool detached;
+        bool leftRunning = false; // the caller let it run on after its wait
     };
     // The processes started so far; looking at them counts them as expected.
     const QList<Started>& started() const
@@ -141,11 +156,21 @@ public:
     int exitCode = 0;
     // Runs when a (non-detached) process "finishes": a test can write the output file here.
     std::function<void(const Started&)> onRun;
+    // How one start of a program ends.
+    struct Ending {
+        bool starts = true;
+        int exitCode = 0;
+        bool runsOn = false; // still running after every wait
+    };
+    // Queues how the next start of a program (named as it is started) ends. A program with nothing
+    // queued starts and ends as canStart and exitCode say; endings never used fail the test.
+    void script(const QString& program, Ending e) { m_scripted.append({program, e}); }
     std::unique_ptr<platform::RunningProcess> start(const QString& program, const QStringList& arguments) override;
     bool startDetached(const QString& program, const QStringList& arguments) override;
 
 private:
     QList<Started> m_started;
+    QList<std::pair<QString, Ending>> m_scripted;
     mutable qsizetype m_seen = 0;
     bool m_checked = false;
 };
@@ -164,7 +189,11 @@ public:
         m_seenDocuments = m_documents.size();
         return m_documents;
     }
+    // The answer of openUrl().
     bool succeed = true;
+    // The answers of the next openDocument() calls, in order; Opened when none is queued. Answers
+    // never used fail the test.
+    QQueue<platform::OpenResult> documentResults;
     // The answer of programFor(); a look-up that no test scripted fails the test.
     std::optional<QString> registeredProgram;
     bool openUrl(const QString& url) override
@@ -172,10 +201,10 @@ public:
         m_urls << url;
         return succeed;
     }
-    bool openDocument(const QString& path) override
+    platform::OpenResult openDocument(const QString& path) override
     {
         m_documents << path;
-        return succeed;
+        return documentResults.isEmpty() ? platform::OpenResult::Opened : documentResults.dequeue();
     }
     QString programFor(const QString& extension) override;
     void checkDone();

@@ -7,7 +7,6 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QUrl>
 
 #include <time.h>
 
@@ -33,17 +32,26 @@ public:
     ~QtRunningProcess() override
     {
         // Let a processor that still runs finish its file on its own.
-        if (m_p->state() != QProcess::NotRunning)
+        if (m_p && m_p->state() != QProcess::NotRunning)
             m_p->waitForFinished(30000);
     }
     bool waitForFinished(int msecs) override
     {
-        if (m_p->state() == QProcess::NotRunning)
+        if (!m_p || m_p->state() == QProcess::NotRunning)
             return true;
         return m_p->waitForFinished(msecs);
     }
-    bool isFinished() const override { return m_p->state() == QProcess::NotRunning; }
-    int exitCode() const override { return m_p->exitStatus() == QProcess::NormalExit ? m_p->exitCode() : -1; }
+    bool isFinished() const override { return !m_p || m_p->state() == QProcess::NotRunning; }
+    int exitCode() const override { return m_p && m_p->exitStatus() == QProcess::NormalExit ? m_p->exitCode() : -1; }
+    void letRunOn() override
+    {
+        if (!m_p || m_p->state() == QProcess::NotRunning)
+            return;
+        // A QProcess that goes kills its process: this one goes only once the process has ended
+        // (the event loop reaps it then), or never, when the program ends first.
+        QProcess* p = m_p.release();
+        QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
+    }
 
 private:
     std::unique_ptr<QProcess> m_p;
@@ -94,11 +102,32 @@ bool XdgShell::openUrl(const QString& url)
     return m_launcher.startDetached(QStringLiteral("xdg-open"), {url});
 }
 
-bool XdgShell::openDocument(const QString& path)
+OpenResult XdgShell::openDocument(const QString& path)
 {
     if (!QFileInfo::exists(path))
-        return false;
-    return m_launcher.startDetached(QStringLiteral("xdg-open"), {QUrl::fromLocalFile(path).toString()});
+        return OpenResult::NotFound;
+    // The path as it stands, not a file URL: a URL's blanks and letters outside ASCII would need
+    // escapes that not every desktop's tool undoes.
+    std::unique_ptr<RunningProcess> p =
+        m_launcher.start(QStringLiteral("xdg-open"), {QFileInfo(path).absoluteFilePath()});
+    if (!p)
+        return OpenResult::Failed;
+    const QDateTime raja = m_clock.now().addMSecs(kOpenerWaitMs);
+    while (!p->waitForFinished(50)) {
+        m_pump.processEvents();
+        if (m_clock.now() >= raja) {
+            p->letRunOn();
+            return OpenResult::Opened;
+        }
+    }
+    switch (p->exitCode()) {
+    case 0:
+        return OpenResult::Opened;
+    case 2:
+        return OpenResult::NotFound;
+    default:
+        return OpenResult::Failed;
+    }
 }
 
 QString XdgShell::programFor(const QString& mimeType)

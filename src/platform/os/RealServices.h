@@ -26,13 +26,27 @@ public:
 // xdg-open for addresses and documents; xdg-mime for the program registered for a type.
 class XdgShell : public Shell {
 public:
-    explicit XdgShell(ProcessLauncher& launcher) : m_launcher(launcher) { }
+    XdgShell(ProcessLauncher& launcher, EventPump& pump, Clock& clock)
+        : m_launcher(launcher),
+          m_pump(pump),
+          m_clock(clock)
+    {
+    }
     bool openUrl(const QString& url) override;
-    bool openDocument(const QString& path) override;
+    // xdg-open tells how it went by its exit status: 0 opened, 2 no such file, 1, 3 and 4 a
+    // failure (bad arguments, no tool for the desktop, the tool failed). Some desktops' tools stay
+    // until the document's program closes, so an opener still running after the wait has opened
+    // it, and runs on.
+    OpenResult openDocument(const QString& path) override;
     QString programFor(const QString& mimeType) override;
+
+    // How long openDocument waits for xdg-open, window events running.
+    static constexpr int kOpenerWaitMs = 3000;
 
 private:
     ProcessLauncher& m_launcher;
+    EventPump& m_pump;
+    Clock& m_clock;
 };
 
 // The registry stand-in: an INI file of groups "<root>/<key path>" with named values. It is only
