@@ -11,6 +11,15 @@ struct TilastoMitat {
     int kehysLeveys = 0, kehysKorkeus = 0; // each of the four content frames
 };
 TilastoMitat tilastoikkunanMitat(int W, int H, int tbrKorkeus);
+// The three frames of a result tab: their top and height in the content frame.
+constexpr int kTulosKehysYla = 720;
+constexpr int kTulosKehysKorkeus = 4575;
+// The least inner height at which the content frames hold the result tabs' frames whole; the
+// window opens at least that high.
+constexpr int tilastoikkunanKokoKorkeus(int tbrKorkeus)
+{
+    return kTulosKehysYla + kTulosKehysKorkeus + tbrKorkeus + 2000;
+}
 
 struct VertailuMitat {
     std::optional<int> leveys; // both choice frames and both charts

@@ -2,6 +2,9 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 void resizeLabels(QStringList& l, int n)
 {
@@ -85,4 +88,67 @@ QString ChartGrid::dataText(int r, int c) const
 {
     const auto v = data(r, c);
     return v ? QString::number(*v, 'g', 15) : QString(QLatin1String(""));
+}
+
+bool ChartGrid::allWhole() const
+{
+    return std::all_of(m_data.begin(), m_data.end(),
+                       [](const std::optional<double>& v) { return !v || std::trunc(*v) == *v; });
+}
+
+int ValueScale::tickCount() const
+{
+    return int(std::lround((max - min) / step)) + 1;
+}
+
+ValueScale valueScale(double low, double high, bool whole, int maxIntervals)
+{
+    low = std::min(low, 0.0);
+    high = std::max(high, 0.0);
+    if (high <= low)
+        high = low + 1;
+    maxIntervals = std::max(1, maxIntervals);
+    // Steps are compared with a little slack, so that a value a rounding error past a step does
+    // not take one more.
+    constexpr double kSlack = 1e-9;
+    const double raw = (high - low) / maxIntervals;
+    double potenssi = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = 0;
+    for (;; potenssi *= 10) {
+        for (const double m : {1.0, 2.0, 5.0})
+            if (m * potenssi >= raw * (1 - kSlack)) {
+                step = m * potenssi;
+                break;
+            }
+        if (step > 0)
+            break;
+    }
+    if (whole)
+        step = std::max(step, 1.0);
+    ValueScale s;
+    s.step = step;
+    s.min = std::floor(low / step + kSlack) * step;
+    s.max = std::ceil(high / step - kSlack) * step;
+    // Too many steps after rounding the ends outwards: the next larger step.
+    while (s.tickCount() - 1 > maxIntervals) {
+        const double m = std::round(step / std::pow(10.0, std::floor(std::log10(step) + kSlack)));
+        step *= m == 2 ? 2.5 : 2;
+        s.step = step;
+        s.min = std::floor(low / step + kSlack) * step;
+        s.max = std::ceil(high / step - kSlack) * step;
+    }
+    s.decimals = step >= 1 ? 0 : int(std::ceil(-std::log10(step) - kSlack));
+    return s;
+}
+
+QVector<int> labelledRows(int rows, int maxLabels)
+{
+    QVector<int> l;
+    if (rows <= 0)
+        return l;
+    maxLabels = std::max(1, maxLabels);
+    const int k = (rows + maxLabels - 1) / maxLabels;
+    for (int r = 1; r <= rows; r += k)
+        l << r;
+    return l;
 }

@@ -46,6 +46,9 @@ public:
     // The full decimal text of a point (15 significant digits), "" when it is empty.
     QString dataText(int r, int c) const;
 
+    // True when every point that is set holds a whole number (also when none is set).
+    bool allWhole() const;
+
     // Bumped at every change, so a view knows when to draw again.
     quint64 revision() const { return m_revision; }
 
@@ -61,3 +64,18 @@ private:
     QVector<std::optional<double>> m_data; // row-major
     quint64 m_revision = 0;
 };
+
+// The value axis a chart gets for values from `low` to `high`: a range from a multiple of the step
+// to a multiple of the step, taking in 0, with at most `maxIntervals` steps of 1, 2 or 5 times a
+// power of ten. Whole values get whole steps, so their labels read "10", not "10,0"; otherwise a
+// label has as many decimals as the step needs.
+struct ValueScale {
+    double min = 0, max = 1, step = 1;
+    int decimals = 0;
+    int tickCount() const;
+};
+ValueScale valueScale(double low, double high, bool whole, int maxIntervals);
+
+// The rows of a line chart whose labels its category axis shows: the first and every k-th after
+// it, k the smallest step that keeps them at most `maxLabels`.
+QVector<int> labelledRows(int rows, int maxLabels);

@@ -3,6 +3,7 @@
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QLegend>
 #include <QtCharts/QLineSeries>
@@ -39,23 +40,10 @@ QChart* uusiKaavio(const ChartGrid& g)
     return c;
 }
 
-void pylvaat(QChart* c, const ChartGrid& g)
+// The rows' labels made unique: an axis keeps one category per text, so a repeated label gets
+// trailing blanks.
+QStringList erillisetRivit(const ChartGrid& g)
 {
-    auto* sarja = new QBarSeries();
-    double alin = 0, ylin = 0;
-    for (int col = 1; col <= g.columnCount(); ++col) {
-        auto* joukko = new QBarSet(g.columnLabel(col));
-        joukko->setColor(KaavioNakyma::sarakkeenVari(col));
-        for (int r = 1; r <= g.rowCount(); ++r) {
-            const double v = g.data(r, col).value_or(0.0);
-            alin = std::min(alin, v);
-            ylin = std::max(ylin, v);
-            joukko->append(v);
-        }
-        sarja->append(joukko);
-    }
-    c->addSeries(sarja);
-    // Categories must be unique: a repeated row label gets trailing blanks.
     QStringList luokat;
     QSet<QString> nahdyt;
     for (int r = 1; r <= g.rowCount(); ++r) {
@@ -65,32 +53,39 @@ void pylvaat(QChart* c, const ChartGrid& g)
         nahdyt.insert(s);
         luokat << s;
     }
-    auto* x = new QBarCategoryAxis();
-    x->append(luokat);
-    c->addAxis(x, Qt::AlignBottom);
-    sarja->attachAxis(x);
-    auto* y = new QValueAxis();
-    if (ylin == alin)
-        ylin = alin + 1;
-    y->setRange(alin, ylin);
-    y->applyNiceNumbers();
-    c->addAxis(y, Qt::AlignLeft);
-    sarja->attachAxis(y);
+    return luokat;
 }
 
-void viivat(QChart* c, const ChartGrid& g)
+} // namespace
+
+void KaavioNakyma::pylvaat(QChart* c)
 {
-    const int rivit = std::max(1, g.rowCount());
-    auto* x = new QValueAxis();
-    if (rivit == 1)
-        x->setRange(0.5, 1.5);
-    else
-        x->setRange(1, rivit);
-    x->setTickType(QValueAxis::TicksDynamic);
-    x->setTickAnchor(1);
-    x->setTickInterval(std::max(1, int(std::ceil((rivit - 1) / 12.0))));
-    x->setLabelFormat(QStringLiteral("%d"));
-    double ylin = 0;
+    const ChartGrid& g = m_grid;
+    auto* sarja = new QBarSeries();
+    for (int col = 1; col <= g.columnCount(); ++col) {
+        auto* joukko = new QBarSet(g.columnLabel(col));
+        joukko->setColor(KaavioNakyma::sarakkeenVari(col));
+        for (int r = 1; r <= g.rowCount(); ++r) {
+            const double v = g.data(r, col).value_or(0.0);
+            m_alin = std::min(m_alin, v);
+            m_ylin = std::max(m_ylin, v);
+            joukko->append(v);
+        }
+        sarja->append(joukko);
+    }
+    c->addSeries(sarja);
+    auto* x = new QBarCategoryAxis();
+    x->append(erillisetRivit(g));
+    c->addAxis(x, Qt::AlignBottom);
+    sarja->attachAxis(x);
+    m_arvot = new QValueAxis();
+    c->addAxis(m_arvot, Qt::AlignLeft);
+    sarja->attachAxis(m_arvot);
+}
+
+void KaavioNakyma::viivat(QChart* c)
+{
+    const ChartGrid& g = m_grid;
     QList<QLineSeries*> sarjat;
     for (int col = 1; col <= g.columnCount(); ++col) {
         auto* s = new QLineSeries();
@@ -100,27 +95,57 @@ void viivat(QChart* c, const ChartGrid& g)
         for (int r = 1; r <= g.rowCount(); ++r)
             if (const auto v = g.data(r, col)) {
                 s->append(r, *v);
-                ylin = std::max(ylin, *v);
+                m_alin = std::min(m_alin, *v);
+                m_ylin = std::max(m_ylin, *v);
             }
         c->addSeries(s);
         sarjat << s;
     }
-    auto* y = new QValueAxis();
-    const int katto = std::max(1, int(std::ceil(ylin)));
-    y->setRange(0, katto);
-    y->setTickType(QValueAxis::TicksDynamic);
-    y->setTickAnchor(0);
-    y->setTickInterval(std::max(1, int(std::ceil(katto / 10.0))));
-    y->setLabelFormat(QStringLiteral("%d"));
-    c->addAxis(x, Qt::AlignBottom);
-    c->addAxis(y, Qt::AlignLeft);
+    // Row r stands at x = r; its label is the grid's row label, shown at the point itself.
+    m_rivit = new QCategoryAxis();
+    m_rivit->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    m_arvot = new QValueAxis();
+    c->addAxis(m_rivit, Qt::AlignBottom);
+    c->addAxis(m_arvot, Qt::AlignLeft);
     for (auto* s : sarjat) {
-        s->attachAxis(x);
-        s->attachAxis(y);
+        s->attachAxis(m_rivit);
+        s->attachAxis(m_arvot);
     }
 }
 
-} // namespace
+void KaavioNakyma::asetteleAkselit()
+{
+    const QFontMetricsF fm(font());
+    if (m_arvot) {
+        // Room for a label every three lines of text up the view.
+        const int valeja = std::clamp(int(height() / (3 * fm.height())), 2, 10);
+        const ValueScale s = valueScale(m_alin, m_ylin, m_grid.allWhole(), valeja);
+        m_arvot->setTickType(QValueAxis::TicksFixed);
+        m_arvot->setRange(s.min, s.max);
+        m_arvot->setTickCount(s.tickCount());
+        // With localised numbers Qt reads only a format with its precision given; "%d" gives
+        // every label empty.
+        m_arvot->setLabelFormat(QStringLiteral("%.%1f").arg(s.decimals));
+    }
+    if (m_rivit) {
+        const QStringList nimet = erillisetRivit(m_grid);
+        qreal pisin = 0;
+        for (const QString& n : nimet)
+            pisin = std::max(pisin, fm.horizontalAdvance(n));
+        // The plot has about two thirds of the width beside the value labels and the legend.
+        const int mahtuu = std::max(2, int(width() * 0.6 / (pisin + fm.height())));
+        for (const QString& l : m_rivit->categoriesLabels())
+            m_rivit->remove(l);
+        m_rivit->setStartValue(0);
+        for (const int r : labelledRows(int(nimet.size()), mahtuu))
+            m_rivit->append(nimet[r - 1], r);
+        const int n = std::max(1, m_grid.rowCount());
+        if (n == 1)
+            m_rivit->setRange(0.5, 1.5);
+        else
+            m_rivit->setRange(1, n);
+    }
+}
 
 KaavioNakyma::KaavioNakyma(QWidget* parent) : QChartView(parent)
 {
@@ -138,12 +163,16 @@ QColor KaavioNakyma::sarakkeenVari(int sarake)
 void KaavioNakyma::piirra()
 {
     QChart* uusi = uusiKaavio(m_grid);
+    m_arvot = nullptr;
+    m_rivit = nullptr;
+    m_alin = m_ylin = 0;
     if (m_grid.columnCount() > 0 && m_grid.rowCount() > 0) {
         if (m_grid.chartType() == ChartGrid::Line2d)
-            viivat(uusi, m_grid);
+            viivat(uusi);
         else
-            pylvaat(uusi, m_grid);
+            pylvaat(uusi);
     }
+    asetteleAkselit();
     // The view does not own the chart it shows: the old one goes once the new one is in.
     QChart* vanha = chart();
     m_perusreunat = uusi->margins();
@@ -155,6 +184,7 @@ void KaavioNakyma::piirra()
 void KaavioNakyma::resizeEvent(QResizeEvent* event)
 {
     QChartView::resizeEvent(event);
+    asetteleAkselit();
     asetteleSelite();
 }
 

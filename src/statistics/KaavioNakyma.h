@@ -3,7 +3,8 @@
 // properties and then call piirra(), which draws a fresh Qt chart from the grid. The legend is the
 // view's own: Qt's lays its entries out in one column and hides what does not fit, and a league's
 // sixteen teams do not fit a low chart. Ours takes as many columns as the height needs, at the
-// chart's right edge.
+// chart's right edge. The category axis shows the grid's row labels, the value axis a scale in
+// steps that its labels can name: whole numbers for whole values.
 #include "ChartGrid.h"
 
 #include <QColor>
@@ -12,6 +13,9 @@
 #include <QString>
 #include <QVector>
 #include <QtCharts/QChartView>
+
+class QCategoryAxis;
+class QValueAxis;
 
 class KaavioNakyma : public QChartView {
     Q_OBJECT
@@ -41,10 +45,19 @@ protected:
     void drawForeground(QPainter* painter, const QRectF& rect) override;
 
 private:
+    void pylvaat(QChart* c);
+    void viivat(QChart* c);
+    // Fits the axes' labels to the view's size: as many value steps as its height has room for,
+    // and on a line chart as many row labels as its width has room for.
+    void asetteleAkselit();
     // Lays the legend out for the view's size and keeps the chart's plot clear of it.
     void asetteleSelite();
 
     ChartGrid m_grid;
     QVector<Seliterivi> m_selite;
     QMargins m_perusreunat;
+    // The axes of the chart shown (the row axis only on a line chart) and the range of its values.
+    QValueAxis* m_arvot = nullptr;
+    QCategoryAxis* m_rivit = nullptr;
+    double m_alin = 0, m_ylin = 0;
 };

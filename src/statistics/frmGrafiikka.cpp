@@ -4,6 +4,7 @@
 #include "KaavioNakyma.h"
 #include "PointsCharts.h"
 #include "TilastoKanta.h"
+#include "Valintanapit.h"
 
 #include "core/Sovellus.h"
 #include "platform/ui/IkkunaOsat.h"
@@ -23,6 +24,8 @@
 
 using tilastot::PointsBars;
 using tilastot::PointsProgression;
+using tilastot::valitse;
+using tilastot::valittaessa;
 
 frmGrafiikka::frmGrafiikka(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmGrafiikka")), m_app(app) { }
 
@@ -87,8 +90,8 @@ QWidget* frmGrafiikka::createWidget()
     optEdistys = new QRadioButton(QStringLiteral("Edistys"), fraTyyppi);
     optEdistys->setObjectName(QStringLiteral("optEdistys"));
     optEdistys->setGeometry(twips::rect(240, 720, 1095, 255, dpi));
-    connect(optPisteet, &QRadioButton::clicked, this, [this] { optPisteet_Click(1); });
-    connect(optEdistys, &QRadioButton::clicked, this, [this] { optPisteet_Click(2); });
+    valittaessa(optPisteet, [this] { optPisteet_Click(1); });
+    valittaessa(optEdistys, [this] { optPisteet_Click(2); });
 
     auto* fraKotiVieras = new QGroupBox(QStringLiteral("Koti / Vieras"), keski);
     fraKotiVieras->setObjectName(QStringLiteral("fraKotiVieras"));
@@ -103,9 +106,9 @@ QWidget* frmGrafiikka::createWidget()
     optVieras = new QRadioButton(QStringLiteral("Vieras"), fraKotiVieras);
     optVieras->setObjectName(QStringLiteral("optVieras"));
     optVieras->setGeometry(twips::rect(240, 1080, 1095, 255, dpi));
-    connect(optKotiVieras, &QRadioButton::clicked, this, [this] { optKotiVieras_Click(1); });
-    connect(optKoti, &QRadioButton::clicked, this, [this] { optKotiVieras_Click(2); });
-    connect(optVieras, &QRadioButton::clicked, this, [this] { optKotiVieras_Click(3); });
+    valittaessa(optKotiVieras, [this] { optKotiVieras_Click(1); });
+    valittaessa(optKoti, [this] { optKotiVieras_Click(2); });
+    valittaessa(optVieras, [this] { optKotiVieras_Click(3); });
 
     msc = new KaavioNakyma(keski);
     msc->setObjectName(QStringLiteral("msc"));
@@ -149,10 +152,8 @@ void frmGrafiikka::AsetteleLomake()
 {
     liigat::sijoitaYlas(m_ikkuna);
     msc->move(liigat::px(m_ikkuna, 2000), liigat::px(m_ikkuna, 700));
-    optPisteet->setChecked(true);
-    optPisteet_Click(1);
-    optKotiVieras->setChecked(true);
-    optKotiVieras_Click(1);
+    valitse(optPisteet, [this] { optPisteet_Click(1); });
+    valitse(optKotiVieras, [this] { optKotiVieras_Click(1); });
 }
 
 void frmGrafiikka::LueJoukkuelista()

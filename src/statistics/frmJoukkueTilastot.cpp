@@ -26,11 +26,15 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
+
+#include <algorithm>
+#include <functional>
 
 using platform::Icon;
 using tilastot::TeamStatsCalc;
@@ -82,6 +86,22 @@ QGroupBox* kehys(QWidget* isa, const QString& otsikko, int x, int y, int w, int 
     f->setGeometry(twips::rect(x, y, w, h, dpi));
     return f;
 }
+
+// A latest-match list: a double-click anywhere on it asks to open a match, also on its blank
+// part or on the empty list, where it hits no line; the list's own signal comes only for a line.
+class Ottelulista : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    std::function<void(bool osuiRiviin)> kaksoisnapsautus;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        QListWidget::mouseDoubleClickEvent(e);
+        if (e->button() == Qt::LeftButton && kaksoisnapsautus)
+            kaksoisnapsautus(itemAt(e->position().toPoint()) != nullptr);
+    }
+};
 
 } // namespace
 
@@ -178,7 +198,7 @@ QWidget* frmJoukkueTilastot::createWidget()
     }
 
     const char* tilanne[3] = {"Tilanne", "Koti tilanne", "Vieras tilanne"};
-    const char* tilastot[3] = {"Tilastot", "Koti tilastot", "Vieras tilastot"};
+    const char* tilastoOtsikot[3] = {"Tilastot", "Koti tilastot", "Vieras tilastot"};
     const int rivit[7] = {360, 840, 1560, 2040, 3000, 3480, 3960};
     const char* vasenSelite[7] = {"Ottelut:", "Pisteet:", "Voitot:", "Häviöt:", "Maalit:", "Päästöt:", "+ / -"};
     const int vasenOffset[7] = {0, 1, 2, 4, 5, 6, 7};
@@ -193,8 +213,10 @@ QWidget* frmJoukkueTilastot::createWidget()
         otsikko->setFont(fontti("Times New Roman", 20.25, true, true));
         m_otsikot[g] = otsikko;
 
-        QGroupBox* vasen = kehys(f, QString::fromUtf8(tilanne[g]), 0, 720, 2895, 4575, dpi);
-        QGroupBox* oikea = kehys(f, QString::fromUtf8(tilastot[g]), 3120, 720, 3615, 4575, dpi);
+        QGroupBox* vasen = kehys(f, QString::fromUtf8(tilanne[g]), 0, tilastot::kTulosKehysYla, 2895,
+                                 tilastot::kTulosKehysKorkeus, dpi);
+        QGroupBox* oikea = kehys(f, QString::fromUtf8(tilastoOtsikot[g]), 3120, tilastot::kTulosKehysYla, 3615,
+                                 tilastot::kTulosKehysKorkeus, dpi);
         for (int r = 0; r < 7; ++r) {
             selite(vasen, QString::fromUtf8(vasenSelite[r]), 240, rivit[r], dpi);
             txtTilasto[19 * g + vasenOffset[r]] =
@@ -219,7 +241,7 @@ QWidget* frmJoukkueTilastot::createWidget()
             txtTilasto[19 * g + o]->hide();
         }
 
-        auto* viim = kehys(f, QString(), 6960, 720, 2895, 4575, dpi);
+        auto* viim = kehys(f, QString(), 6960, tilastot::kTulosKehysYla, 2895, tilastot::kTulosKehysKorkeus, dpi);
         viim->setObjectName(QStringLiteral("fraViim6") + (g == 0 ? QStringLiteral("_m") : liite));
         viim->setTitle(QString::fromUtf8(g == 0       ? "Kuusi viimeistä ottelua"
                                              : g == 1 ? "Kuusi viimeistä ottelua kotona"
@@ -235,11 +257,16 @@ QWidget* frmJoukkueTilastot::createWidget()
             laatikko(viim, QStringLiteral("txtTilasto_%1").arg(19 * g + 17), 0, 0, 100, 100, dpi, Qt::AlignCenter);
         txtTilasto[19 * g + 17]->hide();
         viiva(viim, 1560, 2895, dpi);
-        auto* lista = new QListWidget(viim);
+        auto* lista = new Ottelulista(viim);
         lista->setObjectName(QStringLiteral("lst6viim") + liite);
         lista->setFont(fontti("Courier New", 9));
         lista->setGeometry(twips::rect(120, g == 2 ? 1920 : 2040, 2655, 1635, dpi));
-        connect(lista, &QListWidget::itemDoubleClicked, this, [this] { AvaaValittuOttelu(); });
+        lista->kaksoisnapsautus = [this](bool osuiRiviin) {
+            if (osuiRiviin)
+                AvaaValittuOttelu();
+            else
+                eiValittuaOttelua();
+        };
         lst6viim[g] = lista;
         auto* avaa = new QPushButton(QStringLiteral("Avaa"), viim);
         avaa->setObjectName(QStringLiteral("cmdAvaaValittu6") + liite);
@@ -280,7 +307,12 @@ QWidget* frmJoukkueTilastot::createWidget()
 
     QStatusBar* stb = luoTilarivi(mw);
     mw->setStatusBar(stb);
-    mw->resize(twips::toPx(10875, dpi), twips::toPx(8265, dpi));
+    // The designed height left the result tabs' frames a strip short at the bottom: the window
+    // opens as high as they need under the menu bar.
+    const int korkeus = std::max(twips::toPx(8265, dpi),
+                                 mw->menuBar()->sizeHint().height() +
+                                     twips::toPx(tilastot::tilastoikkunanKokoKorkeus(kTbrKorkeus), dpi) + 1);
+    mw->resize(twips::toPx(10875, dpi), korkeus);
     new liigat::KokoVahti(mw, [this] { asettele(); });
     return mw;
 }
@@ -625,10 +657,15 @@ void frmJoukkueTilastot::AvaaValittuOttelu()
     QListWidget* lista = k >= 0 && k < 3 ? lst6viim[k] : nullptr;
     const int i = lista && !lista->selectedItems().isEmpty() ? lista->currentRow() : -1;
     if (i < 0 || i >= m_peliIdt.size()) {
-        m_app.viestit().tell(Icon::None, QString(), QStringLiteral("Valitse avattava ottelu."), m_ikkuna);
+        eiValittuaOttelua();
         return;
     }
     m_app.lomake<frmOttelu>().avaaOttelu(m_peliIdt[i]);
+}
+
+void frmJoukkueTilastot::eiValittuaOttelua()
+{
+    m_app.viestit().tell(Icon::None, QString(), QStringLiteral("Valitse avattava ottelu."), m_ikkuna);
 }
 
 void frmJoukkueTilastot::tbr_Click(int nappi)

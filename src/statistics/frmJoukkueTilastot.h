@@ -50,6 +50,8 @@ public:
     bool ValitseJoukkue();
     void AsetaOtsikot(const QString& sNimi);
     void AvaaValittuOttelu();
+    // The answer to an open request that names no line.
+    void eiValittuaOttelua();
 
 protected:
     QWidget* createWidget() override;

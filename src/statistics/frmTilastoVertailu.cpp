@@ -4,6 +4,7 @@
 #include "ComparisonValues.h"
 #include "KaavioNakyma.h"
 #include "TilastoKanta.h"
+#include "Valintanapit.h"
 
 #include "core/Sovellus.h"
 #include "platform/ui/FittedButton.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 
 using tilastot::ComparisonValues;
+using tilastot::valittaessa;
 
 namespace {
 
@@ -62,7 +64,7 @@ void levennaMahtumaan(QWidget* w, int oikeaReuna, double dpi)
 void rivitaMahtumaan(QRadioButton* o)
 {
     const int merkki = o->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, o) +
-                       o->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, o);
+        o->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, o);
     o->setText(fitCaption(o->text(), o->fontMetrics(), QSize(o->width() - merkki, o->height())));
 }
 
@@ -162,25 +164,28 @@ QWidget* frmTilastoVertailu::createWidget()
     stb->setFixedHeight(twips::toPx(315, dpi));
     mw->setStatusBar(stb);
 
-    connect(optYlaTaulu, &QRadioButton::clicked, this, [this] { PaivitaValinnat(); });
-    connect(optAlaTaulu, &QRadioButton::clicked, this, [this] { PaivitaValinnat(); });
-    connect(optTilasto, &QRadioButton::clicked, this,
-            [this] { valintaMuuttui([](TauluValinta& r) { r.Tyyppi = 0; }); });
-    connect(optLisaTilasto, &QRadioButton::clicked, this,
-            [this] { valintaMuuttui([](TauluValinta& r) { r.Tyyppi = 1; }); });
-    connect(optKotiVieras, &QRadioButton::clicked, this,
-            [this] { valintaMuuttui([](TauluValinta& r) { r.KotiVieras = 0; }); });
-    connect(optKoti, &QRadioButton::clicked, this,
-            [this] { valintaMuuttui([](TauluValinta& r) { r.KotiVieras = 1; }); });
-    connect(optVieras, &QRadioButton::clicked, this,
-            [this] { valintaMuuttui([](TauluValinta& r) { r.KotiVieras = 2; }); });
+    // The reset sets the chart choice too; that is no choice of the user's.
+    valittaessa(optYlaTaulu, [this] {
+        if (!mbPaivitetaan)
+            PaivitaValinnat();
+    });
+    valittaessa(optAlaTaulu, [this] {
+        if (!mbPaivitetaan)
+            PaivitaValinnat();
+    });
+    valittaessa(optTilasto, [this] { valintaMuuttui([](TauluValinta& r) { r.Tyyppi = 0; }); });
+    valittaessa(optLisaTilasto, [this] { valintaMuuttui([](TauluValinta& r) { r.Tyyppi = 1; }); });
+    valittaessa(optKotiVieras, [this] { valintaMuuttui([](TauluValinta& r) { r.KotiVieras = 0; }); });
+    valittaessa(optKoti, [this] { valintaMuuttui([](TauluValinta& r) { r.KotiVieras = 1; }); });
+    valittaessa(optVieras, [this] { valintaMuuttui([](TauluValinta& r) { r.KotiVieras = 2; }); });
     for (int i = 0; i < 14; ++i)
-        connect(optTilastoValinta[i], &QRadioButton::clicked, this,
-                [this, i] { valintaMuuttui([i](TauluValinta& r) { r.Tilasto = qint16(i); }); });
+        valittaessa(optTilastoValinta[i],
+                    [this, i] { valintaMuuttui([i](TauluValinta& r) { r.Tilasto = qint16(i); }); });
     for (int i = 0; i < 6; ++i)
-        connect(optLisaTilastoValinta[i], &QRadioButton::clicked, this,
-                [this, i] { valintaMuuttui([i](TauluValinta& r) { r.LisaTilasto = qint16(i); }); });
-    connect(chkPiilotaAlaTaulu, &QCheckBox::clicked, this, [this] { chkPiilotaAlaTaulu_Click(); });
+        valittaessa(optLisaTilastoValinta[i],
+                    [this, i] { valintaMuuttui([i](TauluValinta& r) { r.LisaTilasto = qint16(i); }); });
+    // The check box likewise follows its state, not the click.
+    connect(chkPiilotaAlaTaulu, &QCheckBox::toggled, this, [this] { chkPiilotaAlaTaulu_Click(); });
 
     mw->resize(twips::toPx(12030, dpi), twips::toPx(8895, dpi));
     new liigat::KokoVahti(mw, [this] { asettele(); });
@@ -242,11 +247,13 @@ void frmTilastoVertailu::AlustaValinnat()
     liigat::sijoitaYlas(m_ikkuna);
     fraValinta->move(liigat::px(m_ikkuna, 1800), 0);
     msc1->move(liigat::px(m_ikkuna, 1800), liigat::px(m_ikkuna, 1200));
-    // Setting the options from code raises no click: nothing is chosen or redrawn here.
+    // The reset's own settings are no choices: their handlers do nothing meanwhile.
+    mbPaivitetaan = true;
     optYlaTaulu->setChecked(true);
     optTilasto->setChecked(true);
     optKotiVieras->setChecked(true);
     optTilastoValinta[0]->setChecked(true);
+    mbPaivitetaan = false;
     mtYlaTaulu = TauluValinta{};
     mtAlaTaulu = TauluValinta{};
     fraValinta->setVisible(true);
@@ -376,8 +383,7 @@ bool frmTilastoVertailu::PaivitaGrafiikka()
 void frmTilastoVertailu::chkPiilotaAlaTaulu_Click()
 {
     if (chkPiilotaAlaTaulu->isChecked()) {
-        optYlaTaulu->setChecked(true);
-        PaivitaValinnat();
+        tilastot::valitse(optYlaTaulu, [this] { PaivitaValinnat(); });
         if (!isLoaded())
             return;
         optYlaTaulu->setEnabled(false);

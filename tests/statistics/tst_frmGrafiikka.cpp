@@ -1,3 +1,4 @@
+#include "KaavioAkselit.h"
 #include "TilastoTestiApu.h"
 
 #include "support/UiFixture.h"
@@ -5,6 +6,8 @@
 #include "statistics/KaavioNakyma.h"
 #include "statistics/frmGrafiikka.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -99,6 +102,9 @@ private slots:
     void shownForAnotherLeague();
     void closingStartsAfresh();
     void databaseFailureShowsOneBox();
+    void axesNameTheRowsAndWholePoints();
+    void optionsRedrawHoweverChosen_data();
+    void optionsRedrawHoweverChosen();
 };
 
 void TestFrmGrafiikka::opensWithNoTeamTicked()
@@ -209,6 +215,96 @@ void TestFrmGrafiikka::databaseFailureShowsOneBox()
     QVERIFY(k.env.fakes.messages.shown()[0].text.startsWith(QStringLiteral("Virhe: ")));
     QCOMPARE(kaavio(f).columnCount(), 0);
     QCOMPARE(f.isLoaded(), true);
+}
+
+// Both charts carry labels a reader can use: the progression's rows 1 … m+1 along the bottom, the
+// points up the side in whole numbers; the bars their one row "Pisteet".
+void TestFrmGrafiikka::axesNameTheRowsAndWholePoints()
+{
+    Kaaviot k;
+    suomeksi();
+    fixture::FormFont fontti;
+    auto& f = k.avaa();
+    auto* msc = fixture::find<KaavioNakyma>(f, QStringLiteral("msc"));
+    rasti(f, 0, true);
+    rasti(f, 1, true);
+    QCOMPARE(tilastotesti::luokkaAkseli(*msc), QStringList{QStringLiteral("Pisteet")});
+    QCOMPARE(tilastotesti::arvoAkseli(*msc), (QStringList{"0", "1", "2", "3"}));
+    valitse(f, "optEdistys");
+    QCOMPARE(tilastotesti::luokkaAkseli(*msc), (QStringList{"1@1", "2@2", "3@3"}));
+    QCOMPARE(tilastotesti::arvoAkseli(*msc), (QStringList{"0", "1", "2", "3"}));
+    valitse(f, "optKoti");
+    QCOMPARE(tilastotesti::luokkaAkseli(*msc), (QStringList{"1@1", "2@2"}));
+    QCOMPARE(tilastotesti::arvoAkseli(*msc), (QStringList{"0", "1", "2"}));
+}
+
+namespace {
+
+// The ways a user changes an option: the mouse, the keyboard (the arrow key moves the choice to
+// the next option of the frame), a program that sets it, and an assistive tool through the
+// accessibility interface, whose toggle gives no click.
+enum class Tapa { Hiiri, Nappaimisto, Ohjelma, Saavutettavuus };
+
+void vaihda(Lomake& f, const char* nyt, const char* uusi, Tapa tapa)
+{
+    auto* o = fixture::find<QRadioButton>(f, QLatin1String(uusi));
+    switch (tapa) {
+    case Tapa::Hiiri:
+        QTest::mouseClick(o, Qt::LeftButton);
+        break;
+    case Tapa::Nappaimisto: {
+        auto* edellinen = fixture::find<QRadioButton>(f, QLatin1String(nyt));
+        f.widget()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.widget()));
+        edellinen->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(edellinen, o->y() > edellinen->y() ? Qt::Key_Down : Qt::Key_Up);
+        break;
+    }
+    case Tapa::Ohjelma:
+        o->setChecked(true);
+        break;
+    case Tapa::Saavutettavuus: {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
+        QVERIFY(a && a->actionInterface());
+        QVERIFY(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        break;
+    }
+    }
+    QCOMPARE(o->isChecked(), true);
+}
+
+} // namespace
+
+void TestFrmGrafiikka::optionsRedrawHoweverChosen_data()
+{
+    QTest::addColumn<int>("tapa");
+    QTest::newRow("mouse") << int(Tapa::Hiiri);
+    QTest::newRow("keyboard") << int(Tapa::Nappaimisto);
+    QTest::newRow("program") << int(Tapa::Ohjelma);
+    QTest::newRow("accessibility") << int(Tapa::Saavutettavuus);
+}
+
+void TestFrmGrafiikka::optionsRedrawHoweverChosen()
+{
+    QFETCH(int, tapa);
+    Kaaviot k;
+    auto& f = k.avaa();
+    auto* msc = fixture::find<KaavioNakyma>(f, QStringLiteral("msc"));
+    rasti(f, 0, true);
+    vaihda(f, "optPisteet", "optEdistys", Tapa(tapa));
+    QCOMPARE(kaavio(f).chartType(), 3);
+    QCOMPARE(viiva(kaavio(f), 1), (QStringList{"0", "2", "3"}));
+    // The chart shown is the new one, not only its data.
+    QCOMPARE(msc->chart()->title(), QStringLiteral("Joukkueiden pisteiden kertymä"));
+    QCOMPARE(msc->chart()->series().size(), 1);
+    QCOMPARE(msc->chart()->series().first()->type(), QAbstractSeries::SeriesTypeLine);
+    vaihda(f, "optKotiVieras", "optKoti", Tapa(tapa));
+    QCOMPARE(viiva(kaavio(f), 1), (QStringList{"0", "2"}));
+    vaihda(f, "optEdistys", "optPisteet", Tapa(tapa));
+    QCOMPARE(pylvaat(kaavio(f)), QStringList{QStringLiteral("Alfa=2")});
+    QCOMPARE(msc->chart()->series().first()->type(), QAbstractSeries::SeriesTypeBar);
+    QCOMPARE(f.widget()->cursor().shape(), Qt::ArrowCursor);
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmGrafiikka)

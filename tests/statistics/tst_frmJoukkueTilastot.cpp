@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QComboBox>
+#include <QFrame>
 #include <QFile>
 #include <QTimer>
 #include <QToolBar>
@@ -126,6 +127,9 @@ private slots:
     void lowWindowKeepsItsFramesAt100();
     void reportOfWhatTheWindowShows();
     void reportWithoutMatchesAwayHasNoPointsPerMatch();
+    void doubleClickOnNoLine_data();
+    void doubleClickOnNoLine();
+    void framesStandWholeInTheirTabs();
 };
 
 namespace {
@@ -561,6 +565,68 @@ void TestFrmJoukkueTilastot::lowWindowKeepsItsFramesAt100()
     QCOMPARE(fixture::find<QWidget>(f, QStringLiteral("fraTilastot"))->height(), twips::toPx(100, dpi));
     QCOMPARE(fixture::find<QWidget>(f, QStringLiteral("fraTilastot_lisa"))->height(), twips::toPx(100, dpi));
     QCOMPARE(valilehdet(f, "tbs")->height(), twips::toPx(100, dpi));
+}
+
+void TestFrmJoukkueTilastot::doubleClickOnNoLine_data()
+{
+    QTest::addColumn<bool>("rivi");
+    QTest::newRow("empty list") << false;
+    QTest::newRow("blank part below the line") << true;
+}
+
+// A double-click that hits no line of the latest-match list asks for one, also while a line is
+// selected; nothing opens.
+void TestFrmJoukkueTilastot::doubleClickOnNoLine()
+{
+    QFETCH(bool, rivi);
+    Tilastot t;
+    if (rivi)
+        ottelu(t.env, t.sm, t.alfa, t.beta, 3, 1, kotivoitto(), QStringLiteral("2026-01-01 18:00:00"));
+    auto& f = t.avaa();
+    QListWidget* l = lista(f, "lst6viim");
+    QCOMPARE(l->count(), rivi ? 1 : 0);
+    if (rivi)
+        l->setCurrentRow(0);
+    const QPoint tyhja(l->viewport()->width() / 2, l->viewport()->height() - 4);
+    QVERIFY(!l->itemAt(tyhja));
+    t.env.fakes.messages.expectOk(QStringLiteral("Valitse avattava ottelu."));
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, tyhja);
+    QCOMPARE(t.env.fakes.messages.texts(), QStringList{QStringLiteral("Valitse avattava ottelu.")});
+    QCOMPARE(t.env.fakes.messages.shown()[0].icon, Icon::None);
+    QCOMPARE(t.env.app.lomake<frmOttelu>().isLoaded(), false);
+}
+
+// At the window's opening size every frame of every result tab lies whole inside its tab's
+// content, and what a frame holds lies inside its border, below its title.
+void TestFrmJoukkueTilastot::framesStandWholeInTheirTabs()
+{
+    fixture::FormFont fontti;
+    Tilastot t;
+    auto& f = t.avaa();
+    int kehyksia = 0;
+    for (const char* nimi : {"fraTilastot", "fraTilastot_koti", "fraTilastot_vieras", "fraTilastot_lisa"}) {
+        QWidget* sisalto = fixture::find<QWidget>(f, QLatin1String(nimi));
+        for (QGroupBox* g : sisalto->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+            ++kehyksia;
+            const QString kuka = QLatin1String(nimi) + QLatin1Char('/') + g->title();
+            QVERIFY2(sisalto->rect().contains(g->geometry()), qPrintable(kuka));
+            const QRect sisus = g->contentsRect();
+            QVERIFY2(sisus.top() >= g->fontMetrics().height(), qPrintable(kuka));
+            for (QWidget* w : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!w->isVisibleTo(g))
+                    continue;
+                // A dividing line runs across the frame from border to border.
+                auto* viiva = qobject_cast<QFrame*>(w);
+                const bool poikki = viiva && viiva->frameShape() == QFrame::HLine;
+                const QRect r = w->geometry();
+                QVERIFY2(r.top() >= sisus.top() && r.bottom() <= sisus.bottom(),
+                         qPrintable(kuka + QLatin1Char(' ') + w->objectName()));
+                QVERIFY2(poikki || (r.left() >= sisus.left() && r.right() <= sisus.right()),
+                         qPrintable(kuka + QLatin1Char(' ') + w->objectName()));
+            }
+        }
+    }
+    QCOMPARE(kehyksia, 3 * 3 + 6);
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmJoukkueTilastot)

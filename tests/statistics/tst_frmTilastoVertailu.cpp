@@ -1,3 +1,4 @@
+#include "KaavioAkselit.h"
 #include "TilastoTestiApu.h"
 
 #include "support/UiFixture.h"
@@ -5,6 +6,8 @@
 #include "statistics/KaavioNakyma.h"
 #include "statistics/frmTilastoVertailu.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -89,6 +92,10 @@ private slots:
     void activationPutsTheWindowBack();
     void toolbarAndMenuClose();
     void captionsShowWhole();
+    void axesCarryLabelsAReaderCanUse_data();
+    void axesCarryLabelsAReaderCanUse();
+    void choicesRedrawHoweverMade_data();
+    void choicesRedrawHoweverMade();
 };
 
 void TestFrmTilastoVertailu::opensWithWinsOnBothCharts()
@@ -309,6 +316,145 @@ void TestFrmTilastoVertailu::captionsShowWhole()
     for (auto* a : optiot)
         for (auto* b : optiot)
             QVERIFY2(a == b || !a->geometry().intersects(b->geometry()), qPrintable(a->objectName()));
+}
+
+void TestFrmTilastoVertailu::axesCarryLabelsAReaderCanUse_data()
+{
+    QTest::addColumn<QString>("puoli");
+    QTest::addColumn<QString>("tilasto");
+    QTest::addColumn<QStringList>("luokat");
+    QTest::addColumn<QStringList>("arvot");
+    QTest::addColumn<int>("alfanVierasmaalit");
+    QTest::newRow("wins") << "optKotiVieras"
+                          << "optTilastoValinta_0" << QStringList{"Voitot"} << QStringList{"0", "1", "2", "3"} << 0;
+    QTest::newRow("home goals per match")
+        << "optKoti"
+        << "optTilastoValinta_6" << QStringList{"Maalit/ottelu (koti)"} << QStringList{"0", "1", "2", "3", "4"} << 0;
+    QTest::newRow("goals against per match")
+        << "optKotiVieras"
+        << "optTilastoValinta_7" << QStringList{"Päästöt/ottelu"} << QStringList{"0", "1", "2", "3"} << 0;
+    QTest::newRow("away goals per match, all below one")
+        << "optVieras"
+        << "optTilastoValinta_6" << QStringList{"Maalit/ottelu (vieras)"}
+        << QStringList{"0,0", "0,1", "0,2", "0,3", "0,4", "0,5"} << 1;
+    QTest::newRow("away loss %") << "optVieras"
+                                 << "optTilastoValinta_10" << QStringList{"Häviö % (vieras)"}
+                                 << QStringList{"0", "20", "40", "60", "80", "100"} << 0;
+}
+
+// The chosen chart's row label along the bottom, its values up the side: whole numbers for a count,
+// the decimals the step needs for an average.
+void TestFrmTilastoVertailu::axesCarryLabelsAReaderCanUse()
+{
+    QFETCH(QString, puoli);
+    QFETCH(QString, tilasto);
+    QFETCH(int, alfanVierasmaalit);
+    suomeksi();
+    fixture::FormFont fontti;
+    Vertailu v;
+    tiedot(v.env, v.L, v.alfa, {"Vierasmaalit", alfanVierasmaalit});
+    auto& f = v.avaa();
+    valitse(f, puoli);
+    valitse(f, tilasto);
+    auto* msc1 = fixture::find<KaavioNakyma>(f, QStringLiteral("msc1"));
+    QTEST(tilastotesti::luokkaAkseli(*msc1), "luokat");
+    QTEST(tilastotesti::arvoAkseli(*msc1), "arvot");
+    // The lower chart keeps its wins, in whole numbers.
+    auto* msc2 = fixture::find<KaavioNakyma>(f, QStringLiteral("msc2"));
+    QCOMPARE(tilastotesti::luokkaAkseli(*msc2), QStringList{QStringLiteral("Voitot")});
+    QCOMPARE(tilastotesti::arvoAkseli(*msc2), (QStringList{"0", "1", "2", "3"}));
+}
+
+namespace {
+
+// The ways a user changes a choice: the mouse, the keyboard (an arrow key moves the choice to the
+// next option in its frame; the space bar ticks a box), a program that sets it, and an
+// assistive tool through the accessibility interface, whose toggle gives no click.
+enum class Tapa { Hiiri, Nappaimisto, Ohjelma, Saavutettavuus };
+
+void vaihda(Lomake& f, const char* nyt, const char* uusi, Tapa tapa)
+{
+    QAbstractButton* o = fixture::find<QAbstractButton>(f, QLatin1String(uusi));
+    switch (tapa) {
+    case Tapa::Hiiri:
+        QTest::mouseClick(o, Qt::LeftButton);
+        break;
+    case Tapa::Nappaimisto:
+        if (nyt) {
+            auto* edellinen = fixture::find<QAbstractButton>(f, QLatin1String(nyt));
+            f.widget()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f.widget()));
+            edellinen->setFocus(Qt::TabFocusReason);
+            const QPoint d = o->geometry().center() - edellinen->geometry().center();
+            const Qt::Key nuoli = std::abs(d.y()) >= std::abs(d.x()) ? (d.y() > 0 ? Qt::Key_Down : Qt::Key_Up)
+                : d.x() > 0                                          ? Qt::Key_Right
+                                                                     : Qt::Key_Left;
+            QTest::keyClick(edellinen, nuoli);
+        } else {
+            QTest::keyClick(o, Qt::Key_Space);
+        }
+        break;
+    case Tapa::Ohjelma:
+        o->setChecked(true);
+        break;
+    case Tapa::Saavutettavuus: {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
+        QVERIFY(a && a->actionInterface());
+        a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        break;
+    }
+    }
+    QCOMPARE(o->isChecked(), true);
+}
+
+QString piirretty(Lomake& f, const char* nimi)
+{
+    return fixture::find<KaavioNakyma>(f, QLatin1String(nimi))->chart()->title();
+}
+
+} // namespace
+
+void TestFrmTilastoVertailu::choicesRedrawHoweverMade_data()
+{
+    QTest::addColumn<int>("tapa");
+    QTest::newRow("mouse") << int(Tapa::Hiiri);
+    QTest::newRow("keyboard") << int(Tapa::Nappaimisto);
+    QTest::newRow("program") << int(Tapa::Ohjelma);
+    QTest::newRow("accessibility") << int(Tapa::Saavutettavuus);
+}
+
+// Every change of a choice redraws the chosen chart, whoever makes it; the chart drawn is the new
+// one, not only its data.
+void TestFrmTilastoVertailu::choicesRedrawHoweverMade()
+{
+    QFETCH(int, tapa);
+    const Tapa t = Tapa(tapa);
+    Vertailu v;
+    auto& f = v.avaa();
+    vaihda(f, "optTilastoValinta_0", "optTilastoValinta_1", t);
+    QCOMPARE(kaavio(f, "msc1").title(), QStringLiteral("Tasapelit"));
+    QCOMPARE(piirretty(f, "msc1"), QStringLiteral("Tasapelit"));
+    vaihda(f, "optKotiVieras", "optKoti", t);
+    QCOMPARE(piirretty(f, "msc1"), QStringLiteral("Tasapelit (koti)"));
+    QCOMPARE(f.ylaTaulu().KotiVieras, qint16(1));
+    // The lower chart chosen: its own choice comes into the options.
+    vaihda(f, "optYlaTaulu", "optAlaTaulu", t);
+    QCOMPARE(optio(f, QStringLiteral("optKotiVieras"))->isChecked(), true);
+    QCOMPARE(optio(f, QStringLiteral("optTilastoValinta_0"))->isChecked(), true);
+    vaihda(f, "optTilastoValinta_0", "optTilastoValinta_1", t);
+    QCOMPARE(piirretty(f, "msc2"), QStringLiteral("Tasapelit"));
+    QCOMPARE(piirretty(f, "msc1"), QStringLiteral("Tasapelit (koti)"));
+    vaihda(f, "optTilasto", "optLisaTilasto", t);
+    QCOMPARE(fixture::find<QGroupBox>(f, QStringLiteral("fraLisaValinta"))->isVisibleTo(f.widget()), true);
+    QCOMPARE(piirretty(f, "msc2"), QStringLiteral("Maalit   1. erässä"));
+    vaihda(f, "optLisaTilastoValinta_0", "optLisaTilastoValinta_1", t);
+    QCOMPARE(piirretty(f, "msc2"), QStringLiteral("Maalit   2. erässä"));
+    // Hiding the lower chart makes the upper one the chosen chart again.
+    vaihda(f, nullptr, "chkPiilotaAlaTaulu", t);
+    QCOMPARE(optio(f, QStringLiteral("optYlaTaulu"))->isChecked(), true);
+    QCOMPARE(optio(f, QStringLiteral("optKoti"))->isChecked(), true);
+    QCOMPARE(fixture::find<KaavioNakyma>(f, QStringLiteral("msc2"))->isVisibleTo(f.widget()), false);
+    QCOMPARE(v.env.fakes.messages.shown().size(), 0);
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmTilastoVertailu)

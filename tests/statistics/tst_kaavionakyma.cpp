@@ -1,4 +1,7 @@
+#include "KaavioAkselit.h"
+
 #include "statistics/KaavioNakyma.h"
+#include "support/UiFixture.h"
 
 #include <QApplication>
 #include <QSet>
@@ -18,6 +21,13 @@ private slots:
     void columnsKeepTheirColours();
     void legendShowsEveryColumn();
     void noLegendWhenTheGridShowsNone();
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland)); }
+    void barsNameTheirRows();
+    void valueLabels_data();
+    void valueLabels();
+    void lineRowsCarryTheirLabels();
+    void manyRowsShowEveryKthLabel();
+    void rowLabelsFollowTheWidth();
 };
 
 void TestKaavioNakyma::barsFromTheGrid()
@@ -156,6 +166,133 @@ void TestKaavioNakyma::noLegendWhenTheGridShowsNone()
     QCOMPARE(v.selite().size(), 16);
     // The legend's room is taken from the plot.
     QVERIFY(v.chart()->margins().right() > ilman.right());
+}
+
+void TestKaavioNakyma::barsNameTheirRows()
+{
+    KaavioNakyma v;
+    ChartGrid& g = v.grid();
+    g.setColumnCount(2);
+    g.setRowCount(1);
+    g.setRowLabel(QStringLiteral("Maalit/ottelu (koti)"));
+    v.piirra();
+    QCOMPARE(tilastotesti::luokkaAkseli(v), QStringList{QStringLiteral("Maalit/ottelu (koti)")});
+}
+
+void TestKaavioNakyma::valueLabels_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<QStringList>("labels");
+    const QStringList pisteet{"0", "1", "2", "3"};
+    QTest::newRow("points as bars") << int(ChartGrid::Bar2d) << QList<double>{3, 1, 0} << pisteet;
+    QTest::newRow("points as lines") << int(ChartGrid::Line2d) << QList<double>{3, 1, 0} << pisteet;
+    QTest::newRow("a season's points") << int(ChartGrid::Line2d) << QList<double>{0, 14, 47}
+                                       << QStringList{"0", "5", "10", "15", "20", "25", "30", "35", "40", "45", "50"};
+    QTest::newRow("period averages") << int(ChartGrid::Bar2d) << QList<double>{1.5, 0.5}
+                                     << QStringList{"0,0", "0,2", "0,4", "0,6", "0,8", "1,0", "1,2", "1,4", "1,6"};
+    QTest::newRow("win percentages") << int(ChartGrid::Bar2d) << QList<double>{100.0 / 3, 200.0 / 3, 100}
+                                     << QStringList{"0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"};
+    QTest::newRow("small averages") << int(ChartGrid::Bar2d) << QList<double>{0.05, 0.07}
+                                    << QStringList{"0,00", "0,01", "0,02", "0,03", "0,04", "0,05", "0,06", "0,07"};
+}
+
+// The value axis names its steps in whole numbers for whole values ("10", not "10,0") and with the
+// decimals its step needs otherwise; at 480 pixels high there is room for ten steps.
+void TestKaavioNakyma::valueLabels()
+{
+    QFETCH(int, kind);
+    QFETCH(QList<double>, values);
+    fixture::FormFont fontti;
+    KaavioNakyma v;
+    v.resize(640, 480);
+    ChartGrid& g = v.grid();
+    g.setChartType(kind);
+    g.setColumnCount(int(values.size()));
+    g.setRowCount(kind == ChartGrid::Line2d ? 2 : 1);
+    for (int c = 1; c <= g.columnCount(); ++c) {
+        g.setColumn(c);
+        g.setRow(1);
+        g.setData(kind == ChartGrid::Line2d ? 0 : values[c - 1]);
+        g.setRow(2);
+        if (kind == ChartGrid::Line2d)
+            g.setData(values[c - 1]);
+    }
+    v.piirra();
+    QTEST(tilastotesti::arvoAkseli(v), "labels");
+}
+
+void TestKaavioNakyma::lineRowsCarryTheirLabels()
+{
+    KaavioNakyma v;
+    v.resize(640, 480);
+    ChartGrid& g = v.grid();
+    g.setChartType(ChartGrid::Line2d);
+    g.setColumnCount(1);
+    g.setRowCount(3);
+    const char* nimet[3] = {"alku", "syys", "loka"};
+    for (int r = 1; r <= 3; ++r) {
+        g.setRow(r);
+        g.setRowLabel(QLatin1String(nimet[r - 1]));
+        g.setData(r);
+    }
+    v.piirra();
+    QCOMPARE(tilastotesti::luokkaAkseli(v), (QStringList{"alku@1", "syys@2", "loka@3"}));
+    // A chart of one row still names it.
+    g.setRowCount(1);
+    g.setRowLabel(QStringLiteral("1"));
+    v.piirra();
+    QCOMPARE(tilastotesti::luokkaAkseli(v), QStringList{QStringLiteral("1@1")});
+}
+
+// More rows than the width has room for: the first row's label and every k-th after it, each at
+// its own row, so that the labels do not run into each other.
+void TestKaavioNakyma::manyRowsShowEveryKthLabel()
+{
+    fixture::FormFont fontti;
+    KaavioNakyma v;
+    v.resize(640, 480);
+    ChartGrid& g = v.grid();
+    g.setChartType(ChartGrid::Line2d);
+    g.setColumnCount(1);
+    g.setRowCount(61);
+    for (int r = 1; r <= 61; ++r) {
+        g.setRow(r);
+        g.setRowLabel(QString::number(r));
+    }
+    v.piirra();
+    const QStringList l = tilastotesti::luokkaAkseli(v);
+    QVERIFY2(l.size() >= 5 && l.size() < 61, qPrintable(l.join(QLatin1Char(' '))));
+    QCOMPARE(l.first(), QStringLiteral("1@1"));
+    const int k = l[1].section(QLatin1Char('@'), 1).toInt() - 1;
+    QVERIFY(k >= 2);
+    for (int i = 0; i < l.size(); ++i)
+        QCOMPARE(l[i], QStringLiteral("%1@%1").arg(1 + i * k));
+    // Each label has at least its own width and a gap before the next.
+    auto* x = qobject_cast<QCategoryAxis*>(v.chart()->axes(Qt::Horizontal).first());
+    const qreal leveysRivilla = v.chart()->plotArea().width() / (x->max() - x->min());
+    QVERIFY(k * leveysRivilla > QFontMetricsF(v.font()).horizontalAdvance(QStringLiteral("61")));
+}
+
+void TestKaavioNakyma::rowLabelsFollowTheWidth()
+{
+    fixture::FormFont fontti;
+    KaavioNakyma v;
+    v.resize(1200, 480);
+    v.show();
+    ChartGrid& g = v.grid();
+    g.setChartType(ChartGrid::Line2d);
+    g.setColumnCount(1);
+    g.setRowCount(41);
+    for (int r = 1; r <= 41; ++r) {
+        g.setRow(r);
+        g.setRowLabel(QString::number(r));
+    }
+    v.piirra();
+    const auto leveana = tilastotesti::luokkaAkseli(v).size();
+    v.resize(400, 480);
+    QCoreApplication::processEvents();
+    QVERIFY(tilastotesti::luokkaAkseli(v).size() < leveana);
 }
 
 QTEST_MAIN(TestKaavioNakyma)

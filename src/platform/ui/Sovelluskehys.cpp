@@ -1,8 +1,15 @@
 #include "Sovelluskehys.h"
 
+#include "ProgramStyle.h"
+
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
+
+Sovelluskehys::Sovelluskehys(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setStyle(new ProgramStyle);
+}
 
 bool Sovelluskehys::notify(QObject* receiver, QEvent* event)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The program's application object. A database failure that no window handles reaches the event
-// loop here; it is shown to the user instead of ending the program mid-way through its work.
+// loop here; it is shown to the user instead of ending the program mid-way through its work. It
+// puts the program's own style (ProgramStyle) in place before any window is built.
 #include "platform/db/DbError.h"
 
 #include <QApplication>
@@ -10,7 +11,7 @@
 
 class Sovelluskehys : public QApplication {
 public:
-    Sovelluskehys(int& argc, char** argv) : QApplication(argc, argv) { }
+    Sovelluskehys(int& argc, char** argv);
     std::function<void(const db::DbError&)> tietokantavirhe;
 
     bool notify(QObject* receiver, QEvent* event) override;

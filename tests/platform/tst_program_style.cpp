@@ -1,0 +1,128 @@
+// The program's style: a frame is a group box with its caption in its border, the same on every
+// desktop.
+#include "platform/ui/ProgramStyle.h"
+#include "support/UiFixture.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QStyleFactory>
+#include <QStyleOptionGroupBox>
+#include <QVBoxLayout>
+
+namespace {
+
+class Kehys : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+    QStyleOptionGroupBox optio() const
+    {
+        QStyleOptionGroupBox o;
+        initStyleOption(&o);
+        return o;
+    }
+    QRect osa(QStyle::SubControl sc) const
+    {
+        const QStyleOptionGroupBox o = optio();
+        return style()->subControlRect(QStyle::CC_GroupBox, &o, sc, this);
+    }
+};
+
+} // namespace
+
+class TestProgramStyle : public QObject {
+    Q_OBJECT
+private slots:
+    void theApplicationHasIt();
+    void titleStandsInTheBorder_data();
+    void titleStandsInTheBorder();
+    void untitledFrameHasItsLineAtTheTop();
+    void laidOutContentStaysBelowTheTitle();
+    void checkableFrameKeepsFusionsDrawing();
+};
+
+// Set by the application object itself, so that the program and every window test have it.
+void TestProgramStyle::theApplicationHasIt()
+{
+    auto* tyyli = qobject_cast<ProgramStyle*>(QApplication::style());
+    QVERIFY(tyyli);
+    QCOMPARE(tyyli->baseStyle()->name().toLower(), QStringLiteral("fusion"));
+}
+
+void TestProgramStyle::titleStandsInTheBorder_data()
+{
+    QTest::addColumn<QString>("otsikko");
+    QTest::addColumn<QString>("fontti");
+    QTest::addColumn<double>("koko");
+    QTest::newRow("form font") << "Tilanne"
+                               << "Liberation Sans" << 8.25;
+    QTest::newRow("large serif") << "Ottelun tiedot"
+                                 << "Liberation Serif" << 12.0;
+    QTest::newRow("long caption") << "Vertailtavan lisätilaston valinta"
+                                  << "Liberation Sans" << 8.25;
+}
+
+// The border line runs through the middle of the title, which stands indented on it; what the
+// frame holds starts below the title.
+void TestProgramStyle::titleStandsInTheBorder()
+{
+    QFETCH(QString, otsikko);
+    QFETCH(QString, fontti);
+    QFETCH(double, koko);
+    Kehys k(otsikko);
+    QFont f(fontti);
+    f.setPointSizeF(koko);
+    k.setFont(f);
+    k.resize(300, 120);
+    const QRect reuna = k.osa(QStyle::SC_GroupBoxFrame);
+    const QRect nimi = k.osa(QStyle::SC_GroupBoxLabel);
+    const QFontMetrics fm(f);
+    QCOMPARE(nimi.top(), 0);
+    QCOMPARE(nimi.height(), fm.height());
+    QVERIFY(nimi.top() < reuna.top() && reuna.top() < nimi.bottom());
+    QCOMPARE(reuna.bottom(), k.rect().bottom());
+    QVERIFY(nimi.left() > reuna.left());
+    QVERIFY(nimi.width() >= fm.horizontalAdvance(otsikko));
+    QVERIFY(k.contentsRect().top() > nimi.bottom());
+    QVERIFY(k.contentsRect().bottom() < reuna.bottom());
+    // The frame asks for room for its whole title.
+    QVERIFY(k.minimumSizeHint().width() >= nimi.right());
+}
+
+void TestProgramStyle::untitledFrameHasItsLineAtTheTop()
+{
+    Kehys k;
+    k.resize(200, 80);
+    QCOMPARE(k.osa(QStyle::SC_GroupBoxFrame), k.rect());
+    QVERIFY(k.osa(QStyle::SC_GroupBoxLabel).isEmpty());
+}
+
+void TestProgramStyle::laidOutContentStaysBelowTheTitle()
+{
+    fixture::FormFont fontti;
+    Kehys k(QStringLiteral("Oletusliiga"));
+    auto* sisalto = new QLabel(QStringLiteral("Valitse oletusliiga"), &k);
+    auto* asettelu = new QVBoxLayout(&k);
+    asettelu->addWidget(sisalto);
+    k.resize(k.sizeHint());
+    k.show();
+    asettelu->activate();
+    const QRect nimi = k.osa(QStyle::SC_GroupBoxLabel);
+    const QRect reuna = k.osa(QStyle::SC_GroupBoxFrame);
+    QVERIFY(sisalto->geometry().top() > nimi.bottom());
+    QVERIFY(reuna.contains(sisalto->geometry()));
+    QVERIFY(sisalto->geometry().bottom() < reuna.bottom());
+}
+
+void TestProgramStyle::checkableFrameKeepsFusionsDrawing()
+{
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    Kehys k(QStringLiteral("Valinta"));
+    k.setCheckable(true);
+    k.resize(200, 80);
+    const QStyleOptionGroupBox o = k.optio();
+    for (const auto sc : {QStyle::SC_GroupBoxFrame, QStyle::SC_GroupBoxLabel, QStyle::SC_GroupBoxCheckBox})
+        QCOMPARE(k.osa(sc), fusion->subControlRect(QStyle::CC_GroupBox, &o, sc, &k));
+}
+
+TARVANTI_WINDOW_TEST_MAIN(TestProgramStyle)
+#include "tst_program_style.moc"
