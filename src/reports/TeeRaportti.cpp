@@ -1,6 +1,6 @@
 #include "TeeRaportti.h"
 
-#include "core/basVersalo.h"
+#include "platform/Tuote.h"
 #include "platform/db/DbError.h"
 
 #include <QDir>
@@ -295,8 +295,8 @@ Tulos TeeRaportti(const platform::Services& palvelut, const QString& ohjelmanKan
             return tulos;
         }
         if (a == Avaus::Muu) {
-            viestit.tell(Icon::Information, QString(),
-                         basVersalo::tuotenimi() + QStringLiteral(" ei saanut raporttia auki."), isa());
+            viestit.tell(Icon::Information, QString(), tuote::nimi() + QStringLiteral(" ei saanut raporttia auki."),
+                         isa());
             tila(valmis);
             return Tulos::EiAuki;
         }

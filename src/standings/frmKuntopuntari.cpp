@@ -310,8 +310,8 @@ void frmKuntopuntari::TeeRaportti()
     raportti::TeeRaportti(m_app.palvelut(), m_app.bas.gsOhjelmanKansio, sarja::kuntopuntariRaportti(), ikkuna,
                           [this, n](raportti::XmlOut& out, const QString& html, const QString& aika) {
                               return sarja::KirjoitaKuntopuntarit(
-                                  out, html, aika, m_app.bas, piLiiganId, !msLiiga.isEmpty(), n,
-                                  [this](int k) { LueKuntopuntari(k); }, m_ikkuna);
+                                  out, html, aika, m_app.bas.yhteys(), m_app.viestit(), piLiiganId, !msLiiga.isEmpty(),
+                                  n, [this](int k) { LueKuntopuntari(k); }, m_ikkuna);
                           });
 }
 

@@ -417,7 +417,7 @@ void frmSarjataulukko::TeeRaportti()
     raportti::TeeRaportti(m_app.palvelut(), m_app.bas.gsOhjelmanKansio, sarja::sarjataulukkoRaportti(), ikkuna,
                           [this](raportti::XmlOut& out, const QString& html, const QString& aika) {
                               return sarja::KirjoitaSarjataulukot(
-                                  out, html, aika, m_app.bas, piLiiganId, !msLiiga.isEmpty(),
+                                  out, html, aika, m_app.bas.yhteys(), m_app.viestit(), piLiiganId, !msLiiga.isEmpty(),
                                   [this](int k) {
                                       LueSarjataulukko(k);
                                       return msTauluSQL;
