@@ -378,7 +378,7 @@ int main(int argc, char** argv)
                 f.open(QIODevice::WriteOnly);
                 raportti::XmlOut runko(f);
                 sarja::KirjoitaSarjataulukot(
-                    runko, htmlPolku, QStringLiteral("14.12.2026  15:30:05"), bas, liiga, true,
+                    runko, htmlPolku, QStringLiteral("14.12.2026  15:30:05"), bas.yhteys(), bas.viestit(), liiga, true,
                     [&](int kk) { return sarja::sarjataulukonSQL(kk, liiga); }, nullptr);
                 f.close();
                 f.open(QIODevice::ReadOnly);

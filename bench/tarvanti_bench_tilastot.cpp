@@ -267,7 +267,10 @@ void benchStatistics(const ProgramFolder& f, bool odbc, const QString& mode)
     const Liiga l = taytaLiiga(bas.yhteys(), raw);
     const QString nimi = l.nimet[4];
 
-    const Timed ikkuna = runFor(1.0, [&] { tilastot::TeamStatsCalc::laske(bas, l.id, nimi, 12, 1); });
+    const Timed ikkuna = runFor(1.0, [&] {
+        tilastot::TeamStatsCalc::laske(bas.yhteys(), {bas.gsViimeisetOttelut, bas.glViimeisetPeliId}, l.id, nimi, 12,
+                                       1);
+    });
     const Timed ikkunaRaw = runFor(1.0, [&] {
         const qint64 t = rawJoukkueId(raw, nimi, l.id);
         raw.aja(kTiedot, {l.id, t});
@@ -304,7 +307,7 @@ void benchStatistics(const ProgramFolder& f, bool odbc, const QString& mode)
 
     const Timed edistys = runFor(1.0, [&] {
         ChartGrid k;
-        tilastot::PointsProgression::PiirraEdistys(k, bas, l.id, l.nimet, 1);
+        tilastot::PointsProgression::PiirraEdistys(k, bas.yhteys(), bas.pisteet(), l.id, l.nimet, 1);
     });
     const Timed edistysRaw = runFor(1.0, [&] {
         raw.aja(kSuurin, {l.id});

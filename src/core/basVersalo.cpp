@@ -1,5 +1,7 @@
 #include "basVersalo.h"
 
+#include "Haut.h"
+
 #include "../platform/db/Recordset.h"
 
 basVersalo::basVersalo()
@@ -34,30 +36,22 @@ QString basVersalo::ohjelmanVersio()
 
 qint16 basVersalo::HaeJoukkueId(const QString& sJoukkue, qint16 iLiiga)
 {
-    db::Recordset rs(yhteys(),
-                     QStringLiteral("SELECT Joukkue_Id FROM Joukkueet WHERE Joukkue = ? AND Joukkuelista_Id = ?"),
-                     {sJoukkue, iLiiga});
-    return rs.eof() ? qint16(0) : rs.field(0).toInt16();
+    return haut::HaeJoukkueId(yhteys(), sJoukkue, iLiiga);
 }
 
 QString basVersalo::HaeJoukkueenNimi(qint16 iJoukkue, qint16 iLiiga)
 {
-    db::Recordset rs(yhteys(),
-                     QStringLiteral("SELECT Joukkue FROM Joukkueet WHERE Joukkue_Id = ? AND Joukkuelista_Id = ?"),
-                     {iJoukkue, iLiiga});
-    return rs.eof() ? QString(QLatin1String("")) : rs.field(0).toText();
+    return haut::HaeJoukkueenNimi(yhteys(), iJoukkue, iLiiga);
 }
 
 qint16 basVersalo::HaeLiigaId(const QString& sLiiga)
 {
-    db::Recordset rs(yhteys(), QStringLiteral("SELECT Joukkuelista_Id FROM Liigat WHERE LiiganNimi = ?"), {sLiiga});
-    return rs.eof() ? qint16(0) : rs.field(0).toInt16();
+    return haut::HaeLiigaId(yhteys(), sLiiga);
 }
 
 QString basVersalo::HaeLiiganNimi(qint16 iLiiga)
 {
-    db::Recordset rs(yhteys(), QStringLiteral("SELECT LiiganNimi FROM Liigat WHERE Joukkuelista_Id = ?"), {iLiiga});
-    return rs.eof() ? QString(QLatin1String("")) : rs.field(0).toText();
+    return haut::HaeLiiganNimi(yhteys(), iLiiga);
 }
 
 void basVersalo::asetaOttelulistausvali(qint16 k)

@@ -16,7 +16,8 @@
 class basVersalo {
 public:
     static constexpr const char* kTuotenimi = tuote::kNimi;
-    static constexpr int kVersioMajor = 0, kVersioMinor = 98, kVersioRevision = 100;
+    static constexpr int kVersioMajor = tuote::kVersioMajor, kVersioMinor = tuote::kVersioMinor,
+                         kVersioRevision = tuote::kVersioRevision;
 
     // --- start-up (set once) ---
     bool gbKaytaODBC = true;

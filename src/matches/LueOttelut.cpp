@@ -25,7 +25,8 @@ void LueOttelut(Sovellus& app, qint16 iKotiLiiga, qint16 iVierasLiiga, qint16 iK
         return;
     }
     if (bLista) {
-        matches::lueViimeisetOttelut(app.bas, e);
+        matches::lueViimeisetOttelut(app.bas.yhteys(), e, app.bas.giLuetutottelutlkm,
+                                     {app.bas.gsViimeisetOttelut, app.bas.glViimeisetPeliId});
         return;
     }
     app.lomake<frmOttelut>().lueTauluun(e);

@@ -1,5 +1,6 @@
 #include "Otteluraportti.h"
 
+#include "core/Haut.h"
 #include "ottelut/Tulosteksti.h"
 
 namespace matches {
@@ -55,9 +56,8 @@ bool onRajattu(bool kaikki, qint16 luetut, qint16 lkm)
     return !kaikki && luetut != 0 && luetut < lkm;
 }
 
-QVector<RaportinOttelu> lueRaportinOttelut(basVersalo& bas, const QString& sql)
+QVector<RaportinOttelu> lueRaportinOttelut(db::Connection& c, const QString& sql)
 {
-    db::Connection& c = bas.yhteys();
     // The rows are taken whole first: the name look-ups run statements of their own.
     struct Rivi {
         qint16 koti, kotiLiiga, vieras, vierasLiiga;
@@ -91,8 +91,8 @@ QVector<RaportinOttelu> lueRaportinOttelut(basVersalo& bas, const QString& sql)
     tulos.reserve(rivit.size());
     for (const Rivi& x : rivit) {
         RaportinOttelu o;
-        o.koti = bas.HaeJoukkueenNimi(x.koti, x.kotiLiiga);
-        o.vieras = bas.HaeJoukkueenNimi(x.vieras, x.vierasLiiga);
+        o.koti = haut::HaeJoukkueenNimi(c, x.koti, x.kotiLiiga);
+        o.vieras = haut::HaeJoukkueenNimi(c, x.vieras, x.vierasLiiga);
         for (int i = 0; i < 5; ++i)
             o.osat[i] = ottelut::parseLopputulos(x.teksti, i + 1).trimmed();
         o.aika = x.aika;

@@ -2,7 +2,7 @@
 // The played-matches report: the question whether every match of the league pairing goes in, the
 // matches of the report query with their names and result parts, and the body between the
 // heading line and the creation line.
-#include "core/basVersalo.h"
+#include "platform/db/Connection.h"
 #include "reports/RaporttiXml.h"
 #include "reports/TeeRaportti.h"
 
@@ -58,7 +58,7 @@ struct RaportinOttelu {
 };
 
 // The rows of the report query in its order. The names are looked up in each row's own leagues.
-QVector<RaportinOttelu> lueRaportinOttelut(basVersalo& bas, const QString& sql);
+QVector<RaportinOttelu> lueRaportinOttelut(db::Connection& c, const QString& sql);
 
 // The joukkue attribute's value: both names with ", ", one name alone, or "Ei rajauksia".
 QString joukkueRajaus(const RaportinRajaukset& r);

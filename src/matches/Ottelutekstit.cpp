@@ -4,28 +4,28 @@
 
 namespace matches {
 
-QString MuodostaTulosteksti(basVersalo& bas, qint32 iPeli)
+QString MuodostaTulosteksti(db::Connection& c, platform::MessageBoxes& viestit, qint32 iPeli)
 {
-    const auto t = ottelut::tulosteksti(bas.yhteys(), iPeli);
+    const auto t = ottelut::tulosteksti(c, iPeli);
     if (!t) {
-        bas.viestit().tell(platform::Icon::Information, QString(),
-                           QStringLiteral("Ottelua ei löytynyt tunnuksella: ") + QString::number(iPeli));
+        viestit.tell(platform::Icon::Information, QString(),
+                     QStringLiteral("Ottelua ei löytynyt tunnuksella: ") + QString::number(iPeli));
         return QString(QLatin1String(""));
     }
     return *t;
 }
 
-QString ParsiLopputulos(basVersalo& bas, qint32 iPeli, int iMode)
+QString ParsiLopputulos(db::Connection& c, platform::MessageBoxes& viestit, qint32 iPeli, int iMode)
 {
-    return ottelut::parseLopputulos(MuodostaTulosteksti(bas, iPeli), iMode);
+    return ottelut::parseLopputulos(MuodostaTulosteksti(c, viestit, iPeli), iMode);
 }
 
-void lueViimeisetOttelut(basVersalo& bas, const ottelut::LukuEhdot& e)
+void lueViimeisetOttelut(db::Connection& c, const ottelut::LukuEhdot& e, int riveja, ottelut::ViimeisetTaulut taulut)
 {
-    const auto v = ottelut::viimeisetOttelut(bas.yhteys(), e, bas.giLuetutottelutlkm);
-    bas.gsViimeisetOttelut = v.rivit;
+    const auto v = ottelut::viimeisetOttelut(c, e, riveja);
+    taulut.rivit = v.rivit;
     if (!v.tyhja)
-        bas.glViimeisetPeliId = v.idt;
+        taulut.peliIdt = v.idt;
 }
 
 } // namespace matches

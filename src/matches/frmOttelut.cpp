@@ -288,7 +288,7 @@ void frmOttelut::AlustaLomake()
 
 QString frmOttelut::ParsiLopputulos(qint32 iPeli, int iMode)
 {
-    return matches::ParsiLopputulos(m_app.bas, iPeli, iMode);
+    return matches::ParsiLopputulos(m_app.bas.yhteys(), m_app.viestit(), iPeli, iMode);
 }
 
 void frmOttelut::MuodostaTaulu(int iRowlkm)
@@ -623,7 +623,7 @@ void frmOttelut::TeeOtteluraportti()
     // The query is read whole before anything is written, so a failure to read it writes nothing.
     ikkuna.valmistelu = [&](bool& piilotettu) {
         const bool kaikki = ValmisteleRaportti(piilotettu);
-        ottelut = matches::lueRaportinOttelut(bas, psRaporttiSQL);
+        ottelut = matches::lueRaportinOttelut(bas.yhteys(), psRaporttiSQL);
         rajaukset.kotiliiga = bas.HaeLiiganNimi(miKotiLiiga);
         rajaukset.vierasliiga = bas.HaeLiiganNimi(miVierasLiiga);
         rajaukset.kotiValittu = miKotiJoukkue != 0;

@@ -1,5 +1,6 @@
 #include "OttelunLukija.h"
 
+#include "Ottelutulos.h"
 #include "Tulosteksti.h"
 
 #include <QHash>
@@ -215,21 +216,13 @@ void kayOttelut(db::Connection& c, const LukuEhdot& e, const std::function<bool(
 
 void laskeOttelu(Yhteenveto& y, int omat, int vastustajan, const std::function<QString()>& loput)
 {
-    if (omat > vastustajan) {
-        if (loput().isEmpty()) {
-            ++y.voitot;
-        } else {
-            ++y.tasapelit;
-            ++y.jatkoaikavoitot;
-        }
-    } else if (omat == vastustajan) {
-        ++y.tasapelit;
-    } else {
-        if (loput().isEmpty())
-            ++y.haviot;
-        else
-            ++y.tasapelit;
-    }
+    const bool jatkolla = omat != vastustajan && !loput().isEmpty();
+    Kertyma k;
+    k.lisaa(tulosMaaleista(omat, vastustajan, jatkolla), jatkolla, Pisteet{});
+    y.voitot += k.voitot;
+    y.tasapelit += k.tasapelit;
+    y.haviot += k.haviot;
+    y.jatkoaikavoitot += k.jatkoaikavoitot;
 }
 
 QPair<int, int> maalit(const QString& lopputulos)

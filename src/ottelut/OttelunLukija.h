@@ -60,6 +60,13 @@ struct Viimeisimmat {
 };
 Viimeisimmat viimeisetOttelut(db::Connection& c, LukuEhdot e, int riveja);
 
+// The program's shared latest-match lines and their identifiers, which every list-mode read
+// rewrites and each reader copies at once.
+struct ViimeisetTaulut {
+    QStringList& rivit;
+    QVector<qint32>& peliIdt;
+};
+
 // Report mode: the count (not capped) and the query text that the report opens.
 struct Raporttikysely {
     qint16 lkm = 0;

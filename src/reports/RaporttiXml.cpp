@@ -1,6 +1,6 @@
 #include "RaporttiXml.h"
 
-#include "core/basVersalo.h"
+#include "platform/Tuote.h"
 
 #include <QIODevice>
 
@@ -77,14 +77,14 @@ void XmlOut::rivi(const QString& rivi)
 
 void kirjoitaKuorenAlku(XmlOut& out, const QString& juuri, const QString& otsikonLoppu, const QString& otsikko)
 {
-    const QString tuote = xmlTeksti(basVersalo::tuotenimi());
+    const QString tuotenimi = xmlTeksti(tuote::nimi());
     out.rivi(QStringLiteral("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>"));
     out.rivi(QStringLiteral("<?xml-stylesheet type=\"text/xsl\" href=\"..\\xml\\Versalo.xsl\"?>"));
     out.rivi(QStringLiteral("<!DOCTYPE ") + juuri + QStringLiteral(" SYSTEM \"..\\xml\\Versalo.dtd\">"));
     out.rivi(QLatin1Char('<') + juuri + QLatin1Char('>'));
-    out.rivi(QStringLiteral("<title>") + tuote + xmlTeksti(otsikonLoppu) + QStringLiteral("</title>"));
-    out.rivi(QStringLiteral("<version>") + tuote + QStringLiteral(", versio: ") +
-             QString::number(basVersalo::kVersioMajor) + QLatin1Char('.') + QString::number(basVersalo::kVersioMinor) +
+    out.rivi(QStringLiteral("<title>") + tuotenimi + xmlTeksti(otsikonLoppu) + QStringLiteral("</title>"));
+    out.rivi(QStringLiteral("<version>") + tuotenimi + QStringLiteral(", versio: ") +
+             QString::number(tuote::kVersioMajor) + QLatin1Char('.') + QString::number(tuote::kVersioMinor) +
              QStringLiteral("</version>"));
     out.rivi(QStringLiteral("<otsikko>") + xmlTeksti(otsikko) + QStringLiteral("</otsikko>"));
 }

@@ -1,5 +1,6 @@
 #include "Kuntopuntari.h"
 
+#include "ottelut/Ottelutulos.h"
 #include "platform/db/Recordset.h"
 
 namespace sarja {
@@ -18,13 +19,6 @@ qint64 tiedotRivienMaara(db::Connection& c, qint16 liiga)
     const db::ResultSet rs = c.query(QStringLiteral("SELECT COUNT(*) FROM Tiedot WHERE Joukkuelista_Id = ?"), {liiga});
     return rs.rows.isEmpty() ? 0 : rs.rows[0][0].toLongLong();
 }
-
-namespace {
-bool lippu(const QVariant& v)
-{
-    return v.isValid() && !v.isNull() && v.toLongLong() != 0;
-}
-} // namespace
 
 KuntoTulos laskeKuntopuntari(db::Connection& c, qint16 liiga, int taulu, int n, const Pisteet& asetukset,
                              const std::function<void()>& tyhjennetty)
@@ -68,53 +62,34 @@ KuntoTulos laskeKuntopuntari(db::Connection& c, qint16 liiga, int taulu, int n, 
         else
             pp << liiga << t << t;
         pp << n;
-        const db::ResultSet ottelut = c.query(ottelutSql, pp);
-        if (ottelut.rows.isEmpty()) {
+        const db::ResultSet pelatut = c.query(ottelutSql, pp);
+        if (pelatut.rows.isEmpty()) {
             tulos = KuntoTulos::Keskeytetty;
             break;
         }
-        int ott = 0, vo = 0, ta = 0, ha = 0, jv = 0, ma = 0, pa = 0, pi = 0;
-        for (const auto& r : ottelut.rows) {
-            const bool kotona = taulu == 2 || (taulu == 1 && qint16(r[0].toInt()) == t);
-            const bool jatkoaika = lippu(r[8]);
-            const bool voitto = taulu == 2 ? lippu(r[3])
-                : taulu == 3               ? lippu(r[4])
-                                           : (kotona ? lippu(r[3]) : lippu(r[4]));
-            const bool havio = taulu == 2 ? lippu(r[6])
-                : taulu == 3              ? lippu(r[7])
-                                          : (kotona ? lippu(r[6]) : lippu(r[7]));
-            if (voitto) {
-                if (jatkoaika) {
-                    ++jv;
-                    ++ta;
-                    pi += p.jatkoaikavoitto;
-                } else {
-                    ++vo;
-                    pi += p.voitto;
-                }
-            }
-            if (lippu(r[5])) {
-                ++ta;
-                pi += p.tasapeli;
-            }
-            if (havio) {
-                if (jatkoaika) {
-                    ++ta;
-                    pi += p.jatkoaikahavio;
-                } else {
-                    ++ha;
-                    pi += p.havio;
-                }
-            }
-            ++ott;
-            const int koti = r[1].toInt(), vieras = r[2].toInt();
-            ma += kotona ? koti : vieras;
-            pa += kotona ? vieras : koti;
+        ottelut::Kertyma k;
+        for (const auto& r : pelatut.rows) {
+            ottelut::TallennettuTulos m;
+            m.koti = qint16(r[0].toInt());
+            m.kotimaalit = r[1].toInt();
+            m.vierasmaalit = r[2].toInt();
+            m.kotivoitto = ottelut::lippu(r[3]);
+            m.vierasvoitto = ottelut::lippu(r[4]);
+            m.tasapeli = ottelut::lippu(r[5]);
+            m.kotihavio = ottelut::lippu(r[6]);
+            m.vierashavio = ottelut::lippu(r[7]);
+            m.jatkoaika = ottelut::lippu(r[8]);
+            // In the whole table the team is at home when the home column names it, else away.
+            const bool kotona = taulu == 2 || (taulu == 1 && m.koti == t);
+            const ottelut::OmaTulos o = ottelut::omaTulos(m, ottelut::Puolet::kotona(kotona));
+            // Only the overtime mark tells the form table that a match went past regulation.
+            k.lisaa(o, o.jatkoaika, p);
         }
         c.execute(QStringLiteral(
                       "INSERT INTO Kuntopuntari_temp (Joukkue, Ottelut, Voitot, Tasapelit, Haviot, Jatkoaikavoitot, "
                       "Maalit, Paastot, Pisteet) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {j[1].toString(), ott, vo, ta, ha, jv, ma, pa, pi});
+                  {j[1].toString(), k.ottelut, k.voitot, k.tasapelit, k.haviot, k.jatkoaikavoitot, k.maalit, k.paastot,
+                   k.pisteet});
     }
     tx.commit();
     return tulos;

@@ -3,7 +3,7 @@
 // read back in order of points, goal difference and goals.
 #include "Sarjataulukko.h"
 
-#include "core/basVersalo.h"
+#include "ottelut/Pisteet.h"
 
 #include <functional>
 

@@ -6,14 +6,13 @@ namespace sarja {
 
 bool MenestysLaskuri::lisaa(const MenestysOttelu& o)
 {
-    const qint16 t = m_t;
-    const bool voitto = (o.kotivoitto && o.koti == t) || (o.vierasvoitto && o.vieras == t);
-    const bool havio = (o.kotihavio && o.koti == t) || (o.vierashavio && o.vieras == t);
-    const bool lisa = o.jatkoaika || o.rankkarikisa;
-    wJatkuu = wJatkuu && voitto && !lisa;
-    uJatkuu = uJatkuu && (voitto || o.tasapeli || lisa);
-    lJatkuu = lJatkuu && havio && !lisa;
-    nJatkuu = nJatkuu && !voitto && (havio || o.tasapeli || lisa);
+    const ottelut::OmaTulos t = ottelut::omaTulos(o, ottelut::Puolet::joukkueen(o, m_t));
+    // A match decided in overtime or by a shootout keeps the team unbeaten even when it lost.
+    const bool lisa = t.ratkesiJatkolla();
+    wJatkuu = wJatkuu && t.voitto && !lisa;
+    uJatkuu = uJatkuu && (t.voitto || t.tasapeli || lisa);
+    lJatkuu = lJatkuu && t.havio && !lisa;
+    nJatkuu = nJatkuu && !t.voitto && (t.havio || t.tasapeli || lisa);
     w += wJatkuu;
     u += uJatkuu;
     l += lJatkuu;
@@ -90,17 +89,16 @@ QString MuodostaMenestys(db::Connection& c, qint16 liiga, qint16 joukkue, int ta
         const db::ResultSet rs = c.query(sql, pp);
         bool jatkuu = true;
         for (const auto& r : rs.rows) {
-            auto lippu = [&](int i) { return r[i].isValid() && !r[i].isNull() && r[i].toLongLong() != 0; };
             MenestysOttelu o;
             o.koti = qint16(r[0].toInt());
             o.vieras = qint16(r[1].toInt());
-            o.kotivoitto = lippu(2);
-            o.vierasvoitto = lippu(3);
-            o.kotihavio = lippu(4);
-            o.vierashavio = lippu(5);
-            o.tasapeli = lippu(6);
-            o.jatkoaika = lippu(7);
-            o.rankkarikisa = lippu(8);
+            o.kotivoitto = ottelut::lippu(r[2]);
+            o.vierasvoitto = ottelut::lippu(r[3]);
+            o.kotihavio = ottelut::lippu(r[4]);
+            o.vierashavio = ottelut::lippu(r[5]);
+            o.tasapeli = ottelut::lippu(r[6]);
+            o.jatkoaika = ottelut::lippu(r[7]);
+            o.rankkarikisa = ottelut::lippu(r[8]);
             if (!laskuri.lisaa(o)) {
                 jatkuu = false;
                 break;

@@ -2,6 +2,7 @@
 // A team's streak text: how many of its latest matches in a row it has won in regulation time,
 // not lost, lost in regulation time or not won. One rule for the standings (every match) and the
 // form table (its last N matches).
+#include "ottelut/Ottelutulos.h"
 #include "platform/db/Connection.h"
 
 #include <QString>
@@ -11,12 +12,8 @@
 
 namespace sarja {
 
-// The outcome flags of one match row as the streak reads them.
-struct MenestysOttelu {
-    qint16 koti = 0, vieras = 0;
-    bool kotivoitto = false, vierasvoitto = false, kotihavio = false, vierashavio = false;
-    bool tasapeli = false, jatkoaika = false, rankkarikisa = false;
-};
+// One match row as the streak reads it: the teams and the outcome flags (the goals play no part).
+using MenestysOttelu = ottelut::TallennettuTulos;
 
 // Counts the four runs of team T over its matches, newest first.
 class MenestysLaskuri {

@@ -3,6 +3,8 @@
 #include "Kuntopuntari.h"
 #include "Menestys.h"
 
+#include "core/Haut.h"
+
 #include <QDir>
 
 namespace sarja {
@@ -79,9 +81,9 @@ raportti::Asetukset taulukkoraportti(const char* loppu, const char* otsikko, con
     return a;
 }
 
-void eiKyselya(basVersalo& bas, QWidget* parent)
+void eiKyselya(platform::MessageBoxes& viestit, QWidget* parent)
 {
-    bas.viestit().tell(platform::Icon::None, QString(), QStringLiteral("Kyselyn välitys epäonnistui!"), parent);
+    viestit.tell(platform::Icon::None, QString(), QStringLiteral("Kyselyn välitys epäonnistui!"), parent);
 }
 } // namespace
 
@@ -98,44 +100,45 @@ raportti::Asetukset kuntopuntariRaportti()
     return taulukkoraportti(" -kuntopuntarit", "Kuntopuntari", "Kuntopuntari-");
 }
 
-bool KirjoitaSarjataulukot(raportti::XmlOut& out, const QString& htmlPolku, const QString& aikateksti, basVersalo& bas,
-                           qint16 liiga, bool liigaValittu, const std::function<QString(int)>& kysely, QWidget* parent)
+bool KirjoitaSarjataulukot(raportti::XmlOut& out, const QString& htmlPolku, const QString& aikateksti,
+                           db::Connection& c, platform::MessageBoxes& viestit, qint16 liiga, bool liigaValittu,
+                           const std::function<QString(int)>& kysely, QWidget* parent)
 {
     out.rivi(QStringLiteral("<sarjataulukot>"));
     for (int k = 1; k <= 3; ++k) {
         const QString sql = kysely(k);
         // A query left from an earlier league must not be written as this report.
         if (!liigaValittu || sql.isEmpty()) {
-            eiKyselya(bas, parent);
+            eiKyselya(viestit, parent);
             return false;
         }
-        const QString liiganNimi = bas.HaeLiiganNimi(liiga);
+        const QString liiganNimi = haut::HaeLiiganNimi(c, liiga);
         QVector<RaporttiRivi> rivit;
-        for (const TaulukkoRivi& t : lueSarjataulukko(bas.yhteys(), sql))
-            rivit << RaporttiRivi{bas.HaeJoukkueenNimi(t.joukkueId, liiga), t,
-                                  MuodostaMenestys(bas.yhteys(), liiga, t.joukkueId, k)};
+        for (const TaulukkoRivi& t : lueSarjataulukko(c, sql))
+            rivit << RaporttiRivi{haut::HaeJoukkueenNimi(c, t.joukkueId, liiga), t,
+                                  MuodostaMenestys(c, liiga, t.joukkueId, k)};
         kirjoitaLohko(out, liiganNimi, htmlPolku, k, sarjataulukonOtsikot(), rivit, aikateksti);
     }
     out.rivi(QStringLiteral("</sarjataulukot>"));
     return true;
 }
 
-bool KirjoitaKuntopuntarit(raportti::XmlOut& out, const QString& htmlPolku, const QString& aikateksti, basVersalo& bas,
-                           qint16 liiga, bool liigaValittu, int n, const std::function<void(int)>& laske,
-                           QWidget* parent)
+bool KirjoitaKuntopuntarit(raportti::XmlOut& out, const QString& htmlPolku, const QString& aikateksti,
+                           db::Connection& c, platform::MessageBoxes& viestit, qint16 liiga, bool liigaValittu, int n,
+                           const std::function<void(int)>& laske, QWidget* parent)
 {
     out.rivi(QStringLiteral("<sarjataulukot>"));
     if (!liigaValittu) {
-        eiKyselya(bas, parent);
+        eiKyselya(viestit, parent);
         return false;
     }
     for (int k = 1; k <= 3; ++k) {
         laske(k);
-        const QString liiganNimi = bas.HaeLiiganNimi(liiga);
+        const QString liiganNimi = haut::HaeLiiganNimi(c, liiga);
         QVector<RaporttiRivi> rivit;
-        for (const TaulukkoRivi& t : lueKuntopuntari(bas.yhteys())) {
-            const qint16 id = bas.HaeJoukkueId(t.joukkue, liiga);
-            rivit << RaporttiRivi{t.joukkue, t, MuodostaMenestys(bas.yhteys(), liiga, id, k, n)};
+        for (const TaulukkoRivi& t : lueKuntopuntari(c)) {
+            const qint16 id = haut::HaeJoukkueId(c, t.joukkue, liiga);
+            rivit << RaporttiRivi{t.joukkue, t, MuodostaMenestys(c, liiga, id, k, n)};
         }
         kirjoitaLohko(out, liiganNimi, htmlPolku, k, kuntopuntarinOtsikot(), rivit, aikateksti);
     }

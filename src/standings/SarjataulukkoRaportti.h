@@ -3,7 +3,8 @@
 // <sarjataulukko> per table kind, overall, home and away.
 #include "Sarjataulukko.h"
 
-#include "core/basVersalo.h"
+#include "platform/Seams.h"
+#include "platform/db/Connection.h"
 #include "reports/TeeRaportti.h"
 
 #include <array>
@@ -35,13 +36,14 @@ raportti::Asetukset kuntopuntariRaportti();
 // The standings body. kysely(k) has the window build table kind k's query in report mode and gives
 // its text ("" when none was built). Without a chosen league or a query it shows "Kyselyn välitys
 // epäonnistui!" and stops the report before any table is written.
-bool KirjoitaSarjataulukot(raportti::XmlOut& out, const QString& htmlPolku, const QString& aikateksti, basVersalo& bas,
-                           qint16 liiga, bool liigaValittu, const std::function<QString(int)>& kysely, QWidget* parent);
+bool KirjoitaSarjataulukot(raportti::XmlOut& out, const QString& htmlPolku, const QString& aikateksti,
+                           db::Connection& c, platform::MessageBoxes& viestit, qint16 liiga, bool liigaValittu,
+                           const std::function<QString(int)>& kysely, QWidget* parent);
 
 // The form-table body. laske(k) has the window fill the scratch table for kind k in report mode;
 // n is the N shown. Without a chosen league it stops as the standings body does.
-bool KirjoitaKuntopuntarit(raportti::XmlOut& out, const QString& htmlPolku, const QString& aikateksti, basVersalo& bas,
-                           qint16 liiga, bool liigaValittu, int n, const std::function<void(int)>& laske,
-                           QWidget* parent);
+bool KirjoitaKuntopuntarit(raportti::XmlOut& out, const QString& htmlPolku, const QString& aikateksti,
+                           db::Connection& c, platform::MessageBoxes& viestit, qint16 liiga, bool liigaValittu, int n,
+                           const std::function<void(int)>& laske, QWidget* parent);
 
 } // namespace sarja

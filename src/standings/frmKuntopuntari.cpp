@@ -10,8 +10,8 @@
 #include "core/Sovellus.h"
 #include "platform/ui/IkkunaOsat.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
+#include "leagues_teams/LiigaKanta.h"
 #include "platform/Twips.h"
-#include "platform/db/Recordset.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Ohjaimet.h"
 
@@ -172,15 +172,16 @@ void frmKuntopuntari::AsetteleLomake()
 
 void frmKuntopuntari::LueLiigalista()
 {
-    db::Recordset rs(m_app.bas.yhteys(), QStringLiteral("SELECT * FROM Liigat WHERE Kaytossa <> 0"));
-    if (rs.eof()) {
+    const QStringList nimet =
+        liigat::kaytossaOlevienNimet(m_app.bas.yhteys(), liigat::KaytossaOlevat::TaulunJarjestyksessa);
+    if (nimet.isEmpty()) {
         m_app.viestit().tell(platform::Icon::Information, QString(),
                              QStringLiteral("Yhtään liigaa ei löytynyt\r\nLuo uusi liiga."), m_ikkuna);
         mbEiTietoja = true;
         m_tbr[1]->setEnabled(false);
     }
-    for (; !rs.eof(); rs.moveNext())
-        cboLiiga->addItem(rs.field(QStringLiteral("LiiganNimi")).toText());
+    for (const QString& nimi : nimet)
+        cboLiiga->addItem(nimi);
     cboLiiga->setCurrentIndex(-1);
 }
 
@@ -309,8 +310,8 @@ void frmKuntopuntari::TeeRaportti()
     raportti::TeeRaportti(m_app.palvelut(), m_app.bas.gsOhjelmanKansio, sarja::kuntopuntariRaportti(), ikkuna,
                           [this, n](raportti::XmlOut& out, const QString& html, const QString& aika) {
                               return sarja::KirjoitaKuntopuntarit(
-                                  out, html, aika, m_app.bas, piLiiganId, !msLiiga.isEmpty(), n,
-                                  [this](int k) { LueKuntopuntari(k); }, m_ikkuna);
+                                  out, html, aika, m_app.bas.yhteys(), m_app.viestit(), piLiiganId, !msLiiga.isEmpty(),
+                                  n, [this](int k) { LueKuntopuntari(k); }, m_ikkuna);
                           });
 }
 

@@ -12,8 +12,8 @@
 #include "core/Sovellus.h"
 #include "platform/ui/IkkunaOsat.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
+#include "leagues_teams/LiigaKanta.h"
 #include "platform/Twips.h"
-#include "platform/db/Recordset.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Ohjaimet.h"
 
@@ -213,16 +213,17 @@ void frmSarjataulukko::AsetteleLomake()
 
 void frmSarjataulukko::LueLiigalista()
 {
-    db::Recordset rs(m_app.bas.yhteys(), QStringLiteral("SELECT * FROM Liigat WHERE Kaytossa <> 0"));
-    if (rs.eof()) {
+    const QStringList nimet =
+        liigat::kaytossaOlevienNimet(m_app.bas.yhteys(), liigat::KaytossaOlevat::TaulunJarjestyksessa);
+    if (nimet.isEmpty()) {
         m_app.viestit().tell(platform::Icon::Information, QString(),
                              QStringLiteral("Yhtään liigaa ei löytynyt\r\nLuo uusi liiga."), m_ikkuna);
         mbEiTietoja = true;
         avaaNappi(false);
         m_tbr[2]->setEnabled(false);
     }
-    for (; !rs.eof(); rs.moveNext())
-        cboLiiga->addItem(rs.field(QStringLiteral("LiiganNimi")).toText());
+    for (const QString& nimi : nimet)
+        cboLiiga->addItem(nimi);
     cboLiiga->setCurrentIndex(-1);
 }
 
@@ -417,7 +418,7 @@ void frmSarjataulukko::TeeRaportti()
     raportti::TeeRaportti(m_app.palvelut(), m_app.bas.gsOhjelmanKansio, sarja::sarjataulukkoRaportti(), ikkuna,
                           [this](raportti::XmlOut& out, const QString& html, const QString& aika) {
                               return sarja::KirjoitaSarjataulukot(
-                                  out, html, aika, m_app.bas, piLiiganId, !msLiiga.isEmpty(),
+                                  out, html, aika, m_app.bas.yhteys(), m_app.viestit(), piLiiganId, !msLiiga.isEmpty(),
                                   [this](int k) {
                                       LueSarjataulukko(k);
                                       return msTauluSQL;

@@ -93,26 +93,34 @@ QString ComparisonValues::eraKysely(int puoli)
                        " AND (Kotijoukkue_Id = ? OR Vierasjoukkue_Id = ?) AND Harjoitusottelu = 0");
 }
 
+ottelut::EraSummat ComparisonValues::eraSummat(db::Connection& c, qint16 liiga, qint16 joukkue, int puoli)
+{
+    const db::Params p = puoli == Kaikki ? db::Params{liiga, liiga, joukkue, joukkue} : db::Params{liiga, joukkue};
+    const auto rs = c.query(eraKysely(puoli), p);
+    ottelut::EraSummat summat;
+    for (const auto& r : rs.rows) {
+        ottelut::TallennetutErat e;
+        e.koti = qint16(r[0].toInt());
+        e.vieras = qint16(r[1].toInt());
+        for (std::size_t i = 0; i < 3; ++i) {
+            e.kotimaalit[i] = r[int(2 + i)].toInt();
+            e.vierasmaalit[i] = r[int(5 + i)].toInt();
+        }
+        // The rows are already the side's matches; of the team's two possible sides only those
+        // of the chosen side count.
+        ottelut::Puolet puolet = ottelut::Puolet::joukkueen(e.koti, e.vieras, joukkue);
+        puolet.koti = puolet.koti && puoli != Vieras;
+        puolet.vieras = puolet.vieras && puoli != Koti;
+        summat.lisaa(e, puolet);
+    }
+    return summat;
+}
+
 double ComparisonValues::eraArvo(db::Connection& c, qint16 liiga, qint16 joukkue, int indeksi, int puoli)
 {
     if (indeksi < 0 || indeksi > 5)
         return 0;
-    const db::Params p = puoli == Kaikki ? db::Params{liiga, liiga, joukkue, joukkue} : db::Params{liiga, joukkue};
-    const auto rs = c.query(eraKysely(puoli), p);
-    const int era = indeksi % 3;
-    const bool paastot = indeksi >= 3;
-    qint32 summa = 0, maara = 0;
-    for (const auto& r : rs.rows) {
-        const qint32 koti = r[0].toInt(), vieras = r[1].toInt();
-        if (r[2].toInt() != -1)
-            ++maara;
-        const qint32 h = r[2 + era].toInt(), a = r[5 + era].toInt();
-        if (puoli != Vieras && koti == joukkue && h != -1)
-            summa += paastot ? a : h;
-        if (puoli != Koti && vieras == joukkue && a != -1)
-            summa += paastot ? h : a;
-    }
-    return double(summa) / double(maara == 0 ? 1 : maara);
+    return eraSummat(c, liiga, joukkue, puoli).keskiarvo(indeksi);
 }
 
 void ComparisonValues::AsetaTilastoArvo(ChartGrid& kaavio, int indeksi, int puoli, const db::Recordset& tiedot)

@@ -1,6 +1,7 @@
 #pragma once
 // The values of the league comparison: one basic statistic of a team from its statistics row, or
 // one per-period average from its played matches, for all, home or away matches. Unrounded.
+#include "ottelut/Ottelutulos.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -29,6 +30,9 @@ public:
 
     // The match rows of a side, as the period averages read them (also for the team statistics).
     static QString eraKysely(int puoli);
+    // The period sums of team T's matches of the side in league L, which both the comparison and
+    // the team statistics average.
+    static ottelut::EraSummat eraSummat(db::Connection& c, qint16 liiga, qint16 joukkue, int puoli);
 };
 
 } // namespace tilastot

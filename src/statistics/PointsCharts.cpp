@@ -2,11 +2,13 @@
 
 #include "ChartGrid.h"
 
+#include "core/Haut.h"
 #include "platform/db/Recordset.h"
 
 namespace tilastot {
 
-void PointsBars::PiirraPisteet(ChartGrid& k, basVersalo& bas, qint16 liiga, const QStringList& joukkueet, int puoli)
+void PointsBars::PiirraPisteet(ChartGrid& k, db::Connection& yhteys, qint16 liiga, const QStringList& joukkueet,
+                               int puoli)
 {
     k.setShowLegend(true);
     k.setChartType(ChartGrid::Bar2d);
@@ -18,8 +20,8 @@ void PointsBars::PiirraPisteet(ChartGrid& k, basVersalo& bas, qint16 liiga, cons
     const char* sarake = puoli == PisteetKoti ? "Kotipisteet" : puoli == PisteetVieras ? "Vieraspisteet" : "Pisteet";
     int c = 1;
     for (const QString& nimi : joukkueet) {
-        const qint16 t = bas.HaeJoukkueId(nimi, liiga);
-        db::Recordset rs(bas.yhteys(),
+        const qint16 t = haut::HaeJoukkueId(yhteys, nimi, liiga);
+        db::Recordset rs(yhteys,
                          QStringLiteral("SELECT %1 FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?")
                              .arg(QLatin1String(sarake)),
                          {liiga, t});
@@ -44,36 +46,45 @@ qint16 PointsProgression::SuurinOttelumaara(db::Connection& c, qint16 liiga, int
 
 qint16 PointsProgression::ottelunPisteet(const db::Recordset& o, qint16 t, const Pisteet& p)
 {
-    const bool koti = o.field(QStringLiteral("Kotijoukkue_Id")).toInt16() == t;
-    const bool vieras = o.field(QStringLiteral("Vierasjoukkue_Id")).toInt16() == t;
-    const bool jatkoaika = o.field(QStringLiteral("Jatkoaika")).toBool();
-    const bool voitto = (koti && o.field(QStringLiteral("Kotivoitto")).toBool()) ||
-        (vieras && o.field(QStringLiteral("Vierasvoitto")).toBool());
-    const bool havio = (koti && o.field(QStringLiteral("Kotihavio")).toBool()) ||
-        (vieras && o.field(QStringLiteral("Vierashavio")).toBool());
-    // A shootout is not read here: its winner gets the win points and its loser the loss points.
+    // The shootout mark is not read here: its winner gets the win points and its loser the loss
+    // points.
+    ottelut::TallennettuTulos m;
+    m.koti = o.field(QStringLiteral("Kotijoukkue_Id")).toInt16();
+    m.vieras = o.field(QStringLiteral("Vierasjoukkue_Id")).toInt16();
+    m.jatkoaika = o.field(QStringLiteral("Jatkoaika")).toBool();
+    m.kotivoitto = o.field(QStringLiteral("Kotivoitto")).toBool();
+    m.vierasvoitto = o.field(QStringLiteral("Vierasvoitto")).toBool();
+    m.kotihavio = o.field(QStringLiteral("Kotihavio")).toBool();
+    m.vierashavio = o.field(QStringLiteral("Vierashavio")).toBool();
+    m.tasapeli = o.field(QStringLiteral("Tasapeli")).toBool();
+    return ottelunPisteet(ottelut::omaTulos(m, ottelut::Puolet::joukkueen(m, t)), p);
+}
+
+qint16 PointsProgression::ottelunPisteet(const ottelut::OmaTulos& o, const Pisteet& p)
+{
+    // Only the overtime mark counts: a lost overtime gives the overtime-loss points and, its
+    // loss flag being set, the loss points as well; a draw marked as overtime the overtime-loss
+    // points and the draw points.
     int pisteet = 0;
-    if (voitto)
-        pisteet += jatkoaika ? p.jatkoaikavoitto : p.voitto;
-    else if (jatkoaika)
+    if (o.voitto)
+        pisteet += o.jatkoaika ? p.jatkoaikavoitto : p.voitto;
+    else if (o.jatkoaika)
         pisteet += p.jatkoaikahavio;
-    if (o.field(QStringLiteral("Tasapeli")).toBool())
+    if (o.tasapeli)
         pisteet += p.tasapeli;
-    if (havio)
+    if (o.havio)
         pisteet += p.havio;
     return qint16(pisteet);
 }
 
-void PointsProgression::PiirraEdistys(ChartGrid& k, basVersalo& bas, qint16 liiga, const QStringList& joukkueet,
-                                      int puoli)
+void PointsProgression::PiirraEdistys(ChartGrid& k, db::Connection& c, const Pisteet& p, qint16 liiga,
+                                      const QStringList& joukkueet, int puoli)
 {
-    db::Connection& c = bas.yhteys();
     k.setShowLegend(true);
     k.setChartType(ChartGrid::Line2d);
     k.setColumnCount(int(joukkueet.size()));
     k.setRowCount(SuurinOttelumaara(c, liiga, puoli) + 1);
     k.setTitle(QStringLiteral("Joukkueiden pisteiden kertymä"));
-    const Pisteet p = bas.pisteet();
     const QString joukkueehto = puoli == PisteetKoti ? QStringLiteral("Kotijoukkue_Id = ?")
         : puoli == PisteetVieras                     ? QStringLiteral("Vierasjoukkue_Id = ?")
                                                      : QStringLiteral("(Kotijoukkue_Id = ? OR Vierasjoukkue_Id = ?)");
@@ -85,7 +96,7 @@ void PointsProgression::PiirraEdistys(ChartGrid& k, basVersalo& bas, qint16 liig
         joukkueehto + QStringLiteral(" ORDER BY TapahtumaAika ASC, Peli_Id ASC");
     int col = 1;
     for (const QString& nimi : joukkueet) {
-        const qint16 t = bas.HaeJoukkueId(nimi, liiga);
+        const qint16 t = haut::HaeJoukkueId(c, nimi, liiga);
         db::Params params{liiga, liiga, t};
         if (puoli != PisteetKoti && puoli != PisteetVieras)
             params << t;

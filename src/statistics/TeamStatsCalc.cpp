@@ -2,6 +2,8 @@
 
 #include "ComparisonValues.h"
 
+#include "core/Haut.h"
+#include "ottelut/Ottelutulos.h"
 #include "platform/db/Recordset.h"
 
 #include <QLocale>
@@ -88,16 +90,19 @@ void TeamStatsCalc::viimeistenTulokset(db::Connection& c, qint16 liiga, qint16 j
                     p);
         int w = 0, d = 0, l = 0;
         for (const auto& r : rs.rows) {
-            const bool kotivoitto = !r[2].isNull() && r[2].toInt() != 0;
-            const bool vierasvoitto = !r[3].isNull() && r[3].toInt() != 0;
-            if (!r[1].isNull() && r[1].toInt() != 0)
+            ottelut::TallennettuTulos m;
+            m.koti = qint16(r[0].toInt());
+            m.tasapeli = ottelut::lippu(r[1]);
+            m.kotivoitto = ottelut::lippu(r[2]);
+            m.vierasvoitto = ottelut::lippu(r[3]);
+            // The team is at home when the home column names it, else away; the other side's win
+            // is its loss, so a match decided after regulation counts as a win or a loss.
+            const ottelut::OmaTulos t = ottelut::omaTulos(m, ottelut::Puolet::kotona(m.koti == joukkue));
+            if (t.tasapeli) {
                 ++d;
-            else if (r[0].toInt() == joukkue) {
-                w += kotivoitto;
-                l += vierasvoitto;
             } else {
-                w += vierasvoitto;
-                l += kotivoitto;
+                w += t.voitto;
+                l += t.vastustajanVoitto;
             }
         }
         txt[19 * g + 16] = QString::number(w);
@@ -109,41 +114,23 @@ void TeamStatsCalc::viimeistenTulokset(db::Connection& c, qint16 liiga, qint16 j
 void TeamStatsCalc::eraKeskiarvot(db::Connection& c, qint16 liiga, qint16 joukkue, Lisalaatikot& lisa)
 {
     for (int g = 0; g < 3; ++g) {
-        const db::Params p = g == 0 ? db::Params{liiga, liiga, joukkue, joukkue} : db::Params{liiga, joukkue};
-        const auto rs = c.query(ComparisonValues::eraKysely(g), p);
-        qint32 dv = 0;
-        qint32 s[3] = {0, 0, 0}, cs[3] = {0, 0, 0};
-        for (const auto& r : rs.rows) {
-            const qint32 koti = r[0].toInt(), vieras = r[1].toInt();
-            if (r[2].toInt() != -1)
-                ++dv;
-            for (int e = 0; e < 3; ++e) {
-                const qint32 h = r[2 + e].toInt(), a = r[5 + e].toInt();
-                if (g != 2 && koti == joukkue && h != -1) {
-                    s[e] += h;
-                    cs[e] += a;
-                }
-                if (g != 1 && vieras == joukkue && a != -1) {
-                    s[e] += a;
-                    cs[e] += h;
-                }
-            }
-        }
+        const ottelut::EraSummat e = ComparisonValues::eraSummat(c, liiga, joukkue, g);
         for (int j = 0; j < 6; ++j)
-            lisa[6 * g + j] = dv == 0 ? kNa : F(double(j < 3 ? s[j] : cs[j - 3]) / dv);
+            lisa[6 * g + j] = e.ottelut == 0 ? kNa : F(e.keskiarvo(j));
     }
 }
 
-TeamStatsCalc::Tulos TeamStatsCalc::laske(basVersalo& bas, qint16 liiga, const QString& nimi, int n, int valilehti)
+TeamStatsCalc::Tulos TeamStatsCalc::laske(db::Connection& c, ottelut::ViimeisetTaulut taulut, qint16 liiga,
+                                          const QString& nimi, int n, int valilehti)
 {
     n = rajattuN(n);
     Tulos t;
     t.otsikot = viimeistenOtsikot(n);
-    t.joukkue = bas.HaeJoukkueId(nimi, liiga);
-    perustilastot(bas.yhteys(), liiga, t.joukkue, t.txtTilasto, t.vihjeet);
-    t.viimeiset = lueViimeisetOttelut(bas, liiga, t.joukkue, valilehti, n);
-    viimeistenTulokset(bas.yhteys(), liiga, t.joukkue, n, t.txtTilasto);
-    eraKeskiarvot(bas.yhteys(), liiga, t.joukkue, t.txtTilastoLisa);
+    t.joukkue = haut::HaeJoukkueId(c, nimi, liiga);
+    perustilastot(c, liiga, t.joukkue, t.txtTilasto, t.vihjeet);
+    t.viimeiset = lueViimeisetOttelut(c, taulut, liiga, t.joukkue, valilehti, n);
+    viimeistenTulokset(c, liiga, t.joukkue, n, t.txtTilasto);
+    eraKeskiarvot(c, liiga, t.joukkue, t.txtTilastoLisa);
     return t;
 }
 

@@ -41,7 +41,9 @@ public:
         QStringList otsikot;
         ViimeisetOttelut viimeiset;
     };
-    static Tulos laske(basVersalo& bas, qint16 liiga, const QString& nimi, int n, int valilehti);
+    // The latest-match lines go through the module's arrays, as every list-mode read does.
+    static Tulos laske(db::Connection& c, ottelut::ViimeisetTaulut taulut, qint16 liiga, const QString& nimi, int n,
+                       int valilehti);
 };
 
 } // namespace tilastot

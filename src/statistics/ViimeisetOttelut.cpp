@@ -4,7 +4,8 @@
 
 namespace tilastot {
 
-ViimeisetOttelut lueViimeisetOttelut(basVersalo& bas, qint16 liiga, qint16 joukkue, int valilehti, int n)
+ViimeisetOttelut lueViimeisetOttelut(db::Connection& c, ottelut::ViimeisetTaulut taulut, qint16 liiga, qint16 joukkue,
+                                     int valilehti, int n)
 {
     ViimeisetOttelut v;
     // No team (its tab names a team the league no longer has): the reader would take 0 as "any
@@ -29,23 +30,13 @@ ViimeisetOttelut lueViimeisetOttelut(basVersalo& bas, qint16 liiga, qint16 joukk
     default:
         return v;
     }
-    {
-        // The reader takes its number of lines from the setting; the window reads with the N it
-        // uses everywhere else (the setting held within 1..12).
-        const qint16 asetus = bas.giLuetutottelutlkm;
-        bas.giLuetutottelutlkm = qint16(n);
-        try {
-            matches::lueViimeisetOttelut(bas, e);
-        } catch (...) {
-            bas.giLuetutottelutlkm = asetus;
-            throw;
-        }
-        bas.giLuetutottelutlkm = asetus;
-    }
+    // The window reads with the N it uses everywhere else (the setting held within 1..12), not
+    // with the setting itself.
+    matches::lueViimeisetOttelut(c, e, n, taulut);
     // Every statistics window shares the module arrays: the lines are copied right away.
-    for (int i = 0; i < n && i < bas.gsViimeisetOttelut.size() && !bas.gsViimeisetOttelut[i].isEmpty(); ++i) {
-        v.rivit << bas.gsViimeisetOttelut[i];
-        v.peliIdt << bas.glViimeisetPeliId.value(i);
+    for (int i = 0; i < n && i < taulut.rivit.size() && !taulut.rivit[i].isEmpty(); ++i) {
+        v.rivit << taulut.rivit[i];
+        v.peliIdt << taulut.peliIdt.value(i);
     }
     return v;
 }

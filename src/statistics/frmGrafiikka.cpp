@@ -206,9 +206,10 @@ void frmGrafiikka::PiirraGrafiikka(int n, int tila)
         [&] {
             try {
                 if (tila == 1)
-                    PointsBars::PiirraPisteet(k, m_app.bas, piLiiga_Id, valitut, miKotiVieras);
+                    PointsBars::PiirraPisteet(k, m_app.bas.yhteys(), piLiiga_Id, valitut, miKotiVieras);
                 else
-                    PointsProgression::PiirraEdistys(k, m_app.bas, piLiiga_Id, valitut, miKotiVieras);
+                    PointsProgression::PiirraEdistys(k, m_app.bas.yhteys(), m_app.bas.pisteet(), piLiiga_Id, valitut,
+                                                     miKotiVieras);
             } catch (const db::DbError&) {
                 // A failed drawing leaves an empty chart rather than half of one.
                 k.setColumnCount(0);

@@ -593,8 +593,9 @@ void frmJoukkueTilastot::LueViimeisetOttelut()
     m_peliIdt.clear();
     const int k = tbs->currentIndex() + 1;
     if (k >= 1 && k <= 3) {
-        const auto v = tilastot::lueViimeisetOttelut(m_app.bas, piJoukkuelista_Id, piJoukkue_Id, k,
-                                                     TeamStatsCalc::rajattuN(m_app.bas.giLuetutottelutlkm));
+        const auto v = tilastot::lueViimeisetOttelut(
+            m_app.bas.yhteys(), {m_app.bas.gsViimeisetOttelut, m_app.bas.glViimeisetPeliId}, piJoukkuelista_Id,
+            piJoukkue_Id, k, TeamStatsCalc::rajattuN(m_app.bas.giLuetutottelutlkm));
         lst6viim[k - 1]->addItems(v.rivit);
         m_peliIdt = v.peliIdt;
         cmdAvaaValittu6[k - 1]->setEnabled(!v.rivit.isEmpty());

@@ -366,7 +366,8 @@ void TestOttelunLukija::listModeLines()
     for (int i = 0; i < otteluita; ++i)
         ids.prepend(otteluttesti::ottelu(env, l, a, l, b, i, 1, otteluttesti::paiva(i)));
     env.db().execute(QStringLiteral("UPDATE Ottelut SET Jatkoaika = -1 WHERE Peli_Id = ?"), {ids.first()});
-    matches::lueViimeisetOttelut(env.bas, ehdot(l, l, a, 0, 1, qint16(asetus)));
+    matches::lueViimeisetOttelut(env.db(), ehdot(l, l, a, 0, 1, qint16(asetus)), env.bas.giLuetutottelutlkm,
+                                 {env.bas.gsViimeisetOttelut, env.bas.glViimeisetPeliId});
     QCOMPARE(env.bas.gsViimeisetOttelut.size(), rivit + 1);
     QCOMPARE(env.bas.glViimeisetPeliId.size(), rivit + 1);
     QCOMPARE(env.bas.gsViimeisetOttelut.last(), QString());
@@ -386,7 +387,8 @@ void TestOttelunLukija::listModeWithoutMatches()
     const qint16 a = env.addTeam(l, QStringLiteral("A"));
     env.bas.gsViimeisetOttelut = QStringList{QStringLiteral("vanha"), QStringLiteral("rivi"), QString()};
     env.bas.glViimeisetPeliId = QVector<qint32>{5, 6, 0};
-    matches::lueViimeisetOttelut(env.bas, ehdot(l, l, a, 0, 1, 4));
+    matches::lueViimeisetOttelut(env.db(), ehdot(l, l, a, 0, 1, 4), env.bas.giLuetutottelutlkm,
+                                 {env.bas.gsViimeisetOttelut, env.bas.glViimeisetPeliId});
     QCOMPARE(env.bas.gsViimeisetOttelut, (QStringList{QString(), QString()}));
     QCOMPARE(env.bas.glViimeisetPeliId, (QVector<qint32>{5, 6, 0}));
 }
@@ -398,7 +400,8 @@ void TestOttelunLukija::listModeLeavesPracticeOut()
     const qint16 a = env.addTeam(l, QStringLiteral("A")), b = env.addTeam(l, QStringLiteral("B"));
     const qint32 p = otteluttesti::ottelu(env, l, a, l, b, 1, 0, otteluttesti::paiva(1));
     otteluttesti::ottelu(env, l, a, l, b, 5, 0, otteluttesti::paiva(2), true);
-    matches::lueViimeisetOttelut(env.bas, ehdot(l, l, a, 0, 0, 4));
+    matches::lueViimeisetOttelut(env.db(), ehdot(l, l, a, 0, 0, 4), env.bas.giLuetutottelutlkm,
+                                 {env.bas.gsViimeisetOttelut, env.bas.glViimeisetPeliId});
     QCOMPARE(env.bas.gsViimeisetOttelut, (QStringList{QStringLiteral("A - B  1-0"), QString()}));
     QCOMPARE(env.bas.glViimeisetPeliId, (QVector<qint32>{p, 0}));
 }

@@ -172,20 +172,21 @@ void TestTulosteksti::fromTheDatabase()
     const qint32 p = otteluttesti::ottelu(env, l, a, l, b, 3, 2, otteluttesti::paiva(1));
     env.db().execute(QStringLiteral("UPDATE Ottelut SET Jatkoaika = -1 WHERE Peli_Id = ?"), {p});
     otteluttesti::erat(env, p, 1, 0, 0, 1, 1, 1);
-    QCOMPARE(matches::MuodostaTulosteksti(env.bas, p), QStringLiteral("  3 - 2  ( 1-0,0-1,1-1 ) ja."));
-    QCOMPARE(matches::ParsiLopputulos(env.bas, p, 1), QStringLiteral("3 - 2"));
-    QCOMPARE(matches::ParsiLopputulos(env.bas, p, 2), QStringLiteral("1-0"));
-    QCOMPARE(matches::ParsiLopputulos(env.bas, p, 5), QStringLiteral(" ja."));
+    QCOMPARE(matches::MuodostaTulosteksti(env.db(), env.bas.viestit(), p),
+             QStringLiteral("  3 - 2  ( 1-0,0-1,1-1 ) ja."));
+    QCOMPARE(matches::ParsiLopputulos(env.db(), env.bas.viestit(), p, 1), QStringLiteral("3 - 2"));
+    QCOMPARE(matches::ParsiLopputulos(env.db(), env.bas.viestit(), p, 2), QStringLiteral("1-0"));
+    QCOMPARE(matches::ParsiLopputulos(env.db(), env.bas.viestit(), p, 5), QStringLiteral(" ja."));
     QCOMPARE(env.fakes.messages.shown().size(), 0);
 }
 
 void TestTulosteksti::missingMatch()
 {
     fixture::Environment env;
-    QCOMPARE(matches::MuodostaTulosteksti(env.bas, 4711), QString());
-    QCOMPARE(matches::ParsiLopputulos(env.bas, 4711, 1), QStringLiteral(" - "));
-    QCOMPARE(matches::ParsiLopputulos(env.bas, 4711, 4), QStringLiteral("-"));
-    QCOMPARE(matches::ParsiLopputulos(env.bas, 4711, 5), QString());
+    QCOMPARE(matches::MuodostaTulosteksti(env.db(), env.bas.viestit(), 4711), QString());
+    QCOMPARE(matches::ParsiLopputulos(env.db(), env.bas.viestit(), 4711, 1), QStringLiteral(" - "));
+    QCOMPARE(matches::ParsiLopputulos(env.db(), env.bas.viestit(), 4711, 4), QStringLiteral("-"));
+    QCOMPARE(matches::ParsiLopputulos(env.db(), env.bas.viestit(), 4711, 5), QString());
     QCOMPARE(env.fakes.messages.shown().size(), 4);
     QCOMPARE(env.fakes.messages.shown()[0].text, QStringLiteral("Ottelua ei löytynyt tunnuksella: 4711"));
     QCOMPARE(env.fakes.messages.shown()[0].icon, platform::Icon::Information);

@@ -39,6 +39,8 @@ private slots:
     void practiceMatchesNeverCount();
     void teamWithoutMatchAbandonsTheTable();
     void sortedWithFullTiesInWritingOrder();
+    void readBackByPointsDifferenceGoals_data();
+    void readBackByPointsDifferenceGoals();
     void emptiedBeforeEachComputation();
     void scratchTableThatDoesNotEmpty();
 };
@@ -175,6 +177,40 @@ void TestKuntopuntari::sortedWithFullTiesInWritingOrder()
     for (const auto& r : sarja::lueKuntopuntari(env.db()))
         nimet << r.joukkue;
     QCOMPARE(nimet, (QStringList{"C", "A", "B", "D"}));
+}
+
+void TestKuntopuntari::readBackByPointsDifferenceGoals_data()
+{
+    // Two scratch rows, A written before B; each as points, goals and goals against. In every
+    // case but the full tie B comes first, so the order of writing cannot pass for the key.
+    QTest::addColumn<QVector<int>>("a");
+    QTest::addColumn<QVector<int>>("b");
+    QTest::addColumn<QStringList>("jarjestys");
+    QTest::newRow("points before goal difference")
+        << QVector<int>{5, 20, 2} << QVector<int>{6, 5, 15} << QStringList{"B", "A"};
+    QTest::newRow("goal difference before goals")
+        << QVector<int>{5, 20, 19} << QVector<int>{5, 8, 3} << QStringList{"B", "A"};
+    QTest::newRow("goal difference below zero")
+        << QVector<int>{5, 4, 14} << QVector<int>{5, 4, 6} << QStringList{"B", "A"};
+    QTest::newRow("goals when the difference is equal")
+        << QVector<int>{5, 10, 7} << QVector<int>{5, 12, 9} << QStringList{"B", "A"};
+    QTest::newRow("full tie in the order of writing")
+        << QVector<int>{5, 10, 7} << QVector<int>{5, 10, 7} << QStringList{"A", "B"};
+}
+
+void TestKuntopuntari::readBackByPointsDifferenceGoals()
+{
+    QFETCH(QVector<int>, a);
+    QFETCH(QVector<int>, b);
+    fixture::Environment env;
+    const QString sql = QStringLiteral("INSERT INTO Kuntopuntari_temp (Joukkue, Ottelut, Voitot, Tasapelit, Haviot, "
+                                       "Jatkoaikavoitot, Pisteet, Maalit, Paastot) VALUES (?, 5, 1, 2, 2, 0, ?, ?, ?)");
+    QCOMPARE(env.db().execute(sql, {QStringLiteral("A"), a[0], a[1], a[2]}), qint64(1));
+    QCOMPARE(env.db().execute(sql, {QStringLiteral("B"), b[0], b[1], b[2]}), qint64(1));
+    QStringList nimet;
+    for (const auto& r : sarja::lueKuntopuntari(env.db()))
+        nimet << r.joukkue;
+    QTEST(nimet, "jarjestys");
 }
 
 void TestKuntopuntari::emptiedBeforeEachComputation()

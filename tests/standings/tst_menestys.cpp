@@ -41,6 +41,9 @@ void TestMenestys::streakOfTheLatestMatches_data()
     rivi("shootout loss at home", "SL RL RL RW", " 3 iv    ");
     rivi("shootout loss away", "SL@a RL RL RW", " 3 iv    ");
     rivi("overtime loss first", "OL RL RL", " 3 iv    ");
+    rivi("overtime loss inside an unbeaten run", "RW D OL RW RL", " 4 ih    ");
+    rivi("away overtime loss inside an unbeaten run", "RW RW OL@a RW RW RL", " 5 ih    ");
+    rivi("shootout loss inside an unbeaten run", "D SL@a RW D RL", " 4 ih    ");
     rivi("draws then loss", "D D D RL", " 4 iv    ");
     rivi("shootout win and overtime draw", "SW D DO", " 3 ih    ");
     rivi("wins home and away", "RW RW@a RW RW@a RW RW@a RW RW@a", " 8 v    ");

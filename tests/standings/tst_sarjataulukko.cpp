@@ -11,6 +11,8 @@ private slots:
     void queryTextPerKind();
     void orderByPointsDifferenceGoals_data();
     void orderByPointsDifferenceGoals();
+    void eachKeyDecidesInItsTurn_data();
+    void eachKeyDecidesInItsTurn();
     void otherLeaguesRowsStayOut();
     void reservedRows_data();
     void reservedRows();
@@ -101,6 +103,54 @@ void TestSarjataulukko::orderByPointsDifferenceGoals()
     QCOMPARE(rivit[0].maalit, qint16(10));
     QCOMPARE(rivit[0].paastot, qint16(15));
     QCOMPARE(rivit[0].pisteet, qint16(12));
+}
+
+void TestSarjataulukko::eachKeyDecidesInItsTurn_data()
+{
+    QTest::addColumn<int>("taulu");
+    QTest::addColumn<QString>("etu");
+    // Two teams, A made before B; each as points, goals and goals against. In every case but the
+    // full tie B comes first, so the order of making cannot pass for the key.
+    QTest::addColumn<QVector<int>>("a");
+    QTest::addColumn<QVector<int>>("b");
+    QTest::addColumn<QStringList>("jarjestys");
+    const struct {
+        const char* nimi;
+        QVector<int> a, b;
+        QStringList jarjestys;
+    } tapaukset[] = {
+        {"points before goal difference", {10, 40, 10}, {11, 10, 30}, {"B", "A"}},
+        {"goal difference before goals", {10, 40, 39}, {10, 15, 10}, {"B", "A"}},
+        {"goal difference below zero", {10, 10, 20}, {10, 10, 12}, {"B", "A"}},
+        {"goals when the difference is equal", {10, 20, 15}, {10, 25, 20}, {"B", "A"}},
+        {"full tie in the order of making", {10, 20, 15}, {10, 20, 15}, {"A", "B"}},
+    };
+    const struct {
+        int taulu;
+        const char* nimi;
+        const char* etu;
+    } taulut[] = {{1, "overall", ""}, {2, "home", "Koti"}, {3, "away", "Vieras"}};
+    for (const auto& k : taulut)
+        for (const auto& t : tapaukset)
+            QTest::addRow("%s, %s", k.nimi, t.nimi)
+                << k.taulu << QString::fromLatin1(k.etu) << t.a << t.b << t.jarjestys;
+}
+
+void TestSarjataulukko::eachKeyDecidesInItsTurn()
+{
+    QFETCH(int, taulu);
+    QFETCH(QString, etu);
+    QFETCH(QVector<int>, a);
+    QFETCH(QVector<int>, b);
+    fixture::Environment env;
+    const qint16 l = env.addLeague(QStringLiteral("Liiga"));
+    const qint16 ta = env.addTeam(l, QStringLiteral("A")), tb = env.addTeam(l, QStringLiteral("B"));
+    aseta(env, ta, etu, a[0], a[1], a[2]);
+    aseta(env, tb, etu, b[0], b[1], b[2]);
+    QStringList nimet;
+    for (const auto& r : sarja::lueSarjataulukko(env.db(), sarja::sarjataulukonSQL(taulu, l)))
+        nimet << env.bas.HaeJoukkueenNimi(r.joukkueId, l);
+    QTEST(nimet, "jarjestys");
 }
 
 void TestSarjataulukko::otherLeaguesRowsStayOut()

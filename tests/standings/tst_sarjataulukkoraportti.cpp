@@ -96,7 +96,7 @@ void TestSarjataulukkoRaportti::standingsReport()
     const QByteArray xml =
         r.aja(sarja::sarjataulukkoRaportti(), [&](raportti::XmlOut& out, const QString& html, const QString& aika) {
             return sarja::KirjoitaSarjataulukot(
-                out, html, aika, r.env.bas, r.g.l, true,
+                out, html, aika, r.env.db(), r.env.bas.viestit(), r.g.l, true,
                 [&](int k) {
                     r.kutsut << QString::number(k);
                     return sarja::sarjataulukonSQL(k, r.g.l);
@@ -116,7 +116,7 @@ void TestSarjataulukkoRaportti::formTableReport()
     const QByteArray xml =
         r.aja(sarja::kuntopuntariRaportti(), [&](raportti::XmlOut& out, const QString& html, const QString& aika) {
             return sarja::KirjoitaKuntopuntarit(
-                out, html, aika, r.env.bas, r.g.l, true, 5,
+                out, html, aika, r.env.db(), r.env.bas.viestit(), r.g.l, true, 5,
                 [&](int k) {
                     r.kutsut << QString::number(k);
                     QCOMPARE(sarja::laskeKuntopuntari(r.env.db(), r.g.l, k, 5, p), sarja::KuntoTulos::Valmis);
@@ -140,7 +140,7 @@ void TestSarjataulukkoRaportti::formTableReportOfAnAbandonedTable()
     const QByteArray xml =
         r.aja(sarja::kuntopuntariRaportti(), [&](raportti::XmlOut& out, const QString& html, const QString& aika) {
             return sarja::KirjoitaKuntopuntarit(
-                out, html, aika, r.env.bas, r.g.l, true, 5,
+                out, html, aika, r.env.db(), r.env.bas.viestit(), r.g.l, true, 5,
                 [&](int k) { sarja::laskeKuntopuntari(r.env.db(), r.g.l, k, 5, r.env.bas.pisteet()); }, nullptr);
         });
     QCOMPARE(r.env.fakes.messages.texts(), QStringList{QStringLiteral("XML->HTML muunnos ei onnistunut!")});
@@ -168,9 +168,9 @@ void TestSarjataulukkoRaportti::noLeagueChosen()
     const QByteArray xml = r.aja(a, [&](raportti::XmlOut& out, const QString& html, const QString& aika) {
         if (kuntopuntari)
             return sarja::KirjoitaKuntopuntarit(
-                out, html, aika, r.env.bas, r.g.l, liigaValittu, 5, [](int) {}, nullptr);
+                out, html, aika, r.env.db(), r.env.bas.viestit(), r.g.l, liigaValittu, 5, [](int) {}, nullptr);
         return sarja::KirjoitaSarjataulukot(
-            out, html, aika, r.env.bas, r.g.l, liigaValittu,
+            out, html, aika, r.env.db(), r.env.bas.viestit(), r.g.l, liigaValittu,
             [&](int k) { return kyselyRakennettu ? sarja::sarjataulukonSQL(k, r.g.l) : QString(); }, nullptr);
     });
     QCOMPARE(r.env.fakes.messages.texts(), QStringList{QStringLiteral("Kyselyn välitys epäonnistui!")});

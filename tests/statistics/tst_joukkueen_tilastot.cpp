@@ -219,14 +219,16 @@ void TestJoukkueenTilastot::latestMatchLines()
     ottelu(l.env, l.L, l.alfa, l.beta, 1, 0, kotivoitto(), QStringLiteral("2026-01-04 18:00:00"), true);
     ottelu(l.env, l.L, l.alfa, l.vieras, 1, 0, kotivoitto(), QStringLiteral("2026-01-05 18:00:00"), false, l.muuLiiga);
     l.env.bas.gsViimeisetOttelut = QStringList{QStringLiteral("vanha")};
-    const auto v = tilastot::lueViimeisetOttelut(l.env.bas, l.L, l.alfa, 1, 4);
+    const auto v = tilastot::lueViimeisetOttelut(
+        l.env.db(), {l.env.bas.gsViimeisetOttelut, l.env.bas.glViimeisetPeliId}, l.L, l.alfa, 1, 4);
     QCOMPARE(v.rivit, (QStringList{"Alfa - Gamma  4-3 rl.", "Gamma - Alfa  2-3 ja.", "Alfa - Beta  3-1"}));
     QCOMPARE(v.peliIdt, (QVector<qint32>{c, b, a}));
     QCOMPARE(l.env.bas.gsViimeisetOttelut,
              (QStringList{"Alfa - Gamma  4-3 rl.", "Gamma - Alfa  2-3 ja.", "Alfa - Beta  3-1", ""}));
     QCOMPARE(l.env.bas.glViimeisetPeliId, (QVector<qint32>{c, b, a, 0}));
     l.env.bas.giLuetutottelutlkm = 2;
-    const auto kaksi = tilastot::lueViimeisetOttelut(l.env.bas, l.L, l.alfa, 1, 2);
+    const auto kaksi = tilastot::lueViimeisetOttelut(
+        l.env.db(), {l.env.bas.gsViimeisetOttelut, l.env.bas.glViimeisetPeliId}, l.L, l.alfa, 1, 2);
     QCOMPARE(kaksi.rivit, (QStringList{"Alfa - Gamma  4-3 rl.", "Gamma - Alfa  2-3 ja."}));
     QCOMPARE(l.env.bas.gsViimeisetOttelut.size(), 3);
 }
@@ -248,13 +250,17 @@ void TestJoukkueenTilastot::latestMatchLinesPerTab()
     Liiga l;
     ottelu(l.env, l.L, l.alfa, l.beta, 1, 0, kotivoitto(), QStringLiteral("2026-01-01 18:00:00"));
     ottelu(l.env, l.L, l.beta, l.alfa, 2, 0, kotivoitto(), QStringLiteral("2026-01-02 18:00:00"));
-    QCOMPARE(tilastot::lueViimeisetOttelut(l.env.bas, l.L, l.alfa, valilehti, 4).rivit, rivit);
+    QCOMPARE(tilastot::lueViimeisetOttelut(l.env.db(), {l.env.bas.gsViimeisetOttelut, l.env.bas.glViimeisetPeliId}, l.L,
+                                           l.alfa, valilehti, 4)
+                 .rivit,
+             rivit);
 }
 
 void TestJoukkueenTilastot::latestMatchesOfNoMatch()
 {
     Liiga l;
-    const auto v = tilastot::lueViimeisetOttelut(l.env.bas, l.L, l.alfa, 2, 4);
+    const auto v = tilastot::lueViimeisetOttelut(
+        l.env.db(), {l.env.bas.gsViimeisetOttelut, l.env.bas.glViimeisetPeliId}, l.L, l.alfa, 2, 4);
     QCOMPARE(v.rivit, QStringList());
     QCOMPARE(l.env.bas.gsViimeisetOttelut, (QStringList{"", ""}));
 }
@@ -277,7 +283,8 @@ void TestJoukkueenTilastot::latestMatchLinesFollowTheClampedN()
         ottelu(l.env, l.L, l.alfa, l.beta, 1, 0, kotivoitto(),
                QStringLiteral("2026-01-%1 18:00:00").arg(i + 1, 2, 10, QLatin1Char('0')));
     l.env.bas.giLuetutottelutlkm = qint16(asetus);
-    const auto t = TeamStatsCalc::laske(l.env.bas, l.L, QStringLiteral("Alfa"), asetus, 1);
+    const auto t = TeamStatsCalc::laske(l.env.db(), {l.env.bas.gsViimeisetOttelut, l.env.bas.glViimeisetPeliId}, l.L,
+                                        QStringLiteral("Alfa"), asetus, 1);
     QCOMPARE(int(t.viimeiset.rivit.size()), rivit);
     QCOMPARE(t.txtTilasto[16], QString::number(rivit));
     QCOMPARE(l.env.bas.giLuetutottelutlkm, qint16(asetus));
@@ -289,7 +296,8 @@ void TestJoukkueenTilastot::wholeResultForATeamName()
     tiedot(l.env, l.L, l.beta, {"Ottelut", 1, "Pisteet", 2, "Voitot", 1, "Maalit", 3, "Paastot", 1, "Kotiottelut", 1});
     erat(l.env, ottelu(l.env, l.L, l.beta, l.alfa, 3, 1, kotivoitto(), QStringLiteral("2026-01-01 18:00:00")), 1, 0, 1,
          1, 1, 0);
-    const auto t = TeamStatsCalc::laske(l.env.bas, l.L, QStringLiteral("beta"), 40, 2);
+    const auto t = TeamStatsCalc::laske(l.env.db(), {l.env.bas.gsViimeisetOttelut, l.env.bas.glViimeisetPeliId}, l.L,
+                                        QStringLiteral("beta"), 40, 2);
     QCOMPARE(t.joukkue, l.beta);
     QCOMPARE(t.otsikot.first(), QStringLiteral("Kaksitoista viimeistä ottelua"));
     QCOMPARE(t.txtTilasto[7], QStringLiteral("2"));
@@ -297,7 +305,8 @@ void TestJoukkueenTilastot::wholeResultForATeamName()
     QCOMPARE(t.txtTilastoLisa[6], QStringLiteral("1,00"));
     QCOMPARE(t.viimeiset.rivit, QStringList{QStringLiteral("Beta - Alfa  3-1")});
     // A name the league does not have: nothing found, nothing listed.
-    const auto ei = TeamStatsCalc::laske(l.env.bas, l.L, QStringLiteral("Poistettu"), 4, 1);
+    const auto ei = TeamStatsCalc::laske(l.env.db(), {l.env.bas.gsViimeisetOttelut, l.env.bas.glViimeisetPeliId}, l.L,
+                                         QStringLiteral("Poistettu"), 4, 1);
     QCOMPARE(ei.joukkue, qint16(0));
     QCOMPARE(ei.txtTilasto[0], QStringLiteral("n/a"));
     QCOMPARE(ei.txtTilasto[16], QStringLiteral("0"));

@@ -65,7 +65,7 @@ void TestPistekaaviot::barsPerSide()
     tiedot(l.env, l.L, l.alfa, {"Pisteet", 7, "Kotipisteet", 5, "Vieraspisteet", 2});
     tiedot(l.env, l.L, l.gamma, {"Pisteet", 4, "Kotipisteet", 1, "Vieraspisteet", 3});
     ChartGrid k;
-    PointsBars::PiirraPisteet(k, l.env.bas, l.L, {QStringLiteral("Alfa"), QStringLiteral("Gamma")}, puoli);
+    PointsBars::PiirraPisteet(k, l.env.db(), l.L, {QStringLiteral("Alfa"), QStringLiteral("Gamma")}, puoli);
     QCOMPARE(k.chartType(), 1);
     QCOMPARE(k.showLegend(), true);
     QCOMPARE(k.title(), QStringLiteral("Joukkueiden pisteet"));
@@ -83,7 +83,7 @@ void TestPistekaaviot::barOfAMissingTeamHasNoValue()
     tiedot(l.env, l.L, l.beta, {"Pisteet", 3});
     l.env.db().execute(QStringLiteral("DELETE FROM Tiedot WHERE Joukkue_Id = ?"), {l.alfa});
     ChartGrid k;
-    PointsBars::PiirraPisteet(k, l.env.bas, l.L,
+    PointsBars::PiirraPisteet(k, l.env.db(), l.L,
                               {QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("Poistettu")}, 1);
     QCOMPARE(k.columnLabel(3), QStringLiteral("Poistettu"));
     QCOMPARE((QStringList{k.dataText(1, 1), k.dataText(1, 2), k.dataText(1, 3)}), (QStringList{"", "3", ""}));
@@ -93,9 +93,9 @@ void TestPistekaaviot::barsWithoutTeams()
 {
     Liiga l;
     ChartGrid k;
-    PointsBars::PiirraPisteet(k, l.env.bas, l.L, {}, 1);
+    PointsBars::PiirraPisteet(k, l.env.db(), l.L, {}, 1);
     QCOMPARE(k.columnCount(), 0);
-    PointsProgression::PiirraEdistys(k, l.env.bas, l.L, {}, 1);
+    PointsProgression::PiirraEdistys(k, l.env.db(), l.env.bas.pisteet(), l.L, {}, 1);
     QCOMPARE(k.columnCount(), 0);
     QCOMPARE(k.rowCount(), 1);
 }
@@ -144,7 +144,8 @@ void TestPistekaaviot::progressionLines()
     ottelu(l.env, l.L, l.gamma, l.alfa, 1, 2, vierasvoittoJatkoajalla(), QStringLiteral("2026-01-01 00:00:00"));
     ottelu(l.env, l.L, l.alfa, l.gamma, 9, 0, kotivoitto(), QStringLiteral("2026-01-03 00:00:00"), true);
     ChartGrid k;
-    PointsProgression::PiirraEdistys(k, l.env.bas, l.L, {QStringLiteral("Alfa"), QStringLiteral("Beta")}, 1);
+    PointsProgression::PiirraEdistys(k, l.env.db(), l.env.bas.pisteet(), l.L,
+                                     {QStringLiteral("Alfa"), QStringLiteral("Beta")}, 1);
     QCOMPARE(k.chartType(), 3);
     QCOMPARE(k.showLegend(), true);
     QCOMPARE(k.title(), QStringLiteral("Joukkueiden pisteiden kertymä"));
@@ -164,7 +165,7 @@ void TestPistekaaviot::progressionOfHomeMatches()
     ottelu(l.env, l.L, l.alfa, l.beta, 3, 1, kotivoitto(), QStringLiteral("2026-01-01 18:00:00"));
     ottelu(l.env, l.L, l.beta, l.alfa, 2, 2, tasapeli(), QStringLiteral("2026-01-02 18:00:00"));
     ChartGrid k;
-    PointsProgression::PiirraEdistys(k, l.env.bas, l.L, {QStringLiteral("Alfa")}, 2);
+    PointsProgression::PiirraEdistys(k, l.env.db(), l.env.bas.pisteet(), l.L, {QStringLiteral("Alfa")}, 2);
     QCOMPARE(k.rowCount(), 3);
     QCOMPARE(sarake(k, 1), (QStringList{"0", "2", ""}));
 }
@@ -177,7 +178,7 @@ void TestPistekaaviot::progressionGrowsForExtraMatches()
     ottelu(l.env, l.L, l.alfa, l.beta, 3, 1, kotivoitto(), QStringLiteral("2026-01-02 18:00:00"));
     ottelu(l.env, l.L, l.alfa, l.beta, 3, 1, kotivoitto(), QStringLiteral("2026-01-03 18:00:00"));
     ChartGrid k;
-    PointsProgression::PiirraEdistys(k, l.env.bas, l.L, {QStringLiteral("Alfa")}, 1);
+    PointsProgression::PiirraEdistys(k, l.env.db(), l.env.bas.pisteet(), l.L, {QStringLiteral("Alfa")}, 1);
     QCOMPARE(k.rowCount(), 4);
     QCOMPARE(sarake(k, 1), (QStringList{"0", "2", "4", "6"}));
     QCOMPARE(k.rowLabel(4), QStringLiteral("4"));
@@ -189,7 +190,7 @@ void TestPistekaaviot::progressionWithoutStatisticsRows()
     l.env.db().execute(QStringLiteral("DELETE FROM Tiedot"));
     QCOMPARE(PointsProgression::SuurinOttelumaara(l.env.db(), l.L, 1), qint16(0));
     ChartGrid k;
-    PointsProgression::PiirraEdistys(k, l.env.bas, l.L, {QStringLiteral("Poistettu")}, 1);
+    PointsProgression::PiirraEdistys(k, l.env.db(), l.env.bas.pisteet(), l.L, {QStringLiteral("Poistettu")}, 1);
     QCOMPARE(k.rowCount(), 1);
     QCOMPARE(sarake(k, 1), QStringList{QStringLiteral("0")});
 }
