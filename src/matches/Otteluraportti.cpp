@@ -28,19 +28,20 @@ bool kysytaankoKaikki(bool joukkueValittu, qint16 raja, qint64 parinLkm)
     return !joukkueValittu && raja != 0 && parinLkm > raja;
 }
 
-bool valmisteleRaportti(basVersalo& bas, const RaportinSuodatin& suodatin, const raportti::Ikkuna& ikkuna,
-                        bool& paaikkunaPiilotettu, const std::function<void(bool kaikki)>& rakennaKysely)
+bool valmisteleRaportti(db::Connection& c, qint16 raja, platform::MessageBoxes& viestit,
+                        const RaportinSuodatin& suodatin, const raportti::Ikkuna& ikkuna, bool& paaikkunaPiilotettu,
+                        const std::function<void(bool kaikki)>& rakennaKysely)
 {
     bool kaikki = false;
-    if (!suodatin.joukkueValittu && bas.giLuettujenotteluidenlkm != 0) {
-        const qint64 lkm = parinOttelut(bas.yhteys(), suodatin.kotiLiiga, suodatin.vierasLiiga);
-        if (kysytaankoKaikki(false, bas.giLuettujenotteluidenlkm, lkm)) {
+    if (!suodatin.joukkueValittu && raja != 0) {
+        const qint64 lkm = parinOttelut(c, suodatin.kotiLiiga, suodatin.vierasLiiga);
+        if (kysytaankoKaikki(false, raja, lkm)) {
             if (ikkuna.paaikkuna)
                 ikkuna.paaikkuna(false);
             paaikkunaPiilotettu = true;
-            kaikki = bas.viestit().show(platform::Icon::Question, {}, kaikkiOttelutKysymys(), platform::Buttons::YesNo,
-                                        platform::Answer::Yes,
-                                        ikkuna.parent ? ikkuna.parent() : nullptr) == platform::Answer::Yes;
+            kaikki =
+                viestit.show(platform::Icon::Question, {}, kaikkiOttelutKysymys(), platform::Buttons::YesNo,
+                             platform::Answer::Yes, ikkuna.parent ? ikkuna.parent() : nullptr) == platform::Answer::Yes;
         }
     }
     if (ikkuna.asetaTila)

@@ -31,11 +31,12 @@ struct RaportinSuodatin {
 };
 
 // The report's preparation, in its order: the question whether every match of the league pairing
-// goes in (asked with the main window hidden, when kysytaankoKaikki says so), then the start step
-// (the status text "Tehdään raporttia, odota . . ." and the hourglass), then the report query is
-// built by rakennaKysely, told whether every match was taken. Gives whether they were.
-bool valmisteleRaportti(basVersalo& bas, const RaportinSuodatin& suodatin, const raportti::Ikkuna& ikkuna,
-                        bool& paaikkunaPiilotettu, const std::function<void(bool kaikki)>& rakennaKysely);
+// goes in (asked with the main window hidden, when kysytaankoKaikki says so of the list limit raja), then the start
+// step (the status text "Tehdään raporttia, odota . . ." and the hourglass), then the report query is built by
+// rakennaKysely, told whether every match was taken. Gives whether they were.
+bool valmisteleRaportti(db::Connection& c, qint16 raja, platform::MessageBoxes& viestit,
+                        const RaportinSuodatin& suodatin, const raportti::Ikkuna& ikkuna, bool& paaikkunaPiilotettu,
+                        const std::function<void(bool kaikki)>& rakennaKysely);
 
 // The report is limited to the matches the list read when the user did not take them all, the
 // list read some, and the filter holds more.

@@ -605,7 +605,7 @@ bool frmOttelut::ValmisteleRaportti(bool& paaikkunaPiilotettu)
     suodatin.kotiLiiga = miKotiLiiga;
     suodatin.vierasLiiga = miVierasLiiga;
     suodatin.joukkueValittu = !msKotiJoukkue.isEmpty() || !msVierasJoukkue.isEmpty();
-    return matches::valmisteleRaportti(m_app.bas, suodatin, raportinIkkuna(m_app, *this, m_ikkuna), paaikkunaPiilotettu,
+    return matches::valmisteleRaportti(m_app.bas.yhteys(), m_app.bas.giLuettujenotteluidenlkm, m_app.bas.viestit(), suodatin, raportinIkkuna(m_app, *this, m_ikkuna), paaikkunaPiilotettu,
                                        [this](bool kaikki) {
                                            LueOttelut(m_app, miKotiLiiga, miVierasLiiga, miKotiJoukkue, miVierasJoukkue,
                                                       mbKeskinaiset, kaikki ? qint16(0) : piLuetutOttelut, false, true);

@@ -295,7 +295,7 @@ void TestOtteluraportti::questionBeforeTheStart()
     s.vierasLiiga = p.vieras;
     s.joukkueValittu = joukkue;
     bool piilotettu = false;
-    const bool kaikki = matches::valmisteleRaportti(p.env.bas, s, k.ikkuna, piilotettu, [&k](bool kaikki) {
+    const bool kaikki = matches::valmisteleRaportti(p.env.bas.yhteys(), p.env.bas.giLuettujenotteluidenlkm, p.env.bas.viestit(), s, k.ikkuna, piilotettu, [&k](bool kaikki) {
         k.tapahtumat << (kaikki ? QStringLiteral("kysely: kaikki") : QStringLiteral("kysely: luetut"));
     });
     QCOMPARE(k.tapahtumat, tapahtumat);
@@ -324,7 +324,7 @@ void TestOtteluraportti::reportSequenceStartsAfterTheQuestion()
         matches::RaportinSuodatin s;
         s.kotiLiiga = p.koti;
         s.vierasLiiga = p.vieras;
-        return matches::valmisteleRaportti(p.env.bas, s, k.ikkuna, piilotettu, [](bool) {}), true;
+        return matches::valmisteleRaportti(p.env.bas.yhteys(), p.env.bas.giLuettujenotteluidenlkm, p.env.bas.viestit(), s, k.ikkuna, piilotettu, [](bool) {}), true;
     };
     p.env.fakes.messages.answerAll({platform::Answer::Yes, platform::Answer::No});
     raportti::TeeRaportti(p.env.bas.palvelut, p.env.folder.path(), raportti::otteluraportti(), k.ikkuna,
