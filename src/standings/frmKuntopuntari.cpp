@@ -118,6 +118,9 @@ template <class F> bool frmKuntopuntari::rajalla(F&& runko)
             } catch (const db::DbError&) {
                 if (Sarjataulu)
                     Sarjataulu->setRedraw(true);
+                // The status of a load that did not happen no longer holds; a chosen league stays.
+                asetaTila(msLiiga.isEmpty() ? QStringLiteral("Valitse liiga alasvetovalikosta.")
+                                            : QStringLiteral("Valmis."));
                 throw;
             }
         },
