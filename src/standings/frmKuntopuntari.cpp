@@ -284,8 +284,7 @@ void frmKuntopuntari::LueKuntopuntari(int iTaulu)
     m_tbsPohja->resize(m_tbsPohja->width(), liigat::px(m_ikkuna, h.valilehdet));
     if (!(m_ikkuna->windowState() & Qt::WindowMaximized)) {
         pbOhitaResize = true;
-        sarja::asetaUlkokorkeus(m_ikkuna,
-                                liigat::px(m_ikkuna, sarja::kTbrKorkeus + sarja::kStbKorkeus + h.valilehdet + 900));
+        sarja::sovitaKorkeus(m_ikkuna, h.valilehdet);
     }
     Sarjataulu->setCurrentRowIndex(0);
     asetaTila(QStringLiteral("Valmis."));
