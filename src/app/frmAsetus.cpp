@@ -24,6 +24,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kEiOletusliigaa = QStringLiteral("Ei oletusliigaa");
@@ -91,8 +93,13 @@ QWidget* frmAsetus::createWidget()
     sulje->setObjectName(QStringLiteral("mnuTiedostoSulje"));
     connect(sulje, &QAction::triggered, this, [this] { close(); });
     lay->setMenuBar(mb);
-    // 6615 x 5115 twips is the area below the menu bar, as in the main window.
-    d->setFixedSize(twips::toPx(6615, dpi), twips::toPx(5115, dpi) + mb->sizeHint().height());
+    // 6615 x 5115 twips is the area below the menu bar, as in the main window. The window opens
+    // over the main window from the same top; it reaches at least as low, or a strip of the main
+    // window's status bar would show under this one's as a second one.
+    int korkeus = twips::toPx(5115, dpi) + mb->sizeHint().height();
+    if (QWidget* paa = m_app.paaikkunanWidget(); paa && paa->isVisible())
+        korkeus = std::max(korkeus, paa->height());
+    d->setFixedSize(twips::toPx(6615, dpi), korkeus);
 
     auto* tbr = new QToolBar(d);
     tbr->setObjectName(QStringLiteral("tbr"));
@@ -248,10 +255,6 @@ QWidget* frmAsetus::createWidget()
 
     QStatusBar* stb = luoTilarivi(d);
     stb->setFixedHeight(twips::toPx(375, dpi));
-    // Panel 1 takes the whole width here.
-    for (const char* muu : {"stb_paiva", "stb_aika"})
-        if (auto* l = stb->findChild<QLabel*>(QString::fromLatin1(muu)))
-            l->hide();
     lay->addWidget(stb);
     return d;
 }

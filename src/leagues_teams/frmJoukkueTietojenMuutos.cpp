@@ -10,6 +10,7 @@
 #include "core/SiirryValikko.h"
 #include "core/Sovellus.h"
 #include "platform/Twips.h"
+#include "platform/ui/Captions.h"
 #include "platform/ui/FittedButton.h"
 #include "platform/ui/Ohjaimet.h"
 
@@ -383,7 +384,8 @@ void frmJoukkueTietojenMuutos::NaytaJoukkue()
     cmdSiirry->setCaption(QStringLiteral("Siirry ") + msJoukkueenNimi + QStringLiteral(":n kotisivulle"));
     cmdSiirry->setEnabled(!msKotisivu.isEmpty());
     miRivinLiiga = piJoukkuelista_Id;
-    widget()->setWindowTitle(QStringLiteral("Tietojen muutos (") + msJoukkueenNimi + QStringLiteral(")"));
+    widget()->setWindowTitle(
+        ui::windowTitleOf(QStringLiteral("Tietojen muutos (") + msJoukkueenNimi + QStringLiteral(")")));
     lblOtsikko->setText(msJoukkueenNimi);
     keskitaOtsikko();
     PaivitaLogo();
@@ -400,7 +402,7 @@ void frmJoukkueTietojenMuutos::PaivitaNaapurit()
         return;
     const auto n = joukkueet::HaeNaapurit(m_app.bas.yhteys(), piJoukkuelista_Id, id);
     auto aseta = [](QAction* a, const QString& nimi, const QString& vihje) {
-        const QString t = nimi.leftJustified(10, QLatin1Char(' '));
+        const QString t = ui::captionOf(nimi.leftJustified(10, QLatin1Char(' ')));
         a->setText(nimi.isEmpty() ? QString() : t);
         a->setIconText(nimi.isEmpty() ? QString() : t);
         a->setToolTip(nimi.isEmpty() ? QString() : vihje);
@@ -420,10 +422,12 @@ void frmJoukkueTietojenMuutos::AsetaMuutettu(bool bMuutettu)
     mnuTiedostoTallenna->setEnabled(bMuutettu);
     m_tbr[2]->setEnabled(bMuutettu);
     if (bMuutettu)
-        widget()->setWindowTitle(pbUusi ? QStringLiteral("*[Uusi]")
-                                        : QStringLiteral("*Tietojen muutos (") + msJoukkueenNimi + QStringLiteral(")"));
+        widget()->setWindowTitle(
+            pbUusi ? QStringLiteral("*[Uusi]")
+                   : ui::windowTitleOf(QStringLiteral("*Tietojen muutos (") + msJoukkueenNimi + QStringLiteral(")")));
     else if (!pbUusi)
-        widget()->setWindowTitle(QStringLiteral("Tietojen muutos (") + msJoukkueenNimi + QStringLiteral(")"));
+        widget()->setWindowTitle(
+            ui::windowTitleOf(QStringLiteral("Tietojen muutos (") + msJoukkueenNimi + QStringLiteral(")")));
     mbMuutoksia = bMuutettu;
 }
 
@@ -737,7 +741,8 @@ void frmJoukkueTietojenMuutos::VaihdaNimi()
         mbTaytetaan = false;
         if (!m_app.bas.gsUusiNimi.isEmpty())
             msJoukkueenNimi = m_app.bas.gsUusiNimi;
-        widget()->setWindowTitle(QStringLiteral("Tietojen muutos (") + msJoukkueenNimi + QStringLiteral(")"));
+        widget()->setWindowTitle(
+            ui::windowTitleOf(QStringLiteral("Tietojen muutos (") + msJoukkueenNimi + QStringLiteral(")")));
         cmdSiirry->setCaption(QStringLiteral("Siirry ") + teksti(0) + QStringLiteral(":n kotisivulle"));
         lblOtsikko->setText(msJoukkueenNimi);
         lblOtsikko->adjustSize();

@@ -8,6 +8,7 @@
 #include "core/SiirryValikko.h"
 #include "core/Sovellus.h"
 #include "platform/db/KeyHook.h"
+#include "platform/ui/Captions.h"
 #include "platform/ui/Ohjaimet.h"
 
 #include <QAction>
@@ -224,7 +225,8 @@ void frmLiigaYllapito::AlustaIkkuna()
             liigat::naytaTietokantavirhe(m_app.viestit(), e, ikkuna());
             msLiiganNimi.clear();
         }
-        ikkuna()->setWindowTitle(QStringLiteral("Tietojen muutos (") + msLiiganNimi + QStringLiteral(")"));
+        ikkuna()->setWindowTitle(
+            ui::windowTitleOf(QStringLiteral("Tietojen muutos (") + msLiiganNimi + QStringLiteral(")")));
     }
 }
 
@@ -255,7 +257,7 @@ void frmLiigaYllapito::PaivitaNaapurit()
     if (!n.loytyi)
         return;
     auto aseta = [](QAction* a, bool on, const QString& nimi, const QString& vihje) {
-        const QString otsikko = on ? liigat::naapurinOtsikko(nimi) : QString();
+        const QString otsikko = on ? ui::captionOf(liigat::naapurinOtsikko(nimi)) : QString();
         a->setText(otsikko);
         a->setIconText(otsikko);
         a->setToolTip(on ? vihje + nimi + QStringLiteral(")") : QString());
@@ -276,10 +278,12 @@ void frmLiigaYllapito::AsetaMuutettu(bool bMuutettu)
     mnuTiedostoTallenna->setEnabled(bMuutettu);
     m_tbr[2]->setEnabled(bMuutettu);
     if (bMuutettu)
-        ikkuna()->setWindowTitle(m_uusi ? QStringLiteral("*[Uusi]")
-                                        : QStringLiteral("*Tietojen muutos (") + msLiiganNimi + QStringLiteral(")"));
+        ikkuna()->setWindowTitle(
+            m_uusi ? QStringLiteral("*[Uusi]")
+                   : ui::windowTitleOf(QStringLiteral("*Tietojen muutos (") + msLiiganNimi + QStringLiteral(")")));
     else if (!m_uusi)
-        ikkuna()->setWindowTitle(QStringLiteral("Tietojen muutos (") + msLiiganNimi + QStringLiteral(")"));
+        ikkuna()->setWindowTitle(
+            ui::windowTitleOf(QStringLiteral("Tietojen muutos (") + msLiiganNimi + QStringLiteral(")")));
     mbMuutoksia = bMuutettu;
 }
 

@@ -13,6 +13,7 @@
 #include "leagues_teams/LiigaKanta.h"
 #include "ottelut/OttelunTallennus.h"
 #include "platform/Twips.h"
+#include "platform/ui/Captions.h"
 #include "platform/ui/KokoVahti.h"
 #include "platform/ui/Ohjaimet.h"
 #include "platform/ui/Virheraja.h"
@@ -815,9 +816,7 @@ void frmLisaaOttelu::PaivitaLinkit()
             continue;
         QAction* a = mnuHaeTuloksiaLinkki[k];
         // The address is kept apart from the caption, where "&" would be read as a mnemonic.
-        QString teksti = linkit[k];
-        teksti.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        a->setText(QStringLiteral("%1.)  ").arg(k + 1) + teksti);
+        a->setText(QStringLiteral("%1.)  ").arg(k + 1) + ui::captionOf(linkit[k]));
         a->setData(linkit[k]);
         a->setVisible(true);
     }

@@ -12,9 +12,6 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QToolBar>
-
-#include <QEvent>
-#include <QPointer>
 #include <QWidget>
 
 namespace sarja {
@@ -79,47 +76,10 @@ void varmista(FlexGrid* g, int rivi)
 }
 } // namespace
 
-namespace {
-void ulkokorkeus(QWidget* w, int korkeus)
+void sovitaKorkeus(QMainWindow* ikkuna, int valilehdet)
 {
-    const int reunat = w->frameGeometry().height() - w->height();
-    w->resize(w->width(), korkeus - reunat);
-}
-
-class NaytettaessaKorkeus : public QObject {
-public:
-    static constexpr const char* kNimi = "naytettaessaKorkeus";
-    NaytettaessaKorkeus(QWidget* w, int korkeus) : QObject(w), m_korkeus(korkeus)
-    {
-        setObjectName(QLatin1String(kNimi));
-        w->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (o == parent() && e->type() == QEvent::Show) {
-            ulkokorkeus(static_cast<QWidget*>(o), m_korkeus);
-            deleteLater();
-            o->removeEventFilter(this);
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    int m_korkeus;
-};
-} // namespace
-
-void asetaUlkokorkeus(QWidget* ikkuna, int korkeus)
-{
-    const QObjectList lapset = ikkuna->children();
-    for (QObject* vanha : lapset)
-        if (vanha->objectName() == QLatin1String(NaytettaessaKorkeus::kNimi))
-            delete vanha;
-    ulkokorkeus(ikkuna, korkeus);
-    if (!ikkuna->isVisible())
-        new NaytettaessaKorkeus(ikkuna, korkeus);
+    const int sisa = kTbrKorkeus + kStbKorkeus + valilehdet + 200;
+    ikkuna->resize(ikkuna->width(), ikkuna->menuBar()->sizeHint().height() + liigat::px(ikkuna, sisa));
 }
 
 int taytaTaulukko(FlexGrid* g, const QVector<RaporttiRivi>& rivit, bool viiva1, bool viiva2)

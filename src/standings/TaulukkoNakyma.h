@@ -45,8 +45,10 @@ void alustaTaulukko(FlexGrid* g);
 // Gives the grid rows used, the heading included.
 int taytaTaulukko(FlexGrid* g, const QVector<RaporttiRivi>& rivit, bool viiva1, bool viiva2);
 
-// Gives the window this outer height (pixels), frame included; a window not shown yet gets it
-// again when it shows, once its frame is known.
-void asetaUlkokorkeus(QWidget* ikkuna, int korkeus);
+// Makes the window as high as a tab strip of `valilehdet` twips needs: below its menu bar, the
+// toolbar, the status bar, the strip and the 200 twips the resize rule leaves besides, so that
+// the status bar lies just under the strip and a later resize keeps the strip as it is. The
+// frame plays no part: it is not known before the window manager has framed the window.
+void sovitaKorkeus(QMainWindow* ikkuna, int valilehdet);
 
 } // namespace sarja

@@ -118,6 +118,9 @@ template <class F> bool frmKuntopuntari::rajalla(F&& runko)
             } catch (const db::DbError&) {
                 if (Sarjataulu)
                     Sarjataulu->setRedraw(true);
+                // The status of a load that did not happen no longer holds; a chosen league stays.
+                asetaTila(msLiiga.isEmpty() ? QStringLiteral("Valitse liiga alasvetovalikosta.")
+                                            : QStringLiteral("Valmis."));
                 throw;
             }
         },
@@ -282,8 +285,7 @@ void frmKuntopuntari::LueKuntopuntari(int iTaulu)
     m_tbsPohja->resize(m_tbsPohja->width(), liigat::px(m_ikkuna, h.valilehdet));
     if (!(m_ikkuna->windowState() & Qt::WindowMaximized)) {
         pbOhitaResize = true;
-        sarja::asetaUlkokorkeus(m_ikkuna,
-                                liigat::px(m_ikkuna, sarja::kTbrKorkeus + sarja::kStbKorkeus + h.valilehdet + 900));
+        sarja::sovitaKorkeus(m_ikkuna, h.valilehdet);
     }
     Sarjataulu->setCurrentRowIndex(0);
     asetaTila(QStringLiteral("Valmis."));

@@ -339,8 +339,7 @@ void frmSarjataulukko::LueSarjataulukko(int iTaulu)
     m_tbsPohja->resize(m_tbsPohja->width(), liigat::px(m_ikkuna, h.valilehdet));
     if (!(m_ikkuna->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
         pbOhitaResize = true;
-        sarja::asetaUlkokorkeus(m_ikkuna,
-                                liigat::px(m_ikkuna, sarja::kStbKorkeus + sarja::kTbrKorkeus + h.valilehdet + 900));
+        sarja::sovitaKorkeus(m_ikkuna, h.valilehdet);
     }
     Sarjataulu->setCurrentRowIndex(0);
     asetaTila(QStringLiteral("Valmis."));

@@ -12,6 +12,7 @@
 #include "core/SiirryValikko.h"
 #include "reports/RaportinIkkuna.h"
 #include "core/Sovellus.h"
+#include "platform/ui/Captions.h"
 #include "platform/ui/IkkunaOsat.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
 #include "leagues_teams/frmLiiganVaihto.h"
@@ -436,7 +437,7 @@ bool frmJoukkueTilastot::LueJoukkuevalilehdet(bool bOhita)
         while (tbs_Joukkue->count() > 0)
             tbs_Joukkue->removeTab(0);
         for (const auto& j : joukkueet) {
-            const int i = tbs_Joukkue->addTab(j.nimi);
+            const int i = tbs_Joukkue->addTab(ui::captionOf(j.nimi));
             tbs_Joukkue->setTabToolTip(i, j.nimi + QStringLiteral(", ") + j.kaupunki);
         }
         tbs_Joukkue->setCurrentIndex(0);
@@ -451,10 +452,10 @@ bool frmJoukkueTilastot::LueJoukkuevalilehdet(bool bOhita)
     const qint16 edellinen = m_tabienLiiga;
     m_tabienLiiga = piJoukkuelista_Id;
     if (!onKopio())
-        m_ikkuna->setWindowTitle(liiganOtsikko());
+        m_ikkuna->setWindowTitle(ui::windowTitleOf(liiganOtsikko()));
     else if (edellinen != 0 && edellinen != piJoukkuelista_Id)
         // A copy that went over to another league names that league.
-        m_ikkuna->setWindowTitle(liiganOtsikko() + m_kopioLiite);
+        m_ikkuna->setWindowTitle(ui::windowTitleOf(liiganOtsikko() + m_kopioLiite));
     return true;
 }
 
@@ -467,7 +468,7 @@ bool frmJoukkueTilastot::ValitseJoukkue()
     if (!nimi.isEmpty()) {
         i = -1;
         for (int k = 0; k < tbs_Joukkue->count() && i < 0; ++k)
-            if (tbs_Joukkue->tabText(k) == nimi)
+            if (ui::nameOfCaption(tbs_Joukkue->tabText(k)) == nimi)
                 i = k;
     }
     if (i < 0) {
@@ -494,7 +495,7 @@ void frmJoukkueTilastot::valitseJoukkuevalilehti(int i)
 
 bool frmJoukkueTilastot::tbs_Joukkue_Click()
 {
-    const QString nimi = tbs_Joukkue->tabText(tbs_Joukkue->currentIndex());
+    const QString nimi = ui::nameOfCaption(tbs_Joukkue->tabText(tbs_Joukkue->currentIndex()));
     if (m_app.bas.HaeJoukkueId(nimi, piJoukkuelista_Id) == 0 && !m_app.bas.gsOletusliiga.isEmpty()) {
         m_app.viestit().tell(Icon::Information, QString(),
                              QStringLiteral("Joukkue ") + nimi + QStringLiteral(" on poistettu."), m_ikkuna);
@@ -571,7 +572,7 @@ void frmJoukkueTilastot::NaytaTilastot()
 {
     asetaTila(QStringLiteral("Ladataan tilastotietoja, odota . . ."));
     AsetaViimeistenOtsikot();
-    const QString nimi = tbs_Joukkue->tabText(tbs_Joukkue->currentIndex());
+    const QString nimi = ui::nameOfCaption(tbs_Joukkue->tabText(tbs_Joukkue->currentIndex()));
     piJoukkue_Id = m_app.bas.HaeJoukkueId(nimi, piJoukkuelista_Id);
     AsetaOtsikot(nimi);
     TeamStatsCalc::Laatikot txt;
@@ -618,7 +619,7 @@ void frmJoukkueTilastot::LaskeViimeistenTulokset()
 void frmJoukkueTilastot::LaskeEraKeskiarvot()
 {
     asetaTila(QStringLiteral("Ladataan lisätietoja, odota . . ."));
-    const QString nimi = tbs_Joukkue->tabText(tbs_Joukkue->currentIndex());
+    const QString nimi = ui::nameOfCaption(tbs_Joukkue->tabText(tbs_Joukkue->currentIndex()));
     piJoukkue_Id = m_app.bas.HaeJoukkueId(nimi, piJoukkuelista_Id);
     AsetaOtsikot(nimi);
     TeamStatsCalc::Lisalaatikot lisa;

@@ -42,8 +42,8 @@ ottelut::OttelunTiedot match(const Teams& t)
     return m;
 }
 
-// Runs one change and gives the failure's description, "" when it went through.
-QString runChange(const QString& change, fixture::Environment& env, const Teams& t)
+// Runs one change and gives the failure's description, "" when it went through, and its kind.
+QString runChange(const QString& change, fixture::Environment& env, const Teams& t, db::FailureKind* kind = nullptr)
 {
     auto& c = env.db();
     try {
@@ -62,10 +62,14 @@ QString runChange(const QString& change, fixture::Environment& env, const Teams&
         else if (change == QLatin1String("new league"))
             liigat::lisaaLiiga(c, QStringLiteral("Uusi"), true);
     } catch (const db::DbError& e) {
+        if (kind)
+            *kind = e.kind();
         return e.description();
     }
     return {};
 }
+
+const QString kBusy = QStringLiteral("Tietokanta on toisen ohjelman käytössä. Yritä hetken kuluttua uudelleen.");
 
 // A second connection of its own, straight on the file, as another program would hold it.
 std::unique_ptr<db::SqlCipherConnection> holdLock(const fixture::Environment& env)
@@ -86,6 +90,8 @@ private slots:
     void heldLockFailsAfterTheWait_data() { changes_data(); }
     void lockLetGoWithinTheWait();
     void lockLetGoWithinTheWait_data() { changes_data(); }
+    void tableLockedByAPendingReadTellsTheSame();
+    void otherFailuresKeepTheirOwnText();
 };
 
 void TestBusyWait::changes_data()
@@ -108,11 +114,17 @@ void TestBusyWait::heldLockFailsAfterTheWait()
     auto holder = holdLock(env);
     QElapsedTimer timer;
     timer.start();
-    const QString failure = runChange(change, env, t);
+    db::FailureKind kind = db::FailureKind::Other;
+    const QString failure = runChange(change, env, t, &kind);
     const qint64 waited = timer.elapsed();
     holder->execute(QStringLiteral("ROLLBACK TRANSACTION"));
 
+    // The user reads first, in Finnish, that another program holds the database; the driver's
+    // own words follow.
+    QVERIFY2(failure.startsWith(kBusy + QStringLiteral(" (")), qPrintable(failure));
+    QVERIFY2(failure.endsWith(QLatin1Char(')')), qPrintable(failure));
     QVERIFY2(failure.contains(QLatin1String("database is locked")), qPrintable(failure));
+    QCOMPARE(kind, db::FailureKind::Busy);
     // About the wait: not at once, and not the driver's own minutes.
     QVERIFY2(waited >= 2500, qPrintable(QString::number(waited)));
     QVERIFY2(waited < 20000, qPrintable(QString::number(waited)));
@@ -138,6 +150,45 @@ void TestBusyWait::lockLetGoWithinTheWait()
     const QString failure = runChange(change, env, t);
     releaser->wait();
     QCOMPARE(failure, QString());
+}
+
+void TestBusyWait::tableLockedByAPendingReadTellsTheSame()
+{
+    // The C API's own connection, which steps a read row by row (the ODBC driver has read them all
+    // by the first fetch, and holds no lock then).
+    fixture::Environment env;
+    db::SqlCipherConnection c(env.folder.databasePath());
+    c.open();
+    c.execute(QStringLiteral("CREATE TABLE Lukittu (x INTEGER)"));
+    c.execute(QStringLiteral("INSERT INTO Lukittu VALUES (1), (2)"));
+    QString failure;
+    db::FailureKind kind = db::FailureKind::Other;
+    // A table a read is still stepping through cannot be dropped: the database's table lock.
+    c.forEachRow(db::Query{QStringLiteral("SELECT x FROM Lukittu"), {}}, [&](const db::Row&) {
+        try {
+            c.execute(QStringLiteral("DROP TABLE Lukittu"));
+        } catch (const db::DbError& e) {
+            failure = e.description();
+            kind = e.kind();
+        }
+        return false;
+    });
+    QVERIFY2(failure.startsWith(kBusy + QStringLiteral(" (")), qPrintable(failure));
+    QVERIFY2(failure.contains(QLatin1String("locked")), qPrintable(failure));
+    QCOMPARE(kind, db::FailureKind::Busy);
+}
+
+void TestBusyWait::otherFailuresKeepTheirOwnText()
+{
+    fixture::Environment env;
+    try {
+        env.db().execute(QStringLiteral("INSERT INTO EiOle VALUES (1)"));
+        QFAIL("the statement went through");
+    } catch (const db::DbError& e) {
+        QVERIFY2(e.description().contains(QLatin1String("no such table: EiOle")), qPrintable(e.description()));
+        QVERIFY2(!e.description().contains(kBusy), qPrintable(e.description()));
+        QCOMPARE(e.kind(), db::FailureKind::NoSuchTable);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBusyWait)

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 
 using sarjatesti::koko;
@@ -465,8 +466,10 @@ void TestFrmSarjataulukko::userResizeWaitsForATabClick()
     s.f().show();
     QWidget* w = s.f().widget();
     const double dpi = w->logicalDpiY();
-    // Toolbar 630 + status bar 375 + tab strip 8070 + 900, as the window's outer height.
-    QCOMPARE(w->frameGeometry().height(), twips::toPx(630 + 375 + 8070 + 900, dpi));
+    // Below the menu bar: toolbar 630 + status bar 375 + tab strip 8070 + the 200 the resize rule
+    // leaves, whatever the window's frame.
+    QCOMPARE(w->height() - qobject_cast<QMainWindow*>(w)->menuBar()->height(),
+             twips::toPx(630 + 375 + 8070 + 200, dpi));
     QCOMPARE(s.f().pbOhitaResize, true);
     w->resize(w->width(), w->height() + twips::toPx(1500, dpi));
     QCOMPARE(s.g()->gridHeightTwips(), 5530);

@@ -14,16 +14,23 @@ enum class FailureKind {
     NoSuchTable, // a statement names a table that does not exist
     CommitUncertain, // a commit failed and whether it took effect could not be read back
     KeyFileExposed, // the key file can be read or written by others than its owner
+    Busy, // another connection held the database's lock past the busy wait
 };
+
+// What the user reads when another program holds the database: that it does, and to try again
+// shortly, with the driver's own words after it.
+inline QString busyDescription(const QString& driverText)
+{
+    const QString s = QStringLiteral("Tietokanta on toisen ohjelman käytössä. Yritä hetken kuluttua uudelleen.");
+    return driverText.isEmpty() ? s : s + QStringLiteral(" (") + driverText + QLatin1Char(')');
+}
 
 class DbError : public std::runtime_error {
 public:
+    // A Busy failure's description is the driver's text, which the user then reads after ours.
     DbError(QString description, QString source, qint32 code = 0, FailureKind kind = FailureKind::Other)
-        : std::runtime_error(description.toStdString()),
-          m_description(std::move(description)),
-          m_source(std::move(source)),
-          m_code(code),
-          m_kind(kind)
+        : DbError(kind == FailureKind::Busy ? busyDescription(description) : std::move(description), std::move(source),
+                  code, kind, Composed{})
     {
     }
 
@@ -33,6 +40,16 @@ public:
     FailureKind kind() const { return m_kind; }
 
 private:
+    struct Composed { };
+    DbError(QString description, QString source, qint32 code, FailureKind kind, Composed)
+        : std::runtime_error(description.toStdString()),
+          m_description(std::move(description)),
+          m_source(std::move(source)),
+          m_code(code),
+          m_kind(kind)
+    {
+    }
+
     QString m_description;
     QString m_source;
     qint32 m_code;

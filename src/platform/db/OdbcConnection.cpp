@@ -21,6 +21,8 @@ namespace db {
 namespace {
 
 // SQLite's result codes as the SQLite3 ODBC driver passes them on as native errors.
+constexpr qint32 kBusy = 5;
+constexpr qint32 kLocked = 6;
 constexpr qint32 kCantOpen = 14;
 constexpr qint32 kNotADb = 26;
 
@@ -59,6 +61,9 @@ FailureKind kindOf(const Diagnostic& d)
         return FailureKind::FileNotFound;
     case kNotADb:
         return FailureKind::WrongKey;
+    case kBusy:
+    case kLocked:
+        return FailureKind::Busy;
     default:
         break;
     }

@@ -19,6 +19,9 @@ FailureKind kindOf(int rc, const QString& message)
         return FailureKind::FileNotFound;
     case SQLITE_NOTADB:
         return FailureKind::WrongKey;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return FailureKind::Busy;
     case SQLITE_ERROR:
         if (message.startsWith(QLatin1String("no such table")))
             return FailureKind::NoSuchTable;

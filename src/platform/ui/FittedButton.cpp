@@ -1,4 +1,5 @@
 #include "FittedButton.h"
+#include "Captions.h"
 
 #include <QFontMetrics>
 #include <QStyle>
@@ -60,7 +61,7 @@ QString fitCaption(const QString& caption, const QFontMetrics& fm, const QSize& 
 
 void FittedButton::setCaption(const QString& caption)
 {
-    setText(caption);
+    setText(ui::captionOf(caption));
     setToolTip(caption);
 }
 
@@ -76,7 +77,7 @@ QSize FittedButton::captionRoom() const
 
 QString FittedButton::shownText() const
 {
-    return fitCaption(text(), fontMetrics(), captionRoom());
+    return fitCaption(ui::nameOfCaption(text()), fontMetrics(), captionRoom());
 }
 
 void FittedButton::paintEvent(QPaintEvent*)
@@ -84,6 +85,6 @@ void FittedButton::paintEvent(QPaintEvent*)
     QStylePainter p(this);
     QStyleOptionButton opt;
     initStyleOption(&opt);
-    opt.text = shownText();
+    opt.text = ui::captionOf(shownText());
     p.drawControl(QStyle::CE_PushButton, opt);
 }

@@ -2,7 +2,8 @@
 // A push button whose caption is fitted to the button's designed size instead of overflowing it
 // at both ends: the caption is wrapped at blanks onto as many lines as the face is high enough
 // for, and what still does not fit is cut with "…" at the end. The button's text stays the whole
-// caption; so does its tool tip, set with the caption.
+// caption; so does its tool tip, set with the caption. The caption carries no mnemonic: it holds
+// names from the data, and an "&" in them shows as typed.
 #include <QPushButton>
 #include <QSize>
 #include <QString>
@@ -20,9 +21,10 @@ class FittedButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
-    // The caption as the button's text and its tool tip.
+    // The caption as the button's text (its "&" doubled, so that none is read as a mnemonic) and
+    // its tool tip.
     void setCaption(const QString& caption);
-    // What the face shows of text().
+    // What the face shows of the caption.
     QString shownText() const;
     // The part of the face the caption is fitted to.
     QSize captionRoom() const;

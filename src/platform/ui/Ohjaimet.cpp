@@ -55,10 +55,15 @@ QStatusBar* luoTilarivi(QWidget* parent)
     stb->setSizeGripEnabled(false);
     auto* p1 = new QLabel(stb);
     p1->setObjectName(QStringLiteral("stb_panel1"));
+    // Panel 1 takes the room the date and the time leave: a long status text is cut at its end
+    // rather than pushing them out of the window.
+    p1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* pvm = new QLabel(stb);
     pvm->setObjectName(QStringLiteral("stb_paiva"));
     auto* aika = new QLabel(stb);
     aika->setObjectName(QStringLiteral("stb_aika"));
+    // Clear of the window's edge.
+    aika->setContentsMargins(0, 0, 4, 0);
     stb->addWidget(p1, 1);
     stb->addPermanentWidget(pvm);
     stb->addPermanentWidget(aika);

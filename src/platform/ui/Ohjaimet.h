@@ -38,7 +38,7 @@ private:
 };
 
 // The status bar "stb": panel 1 (label "stb_panel1") for what is being done, then the date
-// and the time, kept current by a timer.
+// ("stb_paiva") and the time ("stb_aika"), kept current by a timer and always shown whole.
 QStatusBar* luoTilarivi(QWidget* parent);
 
 // The colour of a decimal BGR text ("12648447" is pale yellow).
