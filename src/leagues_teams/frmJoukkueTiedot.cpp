@@ -3,6 +3,7 @@
 #include "JoukkueApu.h"
 #include "platform/ui/Sijoitus.h"
 #include "JoukkueetKanta.h"
+#include "LiigaIkkunaApu.h"
 #include "frmJoukkueTietojenMuutos.h"
 
 #include "core/SiirryValikko.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -47,16 +47,6 @@ Qt::Alignment tasaus(int sarake)
         return {};
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
-
-// Cell texts one pixel from the grid lines, as the flexible grid draws them: the widths of
-// 94 twips a character leave no room for the wider margin of the item views.
-class KapeaSolu : public QProxyStyle {
-public:
-    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override
-    {
-        return m == PM_FocusFrameHMargin ? 0 : QProxyStyle::pixelMetric(m, o, w);
-    }
-};
 
 } // namespace
 
@@ -147,9 +137,7 @@ QWidget* frmJoukkueTiedot::createWidget()
     // The column widths (120 twips a heading character, 94 a cell character) are made for the
     // grid's own font.
     Taulu->setFont(joukkueet::msSansSerif(8.25));
-    auto* tyyli = new KapeaSolu;
-    tyyli->setParent(Taulu);
-    Taulu->setStyle(tyyli);
+    liigat::kapeatSolut(Taulu);
     Taulu->setWordWrap(false);
     connect(Taulu, &FlexGrid::rowOpened, this, [this](int) { avaaValittu(); });
     connect(Taulu, &FlexGrid::rightClicked, this, [this](int, const QPoint& p) { mnuHiirimenu->popup(p); });

@@ -4,6 +4,7 @@
 #include "platform/ui/Sijoitus.h"
 #include "JoukkueenLogo.h"
 #include "JoukkueetKanta.h"
+#include "LiigaIkkunaApu.h"
 #include "frmJoukkueTiedot.h"
 #include "frmVaihdaNimi.h"
 
@@ -245,7 +246,8 @@ QWidget* frmJoukkueTietojenMuutos::createWidget()
         });
     };
 
-    cmdAnnaLogo = new QPushButton(QStringLiteral("Lisää joukkueen logo"), fraTiedot);
+    // Two lines high: the caption of a team that has forbidden its logo runs onto the second.
+    cmdAnnaLogo = new liigat::WrappingButton(QStringLiteral("Lisää joukkueen logo"), fraTiedot);
     cmdAnnaLogo->setObjectName(QStringLiteral("cmdAnnaLogo"));
     QFont logo(QStringLiteral("Arial"));
     logo.setPointSizeF(9.75);

@@ -96,6 +96,8 @@ QWidget* frmLiigat::createWidget()
     // flexible grid shows it, rather than broken after its first words and ended with dots.
     Taulu->setWordWrap(false);
     Taulu->setTextElideMode(Qt::ElideNone);
+    // "Onko liiga käytössä" in 16-point bold takes the whole of its column's 3000 twips.
+    liigat::kapeatSolut(Taulu);
     connect(Taulu, &FlexGrid::rowOpened, this, [this](int) { avaaValittu(); });
     connect(Taulu, &FlexGrid::rightClicked, this, [this](int, const QPoint& p) { mnuHiirimenu->popup(p); });
 

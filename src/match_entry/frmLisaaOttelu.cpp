@@ -81,7 +81,11 @@ private:
 // drawn just small enough to fit rather than cut.
 class RivittyvaRasti : public QCheckBox {
 public:
-    using QCheckBox::QCheckBox;
+    RivittyvaRasti(const QString& teksti, QWidget* isa) : QCheckBox(teksti, isa)
+    {
+        // Told as a label tells it, so that what measures the caption measures it wrapped.
+        setProperty("wordWrap", true);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override

@@ -1,6 +1,7 @@
 #pragma once
 // A program run of windows on a fresh database, with every seam scripted.
 #include "Fixture.h"
+#include "LayoutCheck.h"
 
 #include "app/Nakymat.h"
 #include "core/Sovellus.h"
@@ -85,13 +86,13 @@ private:
     QFont m_before;
 };
 
-// Every option button and check box under `root` that shows less than its whole caption, or
-// reaches out of its parent.
+// Every option button and check box under `root` that shows less than its whole caption (as the
+// layout check measures it), or reaches out of its parent.
 inline QStringList cutCaptions(QWidget* root)
 {
     QStringList cut;
     const auto check = [&cut](QWidget* w) {
-        if (w->width() < w->sizeHint().width() || !w->parentWidget()->rect().contains(w->geometry()))
+        if (!layout::textFaults(w).isEmpty() || !w->parentWidget()->rect().contains(w->geometry()))
             cut << w->objectName();
     };
     for (auto* w : root->findChildren<QRadioButton*>())

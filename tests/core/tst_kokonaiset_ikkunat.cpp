@@ -1,0 +1,583 @@
+// Every window and dialog of the program, in each of its tabs and states, shown at the form font
+// with a season of a real league: each must show its own texts whole, keep its controls apart,
+// show its grids without needless scroll bars or hidden columns, and open its pop-ups on the
+// screen. A failure names the window, the control and the text.
+#include "support/LayoutCheck.h"
+#include "support/UiFixture.h"
+
+#include "core/frmAsetus.h"
+#include "core/frmMain.h"
+#include "core/frmOtteluLataus.h"
+#include "core/frmTietoja.h"
+#include "leagues_teams/frmJoukkueTiedot.h"
+#include "leagues_teams/frmJoukkueTietojenMuutos.h"
+#include "leagues_teams/frmKopioiJoukkue.h"
+#include "leagues_teams/frmLiigaYllapito.h"
+#include "leagues_teams/frmLiiganVaihto.h"
+#include "leagues_teams/frmLiigat.h"
+#include "leagues_teams/frmVaihdaNimi.h"
+#include "match_entry/frmIsoMaali.h"
+#include "match_entry/frmLataa.h"
+#include "match_entry/frmLisaaOttelu.h"
+#include "match_entry/frmNumeronSyotto.h"
+#include "matches/frmOttelu.h"
+#include "matches/frmOttelut.h"
+#include "ottelut/OttelunTallennus.h"
+#include "platform/ui/FlexGrid.h"
+#include "standings/frmKuntopuntari.h"
+#include "standings/frmSarjataulukko.h"
+#include "statistics/frmGrafiikka.h"
+#include "statistics/frmJoukkueTilastot.h"
+#include "statistics/frmTilastoVertailu.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTemporaryFile>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// A season of the top league: its fourteen teams, three rounds of played matches with their
+// periods (some won in overtime or by a shoot-out), and a second league to copy and switch to.
+struct Kausi {
+    explicit Kausi(bool liigoja = true)
+    {
+        QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
+        env.app.lomake<frmMain>().show();
+        if (!liigoja)
+            return;
+        liiga = env.addLeague(QStringLiteral("Liiga"));
+        for (const char* nimi : {"Kärpät", "Tappara", "Ilves", "HIFK", "Pelicans", "Lukko", "Ässät", "JYP", "KalPa",
+                                 "HPK", "SaiPa", "Sport", "KooKoo", "Jukurit"})
+            joukkueet << env.addTeam(liiga, QString::fromUtf8(nimi));
+        mestis = env.addLeague(QStringLiteral("Mestis"));
+        for (const char* nimi : {"TUTO Hockey", "Kiekko-Vantaa", "Jokerit", "K-Espoo"})
+            env.addTeam(mestis, QString::fromUtf8(nimi));
+        env.bas.gsOletusliiga = QStringLiteral("Liiga");
+        int n = 0;
+        for (int kierros = 1; kierros <= 3; ++kierros)
+            for (int i = 0; i < 7; ++i, ++n) {
+                const int koti = (i + kierros) % 14, vieras = (13 - i + kierros) % 14;
+                ottelut::OttelunTiedot t;
+                t.miKotiLiiga = t.miVierasLiiga = liiga;
+                t.miKotiJoukkue = joukkueet[koti];
+                t.miVierasJoukkue = joukkueet[vieras];
+                const qint16 eka = qint16(n % 3), toka = qint16((n + 1) % 2), kolmas = qint16(n % 4);
+                t.giKotiTulos = {qint16(eka + toka + kolmas), eka, toka, kolmas, -1};
+                t.giVierasTulos = {qint16(1 + (n % 2) + (n % 3)), 1, qint16(n % 2), qint16(n % 3), -1};
+                if (t.giKotiTulos[0] == t.giVierasTulos[0]) {
+                    // A draw after regulation is decided in overtime or by shoot-out.
+                    const bool rankkarit = n % 2 == 0;
+                    t.pbKotiJatkovoitto = true;
+                    t.pbRankkarikisa = rankkarit;
+                    t.jatkoaikaRasti = true;
+                    t.rankkariRasti = rankkarit;
+                    t.giKotiTulos[4] = 1;
+                    t.giVierasTulos[4] = 0;
+                    t.giKotiTulos[0] += 1;
+                }
+                t.aika = QDateTime(QDate(2025, 9, 10).addDays(3 * n), QTime(18, 30));
+                t.kommentti = QStringLiteral("Kierros %1").arg(kierros);
+                const auto r = ottelut::TallennaOttelu(env.db(), t, env.bas.pisteet());
+                tallennettu = tallennettu && r.outcome == ottelut::SaveOutcome::Written;
+                viimeisin = r.peliId;
+            }
+    }
+    // The boxes a state shows on its way (a league missing) are not what is looked at here.
+    ~Kausi() { (void)env.fakes.messages.shown(); }
+
+    frmMain& paa() { return env.app.lomake<frmMain>(); }
+    qint16 joukkue(int i) const { return joukkueet[i]; }
+
+    fixture::AppEnvironment env;
+    qint16 liiga = 0, mestis = 0;
+    QVector<qint16> joukkueet;
+    qint32 viimeisin = 0;
+    bool tallennettu = true; // every match of the season stored
+};
+
+// What the window shows now, and what its pop-ups show when they open: each menu of its menu
+// bar, the list of each drop-down list it shows, and the menu a right click on a grid opens.
+QStringList katso(QWidget* ikkuna)
+{
+    fixture::settle();
+    QStringList viat = layout::faults(ikkuna);
+    const auto ponnahdus = [&](QWidget* p) {
+        fixture::settle();
+        viat += layout::popupsOffScreen(ikkuna);
+        p->hide();
+        fixture::settle();
+    };
+    for (QMenuBar* mb : ikkuna->findChildren<QMenuBar*>()) {
+        if (!mb->isVisible())
+            continue;
+        for (QAction* a : mb->actions())
+            if (QMenu* m = a->menu(); m && a->isVisible() && !mb->actionGeometry(a).isEmpty()) {
+                m->popup(mb->mapToGlobal(mb->actionGeometry(a).bottomLeft()));
+                ponnahdus(m);
+            }
+    }
+    for (QComboBox* c : ikkuna->findChildren<QComboBox*>()) {
+        if (!c->isVisible() || !c->isEnabled() || c->count() == 0)
+            continue;
+        c->showPopup();
+        QWidget* lista = c->view()->window();
+        ponnahdus(lista);
+        c->hidePopup();
+    }
+    for (FlexGrid* g : ikkuna->findChildren<FlexGrid*>()) {
+        if (!g->isVisible() || g->rows() < 2)
+            continue;
+        const QRect solu = g->visualItemRect(g->item(g->rows() - 1, g->cols() - 1));
+        const QPoint kohta = solu.isValid() ? solu.center() : g->viewport()->rect().center();
+        QTest::mouseClick(g->viewport(), Qt::RightButton, {}, kohta);
+        if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            ponnahdus(m);
+    }
+    // A month view shown over the window is there at every look.
+    viat.removeDuplicates();
+    return viat;
+}
+
+QStringList katso(Lomake& l)
+{
+    if (!l.isLoaded())
+        return {l.luokka() + QStringLiteral(": the window did not open")};
+    return katso(l.widget());
+}
+
+// A modal window: opened by `avaa`, looked at (after `ennen`) while it runs, then closed.
+QStringList modaalina(Lomake& ikkuna, const std::function<void()>& avaa, const std::function<void(Lomake&)>& ennen = {})
+{
+    QStringList viat;
+    bool katsottu = false;
+    QElapsedTimer kello;
+    kello.start();
+    QTimer odotus;
+    odotus.setInterval(10);
+    QObject::connect(&odotus, &QTimer::timeout, [&] {
+        if (katsottu || !ikkuna.isModalOpen() || !ikkuna.widget()->isVisible()) {
+            if (kello.elapsed() > 5000)
+                odotus.stop();
+            return;
+        }
+        katsottu = true;
+        odotus.stop();
+        if (ennen)
+            ennen(ikkuna);
+        viat = katso(ikkuna);
+        if (auto* d = qobject_cast<QDialog*>(ikkuna.widget()))
+            d->reject();
+    });
+    odotus.start();
+    avaa();
+    fixture::settle();
+    if (!katsottu)
+        viat << ikkuna.luokka() + QStringLiteral(": the dialog did not open");
+    return viat;
+}
+
+QAction* toiminto(Lomake& l, const char* nimi)
+{
+    return l.widget() ? l.widget()->findChild<QAction*>(QLatin1String(nimi)) : nullptr;
+}
+
+void laukaise(Lomake& l, const char* nimi)
+{
+    if (QAction* a = toiminto(l, nimi))
+        a->trigger();
+    else
+        QTest::qFail(qPrintable(QStringLiteral("no action named %1").arg(QLatin1String(nimi))), __FILE__, __LINE__);
+}
+
+void valitseValilehti(Lomake& l, const char* palkki, int i)
+{
+    if (auto* t = fixture::find<QTabBar>(l, QLatin1String(palkki)))
+        t->setCurrentIndex(i);
+    fixture::settle();
+}
+
+void klikkaa(Lomake& l, const char* nimi)
+{
+    if (auto* b = fixture::find<QAbstractButton>(l, QLatin1String(nimi)))
+        QTest::mouseClick(b, Qt::LeftButton);
+    fixture::settle();
+}
+
+void valitse(Lomake& l, const char* valitsin, const QString& teksti)
+{
+    if (auto* c = fixture::find<QComboBox>(l, QLatin1String(valitsin)))
+        fixture::pick(c, c->findText(teksti));
+    fixture::settle();
+}
+
+// The add-match window with Kärpät at home against Tappara.
+frmLisaaOttelu& lisaaOttelu(Kausi& k)
+{
+    k.env.app.SiirryNakymaan(2, &k.paa());
+    auto& f = k.env.app.lomake<frmLisaaOttelu>();
+    valitse(f, "cboKotiJoukkue", QStringLiteral("Kärpät"));
+    valitse(f, "cboVierasJoukkue", QStringLiteral("Tappara"));
+    return f;
+}
+
+// The number pad opened on it, with the keys given clicked ("100" is "10+", "200" "21+").
+frmNumeronSyotto& numeronSyotto(Kausi& k, const QStringList& nappaimet = {})
+{
+    auto& lisaa = lisaaOttelu(k);
+    klikkaa(lisaa, "cmdAnnaLopputulos");
+    auto& pad = k.env.app.lomake<frmNumeronSyotto>();
+    for (const QString& n : nappaimet)
+        klikkaa(pad, qPrintable(QStringLiteral("cmdNumero_%1").arg(n)));
+    return pad;
+}
+
+frmJoukkueTilastot& joukkueenTilastot(Kausi& k)
+{
+    k.env.app.SiirryNakymaan(3, &k.paa());
+    return k.env.app.lomake<frmJoukkueTilastot>();
+}
+
+frmSarjataulukko& sarjataulukko(Kausi& k)
+{
+    k.env.app.SiirryNakymaan(4, &k.paa());
+    return k.env.app.lomake<frmSarjataulukko>();
+}
+
+frmGrafiikka& grafiikka(Kausi& k, const char* tyyppi, const char* puoli)
+{
+    auto& g = k.env.app.lomake<frmGrafiikka>();
+    g.piLiiga_Id = k.liiga;
+    g.show();
+    fixture::settle();
+    klikkaa(g, "cmdValitseKaikki");
+    klikkaa(g, tyyppi);
+    klikkaa(g, puoli);
+    return g;
+}
+
+frmTilastoVertailu& vertailu(Kausi& k)
+{
+    auto& v = k.env.app.lomake<frmTilastoVertailu>();
+    v.piLiiga_Id = k.liiga;
+    v.show();
+    fixture::settle();
+    return v;
+}
+
+frmJoukkueTietojenMuutos& joukkueenTiedot(Kausi& k)
+{
+    AvaaJoukkueenMuutos(k.env.app, k.joukkue(0), k.liiga);
+    fixture::settle();
+    return *k.env.app.lomakkeet<frmJoukkueTietojenMuutos>().last();
+}
+
+frmLiigaYllapito& liigaIkkuna(Kausi& k)
+{
+    auto& f = k.env.app.lomake<frmLiigaYllapito>();
+    f.asetaPiLiiga_Id(k.liiga);
+    f.show();
+    fixture::settle();
+    return f;
+}
+
+// One state of a window: it opens the state in the season and gives what the look found.
+using Tila = std::function<QStringList(Kausi&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Tila)
+
+class TestKokonaisetIkkunat : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void windowShowsWhole_data();
+    void windowShowsWhole();
+};
+
+void TestKokonaisetIkkunat::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
+    static_cast<Sovelluskehys*>(QCoreApplication::instance())->suomennaQtnTekstit();
+}
+
+void TestKokonaisetIkkunat::windowShowsWhole_data()
+{
+    QTest::addColumn<bool>("liigoja");
+    QTest::addColumn<Tila>("tila");
+
+    // The main window, About and the settings window with each of its tabs.
+    QTest::newRow("main window") << true << Tila([](Kausi& k) { return katso(k.paa()); });
+    QTest::newRow("main window, no league") << false << Tila([](Kausi& k) { return katso(k.paa()); });
+    QTest::newRow("About") << true << Tila([](Kausi& k) {
+        auto& f = k.env.app.lomake<frmTietoja>();
+        f.show();
+        return katso(f);
+    });
+    for (int i = 0; i < 5; ++i)
+        QTest::addRow("settings, tab %d", i + 1) << true << Tila([i](Kausi& k) {
+            return modaalina(
+                k.env.app.lomake<frmAsetus>(), [&k] { k.env.app.SiirryNakymaan(8, &k.paa()); },
+                [i](Lomake& f) { valitseValilehti(f, "tbs", i); });
+        });
+    QTest::newRow("progress window") << true << Tila([](Kausi& k) {
+        k.env.bas.lukuEdistys.start(100);
+        auto& f = k.env.app.lomake<frmOtteluLataus>();
+        f.show();
+        QStringList viat = katso(f);
+        k.env.bas.lukuEdistys.reset();
+        f.pbOtteluidenLukuKesken = false;
+        f.close();
+        return viat;
+    });
+
+    // Leagues and teams.
+    QTest::newRow("leagues") << true << Tila([](Kausi& k) {
+        k.env.app.SiirryNakymaan(7, &k.paa());
+        return katso(k.env.app.lomake<frmLiigat>());
+    });
+    QTest::newRow("leagues, no league") << false << Tila([](Kausi& k) {
+        k.env.app.SiirryNakymaan(7, &k.paa());
+        return katso(k.env.app.lomake<frmLiigat>());
+    });
+    QTest::newRow("league window") << true << Tila([](Kausi& k) { return katso(liigaIkkuna(k)); });
+    QTest::newRow("league window, new league") << true << Tila([](Kausi& k) {
+        auto& f = k.env.app.lomake<frmLiigaYllapito>();
+        f.asetaPbUusi(true);
+        f.show();
+        return katso(f);
+    });
+    QTest::newRow("copy teams") << true << Tila([](Kausi& k) {
+        auto& liiga = liigaIkkuna(k);
+        return modaalina(
+            k.env.app.lomake<frmKopioiJoukkue>(), [&liiga] { klikkaa(liiga, "cmdKopioi"); },
+            [](Lomake& f) { valitse(f, "cboLiigat", QStringLiteral("Mestis")); });
+    });
+    QTest::newRow("teams") << true << Tila([](Kausi& k) {
+        k.env.app.SiirryNakymaan(6, &k.paa());
+        return katso(k.env.app.lomake<frmJoukkueTiedot>());
+    });
+    QTest::newRow("teams, no league") << false << Tila([](Kausi& k) {
+        k.env.app.SiirryNakymaan(6, &k.paa());
+        return katso(k.env.app.lomake<frmJoukkueTiedot>());
+    });
+    QTest::newRow("team details") << true << Tila([](Kausi& k) { return katso(joukkueenTiedot(k)); });
+    QTest::newRow("team details, new team") << true << Tila([](Kausi& k) {
+        AvaaUusiJoukkue(k.env.app);
+        fixture::settle();
+        return katso(*k.env.app.lomakkeet<frmJoukkueTietojenMuutos>().last());
+    });
+    QTest::newRow("team details, logo forbidden") << true << Tila([](Kausi& k) {
+        // "dov" in a team's name marks a team that has forbidden the use of its logo.
+        const qint16 dovre = k.env.addTeam(k.mestis, QStringLiteral("Dovre"));
+        AvaaJoukkueenMuutos(k.env.app, dovre, k.mestis);
+        fixture::settle();
+        return katso(*k.env.app.lomakkeet<frmJoukkueTietojenMuutos>().last());
+    });
+    QTest::newRow("rename") << true << Tila([](Kausi& k) {
+        auto& f = joukkueenTiedot(k);
+        return modaalina(k.env.app.lomake<frmVaihdaNimi>(), [&f] { laukaise(f, "mnuTiedostoVaihdaNimi"); });
+    });
+
+    // Match entry.
+    QTest::newRow("add match") << true << Tila([](Kausi& k) { return katso(lisaaOttelu(k)); });
+    QTest::newRow("add match, no league") << false << Tila([](Kausi& k) {
+        k.env.app.SiirryNakymaan(2, &k.paa());
+        return katso(k.env.app.lomake<frmLisaaOttelu>());
+    });
+    QTest::newRow("add match, a draw entered") << true << Tila([](Kausi& k) {
+        numeronSyotto(k, QStringLiteral("3,3,1,1,1,1,1,1").split(QLatin1Char(',')));
+        return katso(k.env.app.lomake<frmLisaaOttelu>());
+    });
+    QTest::newRow("add match, final score only") << true << Tila([](Kausi& k) {
+        numeronSyotto(k, {QStringLiteral("3"), QStringLiteral("2")});
+        return katso(k.env.app.lomake<frmLisaaOttelu>());
+    });
+    QTest::newRow("add match, overtime ticked") << true << Tila([](Kausi& k) {
+        numeronSyotto(k, {QStringLiteral("3"), QStringLiteral("2")});
+        auto& f = k.env.app.lomake<frmLisaaOttelu>();
+        klikkaa(f, "chkJatkoaikavoitto");
+        return katso(f);
+    });
+    QTest::newRow("add match, won in overtime") << true << Tila([](Kausi& k) {
+        k.env.fakes.messages.answer(platform::Answer::Yes);
+        numeronSyotto(k, QStringLiteral("3,2,1,0,0,1,1,1").split(QLatin1Char(',')));
+        return katso(k.env.app.lomake<frmLisaaOttelu>());
+    });
+    QTest::newRow("add match, won by shoot-out") << true << Tila([](Kausi& k) {
+        k.env.fakes.messages.answerAll({platform::Answer::No, platform::Answer::Yes, platform::Answer::No});
+        numeronSyotto(k, QStringLiteral("2,3,1,1,0,0,1,1").split(QLatin1Char(',')));
+        return katso(k.env.app.lomake<frmLisaaOttelu>());
+    });
+    QTest::newRow("number pad") << true << Tila([](Kausi& k) { return katso(numeronSyotto(k)); });
+    QTest::newRow("number pad, 10+") << true
+                                     << Tila([](Kausi& k) { return katso(numeronSyotto(k, {QStringLiteral("100")})); });
+    QTest::newRow("big goal") << true << Tila([](Kausi& k) {
+        auto& pad = numeronSyotto(k, {QStringLiteral("100")});
+        return modaalina(k.env.app.lomake<frmIsoMaali>(), [&pad] { klikkaa(pad, "cmdNumero_200"); });
+    });
+    QTest::newRow("import") << true << Tila([](Kausi& k) {
+        QFile f(k.env.folder.path() + QStringLiteral("/ottelusiirto.txt"));
+        if (!f.open(QIODevice::WriteOnly))
+            return QStringList{QStringLiteral("the import file cannot be written")};
+        f.write("la 14.3.\nK\xc3\xa4rp\xc3\xa4t - Tappara 3-2 ja. (1-0, 0-1, 1-1)\nIlves - HIFK 4-1 (2-0, 1-1, 1-0)\n"
+                "Pelicans - Lukko 2-5 (0-2, 1-2, 1-1)\n");
+        f.close();
+        auto& lisaa = lisaaOttelu(k);
+        return modaalina(k.env.app.lomake<frmLataa>(), [&lisaa] { laukaise(lisaa, "mnuTiedostoLataa"); });
+    });
+
+    // Played matches.
+    QTest::newRow("match") << true << Tila([](Kausi& k) {
+        auto& f = k.env.app.lomake<frmOttelu>();
+        f.avaaOttelu(k.viimeisin);
+        return katso(f);
+    });
+    QTest::newRow("match, month view") << true << Tila([](Kausi& k) {
+        auto& f = k.env.app.lomake<frmOttelu>();
+        f.avaaOttelu(k.viimeisin);
+        fixture::settle();
+        f.tbr[3]->trigger();
+        return katso(f);
+    });
+    QTest::newRow("played matches") << true << Tila([](Kausi& k) {
+        k.env.app.SiirryNakymaan(5, &k.paa());
+        return katso(k.env.app.lomake<frmOttelut>());
+    });
+    QTest::newRow("played matches, one team") << true << Tila([](Kausi& k) {
+        k.env.app.SiirryNakymaan(5, &k.paa());
+        auto& f = k.env.app.lomake<frmOttelut>();
+        valitse(f, "cboKotiJoukkue", QStringLiteral("Kärpät"));
+        klikkaa(f, "chkKeskinaiset");
+        laukaise(f, "tbr_6");
+        return katso(f);
+    });
+    QTest::newRow("played matches, no league") << false << Tila([](Kausi& k) {
+        k.env.app.SiirryNakymaan(5, &k.paa());
+        return katso(k.env.app.lomake<frmOttelut>());
+    });
+
+    // Standings and the form table, each tab; the standings with both dividing lines.
+    for (int i = 0; i < 3; ++i)
+        QTest::addRow("standings, tab %d", i + 1) << true << Tila([i](Kausi& k) {
+            auto& f = sarjataulukko(k);
+            valitseValilehti(f, "tbs", i);
+            return katso(f);
+        });
+    QTest::newRow("standings, dividing lines") << true << Tila([](Kausi& k) {
+        auto& f = sarjataulukko(k);
+        laukaise(f, "mnuNaytaValiviiva");
+        laukaise(f, "mnuNaytaValiviiva2");
+        return katso(f);
+    });
+    QTest::newRow("standings, no league") << false << Tila([](Kausi& k) {
+        auto& f = sarjataulukko(k);
+        return katso(f);
+    });
+    for (int i = 0; i < 3; ++i)
+        QTest::addRow("form table, tab %d", i + 1) << true << Tila([i](Kausi& k) {
+            auto& s = sarjataulukko(k);
+            laukaise(s, "tbr_5");
+            auto& f = k.env.app.lomake<frmKuntopuntari>();
+            valitse(f, "cboLiiga", QStringLiteral("Liiga"));
+            valitseValilehti(f, "tbs", i);
+            return katso(f);
+        });
+
+    // Statistics: every tab of the team statistics, a copy, the choose-league dialog, the
+    // charts in each kind and side, and the comparison in each of its choices.
+    for (int i = 0; i < 4; ++i)
+        QTest::addRow("team statistics, tab %d", i + 1) << true << Tila([i](Kausi& k) {
+            auto& f = joukkueenTilastot(k);
+            valitseValilehti(f, "tbs", i);
+            return katso(f);
+        });
+    QTest::newRow("team statistics, no league") << false << Tila([](Kausi& k) {
+        auto& f = joukkueenTilastot(k);
+        return katso(f);
+    });
+    QTest::newRow("team statistics, copy") << true << Tila([](Kausi& k) {
+        auto& f = joukkueenTilastot(k);
+        laukaise(f, "tbr_2");
+        const auto kopiot = k.env.app.lomakkeet<frmJoukkueTilastot>();
+        if (kopiot.isEmpty())
+            return QStringList{QStringLiteral("frmJoukkueTilastot: no copy opened")};
+        return katso(*kopiot.last());
+    });
+    QTest::newRow("choose league") << true << Tila([](Kausi& k) {
+        auto& f = joukkueenTilastot(k);
+        return modaalina(k.env.app.lomake<frmLiiganVaihto>(), [&f] { laukaise(f, "tbr_7"); });
+    });
+    for (const char* tyyppi : {"optPisteet", "optEdistys"})
+        for (const char* puoli : {"optKotiVieras", "optKoti", "optVieras"})
+            QTest::addRow("charts, %s, %s", tyyppi, puoli)
+                << true << Tila([tyyppi, puoli](Kausi& k) { return katso(grafiikka(k, tyyppi, puoli)); });
+    QTest::newRow("comparison") << true << Tila([](Kausi& k) { return katso(vertailu(k)); });
+    QTest::newRow("comparison, period statistics") << true << Tila([](Kausi& k) {
+        auto& v = vertailu(k);
+        klikkaa(v, "optLisaTilasto");
+        return katso(v);
+    });
+    QTest::newRow("comparison, lower chart") << true << Tila([](Kausi& k) {
+        auto& v = vertailu(k);
+        klikkaa(v, "optAlaTaulu");
+        klikkaa(v, "optLisaTilasto");
+        klikkaa(v, "optKoti");
+        return katso(v);
+    });
+    QTest::newRow("comparison, lower chart hidden") << true << Tila([](Kausi& k) {
+        auto& v = vertailu(k);
+        klikkaa(v, "chkPiilotaAlaTaulu");
+        return katso(v);
+    });
+}
+
+void TestKokonaisetIkkunat::windowShowsWhole()
+{
+    QFETCH(bool, liigoja);
+    QFETCH(Tila, tila);
+    fixture::FormFont fontti;
+    Kausi kausi(liigoja);
+    QVERIFY(kausi.tallennettu);
+    const QStringList viat = tila(kausi);
+    // Each on a line of its own: a failure message is cut at its length.
+    for (const QString& v : viat)
+        qInfo().noquote() << v;
+    QVERIFY2(
+        viat.isEmpty(),
+        qPrintable(QStringLiteral("%1 faults, each shown above: ").arg(viat.size()) + viat.join(QStringLiteral("; "))));
+}
+
+namespace {
+// The screen the windows are looked at on, as a desktop's: 1280 × 1024 at 96 dpi. The offscreen
+// platform reads it from a file named in its platform name.
+void kayttoruutu()
+{
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("offscreen"))
+        return;
+    static QTemporaryFile asetus;
+    if (!asetus.open())
+        qFatal("cannot write the screen's settings");
+    asetus.write(R"({"screens": [{"name": "ruutu", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
+                 R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    asetus.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + asetus.fileName().toUtf8());
+}
+} // namespace
+
+QTEST_MAIN_WRAPPER(TestKokonaisetIkkunat, kayttoruutu(); QTEST_QAPP_SETUP(Sovelluskehys) fixture::failOnSafetyNet(app);)
+#include "tst_kokonaiset_ikkunat.moc"

@@ -1,0 +1,52 @@
+#pragma once
+// What a user sees of a window, checked on its widgets as they stand: every text of the program's
+// own fits its control at the control's font with the style's margins, no two visible sibling
+// controls overlap and none reaches past its parent's edge, a grid shows only the scroll bars its
+// contents need and every column it is made to show, and a pop-up lies on its screen. Each rule
+// gives one line a fault, naming the window, the control's object name and the text, so that the
+// line tells what to mend; a window that keeps the rule gives none.
+//
+// The rules measure what the window shows now: a test shows the window in the state it wants
+// looked at and lets its events run first. Data in grid cells and lists is not measured. A control
+// wholly out of its window's view (the number pad's upper keys while the pad is low) is not shown,
+// and no rule measures it.
+#include <QStringList>
+
+class QWidget;
+
+namespace layout {
+
+// Captions, labels, buttons, options, check boxes, frame titles, tab captions, menu titles,
+// toolbar buttons, the current text of a drop-down list and the headings of a flexible grid: each
+// whole within the room its style gives its text, and that room not cut by a parent. A control
+// that breaks its caption at blanks tells so with the property "wordWrap", as a label does.
+QStringList textsThatDoNotFit(QWidget* window);
+
+// The same for one control, shown or not.
+QStringList textFaults(QWidget* control);
+
+// Visible sibling controls whose rectangles share a pixel, and controls that lie on a frame's
+// caption. A tab bar shows its tabs and a toolbar its buttons, the rest of them is bare; controls
+// may lie on a bare panel or an empty picture. Qt's composite controls are taken whole, and a
+// month view shown over the window is a pop-up (popupsOffScreen) that covers what lies under it.
+QStringList overlappingSiblings(QWidget* window);
+
+// Controls that reach past the edge of their parent, which cuts them: a frame's bottom under the
+// edge of the page it stands on.
+QStringList cutByTheirParents(QWidget* window);
+
+// A grid's scroll bar that its rows or columns do not need; a column under the vertical scroll
+// bar or out of view while the grid's columns are made to fit its width (a flexible grid's
+// columns in twips against its width in twips); columns or rows out of view with no scroll bar to
+// reach them (a month view's days).
+QStringList gridScrollBars(QWidget* window);
+
+// The month views shown in the window (smaller than their contents need, cut by the window, off
+// the screen), and every pop-up window open now (menus, the lists of drop-down lists), each
+// whole on its screen.
+QStringList popupsOffScreen(QWidget* window);
+
+// Every rule above.
+QStringList faults(QWidget* window);
+
+} // namespace layout
