@@ -5,10 +5,10 @@
 #include "support/LayoutCheck.h"
 #include "support/UiFixture.h"
 
-#include "core/frmAsetus.h"
-#include "core/frmMain.h"
+#include "app/frmAsetus.h"
+#include "app/frmMain.h"
 #include "core/frmOtteluLataus.h"
-#include "core/frmTietoja.h"
+#include "app/frmTietoja.h"
 #include "leagues_teams/frmJoukkueTiedot.h"
 #include "leagues_teams/frmJoukkueTietojenMuutos.h"
 #include "leagues_teams/frmKopioiJoukkue.h"

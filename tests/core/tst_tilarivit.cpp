@@ -6,8 +6,8 @@
 #include "support/StoredMatch.h"
 #include "support/UiFixture.h"
 
-#include "core/frmAsetus.h"
-#include "core/frmMain.h"
+#include "app/frmAsetus.h"
+#include "app/frmMain.h"
 #include "leagues_teams/frmJoukkueTiedot.h"
 #include "leagues_teams/frmJoukkueTietojenMuutos.h"
 #include "leagues_teams/frmLiigaYllapito.h"
