@@ -306,6 +306,10 @@ Tulos TeeRaportti(const platform::Services& palvelut, const QString& ohjelmanKan
                      Buttons::YesNo, Answer::Yes, isa());
     // The processor reads xml.xml and writes the page: neither is touched before it has ended.
     const bool muunnettu = odotaMuunnin(palvelut, *muunnin);
+    // One still running after the wait is left to itself: waiting on for it when it goes would
+    // hold the windows without their events.
+    if (!muunnin->isFinished())
+        muunnin->letRunOn();
     const auto sivuValmis = [&] { return muunnettu && QFileInfo::exists(htmlPolku); };
     Tulos tulos = Tulos::EiNaytetty;
     if (vastaus == Answer::Yes) {

@@ -21,7 +21,12 @@ namespace {
 // A processor that ends only after the given number of waits, or never (-1).
 class SlowProcess : public platform::RunningProcess {
 public:
-    SlowProcess(int waits, std::function<void()> onFinish) : m_left(waits), m_onFinish(std::move(onFinish)) { }
+    SlowProcess(int waits, std::function<void()> onFinish, bool& leftRunning)
+        : m_left(waits),
+          m_onFinish(std::move(onFinish)),
+          m_leftRunning(leftRunning)
+    {
+    }
     bool waitForFinished(int) override
     {
         step();
@@ -29,7 +34,7 @@ public:
     }
     bool isFinished() const override { return m_done; }
     int exitCode() const override { return 0; }
-    void letRunOn() override { }
+    void letRunOn() override { m_leftRunning = true; }
 
 private:
     void step()
@@ -44,6 +49,7 @@ private:
     }
     int m_left;
     std::function<void()> m_onFinish;
+    bool& m_leftRunning;
     bool m_done = false;
 };
 
@@ -51,9 +57,10 @@ class SlowLauncher : public platform::ProcessLauncher {
 public:
     int waits = 3;
     std::function<void()> onFinish;
+    bool leftRunning = false; // the sequence let the processor run on
     std::unique_ptr<platform::RunningProcess> start(const QString&, const QStringList&) override
     {
-        return std::make_unique<SlowProcess>(waits, onFinish);
+        return std::make_unique<SlowProcess>(waits, onFinish, leftRunning);
     }
     bool startDetached(const QString&, const QStringList&) override { return false; }
 };
@@ -437,6 +444,7 @@ void TestTeeRaportti::waitsForTheProcessorBeforeDeleting()
     a.f.messages.answer(Answer::No);
     QCOMPARE(a.aja(), raportti::Tulos::EiNaytetty);
     QCOMPARE(xmlLuettavissa, true);
+    QCOMPARE(slow.leftRunning, false);
     QCOMPARE(QFile::exists(a.xml()), false);
     QCOMPARE(QFile::exists(a.html()), true);
     QVERIFY(a.f.pump.calls >= 4);
@@ -455,6 +463,7 @@ void TestTeeRaportti::hungProcessorIsWaitedForAtMostThirtySeconds()
     QCOMPARE(a.f.shell.openedDocuments(), QStringList{a.xml()});
     // Thirty one-second waits, then the three event rounds of the waiting boxes.
     QCOMPARE(a.f.pump.calls, 33);
+    QCOMPARE(slow.leftRunning, true);
 }
 
 void TestTeeRaportti::folderCannotBeMade()
