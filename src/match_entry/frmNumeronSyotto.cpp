@@ -229,7 +229,7 @@ void frmNumeronSyotto::sovella()
     if (isLoaded())
         paivitaNappaimet();
     if (t.avaa || (t.eteen && isLoaded()))
-        show();
+        show(&l);
     switch (t.kohdistus) {
     case Kohdistus::Ei:
         break;
@@ -264,7 +264,7 @@ qint16 frmNumeronSyotto::isoMaali(qint16 maalejaJaljella)
 {
     frmIsoMaali& d = m_app.lomake<frmIsoMaali>();
     d.piMaalejaJaljella = maalejaJaljella;
-    d.showModal();
+    d.showModal(this);
     return d.piMaalienLkm;
 }
 
