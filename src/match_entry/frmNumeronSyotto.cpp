@@ -98,10 +98,11 @@ frmLisaaOttelu& frmNumeronSyotto::lisaa() const
 
 QWidget* frmNumeronSyotto::createWidget()
 {
-    // A tool window over the add-match window: not in the task bar, fixed single border, no
-    // minimise or maximise button.
+    // A dialog window over the add-match window, not modal: not in the task bar, fixed single
+    // border, no minimise or maximise button. Not a tool window: a window manager passes the
+    // focus over those when a window they own (the large-goal dialog) closes.
     auto* w = new QWidget(lisaa().widget(),
-                          Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint);
     w->setObjectName(QStringLiteral("frmNumeronSyotto"));
     w->setWindowTitle(QStringLiteral("Anna tulos"));

@@ -148,6 +148,7 @@ private slots:
     void nothingHandedBackWhileTheOthersClose();
     void programWindowsKeepTheirParent();
     void unplacedDialogIsCentredOverItsOwner();
+    void dialogWithoutMinimiseButtonStaysUp();
 };
 
 void TestIkkunat::membersSurviveUnload()
@@ -539,6 +540,27 @@ void TestIkkunat::unplacedDialogIsCentredOverItsOwner()
     const QRect omistaja = k.avaaja.widget()->frameGeometry();
     QVERIFY2(omistaja.contains(QRect(d.paikkaAuki, QSize(120, 80))),
              qPrintable(QStringLiteral("%1,%2").arg(d.paikkaAuki.x()).arg(d.paikkaAuki.y())));
+}
+
+void TestIkkunat::dialogWithoutMinimiseButtonStaysUp()
+{
+    Kaksi k;
+    Koedialogi d(k.r, QStringLiteral("frmDialogi"), k.paa.widget(),
+                 Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    bool pienennetty = true;
+    d.auki = [&](QDialog* w) {
+        // What a window manager's own minimise button does.
+        w->setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(!w->isMinimized());
+        pienennetty = w->isMinimized() || !w->isVisible();
+        w->accept();
+    };
+    d.showModal();
+    QCOMPARE(pienennetty, false);
+    // A window that offers the button minimises as asked.
+    k.avaaja.widget()->setWindowState(Qt::WindowMinimized);
+    fixture::settle();
+    QVERIFY(k.avaaja.widget()->isMinimized());
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestIkkunat)

@@ -142,6 +142,16 @@ bool Lomake::eventFilter(QObject* o, QEvent* e)
         finishUnload();
         return true;
     }
+    if (o == m_widget && e->type() == QEvent::WindowStateChange && m_widget->isMinimized() && onDialogi() &&
+        !(m_widget->windowFlags() & Qt::WindowMinimizeButtonHint)) {
+        // A window manager may draw a minimise button on a dialog that asked for none; the dialog
+        // stays up, or a modal one would go out of sight with its owner and leave the program
+        // blocked behind nothing the user can see.
+        QTimer::singleShot(0, m_widget, [w = m_widget] {
+            if (w && w->isMinimized())
+                w->showNormal();
+        });
+    }
     return QObject::eventFilter(o, e);
 }
 
