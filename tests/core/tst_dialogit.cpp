@@ -103,6 +103,8 @@ struct Tapaus {
     std::function<Lomake&(Ajo&)> dialogi;
     // The dialog's own OK and Peruuta, where it has them.
     std::function<void(Ajo&, Lomake&)> ok, peruuta;
+    // The number pad takes the keys for its own: Esc does not close it.
+    bool escSulkee = true;
 };
 
 Lomake& tilastoikkuna(Ajo& a)
@@ -121,10 +123,10 @@ Lomake& lisays(Ajo& a)
     a.env.bas.gsOletusliiga = QStringLiteral("SM-liiga");
     auto& l = a.env.app.lomake<frmLisaaOttelu>();
     l.show();
-    for (const char* nimi : {"cboKotiJoukkue", "cboVierasJoukkue"}) {
-        auto* c = fixture::find<QComboBox>(l, QLatin1String(nimi));
-        fixture::pick(c, c->findText(QLatin1String(nimi) == QLatin1String("cboKotiJoukkue") ? "Alfa" : "Beta"));
-    }
+    auto* koti = fixture::find<QComboBox>(l, QStringLiteral("cboKotiJoukkue"));
+    fixture::pick(koti, koti->findText(QStringLiteral("Alfa")));
+    auto* vieras = fixture::find<QComboBox>(l, QStringLiteral("cboVierasJoukkue"));
+    fixture::pick(vieras, vieras->findText(QStringLiteral("Beta")));
     return a.eteen(l);
 }
 Lomake& numeronSyotto(Ajo& a)
@@ -211,7 +213,8 @@ const std::map<QString, Tapaus>& tapaukset()
           [](Ajo&, Lomake& f) { nappaa(f, "cmdAnnaLopputulos"); },
           [](Ajo& a) -> Lomake& { return a.env.app.lomake<frmNumeronSyotto>(); },
           [](Ajo&, Lomake& d) { nappaa(d, "cmdSulje"); },
-          {}}},
+          {},
+          false}},
         {QStringLiteral("number pad, Ottelun tulos"),
          {&numeronSyotto, [](Ajo&, Lomake& f) { nappaa(f, "cmdNumero_200"); },
           [](Ajo& a) -> Lomake& { return a.env.app.lomake<frmIsoMaali>(); },
@@ -267,7 +270,7 @@ void TestDialogit::openerIsInFrontAgainAfterItsDialog_data()
         QStringList tavat{QStringLiteral("OK"), QStringLiteral("close box")};
         if (t.peruuta)
             tavat << QStringLiteral("Peruuta");
-        if (nimi != QStringLiteral("add-match window, number pad"))
+        if (t.escSulkee)
             tavat << QStringLiteral("Esc");
         for (const QString& tapa : tavat)
             QTest::newRow(qPrintable(nimi + QStringLiteral(": ") + tapa)) << nimi << tapa;
@@ -482,16 +485,16 @@ void TestDialogit::progressWindowHasNoFrameButtons()
 
 void TestDialogit::closeOfTheProgramShowsNoBoxForADeletedMatch_data()
 {
-    QTest::addColumn<bool>("muokattu");
-    QTest::addColumn<bool>("aktivoituu");
-    QTest::newRow("comment edited") << true << false;
-    QTest::newRow("activated while the others close") << false << true;
+    QTest::addColumn<QString>("kommentti");
+    QTest::addColumn<int>("aktivointeja");
+    QTest::newRow("comment edited") << QStringLiteral("Hyva peli") << 0;
+    QTest::newRow("activated while the others close") << QString() << 1;
 }
 
 void TestDialogit::closeOfTheProgramShowsNoBoxForADeletedMatch()
 {
-    QFETCH(bool, muokattu);
-    QFETCH(bool, aktivoituu);
+    QFETCH(QString, kommentti);
+    QFETCH(int, aktivointeja);
     Ajo a;
     const qint32 peli = tilastotesti::ottelu(a.env, a.sm, a.alfa, a.beta, 3, 1, tilastotesti::kotivoitto(),
                                              QStringLiteral("2024-01-05 18:30:00"));
@@ -499,18 +502,17 @@ void TestDialogit::closeOfTheProgramShowsNoBoxForADeletedMatch()
     auto& ottelu = a.env.app.lomake<frmOttelu>();
     ottelu.avaaOttelu(peli);
     fixture::settle();
-    if (muokattu)
-        QTest::keyClicks(fixture::find<QPlainTextEdit>(ottelu, QStringLiteral("txtLisatietoja")),
-                         QStringLiteral("Hyva peli"));
+    QTest::keyClicks(fixture::find<QPlainTextEdit>(ottelu, QStringLiteral("txtLisatietoja")), kommentti);
     // A window loaded after the match window: as it goes, a window manager may hand the focus on
     // to the match window.
     Sulkeutuva uudempi(a.env.app.ikkunat());
     uudempi.show();
-    if (aktivoituu)
-        uudempi.suljettaessa = [&] {
+    uudempi.suljettaessa = [&] {
+        for (int i = 0; i < aktivointeja; ++i) {
             QEvent aktivointi(QEvent::WindowActivate);
             QApplication::sendEvent(ottelu.widget(), &aktivointi);
-        };
+        }
+    };
     // The match goes with its team, as the team window deletes it, while the match window stays.
     ottelu.piPeli_Id = peli;
     ottelu.PoistaTiedot(true);
