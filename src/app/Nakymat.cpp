@@ -49,7 +49,7 @@ void rekisteroiNakymat(Sovellus& app)
             f.load();
             if (kutsuja)
                 kutsuja->asetaTila(QStringLiteral("Valmis."));
-            f.showModal();
+            f.showModal(kutsuja);
         },
         false);
 }

@@ -125,7 +125,7 @@ QWidget* frmMain::createWidget()
     connect(ohjeOhje, &QAction::triggered, this, [this] { m_app.SiirryNakymaan(1, this); });
     QAction* tietoja = ohje->addAction(QStringLiteral("&Tietoja..."));
     tietoja->setObjectName(QStringLiteral("mnuOhjeTietoja"));
-    connect(tietoja, &QAction::triggered, this, [this] { m_app.lomake<frmTietoja>().show(); });
+    connect(tietoja, &QAction::triggered, this, [this] { m_app.lomake<frmTietoja>().show(this); });
 
     // 6480 x 5505 twips is the window's area below its menu bar, where the controls' places count
     // from: the button pairs stand centred in that width, and the quit button clears the status bar.

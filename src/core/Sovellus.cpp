@@ -12,13 +12,20 @@ Sovellus::Sovellus(basVersalo& b) : bas(b), m_rekisteri(std::make_unique<Ikkunar
     // Every window of the run shows the program's icon (a run without a window system has none).
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QGuiApplication::setWindowIcon(appIcon());
-    // While matches are being read, an activation only brings the progress window forward.
+    // While matches are being read, an activation only brings the progress window forward. Once
+    // the program closes, no window takes anything in: nothing may stop the close with a box.
     m_rekisteri->asetaKiireTarkistus([this](Lomake* l) {
+        if (gbOhjelmaSulkeutuu)
+            return true;
         auto* lataus = onkoLomake<frmOtteluLataus>();
         if (!lataus || !lataus->pbOtteluidenLukuKesken || l == lataus)
             return false;
         naytaEdistysikkuna();
         return true;
+    });
+    m_rekisteri->asetaKiireTila([this] {
+        auto* lataus = onkoLomake<frmOtteluLataus>();
+        return lataus && lataus->pbOtteluidenLukuKesken;
     });
 }
 

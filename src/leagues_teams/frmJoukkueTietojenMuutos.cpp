@@ -735,7 +735,7 @@ void frmJoukkueTietojenMuutos::VaihdaNimi()
         auto& d = m_app.lomake<frmVaihdaNimi>();
         d.psNimivanha = msJoukkueenNimi;
         d.piJlistaId = piJoukkuelista_Id;
-        d.showModal();
+        d.showModal(this);
         if (!isLoaded())
             return;
         mbTaytetaan = true;

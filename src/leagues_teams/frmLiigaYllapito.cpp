@@ -476,7 +476,7 @@ void frmLiigaYllapito::cmdKopioi_Click()
                          ikkuna());
     auto& kopio = m_app.lomake<frmKopioiJoukkue>();
     kopio.piLiiga_Id = m_liigaId;
-    kopio.showModal();
+    kopio.showModal(this);
     if (!isLoaded())
         return;
     cmdKopioi->hide();

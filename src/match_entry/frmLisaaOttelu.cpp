@@ -885,7 +885,7 @@ void frmLisaaOttelu::LueSiirtotiedosto()
     }
     const QStringList rivit = match_entry::siirtorivit(match_entry::puraSiirtoteksti(tiedosto.tavut));
     dlg.lisaaRivit(rivit);
-    dlg.showModal();
+    dlg.showModal(this);
     close();
 }
 

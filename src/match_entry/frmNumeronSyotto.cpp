@@ -98,10 +98,11 @@ frmLisaaOttelu& frmNumeronSyotto::lisaa() const
 
 QWidget* frmNumeronSyotto::createWidget()
 {
-    // A tool window over the add-match window: not in the task bar, fixed single border, no
-    // minimise or maximise button.
+    // A dialog window over the add-match window, not modal: not in the task bar, fixed single
+    // border, no minimise or maximise button. Not a tool window: a window manager passes the
+    // focus over those when a window they own (the large-goal dialog) closes.
     auto* w = new QWidget(lisaa().widget(),
-                          Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint);
     w->setObjectName(QStringLiteral("frmNumeronSyotto"));
     w->setWindowTitle(QStringLiteral("Anna tulos"));
@@ -229,7 +230,7 @@ void frmNumeronSyotto::sovella()
     if (isLoaded())
         paivitaNappaimet();
     if (t.avaa || (t.eteen && isLoaded()))
-        show();
+        show(&l);
     switch (t.kohdistus) {
     case Kohdistus::Ei:
         break;
@@ -264,7 +265,7 @@ qint16 frmNumeronSyotto::isoMaali(qint16 maalejaJaljella)
 {
     frmIsoMaali& d = m_app.lomake<frmIsoMaali>();
     d.piMaalejaJaljella = maalejaJaljella;
-    d.showModal();
+    d.showModal(this);
     return d.piMaalienLkm;
 }
 

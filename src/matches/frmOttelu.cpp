@@ -203,7 +203,8 @@ bool frmOttelu::onQueryUnload()
     m_app.rajalla(
         m_ikkuna,
         [this] {
-            if (!tallennaMuutokset())
+            // The program's close goes on without a box: the edit of a deleted match is dropped.
+            if (!tallennaMuutokset() && !m_app.gbOhjelmaSulkeutuu)
                 m_app.viestit().tell(Icon::Information, {}, QStringLiteral("Kyseinen ottelu on poistettu."), m_ikkuna);
         },
         ui::FailureBox::Refused);

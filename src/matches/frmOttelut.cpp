@@ -366,7 +366,7 @@ void frmOttelut::lueTauluun(const ottelut::LukuEhdot& e)
             if (m.naytetaan > 0) {
                 // The progress window shows every step of the progress and stops it with "Keskeytä".
                 bas.lukuEdistys.start(m.naytetaan);
-                lataus.show();
+                lataus.show(this);
             }
             Taulu->setRedraw(false);
             // Each cell is a copy of its column's pattern: its font and alignment are set once.

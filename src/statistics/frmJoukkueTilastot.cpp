@@ -345,9 +345,10 @@ void frmJoukkueTilastot::onActivate()
 
 bool frmJoukkueTilastot::aktivoidu()
 {
-    // The settings window reset the league: the tabs follow the default league (or none) before
-    // a team is selected, so an old league's tab is neither reported deleted nor shown as n/a.
-    if (!onKopio() && piJoukkuelista_Id == 0 && m_tabienLiiga != 0 && !pbOhitaOletusLiiga) {
+    // The settings window reset the league, or set a default one while the window had none: the
+    // tabs follow the default league (or none) before a team is selected, so neither an old
+    // league's tab nor the "Ei valittua liigaa" tab is reported deleted or shown as n/a.
+    if (!onKopio() && piJoukkuelista_Id == 0 && !pbOhitaOletusLiiga) {
         if (!LueJoukkuevalilehdet(false))
             return false;
     }
@@ -710,7 +711,7 @@ void frmJoukkueTilastot::tbr_Click(int nappi)
             // the dialog's team among the old league's tabs.
             m_liigaValinnassa = true;
             m_aktivointiOdottaa = false;
-            m_app.lomake<frmLiiganVaihto>().showModal();
+            m_app.lomake<frmLiiganVaihto>().showModal(this);
             m_liigaValinnassa = false;
             if (!isLoaded())
                 break;

@@ -133,7 +133,11 @@ void TestFrmNumeronSyotto::startOpensThePad()
     QVERIFY(a.pad.isLoaded());
     QWidget* w = a.pad.widget();
     QCOMPARE(w->windowTitle(), QStringLiteral("Anna tulos"));
-    QVERIFY(w->windowFlags() & Qt::Tool);
+    // A dialog window, not a tool window: a window manager gives it the focus back when the
+    // large-goal dialog closes.
+    QCOMPARE(w->windowType(), Qt::Dialog);
+    QCOMPARE(w->isModal(), false);
+    QCOMPARE(w->parentWidget(), a.lisaa.widget());
     QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(w->size(), QSize(a.px(4935), a.px(3100)));

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QLabel>
+#include <QTimer>
 
 Lomake::Lomake(Ikkunarekisteri& rekisteri, QString luokka) : m_rekisteri(rekisteri), m_luokka(std::move(luokka)) { }
 
@@ -35,33 +36,72 @@ void Lomake::load()
     onLoad();
 }
 
-void Lomake::show()
+bool Lomake::onDialogi() const
+{
+    const Qt::WindowType tyyppi = m_widget->windowType();
+    return tyyppi == Qt::Dialog || tyyppi == Qt::Tool || tyyppi == Qt::Sheet ||
+        m_widget->windowModality() != Qt::NonModal;
+}
+
+void Lomake::kiinnitaAvaajaan(Lomake* avaaja)
+{
+    if (!avaaja)
+        avaaja = m_rekisteri.edessa(this);
+    if (avaaja == this || (avaaja && !avaaja->isLoaded()))
+        avaaja = nullptr;
+    m_avaaja = avaaja;
+    if (!avaaja)
+        return;
+    // The window system takes a window's owner from its parent: the owner is where the focus
+    // goes back when the dialog closes, and the dialog stays above it and out of the task bar.
+    // An opener not shown yet (a read at its load) has no window to own it; the dialog keeps the
+    // parent it was made with, and the opener comes forward by its own show.
+    QWidget* omistaja = avaaja->widget()->window();
+    if (m_widget->parentWidget() != omistaja && omistaja->isVisible()) {
+        // A window placed at its load keeps its place; one that was not is centred over its
+        // owner when it shows, as a dialog is.
+        const bool sijoitettu = m_widget->testAttribute(Qt::WA_Moved);
+        const QPoint paikka = m_widget->pos();
+        m_widget->setParent(omistaja, m_widget->windowFlags());
+        if (sijoitettu)
+            m_widget->move(paikka);
+    }
+}
+
+void Lomake::show(Lomake* avaaja)
 {
     load();
     if (!m_widget)
         return;
+    if (!m_widget->isVisible() && onDialogi())
+        kiinnitaAvaajaan(avaaja);
     m_widget->show();
     m_widget->raise();
     m_widget->activateWindow();
     m_rekisteri.aktivoitui(this);
     m_rekisteri.m_odotettu = this;
+    // A window shown after a dialog closed is the one in front: the dialog's owner gets nothing back.
+    m_rekisteri.m_palautus = nullptr;
 }
 
 void Lomake::aktivoi()
 {
     if (m_rekisteri.kiireinen(this))
         return;
+    emit m_rekisteri.aktivoidaan(this);
     onActivate();
 }
 
-void Lomake::showModal()
+void Lomake::showModal(Lomake* avaaja)
 {
     load();
     auto* d = qobject_cast<QDialog*>(m_widget.data());
     if (!d) {
-        show();
+        show(avaaja);
         return;
     }
+    if (!d->isVisible())
+        kiinnitaAvaajaan(avaaja);
     m_modal = true;
     d->setModal(true);
     QMetaObject::invokeMethod(
@@ -75,6 +115,8 @@ void Lomake::showModal()
     m_modal = false;
     if (m_widget && !d->isVisible())
         finishUnload();
+    // Back in the opener's handler: its activation follows once the handler is over.
+    m_rekisteri.jatkaPalautusta();
 }
 
 bool Lomake::close()
@@ -100,6 +142,16 @@ bool Lomake::eventFilter(QObject* o, QEvent* e)
         finishUnload();
         return true;
     }
+    if (o == m_widget && e->type() == QEvent::WindowStateChange && m_widget->isMinimized() && onDialogi() &&
+        !(m_widget->windowFlags() & Qt::WindowMinimizeButtonHint)) {
+        // A window manager may draw a minimise button on a dialog that asked for none; the dialog
+        // stays up, or a modal one would go out of sight with its owner and leave the program
+        // blocked behind nothing the user can see.
+        QTimer::singleShot(0, m_widget, [w = m_widget] {
+            if (w && w->isMinimized())
+                w->showNormal();
+        });
+    }
     return QObject::eventFilter(o, e);
 }
 
@@ -117,6 +169,13 @@ void Lomake::finishUnload()
     // A modal loop may still run on the widget; it goes once control is back in the event loop.
     w->deleteLater();
     m_closing = false;
+    const QPointer<Lomake> avaaja = m_avaaja;
+    m_avaaja = nullptr;
+    m_rekisteri.palauta(avaaja);
+    // A modal loop still winding down goes on in the opener's handler, after which showModal
+    // hands the activation back.
+    if (!m_modal)
+        m_rekisteri.jatkaPalautusta();
 }
 
 void Lomake::asetaTila(const QString& teksti, bool heti)
@@ -158,6 +217,8 @@ void Ikkunarekisteri::poista(Lomake* l)
         m_aktiivinen = nullptr;
     if (m_odotettu == l)
         m_odotettu = nullptr;
+    if (m_palautus == l)
+        m_palautus = nullptr;
 }
 
 Lomake* Ikkunarekisteri::omistaja(QObject* widget) const
@@ -176,12 +237,65 @@ void Ikkunarekisteri::aktivoitui(Lomake* l)
     l->aktivoi();
 }
 
+Lomake* Ikkunarekisteri::edessa(const Lomake* paitsi) const
+{
+    const auto kelpaa = [paitsi](Lomake* l) { return l && l != paitsi && l->isLoaded() && l->widget()->isVisible(); };
+    if (kelpaa(m_odotettu))
+        return m_odotettu;
+    for (QWidget* w = QApplication::activeWindow(); w;) {
+        if (Lomake* l = omistaja(w); kelpaa(l))
+            return l;
+        w = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+    }
+    return kelpaa(m_aktiivinen) ? m_aktiivinen : nullptr;
+}
+
+void Ikkunarekisteri::palauta(Lomake* avaaja)
+{
+    if (!avaaja || !avaaja->isLoaded() || m_suljetaanMuut)
+        return;
+    QWidget* w = avaaja->widget();
+    if (!w->isVisible())
+        return;
+    if (QApplication::activeWindow() == w && m_aktiivinen == avaaja)
+        return;
+    w->raise();
+    w->activateWindow();
+    // Whatever the window system activates before the owner is late, and the owner's own
+    // activation from it is left to the handback, which runs once control is back in the event
+    // loop: the code after the dialog in the opener's handler has run by then.
+    m_odotettu = avaaja;
+    m_palautus = avaaja;
+}
+
+void Ikkunarekisteri::jatkaPalautusta(int viive)
+{
+    if (!m_palautus)
+        return;
+    QTimer::singleShot(viive, this, [this] {
+        if (!m_palautus)
+            return;
+        // The reading whose window closed has its last step to finish; events run only between
+        // its steps, about every 30 ms.
+        if (kiireessa()) {
+            jatkaPalautusta(30);
+            return;
+        }
+        Lomake* l = m_palautus;
+        m_palautus = nullptr;
+        aktivoitui(l);
+    });
+}
+
 void Ikkunarekisteri::suljeMuut(Lomake* paitsi)
 {
     const QList<Lomake*> kopio = m_ladatut;
+    const bool ennen = m_suljetaanMuut;
+    m_suljetaanMuut = true;
     for (auto it = kopio.crbegin(); it != kopio.crend(); ++it)
         if (*it != paitsi && m_ladatut.contains(*it))
             (*it)->close();
+    m_suljetaanMuut = ennen;
 }
 
 bool Ikkunarekisteri::eventFilter(QObject* o, QEvent* e)
@@ -203,6 +317,8 @@ bool Ikkunarekisteri::eventFilter(QObject* o, QEvent* e)
                 m_odotettu = nullptr;
             else if (m_odotettu)
                 return QObject::eventFilter(o, e); // late, from before the opener's show
+            if (l == m_palautus)
+                return QObject::eventFilter(o, e); // the handback runs it
             aktivoitui(l);
         }
     }

@@ -24,9 +24,15 @@ public:
     // Builds the widget and runs the load handler, unless the window is loaded already.
     void load();
     // Loads when needed, shows the window modeless and brings it forward; raises its activation.
-    void show();
-    // Loads when needed and runs the window as a modal dialog until it closes.
-    void showModal();
+    // A dialog (a dialog or tool window, or one modal while shown) that is not showing yet is
+    // owned by `avaaja`, or by the program window in front at the call when none is given.
+    void show(Lomake* avaaja = nullptr);
+    // Loads when needed and runs the window as a modal dialog until it closes, owned as show()
+    // says.
+    void showModal(Lomake* avaaja = nullptr);
+    // The window that owns this dialog while it is loaded; when the dialog closes, that window
+    // comes to the front again and its activation follows.
+    Lomake* avaaja() const { return m_avaaja.data(); }
     // Asks the window to close (its query-unload may refuse). True when it closed.
     bool close();
     bool isModalOpen() const { return m_modal; }
@@ -59,10 +65,13 @@ private:
     friend class Ikkunarekisteri;
     bool eventFilter(QObject* o, QEvent* e) override;
     void finishUnload();
+    bool onDialogi() const;
+    void kiinnitaAvaajaan(Lomake* avaaja);
 
     Ikkunarekisteri& m_rekisteri;
     QString m_luokka;
     QPointer<QWidget> m_widget;
+    QPointer<Lomake> m_avaaja;
     bool m_modal = false;
     bool m_closing = false;
 };
@@ -79,6 +88,10 @@ public:
 
     const QList<Lomake*>& ladatut() const { return m_ladatut; }
     Lomake* aktiivinen() const { return m_aktiivinen; }
+    // The program window in front: the one an opener has just shown (its activation on its way),
+    // else the one that holds the active window (a message box counts as its parent's), else the
+    // last one activated. Never `paitsi`; null when no shown window qualifies.
+    Lomake* edessa(const Lomake* paitsi = nullptr) const;
     // Raises the activation of the window unless it is the active one already (an opener showed it).
     void aktivoitui(Lomake* l);
     // Closes every loaded window but the given one, the most recently loaded first.
@@ -89,6 +102,14 @@ public:
     // out.
     void asetaKiireTarkistus(std::function<bool(Lomake*)> kiireinen) { m_kiireinen = std::move(kiireinen); }
     bool kiireinen(Lomake* l) const { return m_kiireinen && m_kiireinen(l); }
+    // The same state asked without showing anything: a dialog that closes while the program is
+    // busy (the progress window, among the reading's last events) hands its owner's activation
+    // back once the program is no longer busy, so the busy check does not swallow it.
+    void asetaKiireTila(std::function<bool()> kiireessa) { m_kiireessa = std::move(kiireessa); }
+
+signals:
+    // A window's activation handler is about to run (the busy check let it through).
+    void aktivoidaan(Lomake* l);
 
 private:
     friend class Lomake;
@@ -96,6 +117,11 @@ private:
     void lisaa(Lomake* l);
     void poista(Lomake* l);
     Lomake* omistaja(QObject* widget) const;
+    // A dialog of `avaaja` has closed: the window comes to the front, and the handback, posted by
+    // jatkaPalautusta(), runs its activation.
+    void palauta(Lomake* avaaja);
+    void jatkaPalautusta(int viive = 0);
+    bool kiireessa() const { return m_kiireessa && m_kiireessa(); }
 
     QList<Lomake*> m_ladatut;
     Lomake* m_aktiivinen = nullptr;
@@ -105,4 +131,9 @@ private:
     // activation of another window is the user's own switch.
     Lomake* m_odotettu = nullptr;
     std::function<bool(Lomake*)> m_kiireinen;
+    std::function<bool()> m_kiireessa;
+    // The owner of a dialog that has closed, until its activation has run.
+    QPointer<Lomake> m_palautus;
+    // The others are closing: a dialog closing among them hands nothing back.
+    bool m_suljetaanMuut = false;
 };
