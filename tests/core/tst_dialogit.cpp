@@ -6,10 +6,10 @@
 
 #include "../leagues_teams/LiigaTestiApu.h"
 #include "../statistics/TilastoTestiApu.h"
-#include "core/frmAsetus.h"
-#include "core/frmMain.h"
+#include "app/frmAsetus.h"
+#include "app/frmMain.h"
 #include "core/frmOtteluLataus.h"
-#include "core/frmTietoja.h"
+#include "app/frmTietoja.h"
 #include "leagues_teams/frmJoukkueTietojenMuutos.h"
 #include "leagues_teams/frmKopioiJoukkue.h"
 #include "leagues_teams/frmLiigaYllapito.h"
