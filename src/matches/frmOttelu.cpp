@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,14 +23,56 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
 
+namespace {
+
+// Calls back when the watched window moves, changes its size or state, shows or hides.
+class IkkunanMuutokset : public QObject {
+public:
+    IkkunanMuutokset(QWidget* w, std::function<void()> f) : QObject(w), m_f(std::move(f))
+    {
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::WindowStateChange:
+            if (o == parent())
+                m_f();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_f;
+};
+
+} // namespace
+
 frmOttelu::frmOttelu(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmOttelu")), m_app(app) { }
+
+// The window goes after this object's members, when nothing of them may be asked any more.
+frmOttelu::~frmOttelu()
+{
+    delete m_ikkunanSeuraaja.data();
+}
 
 QWidget* frmOttelu::createWidget()
 {
@@ -120,13 +163,19 @@ QWidget* frmOttelu::createWidget()
     lihava.setPointSizeF(9.75);
     lihava.setBold(true);
     lblPelattuAika->setFont(lihava);
-    lblPelattuAika->move(twips::toPx(2160, dpi), twips::toPx(1920, dpi));
+    // The date follows its caption, which a wider font than the one designed for makes longer.
+    lblPelattuAika->move(qMax(twips::toPx(2160, dpi),
+                              aika->geometry().right() + 1 + aika->fontMetrics().horizontalAdvance(QLatin1Char(' '))),
+                         twips::toPx(1920, dpi));
 
     auto* lisatieto = new QLabel(QStringLiteral("Lisätietoja:"), fra);
     lisatieto->setObjectName(QStringLiteral("lblLisatieto"));
     lisatieto->setFont(pieni);
     lisatieto->setToolTip(QStringLiteral("Voit tehdä ottelun kommentteihin muutoksia (tallentuvat automaattisesti)"));
-    lisatieto->setGeometry(twips::rect(405, 2280, 735, 255, dpi));
+    // As wide as its caption needs, and no higher, so it keeps clear of the box below it.
+    lisatieto->adjustSize();
+    lisatieto->resize(qMax(lisatieto->width(), twips::toPx(735, dpi)), lisatieto->height());
+    lisatieto->move(twips::toPx(405, dpi), twips::toPx(2280, dpi));
 
     txtLisatietoja = new QPlainTextEdit(fra);
     txtLisatietoja->setObjectName(QStringLiteral("txtLisatietoja"));
@@ -138,10 +187,22 @@ QWidget* frmOttelu::createWidget()
             mbMuutettu = true;
     });
 
-    mtvMuutaPvm = new QCalendarWidget(keski);
+    // The month view needs more room at the window's font than it was designed with, more than
+    // the window's lower part has: it lies in a framed window of its own over its designed place,
+    // with the window's font and locale, that follows the window and stays on the screen.
+    auto* kuukausiIkkuna = new QFrame(mw, Qt::Tool | Qt::FramelessWindowHint);
+    kuukausiIkkuna->setObjectName(QStringLiteral("mtvMuutaPvm_ikkuna"));
+    kuukausiIkkuna->setFrameStyle(QFrame::Box | QFrame::Plain);
+    kuukausiIkkuna->setAttribute(Qt::WA_WindowPropagation);
+    kuukausiIkkuna->setAttribute(Qt::WA_ShowWithoutActivating);
+    auto* kuukausiAsettelu = new QVBoxLayout(kuukausiIkkuna);
+    kuukausiAsettelu->setContentsMargins(0, 0, 0, 0);
+    mtvMuutaPvm = new QCalendarWidget(kuukausiIkkuna);
     mtvMuutaPvm->setObjectName(QStringLiteral("mtvMuutaPvm"));
-    mtvMuutaPvm->setGeometry(twips::rect(2790, 3120, 2115, 2160, dpi));
-    mtvMuutaPvm->hide();
+    mtvMuutaPvm->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    kuukausiAsettelu->addWidget(mtvMuutaPvm);
+    kuukausiIkkuna->hide();
+    m_ikkunanSeuraaja = new IkkunanMuutokset(mw, [this] { naytaKuukausinakyma(); });
     connect(mtvMuutaPvm, &QCalendarWidget::clicked, this, [this](QDate d) {
         m_valittuPvm = d;
         lblPelattuAika->setText(d.toString(QStringLiteral("dd.MM.yyyy")));
@@ -160,7 +221,7 @@ QWidget* frmOttelu::createWidget()
 void frmOttelu::onLoad()
 {
     liigat::sijoitaYlas(m_ikkuna);
-    mtvMuutaPvm->hide();
+    mtvMuutaPvm->window()->hide();
 }
 
 void frmOttelu::avaaOttelu(qint32 peliId)
@@ -238,8 +299,7 @@ bool frmOttelu::NaytaOttelu()
     miVierasJoukkue = o->vierasJoukkue;
     miVierasLiiga = o->vierasLiiga;
     m_taytetaan = true;
-    lblOttelu->setText(o->kotiNimi + QStringLiteral(" - ") + o->vierasNimi + QStringLiteral("  ") + o->tulosteksti);
-    lblOttelu->adjustSize();
+    naytaOttelunRivi(o->kotiNimi + QStringLiteral(" - ") + o->vierasNimi, o->tulosteksti);
     lblPelattuAika->setText(o->aika.date().toString(QStringLiteral("dd.MM.yyyy")));
     lblPelattuAika->adjustSize();
     if (o->aika.isValid())
@@ -262,6 +322,22 @@ bool frmOttelu::NaytaOttelu()
     m_valittuPvm.reset();
     asetaTila(QStringLiteral("Valmis."));
     return true;
+}
+
+// The teams and the result on one line where it fits between the logos; where long names leave
+// no room, the result goes on a line of its own under the teams, so the text never runs under the
+// away team's logo.
+void frmOttelu::naytaOttelunRivi(const QString& joukkueet, const QString& tulos)
+{
+    lblOttelu->setWordWrap(false);
+    lblOttelu->setText(joukkueet + QStringLiteral("  ") + tulos);
+    lblOttelu->adjustSize();
+    const int tila = imgVieras->x() - lblOttelu->fontMetrics().horizontalAdvance(QLatin1Char(' ')) - lblOttelu->x();
+    if (lblOttelu->width() <= tila)
+        return;
+    lblOttelu->setText(joukkueet + QLatin1Char('\n') + tulos.trimmed());
+    lblOttelu->setWordWrap(true);
+    lblOttelu->resize(tila, lblOttelu->heightForWidth(tila));
 }
 
 void frmOttelu::HaeNaapurit()
@@ -313,10 +389,31 @@ void frmOttelu::vaihdaPvm(bool painettu)
 {
     if (!isLoaded())
         return;
-    mtvMuutaPvm->setVisible(painettu);
-    if (painettu)
-        mtvMuutaPvm->raise();
+    naytaKuukausinakyma();
     tbr[4]->setEnabled(!painettu);
+}
+
+void frmOttelu::naytaKuukausinakyma()
+{
+    if (!m_ikkuna || !mtvMuutaPvm || tbr.size() < 4)
+        return;
+    QWidget* ikkuna = mtvMuutaPvm->window();
+    const bool nakyy = tbr[3]->isChecked() && m_ikkuna->isVisible() && !(m_ikkuna->windowState() & Qt::WindowMinimized);
+    if (!nakyy) {
+        ikkuna->hide();
+        return;
+    }
+    const double dpi = m_ikkuna->logicalDpiY();
+    const QSize koko = ikkuna->sizeHint().expandedTo(twips::rect(0, 0, 2115, 2160, dpi).size());
+    const QPoint kohta = m_ikkuna->centralWidget()->mapToGlobal(QPoint(twips::toPx(2790, dpi), twips::toPx(3120, dpi)));
+    const QRect ruutu = m_ikkuna->screen()->availableGeometry();
+    // A view larger than the screen keeps its left and top edges on it.
+    const QPoint paikka(qMax(ruutu.left(), qMin(kohta.x(), ruutu.right() + 1 - koko.width())),
+                        qMax(ruutu.top(), qMin(kohta.y(), ruutu.bottom() + 1 - koko.height())));
+    ikkuna->setGeometry(QRect(paikka, koko));
+    if (!ikkuna->isVisible())
+        ikkuna->show();
+    ikkuna->raise();
 }
 
 void frmOttelu::PoistaTiedot(bool PoistaJoukkue)

@@ -21,6 +21,7 @@ class frmOttelu : public Lomake {
     Q_OBJECT
 public:
     explicit frmOttelu(Sovellus& app);
+    ~frmOttelu() override;
 
     qint32 piPeli_Id = 0; // the match to show (or that the silent deletion removes)
 
@@ -48,11 +49,14 @@ private:
     // False when the match is gone (the window has then said so and closes).
     bool NaytaOttelu();
     void HaeNaapurit();
+    void naytaOttelunRivi(const QString& joukkueet, const QString& tulos);
     void SiirryOtteluun(int bSuunta);
     // Stores a pending edit into the match it was made on. False when that match is gone.
     bool tallennaMuutokset();
     void poistettu();
     void vaihdaPvm(bool painettu);
+    // Shows the month view at its place while button 4 is down and the window is on the screen.
+    void naytaKuukausinakyma();
 
     Sovellus& m_app;
     QMainWindow* m_ikkuna = nullptr;
@@ -66,4 +70,6 @@ private:
     qint32 mlNaytetty = 0;
     std::optional<QDate> m_valittuPvm; // a date picked in the month view, not yet stored
     bool m_taytetaan = false; // the window fills its boxes itself
+    // Keeps the month view with the window while the window is loaded.
+    QPointer<QObject> m_ikkunanSeuraaja;
 };

@@ -26,7 +26,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
-#include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -46,27 +45,18 @@ struct Tiimalasi {
     ~Tiimalasi() { QApplication::restoreOverrideCursor(); }
 };
 
-// Enter or a double click on the heading row asks for a row, as on a match row they open it;
-// the grid itself passes only rows below the headings on.
+// Enter on the heading row asks for a row, as on a match row it opens it; the grid itself
+// passes only rows below the headings on.
 class OtsikkoVahti : public QObject {
 public:
-    OtsikkoVahti(FlexGrid* g, std::function<void()> f)
-        : QObject(g),
-          m_g(g),
-          m_viewport(g->viewport()),
-          m_f(std::move(f))
+    OtsikkoVahti(FlexGrid* g, std::function<void()> f) : QObject(g), m_g(g), m_f(std::move(f))
     {
         g->installEventFilter(this);
-        m_viewport->installEventFilter(this);
     }
 
 protected:
-    // The event's type is looked at first: while the grid is being destroyed its viewport still
-    // sends events here, and the grid must not be asked anything then.
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() != QEvent::KeyPress && e->type() != QEvent::MouseButtonDblClick)
-            return QObject::eventFilter(o, e);
         if (o == m_g && e->type() == QEvent::KeyPress && m_g->currentRowIndex() == 0) {
             const int k = static_cast<QKeyEvent*>(e)->key();
             if (k == Qt::Key_Return || k == Qt::Key_Enter) {
@@ -74,18 +64,11 @@ protected:
                 return true;
             }
         }
-        if (o == m_viewport && e->type() == QEvent::MouseButtonDblClick &&
-            m_g->rowAt(int(static_cast<QMouseEvent*>(e)->position().y())) == 0) {
-            m_g->setCurrentRowIndex(0);
-            m_f();
-            return true;
-        }
         return QObject::eventFilter(o, e);
     }
 
 private:
     FlexGrid* m_g;
-    QObject* m_viewport;
     std::function<void()> m_f;
 };
 } // namespace
@@ -197,8 +180,16 @@ QWidget* frmOttelut::createWidget()
     Taulu->setObjectName(QStringLiteral("Taulu"));
     Taulu->setGeometry(twips::rect(480, 2280, kTauluLeveys, 4215, dpi));
     Taulu->setGridHeightTwips(4215);
+    Taulu->setGridWidthTwips(kTauluLeveys);
     Taulu->setContextMenuPolicy(Qt::PreventContextMenu);
     connect(Taulu, &FlexGrid::rowOpened, this, [this](int) { komento([this] { avaaValittu(); }); });
+    // The headings ask for a row, as a double click on a match row opens it.
+    connect(Taulu, &FlexGrid::headingDoubleClicked, this, [this] {
+        komento([this] {
+            Taulu->setCurrentRowIndex(0);
+            avaaValittu();
+        });
+    });
     new OtsikkoVahti(Taulu, [this] { komento([this] { avaaValittu(); }); });
     connect(Taulu, &FlexGrid::rightClicked, this,
             [this](int, const QPoint& p) { komento([this, p] { mnuHiirimenu->popup(p); }); });
@@ -676,5 +667,6 @@ void frmOttelut::asettele()
     fraOttelut->resize(px(kehysLeveys), px(kehysKorkeus));
     if (kehysKorkeus > 2600)
         Taulu->setGridHeightTwips(kehysKorkeus - 2500);
-    Taulu->setGeometry(px((kehysLeveys - kTauluLeveys) / 2), Taulu->y(), px(kTauluLeveys), Taulu->height());
+    // The grid's width is its own: the designed one, or what its columns and scroll bar need.
+    Taulu->move(px((kehysLeveys - tw(Taulu->width())) / 2), Taulu->y());
 }

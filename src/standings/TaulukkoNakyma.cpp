@@ -168,6 +168,7 @@ TaulukonOsat luoTaulukonOsat(QWidget* keski, const QString& nimi, int taulunVase
     o.Sarjataulu->setObjectName(QStringLiteral("Sarjataulu"));
     o.Sarjataulu->setGeometry(twips::rect(taulunVasen, 1440, 9555, 5085, dpi));
     o.Sarjataulu->setGridHeightTwips(5085);
+    o.Sarjataulu->setGridWidthTwips(9555);
     return o;
 }
 

@@ -134,6 +134,11 @@ QWidget* frmSarjataulukko::createWidget()
     connect(tbs, &QTabBar::currentChanged, this, [this](int) { valilehtiValittu(); });
     connect(cboLiiga, &QComboBox::activated, this, [this](int) { liigaValittu(); });
     connect(Sarjataulu, &FlexGrid::rowOpened, this, [this](int) { AvaaJoukkueenTilastot(); });
+    // A double click on the headings asks for a team, whatever row was chosen before.
+    connect(Sarjataulu, &FlexGrid::headingDoubleClicked, this, [this] {
+        Sarjataulu->setCurrentRowIndex(0);
+        AvaaJoukkueenTilastot();
+    });
     // Enter opens the team also with the heading row current, which then asks for a team.
     new EnterVahti(Sarjataulu, [this] { AvaaJoukkueenTilastot(); });
     connect(Sarjataulu, &FlexGrid::rightClicked, this, [this](int, const QPoint& p) { mnuHiirimenu->popup(p); });

@@ -11,15 +11,22 @@
 #include "app/frmMain.h"
 #include "core/frmOtteluLataus.h"
 #include "ottelut/OttelunTallennus.h"
+#include "platform/Twips.h"
+
+#include "support/GridCheck.h"
 
 #include <QAction>
 #include <QCalendarWidget>
 #include <QDir>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 
@@ -80,6 +87,10 @@ private slots:
     void matchDeletedElsewhere_data();
     void matchDeletedElsewhere();
     void dateButtonShowsTheMonthView();
+    void monthViewIsWhole_data();
+    void monthViewIsWhole();
+    void labelsShowWhole_data();
+    void labelsShowWhole();
     void logos();
     void deletionAnsweredNo();
     void deletionTakesTheStatisticsBack();
@@ -353,6 +364,193 @@ void TestFrmOttelu::dateButtonShowsTheMonthView()
     f.tbr[3]->trigger();
     QCOMPARE(f.mtvMuutaPvm->isVisible(), false);
     QCOMPARE(nappi(f, 5), true);
+}
+
+namespace {
+// The program's own locale while it lives, the test's own again after.
+class SuomiLokaali {
+public:
+    SuomiLokaali() { QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland)); }
+    ~SuomiLokaali() { QLocale::setDefault(m_ennen); }
+    SuomiLokaali(const SuomiLokaali&) = delete;
+    SuomiLokaali& operator=(const SuomiLokaali&) = delete;
+
+private:
+    QLocale m_ennen;
+};
+
+// The window's outer top left at fractions of the room the screen leaves it; an x above 1 puts
+// that much of the window's width past the right edge.
+QPoint ikkunanPaikka(const QRect& ruutu, const QSize& ulko, QPointF osuus)
+{
+    const double yli = qMax(0.0, osuus.x() - 1.0);
+    return ruutu.topLeft() +
+        QPoint(int(qMin(osuus.x(), 1.0) * (ruutu.width() - ulko.width()) + yli * ulko.width()),
+               int(osuus.y() * (ruutu.height() - ulko.height())));
+}
+
+// Every label of the frame that does not show its whole text, every control that reaches out of
+// the frame, and every two controls that lie over each other.
+QStringList kehyksenViat(QWidget* kehys)
+{
+    QStringList viat;
+    const QList<QWidget*> lapset = kehys->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (qsizetype i = 0; i < lapset.size(); ++i) {
+        QWidget* c = lapset[i];
+        auto* l = qobject_cast<QLabel*>(c);
+        // A label on one line is as wide as its text; a wrapping one as high as its lines.
+        if (l && !l->text().isEmpty() && !l->wordWrap() &&
+            (l->width() < l->sizeHint().width() || l->height() < l->fontMetrics().height() ||
+             l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width()))
+            viat << l->objectName() + QStringLiteral(" cut");
+        if (l && l->wordWrap() && l->height() < l->heightForWidth(l->width()))
+            viat << l->objectName() + QStringLiteral(" cut below");
+        if (!kehys->rect().contains(c->geometry()))
+            viat << c->objectName() + QStringLiteral(" out of the frame");
+        for (qsizetype j = i + 1; j < lapset.size(); ++j)
+            if (c->isVisible() && lapset[j]->isVisible() && c->geometry().intersects(lapset[j]->geometry()))
+                viat << c->objectName() + QStringLiteral(" over ") + lapset[j]->objectName();
+    }
+    return viat;
+}
+} // namespace
+
+void TestFrmOttelu::monthViewIsWhole_data()
+{
+    QTest::addColumn<QPointF>("ennen"); // where the window stands when "Vaihda pvm" is pressed
+    QTest::addColumn<QPointF>("jalkeen"); // and where it is moved with the view open
+    QTest::addColumn<bool>("suunniteltu"); // the view stands at its designed place
+    QTest::newRow("top left") << QPointF(0, 0) << QPointF(0, 0) << true;
+    QTest::newRow("lower right corner") << QPointF(1, 1) << QPointF(1, 1) << false;
+    QTest::newRow("partly off the right edge") << QPointF(1.67, 0) << QPointF(1.67, 0) << false;
+    QTest::newRow("moved to the corner with the view open") << QPointF(0, 0) << QPointF(1, 1) << false;
+}
+
+// The month view as large as it needs at the window's font: whole month names, all seven weekday
+// columns and six week rows; over its place in the window where the screen leaves room, on the
+// screen wherever the window stands.
+void TestFrmOttelu::monthViewIsWhole()
+{
+    QFETCH(QPointF, ennen);
+    QFETCH(QPointF, jalkeen);
+    QFETCH(bool, suunniteltu);
+    fixture::FormFont fontti;
+    SuomiLokaali lokaali;
+    fixture::AppEnvironment env;
+    Pari p(env);
+    auto& f = env.app.lomake<frmOttelu>();
+    f.avaaOttelu(p.tallenna(2, 1, 4));
+    auto* w = qobject_cast<QMainWindow*>(f.widget());
+    const QRect ruutu = w->screen()->availableGeometry();
+    w->move(ikkunanPaikka(ruutu, w->frameGeometry().size(), ennen));
+    fixture::settle();
+    f.tbr[3]->trigger();
+    fixture::settle();
+    QCalendarWidget* m = f.mtvMuutaPvm;
+    QCOMPARE(m->isVisible(), true);
+    // The view stands in a window of its own, which may reach past the window's lower edge.
+    QWidget* nakyma = m->window();
+    QVERIFY(nakyma != w);
+    w->move(ikkunanPaikka(ruutu, w->frameGeometry().size(), jalkeen));
+    fixture::settle();
+    QCOMPARE(w->frameGeometry().topLeft(), ikkunanPaikka(ruutu, w->frameGeometry().size(), jalkeen));
+    QCOMPARE(m->isVisible(), true);
+    QCOMPARE(m->font(), w->font());
+    QCOMPARE(m->locale(), QLocale(QLocale::Finnish, QLocale::Finland));
+    QVERIFY2(m->width() >= m->sizeHint().width() && m->height() >= m->sizeHint().height(),
+             qPrintable(QStringLiteral("%1x%2, needs %3x%4")
+                            .arg(m->width())
+                            .arg(m->height())
+                            .arg(m->sizeHint().width())
+                            .arg(m->sizeHint().height())));
+    QVERIFY2(ruutu.contains(nakyma->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(nakyma->frameGeometry().x())
+                            .arg(nakyma->frameGeometry().y())
+                            .arg(nakyma->frameGeometry().width())
+                            .arg(nakyma->frameGeometry().height())));
+    QVERIFY(nakyma->geometry().contains(QRect(m->mapToGlobal(QPoint(0, 0)), m->size())));
+    const double dpi = w->logicalDpiY();
+    QCOMPARE(nakyma->pos() == w->centralWidget()->mapToGlobal(QPoint(twips::toPx(2790, dpi), twips::toPx(3120, dpi))),
+             suunniteltu);
+
+    auto* kuukausi = m->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    auto* paivat = m->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    QVERIFY(kuukausi);
+    QVERIFY(paivat);
+    const QStringList nimet{"tammikuu", "helmikuu", "maaliskuu", "huhtikuu", "toukokuu",  "kesäkuu",
+                            "heinäkuu", "elokuu",   "syyskuu",   "lokakuu",  "marraskuu", "joulukuu"};
+    for (int k = 1; k <= 12; ++k) {
+        m->setCurrentPage(2026, k);
+        fixture::settle();
+        QCOMPARE(kuukausi->text(), nimet[k - 1]);
+        QVERIFY2(kuukausi->width() >= kuukausi->sizeHint().width(), qPrintable(nimet[k - 1]));
+        QVERIFY2(kuukausi->fontMetrics().horizontalAdvance(kuukausi->text()) < kuukausi->width(),
+                 qPrintable(nimet[k - 1]));
+    }
+    // The weekday headings and six weeks, Monday to Sunday, all inside the view.
+    QCOMPARE(paivat->model()->columnCount(), 7);
+    QCOMPARE(paivat->model()->rowCount(), 7);
+    QCOMPARE(paivat->model()->index(0, 0).data().toString(), QStringLiteral("ma"));
+    QCOMPARE(paivat->model()->index(0, 6).data().toString(), QStringLiteral("su"));
+    QCOMPARE(fixture::gridFaults(paivat), QStringList());
+    for (int r = 0; r < 7; ++r)
+        QVERIFY2(paivat->rowViewportPosition(r) + paivat->rowHeight(r) <= paivat->viewport()->height(),
+                 qPrintable(QString::number(r)));
+    // Any day of it can be picked: the Sunday of the last week as well.
+    QTest::mouseClick(paivat->viewport(), Qt::LeftButton, {},
+                      paivat->visualRect(paivat->model()->index(6, 6)).center());
+    QCOMPARE(m->selectedDate().dayOfWeek(), 7);
+    QCOMPARE(f.lblPelattuAika->text(), m->selectedDate().toString(QStringLiteral("dd.MM.yyyy")));
+    // Released, the view goes, and the window's moves do not bring it back.
+    f.tbr[3]->trigger();
+    QCOMPARE(m->isVisible(), false);
+    w->move(ruutu.topLeft() + QPoint(10, 10));
+    fixture::settle();
+    QCOMPARE(m->isVisible(), false);
+}
+
+void TestFrmOttelu::labelsShowWhole_data()
+{
+    QTest::addColumn<QString>("koti");
+    QTest::addColumn<QString>("vieras");
+    QTest::addColumn<bool>("jatkoaika");
+    QTest::addColumn<QString>("ottelu");
+    QTest::addColumn<bool>("kahdellaRivilla");
+    QTest::newRow("short names") << "Kärpät"
+                                 << "Ilves" << false << "Kärpät - Ilves    4 - 3  ( 1-1,2-1,1-1 )" << false;
+    QTest::newRow("long names, overtime")
+        << "Kiekko-Espoo"
+        << "Pelicans" << true << "Kiekko-Espoo - Pelicans\n4 - 3  ( 1-1,1-1,1-1 ) ja." << true;
+}
+
+// In the program's own fonts every label of the frame shows its whole text, and no two of the
+// frame's controls lie over each other; where the teams and the result do not fit between the
+// logos, the result goes under the teams.
+void TestFrmOttelu::labelsShowWhole()
+{
+    QFETCH(QString, koti);
+    QFETCH(QString, vieras);
+    QFETCH(bool, jatkoaika);
+    QFETCH(QString, ottelu);
+    QFETCH(bool, kahdellaRivilla);
+    fixture::FormFont fontti;
+    fixture::AppEnvironment env;
+    const qint16 liiga = env.addLeague(QStringLiteral("Liiga"));
+    auto t = statsrows::entry(liiga, env.addTeam(liiga, koti), env.addTeam(liiga, vieras), 4, 3);
+    // 4-3 in regulation, or 3-3 and a goal in overtime.
+    t.giKotiTulos = {4, 1, qint16(2 - jatkoaika), 1, qint16(jatkoaika)};
+    t.giVierasTulos = {3, 1, 1, 1, 0};
+    t.pbKotiJatkovoitto = t.jatkoaikaRasti = jatkoaika;
+    t.aika = QDateTime(QDate(2026, 1, 24), QTime(18, 30));
+    auto& f = env.app.lomake<frmOttelu>();
+    f.avaaOttelu(ottelut::TallennaOttelu(env.db(), t, env.bas.pisteet()).peliId);
+    fixture::settle();
+    QCOMPARE(f.lblOttelu->text(), ottelu);
+    QCOMPARE(f.lblOttelu->height() > f.lblOttelu->fontMetrics().lineSpacing() * 3 / 2, kahdellaRivilla);
+    QCOMPARE(f.lblPelattuAika->text(), QStringLiteral("24.01.2026"));
+    QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblLisatieto"))->text(), QStringLiteral("Lisätietoja:"));
+    QCOMPARE(kehyksenViat(fixture::find<QGroupBox>(f, QStringLiteral("fraOttelunTiedot"))), QStringList());
 }
 
 void TestFrmOttelu::logos()

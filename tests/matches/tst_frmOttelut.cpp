@@ -14,6 +14,7 @@
 #include "matches/LueOttelut.h"
 #include "platform/Twips.h"
 #include "platform/ui/FlexGrid.h"
+#include "support/GridCheck.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,6 +26,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QFile>
 #include <QTest>
 
@@ -153,6 +155,8 @@ private slots:
     void reportOpensThePage();
     void reportDatabaseFailureStartsNothing();
     void captionsShowWhole();
+    void gridShowsEveryColumn_data();
+    void gridShowsEveryColumn();
 };
 
 void TestFrmOttelut::windowToolbarAndMenus()
@@ -982,6 +986,45 @@ void TestFrmOttelut::captionsShowWhole()
     auto& f = env.app.lomake<frmOttelut>();
     f.show();
     QCOMPARE(fixture::cutCaptions(f.widget()), QStringList());
+}
+
+void TestFrmOttelut::gridShowsEveryColumn_data()
+{
+    QTest::addColumn<int>("otteluita");
+    QTest::addColumn<bool>("pystypalkki");
+    QTest::newRow("rows fit") << 3 << false;
+    QTest::newRow("more rows than the grid shows") << 30 << true;
+}
+
+// The columns keep their widths; the grid gives them room, and the vertical scroll bar when the
+// rows need it, inside its frame, centred there.
+void TestFrmOttelut::gridShowsEveryColumn()
+{
+    QFETCH(int, otteluita);
+    QFETCH(bool, pystypalkki);
+    fixture::FormFont fontti;
+    fixture::AppEnvironment env;
+    Liiga liiga(env);
+    liiga.otteluita(otteluita);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    fixture::settle();
+    auto* g = taulu(f);
+    QCOMPARE(g->rows(), otteluita + 1);
+    QCOMPARE(fixture::gridFaults(g), QStringList());
+    QCOMPARE(g->verticalScrollBar()->isVisible(), pystypalkki);
+    QCOMPARE(g->horizontalScrollBar()->isVisible(), false);
+    const QList<int> leveydet{600, 0, 2100, 400, 2100, 5000};
+    for (int c = 0; c < 6; ++c)
+        QCOMPARE(g->colWidthTwips(c), leveydet[c]);
+    const QWidget* kehys = g->parentWidget();
+    QVERIFY2(qAbs(kehys->width() - g->width() - 2 * g->x()) <= 2, qPrintable(QString::number(g->x())));
+    // A resize keeps it so.
+    QWidget* w = f.widget();
+    w->resize(w->width() + 40, w->height() + 200);
+    fixture::settle();
+    QCOMPARE(fixture::gridFaults(g), QStringList());
+    QVERIFY2(qAbs(kehys->width() - g->width() - 2 * g->x()) <= 2, qPrintable(QString::number(g->x())));
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmOttelut)

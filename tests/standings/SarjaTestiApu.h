@@ -34,6 +34,27 @@ inline QVector<qint16> joukkueet(fixture::Environment& env, qint16 liiga, int n)
     return t;
 }
 
+// The fourteen teams of a real league, their names as the user sees them, the first best overall.
+inline QStringList liiganJoukkueet()
+{
+    return {QStringLiteral("Tappara"), QStringLiteral("Ilves"),       QStringLiteral("Kärpät"), QStringLiteral("Ässät"),
+            QStringLiteral("Lukko"),   QStringLiteral("KalPa"),       QStringLiteral("HIFK"),   QStringLiteral("HPK"),
+            QStringLiteral("JYP"),     QStringLiteral("Pelicans"),    QStringLiteral("SaiPa"),  QStringLiteral("Sport"),
+            QStringLiteral("TPS"),     QStringLiteral("Kiekko-Espoo")};
+}
+
+// The first n of them in league liiga, with their statistics rows set.
+inline QVector<qint16> oikeatJoukkueet(fixture::Environment& env, qint16 liiga, int n)
+{
+    QVector<qint16> t;
+    const QStringList nimet = liiganJoukkueet();
+    for (int i = 1; i <= n; ++i) {
+        t << env.addTeam(liiga, nimet[i - 1]);
+        tilastot(env, t.last(), 60 - 2 * i, 40 - i, 20 + i);
+    }
+    return t;
+}
+
 inline QAction* toiminto(Lomake& l, const QString& nimi)
 {
     auto* a = l.widget() ? l.widget()->findChild<QAction*>(nimi) : nullptr;

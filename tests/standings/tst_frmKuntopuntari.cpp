@@ -5,11 +5,13 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Ohjaimet.h"
 #include "standings/frmKuntopuntari.h"
+#include "support/GridCheck.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTabBar>
 
 using sarjatesti::toiminto;
@@ -57,6 +59,8 @@ private slots:
     void scratchTableThatDoesNotEmpty();
     void databaseFailureIsShown_data();
     void databaseFailureIsShown();
+    void gridShowsEveryColumn_data();
+    void gridShowsEveryColumn();
 };
 
 void TestFrmKuntopuntari::openingShowsTheDefaultLeaguesTable()
@@ -288,6 +292,53 @@ void TestFrmKuntopuntari::databaseFailureIsShown()
     QCOMPARE(k.env.fakes.messages.shown()[0].icon, platform::Icon::Critical);
     QVERIFY(k.env.fakes.messages.shown()[0].text.startsWith(QStringLiteral("Virhe: ")));
     QCOMPARE(k.g()->redraw(), true);
+}
+
+void TestFrmKuntopuntari::gridShowsEveryColumn_data()
+{
+    QTest::addColumn<bool>("viiva1");
+    QTest::addColumn<bool>("viiva2");
+    QTest::addColumn<int>("korkeus");
+    QTest::addColumn<bool>("pystypalkki");
+    // Heading, fourteen teams and two lines are one row more than the grid's height holds.
+    QTest::newRow("both lines") << true << true << 5530 << true;
+    QTest::newRow("no lines") << false << false << 5200 << false;
+}
+
+// Fourteen real teams, each with matches at home and away: the columns keep their widths and the
+// grid its height, and the grid gives them room, with the vertical scroll bar when the rows need it.
+void TestFrmKuntopuntari::gridShowsEveryColumn()
+{
+    QFETCH(bool, viiva1);
+    QFETCH(bool, viiva2);
+    QFETCH(int, korkeus);
+    QFETCH(bool, pystypalkki);
+    fixture::FormFont fontti;
+    fixture::AppEnvironment env;
+    const qint16 liiga = env.addLeague(QStringLiteral("Liiga"));
+    QVector<qint16> t;
+    for (const QString& nimi : sarjatesti::liiganJoukkueet())
+        t << env.addTeam(liiga, nimi);
+    const QDateTime viimeisin(QDate(2026, 3, 1), QTime(18, 30));
+    for (int i = 0; i < t.size(); ++i)
+        ottelut::kirjoita(env.db(), liiga, t[i], t[(i + 1) % t.size()], {"RW", "RL@a"}, viimeisin.addDays(-3 * i));
+    env.bas.gsOletusliiga = QStringLiteral("Liiga");
+    env.bas.gbNaytaSartaValiviiva = viiva1;
+    env.bas.gbNaytaSartaValiviiva2 = viiva2;
+    auto& f = env.app.lomake<frmKuntopuntari>();
+    f.show();
+    fixture::settle();
+    FlexGrid* g = fixture::find<FlexGrid>(f, QStringLiteral("Sarjataulu"));
+    QCOMPARE(f.tila(), QStringLiteral("Valmis."));
+    QCOMPARE(g->rows(), 15 + (viiva1 ? 1 : 0) + (viiva2 ? 1 : 0));
+    QCOMPARE(fixture::gridFaults(g), QStringList());
+    QCOMPARE(g->verticalScrollBar()->isVisible(), pystypalkki);
+    QCOMPARE(g->horizontalScrollBar()->isVisible(), false);
+    const QList<int> leveydet{400, 0, 1600, 700, 700, 700, 700, 700, 700, 400, 700, 1200, 1000};
+    for (int c = 0; c < 13; ++c)
+        QCOMPARE(g->colWidthTwips(c), leveydet[c]);
+    QCOMPARE(g->gridHeightTwips(), korkeus);
+    QVERIFY(g->columnViewportPosition(12) + g->columnWidth(12) <= g->viewport()->width());
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmKuntopuntari)

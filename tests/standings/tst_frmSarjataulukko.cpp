@@ -11,6 +11,7 @@
 #include "standings/frmSarjataulukko.h"
 #include "platform/Twips.h"
 #include "platform/ui/FlexGrid.h"
+#include "support/GridCheck.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,8 +19,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTabBar>
 
 using sarjatesti::koko;
@@ -70,6 +73,10 @@ private slots:
     void databaseFailureIsShown();
     void openerSetsTheLeague();
     void enterOnTheHeadingRow();
+    void doubleClickOnTheHeadingRow();
+    void gridShowsEveryColumn_data();
+    void gridShowsEveryColumn();
+    void gridFollowsTheWindowsHeight();
     void userResizeWaitsForATabClick();
     void maximizedWindowKeepsItsHeight();
     void sameLeagueOrTabAgainDoesNothing();
@@ -458,6 +465,109 @@ void TestFrmSarjataulukko::enterOnTheHeadingRow()
     QCOMPARE(s.g()->currentRowIndex(), 0);
     QTest::keyClick(s.g(), Qt::Key_Return);
     QCOMPARE(s.env.fakes.messages.texts(), QStringList{QStringLiteral("Valitse joukkue.")});
+}
+
+void TestFrmSarjataulukko::doubleClickOnTheHeadingRow()
+{
+    Sarja s;
+    s.f().show();
+    FlexGrid* g = s.g();
+    // A team chosen first: the headings still ask for one and open nothing.
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(2, 2)).center());
+    QCOMPARE(g->currentRowIndex(), 2);
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(0, 5)).center());
+    QCOMPARE(s.env.fakes.messages.texts(), QStringList{QStringLiteral("Valitse joukkue.")});
+    QCOMPARE(s.env.fakes.messages.shown()[0].icon, platform::Icon::None);
+    QCOMPARE(s.env.fakes.messages.shown()[0].title, QString());
+    QCOMPARE(g->currentRowIndex(), 0);
+    QCOMPARE(s.env.app.lomake<frmJoukkueTilastot>().isLoaded(), false);
+}
+
+namespace {
+// A league of real teams in the standings window, with the dividing lines as given.
+struct OikeaSarja {
+    fixture::FormFont fontti;
+    fixture::AppEnvironment env;
+    explicit OikeaSarja(int joukkueita, bool viiva1 = true, bool viiva2 = true)
+    {
+        const qint16 liiga = env.addLeague(QStringLiteral("Liiga"));
+        sarjatesti::oikeatJoukkueet(env, liiga, joukkueita);
+        env.bas.gsOletusliiga = QStringLiteral("Liiga");
+        env.bas.gbNaytaSartaValiviiva = viiva1;
+        env.bas.gbNaytaSartaValiviiva2 = viiva2;
+        f().show();
+        fixture::settle();
+    }
+    frmSarjataulukko& f() { return env.app.lomake<frmSarjataulukko>(); }
+    FlexGrid* g() { return fixture::find<FlexGrid>(f(), QStringLiteral("Sarjataulu")); }
+};
+} // namespace
+
+void TestFrmSarjataulukko::gridShowsEveryColumn_data()
+{
+    QTest::addColumn<int>("joukkueita");
+    QTest::addColumn<bool>("viiva1");
+    QTest::addColumn<bool>("viiva2");
+    QTest::addColumn<int>("korkeus");
+    QTest::addColumn<bool>("pystypalkki");
+    // With either line, heading, fourteen teams and the lines are more rows than the height holds.
+    QTest::newRow("14 teams, both lines") << 14 << true << true << 5530 << true;
+    QTest::newRow("14 teams, line 1") << 14 << true << false << 5200 << true;
+    QTest::newRow("14 teams, line 2") << 14 << false << true << 5200 << true;
+    QTest::newRow("14 teams, no lines") << 14 << false << false << 5200 << false;
+    QTest::newRow("7 teams, both lines") << 7 << true << true << 5530 << false;
+}
+
+// The columns keep their widths and the grid its height; the grid gives them room, and the
+// vertical scroll bar when the rows need it, inside its frame.
+void TestFrmSarjataulukko::gridShowsEveryColumn()
+{
+    QFETCH(int, joukkueita);
+    QFETCH(bool, viiva1);
+    QFETCH(bool, viiva2);
+    QFETCH(int, korkeus);
+    QFETCH(bool, pystypalkki);
+    OikeaSarja s(joukkueita, viiva1, viiva2);
+    FlexGrid* g = s.g();
+    QCOMPARE(g->textMatrix(1, 2), QStringLiteral("Tappara"));
+    QCOMPARE(fixture::gridFaults(g), QStringList());
+    QCOMPARE(g->verticalScrollBar()->isVisible(), pystypalkki);
+    QCOMPARE(g->horizontalScrollBar()->isVisible(), false);
+    const QList<int> leveydet{400, 0, 1600, 700, 700, 700, 700, 700, 700, 400, 700, 1200, 1000};
+    for (int c = 0; c < 13; ++c)
+        QCOMPARE(g->colWidthTwips(c), leveydet[c]);
+    QCOMPARE(g->gridHeightTwips(), korkeus);
+    QCOMPARE(g->rowHeightTwips(0), 500);
+    QCOMPARE(g->rowHeightTwips(1), 330);
+    // The streak column ends inside what the grid shows, left of the scroll bar.
+    QVERIFY(g->columnViewportPosition(12) + g->columnWidth(12) <= g->viewport()->width());
+}
+
+void TestFrmSarjataulukko::gridFollowsTheWindowsHeight()
+{
+    OikeaSarja s(14);
+    FlexGrid* g = s.g();
+    QWidget* w = s.f().widget();
+    const double dpi = w->logicalDpiY();
+    auto* kehys = fixture::find<QGroupBox>(s.f(), QStringLiteral("fraSarjataulukko"));
+    QCOMPARE(g->verticalScrollBar()->isVisible(), true);
+    // After a tab click the window's own size rules the grid: a taller one shows every row.
+    fixture::find<QTabBar>(s.f(), QStringLiteral("tbs"))->setCurrentIndex(1);
+    fixture::find<QTabBar>(s.f(), QStringLiteral("tbs"))->setCurrentIndex(0);
+    QCOMPARE(s.f().pbOhitaResize, false);
+    w->resize(w->width(), w->height() + twips::toPx(1500, dpi));
+    fixture::settle();
+    QVERIFY(g->gridHeightTwips() > 5530);
+    QCOMPARE(fixture::gridFaults(g), QStringList());
+    QCOMPARE(g->verticalScrollBar()->isVisible(), false);
+    // Centred in its frame, as the resize lays it out.
+    QVERIFY2(qAbs(kehys->width() - g->width() - 2 * g->x()) <= 2, qPrintable(QString::number(g->x())));
+    // And a lower one brings the scroll bar back, with every column beside it.
+    w->resize(w->width(), w->height() - twips::toPx(2000, dpi));
+    fixture::settle();
+    QCOMPARE(g->verticalScrollBar()->isVisible(), true);
+    QCOMPARE(fixture::gridFaults(g), QStringList());
+    QVERIFY2(qAbs(kehys->width() - g->width() - 2 * g->x()) <= 2, qPrintable(QString::number(g->x())));
 }
 
 void TestFrmSarjataulukko::userResizeWaitsForATabClick()

@@ -2,9 +2,12 @@
 
 #include "platform/Twips.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
 {
@@ -29,11 +32,13 @@ void FlexGrid::setRows(int n)
     setRowCount(qMax(1, n));
     if (m_row >= rowCount())
         m_row = 0;
+    fitWidth();
 }
 
 void FlexGrid::setCols(int n)
 {
     setColumnCount(qMax(1, n));
+    fitWidth();
 }
 
 QTableWidgetItem* FlexGrid::itemAt_(int row, int col)
@@ -108,6 +113,7 @@ void FlexGrid::setColWidthTwips(int col, int tw)
         setColumnHidden(col, false);
         setColumnWidth(col, twips::toPx(tw, logicalDpiX()));
     }
+    fitWidth();
 }
 
 int FlexGrid::colWidthTwips(int col) const
@@ -119,6 +125,7 @@ void FlexGrid::setRowHeightTwips(int row, int tw)
 {
     m_rowTwips[row] = tw;
     setRowHeight(row, twips::toPx(tw, logicalDpiY()));
+    fitWidth();
 }
 
 int FlexGrid::rowHeightTwips(int row) const
@@ -130,11 +137,50 @@ void FlexGrid::setGridHeightTwips(int tw)
 {
     m_heightTwips = tw;
     setFixedHeight(twips::toPx(tw, logicalDpiY()));
+    fitWidth();
 }
 
 int FlexGrid::gridHeightTwips() const
 {
     return m_heightTwips ? m_heightTwips : twips::fromPx(height(), logicalDpiY());
+}
+
+void FlexGrid::setGridWidthTwips(int tw)
+{
+    m_widthTwips = tw;
+    fitWidth();
+}
+
+int FlexGrid::gridWidthTwips() const
+{
+    return m_widthTwips ? m_widthTwips : twips::fromPx(width(), logicalDpiX());
+}
+
+// The sizes of the columns and rows are known exactly (set in twips, not by their contents), so
+// what the grid needs follows from its headers' lengths and the style's frame and scroll bar.
+void FlexGrid::fitWidth()
+{
+    if (m_widthTwips <= 0)
+        return;
+    const int frame = 2 * frameWidth();
+    const bool overflows = verticalHeader()->length() > height() - frame;
+    int bar = 0;
+    if (overflows) {
+        bar = verticalScrollBar()->sizeHint().width();
+        if (style()->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, this))
+            bar += style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, this);
+    }
+    const int w = qMax(twips::toPx(m_widthTwips, logicalDpiX()), horizontalHeader()->length() + frame + bar);
+    if (w != width())
+        setGeometry(x() + (width() - w) / 2, y(), w, height());
+}
+
+void FlexGrid::changeEvent(QEvent* e)
+{
+    QTableWidget::changeEvent(e);
+    // The frame and the scroll bar are the style's.
+    if (e->type() == QEvent::StyleChange || e->type() == QEvent::FontChange)
+        fitWidth();
 }
 
 void FlexGrid::setCurrentRowIndex(int row)
@@ -175,6 +221,10 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e)
     if (row >= 1) {
         setCurrentRowIndex(row);
         emit rowOpened(row);
+        return;
+    }
+    if (row == 0) {
+        emit headingDoubleClicked();
         return;
     }
     QTableWidget::mouseDoubleClickEvent(e);

@@ -30,6 +30,12 @@ public:
     int rowHeightTwips(int row) const;
     void setGridHeightTwips(int twips);
     int gridHeightTwips() const;
+    // The width the grid is designed to. It is that wide, or wider by what its columns, its frame
+    // and, with more rows than it shows, the vertical scroll bar need: no column lies under a
+    // scroll bar and no horizontal bar shows while the columns fit. A grid that widens or
+    // narrows keeps its centre, as the windows centre their grids in their frames.
+    void setGridWidthTwips(int twips);
+    int gridWidthTwips() const;
 
     // The current row; 0 is the heading row (nothing chosen).
     int currentRowIndex() const { return m_row; }
@@ -43,18 +49,23 @@ public:
 signals:
     // A double click or Enter on a row.
     void rowOpened(int row);
+    // A double click on the heading row.
+    void headingDoubleClicked();
     void rightClicked(int row, const QPoint& globalPos);
 
 protected:
+    void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
     QTableWidgetItem* itemAt_(int row, int col);
+    void fitWidth();
     int m_row = 0;
     bool m_redraw = true;
     QMap<int, int> m_colTwips;
     QMap<int, int> m_rowTwips;
     int m_heightTwips = 0;
+    int m_widthTwips = 0;
 };
