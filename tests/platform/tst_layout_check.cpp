@@ -126,7 +126,7 @@ void TestLayoutCheck::rules_data()
         g->setObjectName(QStringLiteral("fraKoe"));
         g->setGeometry(10, 10, 60, 80);
         return QList<QWidget*>();
-    }) << QStringList{QStringLiteral("fraKoe \"Kuusi viimeistä ottelua vieraissa\": the caption takes")};
+    }) << QStringList{QStringLiteral("fraKoe \"Kuusi viimeistä ottelua vieraissa\": needs")};
     QTest::newRow("sibling controls overlap") << Rule(layout::overlappingSiblings) << Build([](QWidget* w) {
         label(w, QStringLiteral("Pvm.:"), QRect(10, 10, 80, 20));
         label(w, QStringLiteral("09.11.2025"), QRect(80, 10, 80, 20))->setObjectName(QStringLiteral("lblPvm"));

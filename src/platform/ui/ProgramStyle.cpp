@@ -21,7 +21,8 @@ const QStyleOptionGroupBox* kehys(QStyle::ComplexControl cc, const QStyleOptionC
 
 int otsikonKorkeus(const QStyleOptionGroupBox& g)
 {
-    return g.text.isEmpty() ? 0 : g.fontMetrics.height();
+    // As tall as the text's own box, which can be a pixel taller than the font's line height.
+    return g.text.isEmpty() ? 0 : g.fontMetrics.size(Qt::TextShowMnemonic, g.text).height();
 }
 
 } // namespace
