@@ -4,8 +4,8 @@
 // the whole Ottelut). In the ODBC mode the comparison and the progression also stand beside the
 // ODBC driver's own floor: the same queries through the driver alone, nothing converted. The legs
 // run in blocks that take turns on which goes first, so that a drift of the shared machine weighs
-// on all alike; a line gives the blocks, the median seconds of one run and its rate, and a ratio is
-// the median of the blocks' ratios. It prints a plain table; nothing is asserted.
+// on all alike; a line gives the blocks, the median processor seconds of one run and its rate, and
+// a ratio is the median of the blocks' ratios. It prints a plain table; nothing is asserted.
 #include "TietokannanLuonti.h"
 #include "core/Kaynnistys.h"
 #include "core/basVersalo.h"
@@ -26,13 +26,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -84,12 +84,19 @@ double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// The processor time of this thread, the kernel's work for it included: the work is all in memory
+// and the page caches are warm, so on an idle machine it is the wall time, and on a shared one it
+// leaves out the time the thread waits for its turn.
 double seconds(const std::function<void()>& f)
 {
-    QElapsedTimer t;
-    t.start();
+    const auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+    };
+    const double start = now();
     f();
-    return double(t.nsecsElapsed()) / 1e9;
+    return now() - start;
 }
 
 // The seconds of each leg over the blocks, in the order the legs were given.
