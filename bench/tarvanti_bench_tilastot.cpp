@@ -1,11 +1,16 @@
 // The benchmark of the team statistics, the comparison and the points progression: one league of
 // 16 teams over 100,000 matches, in each connection mode, beside the same queries stepped bare
 // through SQLite's C API on the same file, and the query plans of those queries (none may scan
-// the whole Ottelut). It prints a plain table; nothing is asserted.
+// the whole Ottelut). In the ODBC mode the comparison and the progression also stand beside the
+// ODBC driver's own floor: the same queries through the driver alone, nothing converted. The legs
+// run in blocks that take turns on which goes first, so that a drift of the shared machine weighs
+// on all alike; a line gives the blocks, the median processor seconds of one run and its rate, and
+// a ratio is the median of the blocks' ratios. It prints a plain table; nothing is asserted.
 #include "TietokannanLuonti.h"
 #include "app/Kaynnistys.h"
 #include "core/basVersalo.h"
 #include "platform/db/Connection.h"
+#include "platform/db/OdbcConnection.h"
 #include "platform/os/KeyFile.h"
 #include "platform/os/RealServices.h"
 #include "statistics/ChartGrid.h"
@@ -16,15 +21,22 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlite3.h>
 
+#include <sql.h>
+#include <sqlext.h>
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
+#include <map>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -53,28 +65,72 @@ struct ProgramFolder {
 void printRate(const char* name, const QString& mode, qint64 count, double seconds)
 {
     std::printf("%-40s %-7s %8lld %9.3f %12.1f/s\n", name, qPrintable(mode), static_cast<long long>(count), seconds,
-                seconds > 0 ? double(count) / seconds : 0.0);
+                seconds > 0 ? 1.0 / seconds : 0.0);
     std::fflush(stdout);
 }
 
-struct Timed {
-    qint64 count = 0;
-    double seconds = 0;
-    double rate() const { return seconds > 0 ? double(count) / seconds : 0; }
+void printRatio(const char* name, const QString& mode, double ratio)
+{
+    std::printf("  %-38s %-7s %30.2f\n", name, qPrintable(mode), ratio);
+    std::fflush(stdout);
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The processor time of this thread, the kernel's work for it included: the work is all in memory
+// and the page caches are warm, so on an idle machine it is the wall time, and on a shared one it
+// leaves out the time the thread waits for its turn.
+double seconds(const std::function<void()>& f)
+{
+    const auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+    };
+    const double start = now();
+    f();
+    return now() - start;
+}
+
+// The seconds of each leg over the blocks, in the order the legs were given.
+struct Legs {
+    std::vector<std::vector<double>> s;
+    double time(size_t leg) const { return median(s[leg]); }
+    // The median of the blocks' ratios of one leg to another.
+    double ratio(size_t leg, size_t to) const
+    {
+        std::vector<double> r;
+        for (size_t b = 0; b < s[leg].size(); ++b)
+            r.push_back(s[to][b] > 0 ? s[leg][b] / s[to][b] : 0);
+        return median(r);
+    }
 };
 
-Timed runFor(double minSeconds, const std::function<void()>& f)
+// Runs every leg once per block, each block in the other order from the last. Each leg runs once
+// before the blocks, so the page caches are warm as in a window used a while.
+Legs interleave(int blocks, const std::vector<std::function<void()>>& legs)
 {
-    QElapsedTimer t;
-    t.start();
-    Timed r;
-    do {
-        f();
-        ++r.count;
-    } while (t.nsecsElapsed() < qint64(minSeconds * 1e9));
-    r.seconds = double(t.nsecsElapsed()) / 1e9;
+    for (const auto& leg : legs)
+        leg();
+    Legs r;
+    r.s.resize(legs.size());
+    for (int b = 0; b < blocks; ++b) {
+        for (size_t k = 0; k < legs.size(); ++k) {
+            const size_t i = b % 2 == 0 ? k : legs.size() - 1 - k;
+            r.s[i].push_back(seconds(legs[i]));
+        }
+    }
     return r;
 }
+
+constexpr int kLohkoja = 7;
 
 // The same statements stepped bare: prepared once, bound, every column of every row read.
 class Raw {
@@ -114,7 +170,9 @@ public:
         for (qint64 v : sidokset)
             sqlite3_bind_int64(s, i++, v);
         qint64 summa = 0;
+        m_rivit = 0;
         while (sqlite3_step(s) == SQLITE_ROW) {
+            ++m_rivit;
             const int n = sqlite3_column_count(s);
             for (int c = 0; c < n; ++c)
                 summa +=
@@ -139,10 +197,113 @@ public:
         return l;
     }
     sqlite3* db() const { return m_db; }
+    // The rows of the latest aja().
+    qint64 rivit() const { return m_rivit; }
 
 private:
     sqlite3* m_db = nullptr;
+    qint64 m_rivit = 0;
     QHash<QString, sqlite3_stmt*> m_kaskyt;
+};
+
+// The least the ODBC driver itself pays for the same queries: its own connection to the same file,
+// set up as the program's, each text prepared once, run with the same parameters, and every row
+// fetched in blocks of 64 into bound text buffers, nothing converted and nothing kept. A query
+// with markers is read whole at its execute by the driver, every value as text.
+class DriverRead {
+public:
+    explicit DriverRead(const QString& programFolder)
+    {
+        SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &m_env);
+        SQLSetEnvAttr(m_env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+        SQLAllocHandle(SQL_HANDLE_DBC, m_env, &m_dbc);
+        QByteArray cs = db::odbcConnectionString(programFolder).toUtf8();
+        if (!SQL_SUCCEEDED(SQLDriverConnect(m_dbc, nullptr, reinterpret_cast<SQLCHAR*>(cs.data()),
+                                            SQLSMALLINT(cs.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)))
+            qFatal("the driver's own connection did not open");
+        for (const char* setting : db::kConnectionSettings) {
+            SQLHSTMT st = SQL_NULL_HSTMT;
+            SQLAllocHandle(SQL_HANDLE_STMT, m_dbc, &st);
+            SQLExecDirect(st, reinterpret_cast<SQLCHAR*>(const_cast<char*>(setting)), SQL_NTS);
+            SQLFreeHandle(SQL_HANDLE_STMT, st);
+        }
+    }
+    ~DriverRead()
+    {
+        for (auto& k : m_kaskyt)
+            SQLFreeHandle(SQL_HANDLE_STMT, k.second->st);
+        SQLDisconnect(m_dbc);
+        SQLFreeHandle(SQL_HANDLE_DBC, m_dbc);
+        SQLFreeHandle(SQL_HANDLE_ENV, m_env);
+    }
+    DriverRead(const DriverRead&) = delete;
+    DriverRead& operator=(const DriverRead&) = delete;
+
+    // Runs the query with integers and texts bound to its markers; the number of rows fetched.
+    qint64 aja(const QString& sql, const QVariantList& sidokset)
+    {
+        Kasky& k = kasky(sql);
+        std::vector<SQLBIGINT> luvut(size_t(sidokset.size()));
+        std::vector<QByteArray> tekstit(size_t(sidokset.size()));
+        std::vector<SQLLEN> pituudet(size_t(sidokset.size()));
+        for (int i = 0; i < sidokset.size(); ++i) {
+            const size_t j = size_t(i);
+            if (sidokset[i].typeId() == QMetaType::QString) {
+                tekstit[j] = sidokset[i].toString().toUtf8();
+                pituudet[j] = SQLLEN(tekstit[j].size());
+                SQLBindParameter(k.st, SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
+                                 SQLULEN(qMax<qsizetype>(1, tekstit[j].size())), 0, tekstit[j].data(), pituudet[j],
+                                 &pituudet[j]);
+            } else {
+                luvut[j] = sidokset[i].toLongLong();
+                SQLBindParameter(k.st, SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &luvut[j],
+                                 0, nullptr);
+            }
+        }
+        if (!SQL_SUCCEEDED(SQLExecute(k.st)))
+            qFatal("the driver's read failed");
+        qint64 rivit = 0;
+        while (SQL_SUCCEEDED(SQLFetch(k.st)))
+            rivit += qint64(k.haettu);
+        SQLFreeStmt(k.st, SQL_CLOSE);
+        SQLFreeStmt(k.st, SQL_RESET_PARAMS);
+        return rivit;
+    }
+
+private:
+    static constexpr SQLULEN kLohko = 64;
+    static constexpr SQLLEN kLeveys = 40;
+    struct Kasky {
+        SQLHSTMT st = SQL_NULL_HSTMT;
+        SQLULEN haettu = 0;
+        std::vector<char> data;
+        std::vector<SQLLEN> pituudet;
+    };
+    Kasky& kasky(const QString& sql)
+    {
+        std::unique_ptr<Kasky>& k = m_kaskyt[sql];
+        if (k)
+            return *k;
+        k = std::make_unique<Kasky>();
+        SQLAllocHandle(SQL_HANDLE_STMT, m_dbc, &k->st);
+        QByteArray text = sql.toUtf8();
+        if (!SQL_SUCCEEDED(SQLPrepare(k->st, reinterpret_cast<SQLCHAR*>(text.data()), SQLINTEGER(text.size()))))
+            qFatal("the driver did not prepare the read");
+        SQLSMALLINT sarakkeita = 0;
+        SQLNumResultCols(k->st, &sarakkeita);
+        k->data.resize(size_t(sarakkeita) * kLohko * kLeveys);
+        k->pituudet.resize(size_t(sarakkeita) * kLohko);
+        SQLSetStmtAttr(k->st, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(kLohko), 0);
+        SQLSetStmtAttr(k->st, SQL_ATTR_ROWS_FETCHED_PTR, &k->haettu, 0);
+        for (SQLSMALLINT i = 0; i < sarakkeita; ++i)
+            SQLBindCol(k->st, SQLUSMALLINT(i + 1), SQL_C_CHAR, k->data.data() + size_t(i) * kLohko * kLeveys, kLeveys,
+                       k->pituudet.data() + size_t(i) * kLohko);
+        return *k;
+    }
+
+    SQLHENV m_env = SQL_NULL_HENV;
+    SQLHDBC m_dbc = SQL_NULL_HDBC;
+    std::map<QString, std::unique_ptr<Kasky>> m_kaskyt;
 };
 
 std::unique_ptr<db::Connection> connect(const ProgramFolder& f, bool odbc)
@@ -250,12 +411,18 @@ qint64 rawJoukkueId(Raw& raw, const QString& nimi, qint16 liiga)
     return id;
 }
 
-void vertaa(const char* nimi, const QString& mode, const Timed& ohjelma, const Timed& paljas)
+// The program's leg against the bare one and, when there is one, the ODBC driver's floor.
+void vertaa(const char* nimi, const QString& mode, const Legs& l)
 {
-    printRate(nimi, mode, ohjelma.count, ohjelma.seconds);
-    printRate("  bare SQLite, same queries", mode, paljas.count, paljas.seconds);
-    std::printf("  %-38s %-7s %30.2f\n", "time / bare time", qPrintable(mode),
-                paljas.rate() / std::max(ohjelma.rate(), 1e-9));
+    printRate(nimi, mode, qint64(l.s[0].size()), l.time(0));
+    printRate("  bare SQLite, same queries", mode, qint64(l.s[1].size()), l.time(1));
+    if (l.s.size() > 2)
+        printRate("  ODBC driver alone, same queries", mode, qint64(l.s[2].size()), l.time(2));
+    printRatio("time / bare time", mode, l.ratio(0, 1));
+    if (l.s.size() > 2) {
+        printRatio("driver's floor / bare time", mode, l.ratio(2, 1));
+        printRatio("time / driver's floor", mode, l.ratio(0, 2));
+    }
 }
 
 void benchStatistics(const ProgramFolder& f, bool odbc, const QString& mode)
@@ -266,57 +433,95 @@ void benchStatistics(const ProgramFolder& f, bool odbc, const QString& mode)
     Raw raw(f.databasePath());
     const Liiga l = taytaLiiga(bas.yhteys(), raw);
     const QString nimi = l.nimet[4];
+    std::unique_ptr<DriverRead> ajuri;
+    if (odbc)
+        ajuri = std::make_unique<DriverRead>(f.path);
 
-    const Timed ikkuna = runFor(1.0, [&] {
-        tilastot::TeamStatsCalc::laske(bas.yhteys(), {bas.gsViimeisetOttelut, bas.glViimeisetPeliId}, l.id, nimi, 12,
-                                       1);
-    });
-    const Timed ikkunaRaw = runFor(1.0, [&] {
-        const qint64 t = rawJoukkueId(raw, nimi, l.id);
-        raw.aja(kTiedot, {l.id, t});
-        raw.aja(kListaMaara, {l.id, l.id, t, t});
-        raw.aja(kLista, {l.id, l.id, t, t});
-        raw.aja(kNimet, {l.id});
-        raw.aja(kViimeiset[0], {l.id, t, t});
-        raw.aja(kViimeiset[1], {l.id, t});
-        raw.aja(kViimeiset[2], {l.id, t});
-        raw.aja(tilastot::ComparisonValues::eraKysely(0), {l.id, l.id, t, t});
-        raw.aja(tilastot::ComparisonValues::eraKysely(1), {l.id, t});
-        raw.aja(tilastot::ComparisonValues::eraKysely(2), {l.id, t});
-    });
-    vertaa("statistics window: one team", mode, ikkuna, ikkunaRaw);
+    const Legs ikkuna =
+        interleave(kLohkoja,
+                   {[&] {
+                        tilastot::TeamStatsCalc::laske(bas.yhteys(), {bas.gsViimeisetOttelut, bas.glViimeisetPeliId},
+                                                       l.id, nimi, 12, 1);
+                    },
+                    [&] {
+                        const qint64 t = rawJoukkueId(raw, nimi, l.id);
+                        raw.aja(kTiedot, {l.id, t});
+                        raw.aja(kListaMaara, {l.id, l.id, t, t});
+                        raw.aja(kLista, {l.id, l.id, t, t});
+                        raw.aja(kNimet, {l.id});
+                        raw.aja(kViimeiset[0], {l.id, t, t});
+                        raw.aja(kViimeiset[1], {l.id, t});
+                        raw.aja(kViimeiset[2], {l.id, t});
+                        raw.aja(tilastot::ComparisonValues::eraKysely(0), {l.id, l.id, t, t});
+                        raw.aja(tilastot::ComparisonValues::eraKysely(1), {l.id, t});
+                        raw.aja(tilastot::ComparisonValues::eraKysely(2), {l.id, t});
+                    }});
+    vertaa("statistics window: one team", mode, ikkuna);
 
-    const Timed vertailu = runFor(1.0, [&] {
-        ChartGrid k;
-        k.setColumnCount(kJoukkueita);
-        k.setRowCount(1);
-        for (int j = 0; j < kJoukkueita; ++j) {
-            db::Recordset rs(bas.yhteys(), kTiedot, {l.id, l.joukkueet[j]});
-            k.setColumn(j + 1);
-            tilastot::ComparisonValues::AsetaTilastoArvo(k, 6, 0, rs);
-            tilastot::ComparisonValues::AsetaEraArvo(k, bas.yhteys(), l.id, l.joukkueet[j], 0, 0);
-        }
-    });
-    const Timed vertailuRaw = runFor(1.0, [&] {
-        for (int j = 0; j < kJoukkueita; ++j) {
-            raw.aja(kTiedot, {l.id, l.joukkueet[j]});
-            raw.aja(tilastot::ComparisonValues::eraKysely(0), {l.id, l.id, l.joukkueet[j], l.joukkueet[j]});
-        }
-    });
-    vertaa("comparison: 16 teams, basic + period", mode, vertailu, vertailuRaw);
+    // Every leg reads the same rows; a leg that read fewer would flatter itself.
+    qint64 vertailuRivit = 0, ajurinRivit = 0;
+    std::vector<std::function<void()>> vertailu = {
+        [&] {
+            ChartGrid k;
+            k.setColumnCount(kJoukkueita);
+            k.setRowCount(1);
+            for (int j = 0; j < kJoukkueita; ++j) {
+                db::Recordset rs(bas.yhteys(), kTiedot, {l.id, l.joukkueet[j]});
+                k.setColumn(j + 1);
+                tilastot::ComparisonValues::AsetaTilastoArvo(k, 6, 0, rs);
+                tilastot::ComparisonValues::AsetaEraArvo(k, bas.yhteys(), l.id, l.joukkueet[j], 0, 0);
+            }
+        },
+        [&] {
+            vertailuRivit = 0;
+            for (int j = 0; j < kJoukkueita; ++j) {
+                raw.aja(kTiedot, {l.id, l.joukkueet[j]});
+                raw.aja(tilastot::ComparisonValues::eraKysely(0), {l.id, l.id, l.joukkueet[j], l.joukkueet[j]});
+                vertailuRivit += raw.rivit();
+            }
+        }};
+    if (ajuri)
+        vertailu.push_back([&] {
+            ajurinRivit = 0;
+            for (int j = 0; j < kJoukkueita; ++j) {
+                ajuri->aja(kTiedot, {l.id, l.joukkueet[j]});
+                ajurinRivit +=
+                    ajuri->aja(tilastot::ComparisonValues::eraKysely(0), {l.id, l.id, l.joukkueet[j], l.joukkueet[j]});
+            }
+        });
+    const Legs vertailuAjat = interleave(kLohkoja, vertailu);
+    if (ajuri && ajurinRivit != vertailuRivit)
+        qFatal("the driver read another number of matches");
+    vertaa("comparison: 16 teams, basic + period", mode, vertailuAjat);
 
-    const Timed edistys = runFor(1.0, [&] {
-        ChartGrid k;
-        tilastot::PointsProgression::PiirraEdistys(k, bas.yhteys(), bas.pisteet(), l.id, l.nimet, 1);
-    });
-    const Timed edistysRaw = runFor(1.0, [&] {
-        raw.aja(kSuurin, {l.id});
-        for (const QString& n : l.nimet) {
-            const qint64 t = rawJoukkueId(raw, n, l.id);
-            raw.aja(kEdistys, {l.id, l.id, t, t});
-        }
-    });
-    vertaa("progression: 16 teams", mode, edistys, edistysRaw);
+    std::vector<std::function<void()>> edistys = {[&] {
+                                                      ChartGrid k;
+                                                      tilastot::PointsProgression::PiirraEdistys(
+                                                          k, bas.yhteys(), bas.pisteet(), l.id, l.nimet, 1);
+                                                  },
+                                                  [&] {
+                                                      vertailuRivit = 0;
+                                                      raw.aja(kSuurin, {l.id});
+                                                      for (const QString& n : l.nimet) {
+                                                          const qint64 t = rawJoukkueId(raw, n, l.id);
+                                                          raw.aja(kEdistys, {l.id, l.id, t, t});
+                                                          vertailuRivit += raw.rivit();
+                                                      }
+                                                  }};
+    if (ajuri)
+        edistys.push_back([&] {
+            ajurinRivit = 0;
+            ajuri->aja(kSuurin, {l.id});
+            for (int j = 0; j < kJoukkueita; ++j) {
+                ajuri->aja(kJoukkueId, {l.nimet[j], l.id});
+                const qint64 t = l.joukkueet[j];
+                ajurinRivit += ajuri->aja(kEdistys, {l.id, l.id, t, t});
+            }
+        });
+    const Legs edistysAjat = interleave(kLohkoja, edistys);
+    if (ajuri && ajurinRivit != vertailuRivit)
+        qFatal("the driver read another number of matches");
+    vertaa("progression: 16 teams", mode, edistysAjat);
 
     QStringList taydet;
     for (const QString& sql : {kListaMaara, kLista, kViimeiset[0], kViimeiset[1], kViimeiset[2], kEdistys,

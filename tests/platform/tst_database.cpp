@@ -131,6 +131,7 @@ private slots:
     void fieldsByPosition();
     void fieldsByNameIgnoreCase_data();
     void fieldsByNameIgnoreCase();
+    void fieldsByNameAlongTheRows();
     void typedReads_data();
     void typedReads();
     void addNewTiedotZeroesCounters();
@@ -722,6 +723,24 @@ void TestDatabase::fieldsByNameIgnoreCase()
     QCOMPARE(!e.has_value(), found);
     if (found)
         QCOMPARE(rs.field(name).name(), QStringLiteral("Joukkuelista_Id"));
+}
+
+void TestDatabase::fieldsByNameAlongTheRows()
+{
+    fixture::Environment env;
+    // Two columns whose names differ only in letter case: any spelling finds the first of them, at
+    // every row and on every look-up, and a name that is not there fails every time.
+    db::Recordset rs(env.db(), QStringLiteral("SELECT 1 AS Luku, 10 AS luku UNION ALL SELECT 2, 20 ORDER BY 1"));
+    QList<int> seen;
+    for (; !rs.eof(); rs.moveNext()) {
+        for (const char* name : {"Luku", "LUKU", "luku", "Luku"})
+            seen << rs.field(QString::fromLatin1(name)).toInt16();
+        QVERIFY(failureOf([&] { rs.field(QStringLiteral("Lukuja")); }).has_value());
+    }
+    QCOMPARE(seen, (QList<int>{1, 1, 1, 1, 2, 2, 2, 2}));
+    rs.requery();
+    QCOMPARE(rs.field(QStringLiteral("lUKU")).toInt16(), qint16(1));
+    QCOMPARE(rs.field(QStringLiteral("lUKU")).name(), QStringLiteral("Luku"));
 }
 
 void TestDatabase::typedReads_data()

@@ -10,6 +10,8 @@ namespace db {
 
 namespace {
 const QString kRid = QStringLiteral("__rid");
+// Names kept by columnIndex; a read that asks for more finds the others the long way.
+constexpr qsizetype kLookups = 32;
 
 QString sourceOf(const Connection& c)
 {
@@ -48,6 +50,7 @@ void Recordset::requery()
     m_pos = 0;
     m_adding = false;
     m_pending.clear();
+    m_lookups.clear();
 }
 
 int Recordset::liveCount() const
@@ -95,10 +98,19 @@ void Recordset::movePrevious()
 
 int Recordset::columnIndex(const QString& name) const
 {
-    for (int i = 0; i < m_fieldCount; ++i)
-        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    for (const auto& l : std::as_const(m_lookups))
+        if (l.first == name)
+            return l.second;
+    int found = -1;
+    for (int i = 0; i < m_fieldCount; ++i) {
+        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0) {
+            found = i;
+            break;
+        }
+    }
+    if (m_lookups.size() < kLookups)
+        m_lookups.push_back({name, found});
+    return found;
 }
 
 void Recordset::requireRow() const

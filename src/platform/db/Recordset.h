@@ -66,6 +66,10 @@ private:
     int m_pos = 0;
     bool m_adding = false;
     QVector<QPair<QString, QVariant>> m_pending;
+    // The names already looked up and the column each gave (-1 for none): a loop over the rows
+    // asks for the same few names at every row, and a comparison without regard to case costs
+    // far more than an exact one.
+    mutable QVector<QPair<QString, int>> m_lookups;
 };
 
 } // namespace db
