@@ -184,22 +184,23 @@ void frmJoukkueTiedot::onLoad()
     msLiiga.clear();
     miLiiga = 0;
     asetaKomennot(false);
-    try {
-        LueLiigalista();
-        LueJoukkueet();
-        const QString oletus = m_app.bas.gsOletusliiga;
-        if (!oletus.isEmpty()) {
-            for (int i = 0; i < cboLiigaValinta->count(); ++i) {
-                if (db::namesEqual(cboLiigaValinta->itemText(i), oletus)) {
-                    cboLiigaValinta->setCurrentIndex(i);
-                    liigaValittu(cboLiigaValinta->itemText(i));
-                    break;
+    m_app.rajalla(
+        w,
+        [this] {
+            LueLiigalista();
+            LueJoukkueet();
+            const QString oletus = m_app.bas.gsOletusliiga;
+            if (!oletus.isEmpty()) {
+                for (int i = 0; i < cboLiigaValinta->count(); ++i) {
+                    if (db::namesEqual(cboLiigaValinta->itemText(i), oletus)) {
+                        cboLiigaValinta->setCurrentIndex(i);
+                        liigaValittu(cboLiigaValinta->itemText(i));
+                        break;
+                    }
                 }
             }
-        }
-    } catch (const db::DbError& e) {
-        joukkueet::naytaTietokantavirhe(m_app.viestit(), e, w);
-    }
+        },
+        ui::FailureBox::Refused);
 }
 
 void frmJoukkueTiedot::onActivate()
@@ -207,11 +208,8 @@ void frmJoukkueTiedot::onActivate()
     if (pbLueTauluUudelleen) {
         // Cleared first: the re-read may open a team window, whose activation must not loop here.
         pbLueTauluUudelleen = false;
-        try {
-            LueJoukkueet();
-        } catch (const db::DbError& e) {
-            joukkueet::naytaTietokantavirhe(m_app.viestit(), e, widget());
-        }
+        m_app.rajalla(
+            widget(), [this] { LueJoukkueet(); }, ui::FailureBox::Refused);
     }
 }
 
@@ -233,13 +231,14 @@ void frmJoukkueTiedot::liigaValittu(const QString& nimi)
 {
     if (nimi == msLiiga)
         return;
-    try {
-        msLiiga = nimi;
-        miLiiga = m_app.bas.HaeLiigaId(msLiiga);
-        LueJoukkueet();
-    } catch (const db::DbError& e) {
-        joukkueet::naytaTietokantavirhe(m_app.viestit(), e, widget());
-    }
+    m_app.rajalla(
+        widget(),
+        [this, &nimi] {
+            msLiiga = nimi;
+            miLiiga = m_app.bas.HaeLiigaId(msLiiga);
+            LueJoukkueet();
+        },
+        ui::FailureBox::Refused);
     if (isLoaded())
         asetaKomennot(true);
 }

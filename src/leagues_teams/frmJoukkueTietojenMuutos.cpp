@@ -268,31 +268,25 @@ QString frmJoukkueTietojenMuutos::teksti(int i) const
     return textbox[i]->text();
 }
 
-void frmJoukkueTietojenMuutos::virhe(const db::DbError& e)
+template <class F> bool frmJoukkueTietojenMuutos::rajalla(F&& runko)
 {
-    joukkueet::naytaTietokantavirhe(m_app.viestit(), e, widget());
+    return m_app.rajalla(widget(), std::forward<F>(runko), ui::FailureBox::Refused);
 }
 
 void frmJoukkueTietojenMuutos::onLoad()
 {
-    try {
+    rajalla([this] {
         AlustaIkkuna();
         TaytaLiigaValinta();
         if (!pbUusi)
             NaytaJoukkue();
-    } catch (const db::DbError& e) {
-        virhe(e);
-    }
+    });
     asettele();
 }
 
 void frmJoukkueTietojenMuutos::onActivate()
 {
-    try {
-        PaivitaNaapurit();
-    } catch (const db::DbError& e) {
-        virhe(e);
-    }
+    rajalla([this] { PaivitaNaapurit(); });
 }
 
 void frmJoukkueTietojenMuutos::asettele()
@@ -490,9 +484,12 @@ bool frmJoukkueTietojenMuutos::TarkistaTiedot()
 
 bool frmJoukkueTietojenMuutos::TallennaJoukkue()
 {
-    try {
+    bool tallennettu = false;
+    rajalla([this, &tallennettu] {
+        // A failed save ends the filling before its box shows.
+        const ui::OnThrow taytettyLoppuu([this] { mbTaytetaan = false; });
         if (!TarkistaTiedot())
-            return false;
+            return;
         mbTaytetaan = true;
         const qint16 lid = m_app.bas.HaeLiigaId(msLiiganNimi);
         if (lid == 0) {
@@ -501,7 +498,7 @@ bool frmJoukkueTietojenMuutos::TallennaJoukkue()
             mbLiigaPoistettu = true;
             if (!m_suljetaan)
                 close();
-            return false;
+            return;
         }
         if (teksti(4).isEmpty())
             textbox[4]->setText(QStringLiteral("0"));
@@ -518,15 +515,10 @@ bool frmJoukkueTietojenMuutos::TallennaJoukkue()
         a[joukkueet::Email] = teksti(9);
         a[joukkueet::Logo] = msLogo;
         qint16 uusiId = 0;
-        try {
-            if (pbUusi)
-                uusiId = joukkueet::LisaaJoukkue(m_app.bas.yhteys(), lid, a);
-            else
-                joukkueet::PaivitaJoukkue(m_app.bas.yhteys(), piJoukkue_Id, miRivinLiiga, a);
-        } catch (...) {
-            mbTaytetaan = false;
-            throw;
-        }
+        if (pbUusi)
+            uusiId = joukkueet::LisaaJoukkue(m_app.bas.yhteys(), lid, a);
+        else
+            joukkueet::PaivitaJoukkue(m_app.bas.yhteys(), piJoukkue_Id, miRivinLiiga, a);
         m_vuosi = a[joukkueet::PerustamisVuosi];
         m_kapasiteetti = a[joukkueet::Kapasiteetti];
         asetaTila(QStringLiteral("Tallennettu."));
@@ -543,17 +535,14 @@ bool frmJoukkueTietojenMuutos::TallennaJoukkue()
         mbTaytetaan = false;
         AlustaIkkuna();
         miRivinLiiga = lid;
-        return true;
-    } catch (const db::DbError& e) {
-        mbTaytetaan = false;
-        virhe(e);
-        return false;
-    }
+        tallennettu = true;
+    });
+    return tallennettu;
 }
 
 void frmJoukkueTietojenMuutos::SiirryJoukkueeseen(int iSuunta)
 {
-    try {
+    rajalla([this, iSuunta] {
         if (mbMuutoksia) {
             const Answer v =
                 m_app.viestit().show(Icon::Warning, QStringLiteral("Huom!"),
@@ -572,9 +561,7 @@ void frmJoukkueTietojenMuutos::SiirryJoukkueeseen(int iSuunta)
             piJoukkue_Id = m_app.bas.HaeJoukkueId(msJoukkueenNimi, piJoukkuelista_Id);
         }
         NaytaJoukkue();
-    } catch (const db::DbError& e) {
-        virhe(e);
-    }
+    });
 }
 
 void frmJoukkueTietojenMuutos::PoistaJoukkueLiigasta()
@@ -598,7 +585,8 @@ void frmJoukkueTietojenMuutos::PoistaJoukkueLiigasta()
     // Only a confirmed delete drops the edits; a failed one gives them back.
     const bool olivatMuutokset = mbMuutoksia;
     AsetaMuutettu(false);
-    try {
+    const bool poistettu = rajalla([this, &nimi] {
+        const ui::OnThrow poistoLoppuu([this] { mbPoistetaan = false; });
         PaivitaNaapurit();
         {
             asetaTila(QStringLiteral("Poistetaan joukkuetta, odota. . ."));
@@ -621,12 +609,9 @@ void frmJoukkueTietojenMuutos::PoistaJoukkueLiigasta()
             return;
         }
         mbPoistetaan = false;
-    } catch (const db::DbError& e) {
-        mbPoistetaan = false;
-        virhe(e);
-        if (isLoaded() && olivatMuutokset)
-            AsetaMuutettu(true);
-    }
+    });
+    if (!poistettu && isLoaded() && olivatMuutokset)
+        AsetaMuutettu(true);
 }
 
 bool frmJoukkueTietojenMuutos::onQueryUnload()
@@ -730,7 +715,8 @@ void frmJoukkueTietojenMuutos::VaihdaNimi()
                              QStringLiteral("Tallenna muutokset ennen nimen vaihtamista."), widget());
         return;
     }
-    try {
+    rajalla([this] {
+        const ui::OnThrow taytettyLoppuu([this] { mbTaytetaan = false; });
         m_app.bas.gsUusiNimi.clear();
         auto& d = m_app.lomake<frmVaihdaNimi>();
         d.psNimivanha = msJoukkueenNimi;
@@ -750,25 +736,25 @@ void frmJoukkueTietojenMuutos::VaihdaNimi()
         lblOtsikko->adjustSize();
         PaivitaNaapurit();
         PaivitaLogo();
-    } catch (const db::DbError& e) {
-        mbTaytetaan = false;
-        virhe(e);
-    }
+    });
 }
 
 void AvaaJoukkueenMuutos(Sovellus& app, qint16 iJoukkue, qint16 iLiiga)
 {
-    try {
-        if (app.bas.HaeJoukkueenNimi(iJoukkue, iLiiga).isEmpty()) {
-            app.viestit().tell(Icon::Information, {}, QStringLiteral("Kyseinen joukkue/liiga on poistettu."));
-            if (auto* lista = app.onkoLomake<frmJoukkueTiedot>())
-                lista->close();
-            return;
-        }
-    } catch (const db::DbError& e) {
-        joukkueet::naytaTietokantavirhe(app.viestit(), e, nullptr);
+    bool poistettu = false;
+    const bool luettu = app.rajalla(
+        nullptr,
+        [&app, &poistettu, iJoukkue, iLiiga] {
+            if (app.bas.HaeJoukkueenNimi(iJoukkue, iLiiga).isEmpty()) {
+                poistettu = true;
+                app.viestit().tell(Icon::Information, {}, QStringLiteral("Kyseinen joukkue/liiga on poistettu."));
+                if (auto* lista = app.onkoLomake<frmJoukkueTiedot>())
+                    lista->close();
+            }
+        },
+        ui::FailureBox::Refused);
+    if (!luettu || poistettu)
         return;
-    }
     const auto ikkunat = app.lomakkeet<frmJoukkueTietojenMuutos>();
     for (auto it = ikkunat.crbegin(); it != ikkunat.crend(); ++it) {
         if ((*it)->isLoaded() && (*it)->piJoukkue_Id == iJoukkue) {

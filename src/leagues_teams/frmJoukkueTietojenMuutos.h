@@ -59,7 +59,8 @@ private:
     void liigaValittu(int index);
     void asettele();
     void keskitaOtsikko();
-    void virhe(const db::DbError& e);
+    // A handler's body, its database failure shown over this window.
+    template <class F> bool rajalla(F&& runko);
     QString teksti(int i) const;
 
     Sovellus& m_app;

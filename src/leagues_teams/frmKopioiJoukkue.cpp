@@ -91,11 +91,9 @@ void frmKopioiJoukkue::onLoad()
 void frmKopioiJoukkue::onActivate()
 {
     bool on = false;
-    try {
-        on = LueLahdeliigat();
-    } catch (const db::DbError& e) {
-        // The leagues could not be read: that is no proof that there is none to copy from.
-        liigat::naytaTietokantavirhe(m_app.viestit(), e, ikkuna());
+    // The leagues could not be read: that is no proof that there is none to copy from.
+    if (!m_app.rajalla(
+            ikkuna(), [this, &on] { on = LueLahdeliigat(); }, ui::FailureBox::Refused)) {
         close();
         return;
     }
@@ -123,11 +121,8 @@ void frmKopioiJoukkue::cboLiigat_Click(int indeksi)
     miLahdeLiiga = qint16(cboLiigat->itemData(indeksi).toInt());
     if (miLahdeLiiga == 0)
         return;
-    try {
-        LueLahdeJoukkueet();
-    } catch (const db::DbError& e) {
-        liigat::naytaTietokantavirhe(m_app.viestit(), e, ikkuna());
-    }
+    m_app.rajalla(
+        ikkuna(), [this] { LueLahdeJoukkueet(); }, ui::FailureBox::Refused);
 }
 
 void frmKopioiJoukkue::LueLahdeJoukkueet()
@@ -162,11 +157,10 @@ void frmKopioiJoukkue::KopioiJoukkueet()
         if (lstJoukkueet->item(i)->checkState() == Qt::Checked)
             valitut.append(qint16(lstJoukkueet->item(i)->data(Qt::UserRole).toInt()));
     liigat::KopioinninTulos tulos;
-    try {
-        tulos = liigat::kopioiJoukkueet(m_app.bas.yhteys(), piLiiga_Id, valitut);
-    } catch (const db::DbError& e) {
+    if (!m_app.rajalla(
+            ikkuna(), [&] { tulos = liigat::kopioiJoukkueet(m_app.bas.yhteys(), piLiiga_Id, valitut); },
+            ui::FailureBox::Refused)) {
         // Nothing was copied; the user can try again or close.
-        liigat::naytaTietokantavirhe(m_app.viestit(), e, ikkuna());
         cmdSulje->setEnabled(true);
         cmdKopioi->setEnabled(true);
         return;

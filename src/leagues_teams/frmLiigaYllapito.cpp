@@ -219,12 +219,9 @@ void frmLiigaYllapito::AlustaIkkuna()
         chkKaytossa->setChecked(true);
         mbTaytetaan = ennen;
     } else {
-        try {
-            msLiiganNimi = m_app.bas.HaeLiiganNimi(m_liigaId);
-        } catch (const db::DbError& e) {
-            liigat::naytaTietokantavirhe(m_app.viestit(), e, ikkuna());
+        if (!m_app.rajalla(
+                ikkuna(), [this] { msLiiganNimi = m_app.bas.HaeLiiganNimi(m_liigaId); }, ui::FailureBox::Refused))
             msLiiganNimi.clear();
-        }
         ikkuna()->setWindowTitle(
             ui::windowTitleOf(QStringLiteral("Tietojen muutos (") + msLiiganNimi + QStringLiteral(")")));
     }
@@ -235,17 +232,18 @@ void frmLiigaYllapito::NaytaLiiga()
     if (!isLoaded())
         return;
     mbTaytetaan = true;
-    try {
-        liigat::LiigaRivi r;
-        // A league that an opener chose but that is gone meanwhile shows as empty.
-        const bool loytyi = liigat::haeLiiga(m_app.bas.yhteys(), m_liigaId, r);
-        txtLiiga->setText(loytyi ? r.nimi.trimmed() : QString());
-        msLiiganNimi = txtLiiga->text();
-        chkKaytossa->setChecked(loytyi && r.kaytossa);
-        PaivitaNaapurit();
-    } catch (const db::DbError& e) {
-        liigat::naytaTietokantavirhe(m_app.viestit(), e, ikkuna());
-    }
+    m_app.rajalla(
+        ikkuna(),
+        [this] {
+            liigat::LiigaRivi r;
+            // A league that an opener chose but that is gone meanwhile shows as empty.
+            const bool loytyi = liigat::haeLiiga(m_app.bas.yhteys(), m_liigaId, r);
+            txtLiiga->setText(loytyi ? r.nimi.trimmed() : QString());
+            msLiiganNimi = txtLiiga->text();
+            chkKaytossa->setChecked(loytyi && r.kaytossa);
+            PaivitaNaapurit();
+        },
+        ui::FailureBox::Refused);
     mbTaytetaan = false;
     AsetaMuutettu(false);
     asetaTila(QStringLiteral("Valmis."));
@@ -298,53 +296,58 @@ bool frmLiigaYllapito::TallennaLiiga()
         return false;
     auto& viestit = m_app.viestit();
     auto& bas = m_app.bas;
-    try {
-        if (LiigaOnJoOlemassa()) {
-            viestit.tell(Icon::None, QString(),
-                         QStringLiteral("Samanniminen liiga on jo olemassa. Muuta nimeä ja yritä uudelleen."),
-                         ikkuna());
-            return false;
-        }
-        const QString nimi = txtLiiga->text().trimmed();
-        if (nimi.isEmpty()) {
-            viestit.tell(Icon::Information, QString(),
-                         QStringLiteral("Liigan nimi puuttuu.\r\n\r\nAnna Liigalle nimi."), ikkuna());
-            txtLiiga->setFocus();
-            return false;
-        }
-        liigat::LiigaRivi vanha;
-        if (!m_uusi && !liigat::haeLiiga(bas.yhteys(), m_liigaId, vanha)) {
-            viestit.tell(Icon::Critical, QStringLiteral("Virhe!"),
-                         QStringLiteral("Ohjelmistovirhe, joukkuetta ei löytynyt tunnuksensa perusteella."), ikkuna());
-            return false;
-        }
-        const qint16 oletusliiga = bas.gsOletusliiga.isEmpty() ? qint16(0) : bas.HaeLiigaId(bas.gsOletusliiga);
-        const bool kaytossa = chkKaytossa->isChecked();
-        qint16 id = m_liigaId;
-        if (m_uusi)
-            id = liigat::lisaaLiiga(bas.yhteys(), nimi, kaytossa);
-        else
-            liigat::paivitaLiiga(bas.yhteys(), id, nimi, kaytossa);
+    bool tallennettu = false;
+    m_app.rajalla(
+        ikkuna(),
+        [&] {
+            if (LiigaOnJoOlemassa()) {
+                viestit.tell(Icon::None, QString(),
+                             QStringLiteral("Samanniminen liiga on jo olemassa. Muuta nimeä ja yritä uudelleen."),
+                             ikkuna());
+                return;
+            }
+            const QString nimi = txtLiiga->text().trimmed();
+            if (nimi.isEmpty()) {
+                viestit.tell(Icon::Information, QString(),
+                             QStringLiteral("Liigan nimi puuttuu.\r\n\r\nAnna Liigalle nimi."), ikkuna());
+                txtLiiga->setFocus();
+                return;
+            }
+            liigat::LiigaRivi vanha;
+            if (!m_uusi && !liigat::haeLiiga(bas.yhteys(), m_liigaId, vanha)) {
+                viestit.tell(Icon::Critical, QStringLiteral("Virhe!"),
+                             QStringLiteral("Ohjelmistovirhe, joukkuetta ei löytynyt tunnuksensa perusteella."),
+                             ikkuna());
+                return;
+            }
+            const qint16 oletusliiga = bas.gsOletusliiga.isEmpty() ? qint16(0) : bas.HaeLiigaId(bas.gsOletusliiga);
+            const bool kaytossa = chkKaytossa->isChecked();
+            qint16 id = m_liigaId;
+            if (m_uusi)
+                id = liigat::lisaaLiiga(bas.yhteys(), nimi, kaytossa);
+            else
+                liigat::paivitaLiiga(bas.yhteys(), id, nimi, kaytossa);
 
-        msLiiganNimi = nimi;
-        m_liigaId = id;
-        if (txtLiiga->text() != nimi)
-            asetaTeksti(nimi);
-        // The default league follows a new name, and is given up only when the league is
-        // really stored out of use.
-        if (oletusliiga != 0 && id == oletusliiga)
-            bas.gsOletusliiga = kaytossa ? msLiiganNimi : QString();
-        if (m_uusi) {
-            m_uusi = false;
-            AlustaIkkuna();
-            PaivitaNaapurit();
-            if (liigat::onLahdeliigoja(bas.yhteys(), m_liigaId))
-                cmdKopioi->show();
-        }
-    } catch (const db::DbError& e) {
-        liigat::naytaTietokantavirhe(viestit, e, ikkuna());
+            msLiiganNimi = nimi;
+            m_liigaId = id;
+            if (txtLiiga->text() != nimi)
+                asetaTeksti(nimi);
+            // The default league follows a new name, and is given up only when the league is
+            // really stored out of use.
+            if (oletusliiga != 0 && id == oletusliiga)
+                bas.gsOletusliiga = kaytossa ? msLiiganNimi : QString();
+            if (m_uusi) {
+                m_uusi = false;
+                AlustaIkkuna();
+                PaivitaNaapurit();
+                if (liigat::onLahdeliigoja(bas.yhteys(), m_liigaId))
+                    cmdKopioi->show();
+            }
+            tallennettu = true;
+        },
+        ui::FailureBox::Refused);
+    if (!tallennettu)
         return false;
-    }
     AsetaMuutettu(false);
     return true;
 }
@@ -380,19 +383,21 @@ void frmLiigaYllapito::SiirryLiigaan(int iLiigaSuunta)
         }
         AsetaMuutettu(false);
     }
-    try {
-        const liigat::ViereisetLiigat n = liigat::haeNaapurit(m_app.bas.yhteys(), m_liigaId);
-        if (iLiigaSuunta == 0 && n.onEdellinen) {
-            msLiiganNimi = n.edellinen.nimi;
-            m_liigaId = n.edellinen.id;
-        } else if (iLiigaSuunta == 1 && n.onSeuraava) {
-            msLiiganNimi = n.seuraava.nimi;
-            m_liigaId = n.seuraava.id;
-        }
-    } catch (const db::DbError& e) {
-        liigat::naytaTietokantavirhe(m_app.viestit(), e, ikkuna());
+    const bool siirrytty = m_app.rajalla(
+        ikkuna(),
+        [this, iLiigaSuunta] {
+            const liigat::ViereisetLiigat n = liigat::haeNaapurit(m_app.bas.yhteys(), m_liigaId);
+            if (iLiigaSuunta == 0 && n.onEdellinen) {
+                msLiiganNimi = n.edellinen.nimi;
+                m_liigaId = n.edellinen.id;
+            } else if (iLiigaSuunta == 1 && n.onSeuraava) {
+                msLiiganNimi = n.seuraava.nimi;
+                m_liigaId = n.seuraava.id;
+            }
+        },
+        ui::FailureBox::Refused);
+    if (!siirrytty)
         return;
-    }
     NaytaLiiga();
 }
 
@@ -421,12 +426,15 @@ void frmLiigaYllapito::PoistaLiiga()
     const bool edellinen = m_tbr[3]->isEnabled() && m_edellinenId != 0;
     asetaTila(QStringLiteral("Poistetaan liigaa, odota . . ."));
     bool oletus = false;
-    try {
-        oletus = !bas.gsOletusliiga.isEmpty() && bas.HaeLiigaId(bas.gsOletusliiga) == m_liigaId;
-        liigat::poistaLiiga(bas.yhteys(), m_liigaId, bas.pisteet());
-    } catch (const db::DbError& e) {
+    const bool poistettu = m_app.rajalla(
+        ikkuna(),
+        [&] {
+            oletus = !bas.gsOletusliiga.isEmpty() && bas.HaeLiigaId(bas.gsOletusliiga) == m_liigaId;
+            liigat::poistaLiiga(bas.yhteys(), m_liigaId, bas.pisteet());
+        },
+        ui::FailureBox::Refused);
+    if (!poistettu) {
         // Nothing was deleted: the window stays on the league with its edits.
-        liigat::naytaTietokantavirhe(viestit, e, ikkuna());
         asetaTila(QStringLiteral("Valmis."));
         return;
     }

@@ -83,11 +83,8 @@ void frmLiiganVaihto::onLoad()
 
 void frmLiiganVaihto::onActivate()
 {
-    try {
-        LueLiigalista();
-    } catch (const db::DbError& e) {
-        liigat::naytaTietokantavirhe(m_app.viestit(), e, ikkuna());
-    }
+    m_app.rajalla(
+        ikkuna(), [this] { LueLiigalista(); }, ui::FailureBox::Refused);
 }
 
 void frmLiiganVaihto::LueLiigalista()
@@ -122,12 +119,10 @@ void frmLiiganVaihto::cmdOK_Click()
         return;
     }
     qint16 joukkue = 0;
-    try {
-        joukkue = liigat::HaeEnsimmainenJoukkue(m_app.bas.yhteys(), m_valittuLiiga);
-    } catch (const db::DbError& e) {
-        liigat::naytaTietokantavirhe(m_app.viestit(), e, ikkuna());
+    if (!m_app.rajalla(
+            ikkuna(), [this, &joukkue] { joukkue = liigat::HaeEnsimmainenJoukkue(m_app.bas.yhteys(), m_valittuLiiga); },
+            ui::FailureBox::Refused))
         return;
-    }
     if (joukkue == 0) {
         m_app.viestit().tell(Icon::None, QString(),
                              QStringLiteral("Liigassa ei ollut yhtään joukkuetta. Valitse toinen liiga"), ikkuna());

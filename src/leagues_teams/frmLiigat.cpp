@@ -151,46 +151,48 @@ void frmLiigat::LueLiigat()
     if (!isLoaded() || m_luetaan)
         return;
     m_luetaan = true;
-    try {
-        AlustaTaulukko(2);
-        const qint64 n = liigat::liigojenMaara(m_app.bas.yhteys());
-        if (n > 0) {
-            asetaTila(QStringLiteral("Luetaan liigoja, odota . . ."));
-            AlustaTaulukko(int(qMin<qint64>(n + 1, std::numeric_limits<int>::max())));
-            const auto liigat = liigat::liigatNimenMukaan(m_app.bas.yhteys());
-            Taulu->setRedraw(false);
-            int r = 0;
-            for (const auto& l : liigat) {
-                if (++r >= Taulu->rows())
-                    Taulu->setRows(r + 1);
-                for (int c = 0; c < 4; ++c)
-                    Taulu->setCellFontSize(r, c, 12);
-                Taulu->setTextMatrix(r, 0, QString::number(r));
-                Taulu->setCellBold(r, 0, true);
-                Taulu->setCellAlignment(r, 0, Qt::AlignCenter);
-                Taulu->setTextMatrix(r, 1, QString::number(l.id));
-                Taulu->setTextMatrix(r, 2, l.nimi);
-                Taulu->setCellAlignment(r, 2, Qt::AlignLeft | Qt::AlignVCenter);
-                Taulu->setTextMatrix(r, 3, l.kaytossa ? QStringLiteral("X") : QString());
-                Taulu->setCellAlignment(r, 3, Qt::AlignCenter);
+    m_app.rajalla(
+        ikkuna(),
+        [this] {
+            // A failed reading leaves the table drawn again before its box shows.
+            const ui::OnThrow piirretaan([this] { Taulu->setRedraw(true); });
+            AlustaTaulukko(2);
+            const qint64 n = liigat::liigojenMaara(m_app.bas.yhteys());
+            if (n > 0) {
+                asetaTila(QStringLiteral("Luetaan liigoja, odota . . ."));
+                AlustaTaulukko(int(qMin<qint64>(n + 1, std::numeric_limits<int>::max())));
+                const auto liigat = liigat::liigatNimenMukaan(m_app.bas.yhteys());
+                Taulu->setRedraw(false);
+                int r = 0;
+                for (const auto& l : liigat) {
+                    if (++r >= Taulu->rows())
+                        Taulu->setRows(r + 1);
+                    for (int c = 0; c < 4; ++c)
+                        Taulu->setCellFontSize(r, c, 12);
+                    Taulu->setTextMatrix(r, 0, QString::number(r));
+                    Taulu->setCellBold(r, 0, true);
+                    Taulu->setCellAlignment(r, 0, Qt::AlignCenter);
+                    Taulu->setTextMatrix(r, 1, QString::number(l.id));
+                    Taulu->setTextMatrix(r, 2, l.nimi);
+                    Taulu->setCellAlignment(r, 2, Qt::AlignLeft | Qt::AlignVCenter);
+                    Taulu->setTextMatrix(r, 3, l.kaytossa ? QStringLiteral("X") : QString());
+                    Taulu->setCellAlignment(r, 3, Qt::AlignCenter);
+                }
+                Taulu->setRedraw(true);
+                Taulu->setCurrentRowIndex(0);
+                if (!(ikkuna()->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+                    const auto k = liigat::liigalistanKorkeudet(r, kTbrKorkeus, kStbKorkeus);
+                    const int korkeus = int(qMin<qint64>(k.ikkuna, std::numeric_limits<int>::max() / 2));
+                    Taulu->setGridHeightTwips(int(qMin<qint64>(k.taulu, korkeus)));
+                    fraLiigat->resize(fraLiigat->width(), liigat::px(ikkuna(), int(qMin<qint64>(k.kehys, korkeus))));
+                    // The window's height is its outer height, frame and menu bar included.
+                    const int reunat = ikkuna()->frameGeometry().height() - ikkuna()->height();
+                    ikkuna()->resize(ikkuna()->width(), liigat::px(ikkuna(), korkeus) - reunat);
+                }
+                asetaTila(QStringLiteral("Valmis."));
             }
-            Taulu->setRedraw(true);
-            Taulu->setCurrentRowIndex(0);
-            if (!(ikkuna()->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
-                const auto k = liigat::liigalistanKorkeudet(r, kTbrKorkeus, kStbKorkeus);
-                const int korkeus = int(qMin<qint64>(k.ikkuna, std::numeric_limits<int>::max() / 2));
-                Taulu->setGridHeightTwips(int(qMin<qint64>(k.taulu, korkeus)));
-                fraLiigat->resize(fraLiigat->width(), liigat::px(ikkuna(), int(qMin<qint64>(k.kehys, korkeus))));
-                // The window's height is its outer height, frame and menu bar included.
-                const int reunat = ikkuna()->frameGeometry().height() - ikkuna()->height();
-                ikkuna()->resize(ikkuna()->width(), liigat::px(ikkuna(), korkeus) - reunat);
-            }
-            asetaTila(QStringLiteral("Valmis."));
-        }
-    } catch (const db::DbError& e) {
-        Taulu->setRedraw(true);
-        liigat::naytaTietokantavirhe(m_app.viestit(), e, ikkuna());
-    }
+        },
+        ui::FailureBox::Refused);
     m_luetaan = false;
 }
 

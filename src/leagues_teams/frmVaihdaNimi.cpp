@@ -85,12 +85,13 @@ void frmVaihdaNimi::onLoad()
     txtVanha->setText(psNimivanha);
     asetaTaustavari(txtVanha, m_app.bas.gsTaustaKeltainen);
     psNimiuusi.clear();
-    try {
-        miJoukkueId = m_app.bas.HaeJoukkueId(psNimivanha, piJlistaId);
-    } catch (const db::DbError& e) {
-        miJoukkueId = 0;
-        joukkueet::naytaTietokantavirhe(m_app.viestit(), e, d);
-    }
+    m_app.rajalla(
+        d,
+        [this] {
+            const ui::OnThrow eiJoukkuetta([this] { miJoukkueId = 0; });
+            miJoukkueId = m_app.bas.HaeJoukkueId(psNimivanha, piJlistaId);
+        },
+        ui::FailureBox::Refused);
     txtUusi->setFocus();
 }
 
@@ -105,19 +106,23 @@ void frmVaihdaNimi::cmdOK_Click()
         close();
         return;
     }
-    try {
-        if (UusiNimiOnKaytossa()) {
-            m_app.viestit().tell(Icon::None, QStringLiteral("Joukkue on jo olemassa"),
-                                 QStringLiteral("Samassa liigassa ei voi olla kahta samannimistä joukkuetta."),
-                                 widget());
-            txtUusi->setFocus();
-            return;
-        }
-        joukkueet::VaihdaNimi(m_app.bas.yhteys(), miJoukkueId, piJlistaId, psNimiuusi);
-    } catch (const db::DbError& e) {
-        joukkueet::naytaTietokantavirhe(m_app.viestit(), e, widget());
+    bool vaihdettu = false;
+    m_app.rajalla(
+        widget(),
+        [this, &vaihdettu] {
+            if (UusiNimiOnKaytossa()) {
+                m_app.viestit().tell(Icon::None, QStringLiteral("Joukkue on jo olemassa"),
+                                     QStringLiteral("Samassa liigassa ei voi olla kahta samannimistä joukkuetta."),
+                                     widget());
+                txtUusi->setFocus();
+                return;
+            }
+            joukkueet::VaihdaNimi(m_app.bas.yhteys(), miJoukkueId, piJlistaId, psNimiuusi);
+            vaihdettu = true;
+        },
+        ui::FailureBox::Refused);
+    if (!vaihdettu)
         return;
-    }
     m_app.bas.gsUusiNimi = psNimiuusi;
     m_app.lomake<frmJoukkueTiedot>().pbLueTauluUudelleen = true;
     close();

@@ -1,6 +1,7 @@
 #include "Kuntopuntari.h"
 
 #include "ottelut/Ottelutulos.h"
+#include "platform/Tuote.h"
 #include "platform/db/Recordset.h"
 
 namespace sarja {
@@ -30,7 +31,8 @@ KuntoTulos laskeKuntopuntari(db::Connection& c, qint16 liiga, int taulu, int n, 
     c.execute(QStringLiteral("DELETE FROM Kuntopuntari_temp"));
     if (c.query(QStringLiteral("SELECT COUNT(*) FROM Kuntopuntari_temp")).rows.value(0).value(0).toLongLong() > 0) {
         tx.commit();
-        return KuntoTulos::TyhjennysEpaonnistui;
+        throw db::DbError(QStringLiteral("Väliaikaisen kuntopuntaritaulun tyhjennys epäonnistui!"), tuote::nimi(), 0,
+                          db::FailureKind::NotEmptied);
     }
     if (tyhjennetty)
         tyhjennetty();

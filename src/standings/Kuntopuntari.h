@@ -15,13 +15,13 @@ int kuntopuntarinPelit(const QString& teksti);
 enum class KuntoTulos {
     Valmis,
     Keskeytetty, // a team had no match in the table: the rows before it stay
-    TyhjennysEpaonnistui, // the scratch table still held rows after emptying
 };
 
 // Empties the scratch table and fills it with the tally of every team of league L for table kind
 // 1 (all), 2 (home) or 3 (away) over its last n matches, as one unit. Table 1 counts with the
 // points given; tables 2 and 3 with 2, 2, 1, 1, 0.
-// tyhjennetty runs once the scratch table is found empty, before any team is read.
+// tyhjennetty runs once the scratch table is found empty, before any team is read. A scratch table
+// that still holds rows after emptying throws db::DbError of kind NotEmptied.
 KuntoTulos laskeKuntopuntari(db::Connection& c, qint16 liiga, int taulu, int n, const Pisteet& pisteet,
                              const std::function<void()>& tyhjennetty = {});
 // The scratch rows, best first; full ties in the order they were written.

@@ -245,21 +245,24 @@ void frmKuntopuntari::LueKuntopuntari(int iTaulu)
                                      "Tehdään vieraskuntopuntarista HTML:ää, odota . . ."};
     const int k = qBound(1, iTaulu, 3) - 1;
     const int n = pelit();
-    const sarja::KuntoTulos tulos = sarja::laskeKuntopuntari(bas.yhteys(), piLiiganId, k + 1, n, bas.pisteet(), [&] {
-        if (mbRaporttitila) {
-            asetaTila(QString::fromUtf8(raportti[k]));
-        } else {
-            lblOtsikko->setText(QString::fromUtf8(otsikot[k]));
-            lblOtsikko->adjustSize();
-            lblOtsikko->move((m_ikkuna->width() - lblOtsikko->width()) / 2, lblOtsikko->y());
-            asetaTila(QString::fromUtf8(lataus[k]));
-        }
-    });
-    if (tulos == sarja::KuntoTulos::TyhjennysEpaonnistui) {
-        m_app.viestit().tell(platform::Icon::Information, QString(),
-                             QStringLiteral("Väliaikaisen kuntopuntaritaulun tyhjennys epäonnistui!"), m_ikkuna);
+    sarja::KuntoTulos tulos = sarja::KuntoTulos::Valmis;
+    // A scratch table that does not empty is told in a notice and leaves the window as it was; any
+    // other failure ends the handler.
+    const bool laskettu =
+        ui::guard(m_app.viestit(), m_ikkuna, ui::FailureBox::Notice, db::FailureKind::NotEmptied, [&] {
+            tulos = sarja::laskeKuntopuntari(bas.yhteys(), piLiiganId, k + 1, n, bas.pisteet(), [&] {
+                if (mbRaporttitila) {
+                    asetaTila(QString::fromUtf8(raportti[k]));
+                } else {
+                    lblOtsikko->setText(QString::fromUtf8(otsikot[k]));
+                    lblOtsikko->adjustSize();
+                    lblOtsikko->move((m_ikkuna->width() - lblOtsikko->width()) / 2, lblOtsikko->y());
+                    asetaTila(QString::fromUtf8(lataus[k]));
+                }
+            });
+        });
+    if (!laskettu)
         return;
-    }
     if (tulos == sarja::KuntoTulos::Keskeytetty) {
         asetaTila(QStringLiteral("Kaikilla joukkueilla ei pelattuja pelejä."));
         Sarjataulu->setRows(2);

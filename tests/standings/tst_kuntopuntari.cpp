@@ -235,8 +235,13 @@ void TestKuntopuntari::scratchTableThatDoesNotEmpty()
         QStringLiteral("CREATE TRIGGER palaa AFTER DELETE ON Kuntopuntari_temp BEGIN "
                        "INSERT INTO Kuntopuntari_temp (Joukkue, Pisteet) VALUES (old.Joukkue, old.Pisteet); END"));
     bool tyhjennetty = false;
-    QCOMPARE(sarja::laskeKuntopuntari(env.db(), g.l, 1, 5, Pisteet{}, [&] { tyhjennetty = true; }),
-             sarja::KuntoTulos::TyhjennysEpaonnistui);
+    try {
+        sarja::laskeKuntopuntari(env.db(), g.l, 1, 5, Pisteet{}, [&] { tyhjennetty = true; });
+        QFAIL("the scratch table that does not empty is a database failure");
+    } catch (const db::DbError& e) {
+        QCOMPARE(e.description(), QStringLiteral("Väliaikaisen kuntopuntaritaulun tyhjennys epäonnistui!"));
+        QCOMPARE(e.kind(), db::FailureKind::NotEmptied);
+    }
     QCOMPARE(tyhjennetty, false);
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Kuntopuntari_temp")), qint64(1));
 }

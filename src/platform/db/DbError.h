@@ -15,6 +15,7 @@ enum class FailureKind {
     CommitUncertain, // a commit failed and whether it took effect could not be read back
     KeyFileExposed, // the key file can be read or written by others than its owner
     Busy, // another connection held the database's lock past the busy wait
+    NotEmptied, // a table still held rows after all of them were deleted
 };
 
 // What the user reads when another program holds the database: that it does, and to try again

@@ -25,6 +25,9 @@ void showFailure(platform::MessageBoxes& boxes, FailureBox box, const db::DbErro
     case FailureBox::ImportLine:
         boxes.tell(Icon::None, {}, e.description(), parent);
         return;
+    case FailureBox::Notice:
+        boxes.tell(Icon::Information, {}, e.description(), parent);
+        return;
     }
 }
 

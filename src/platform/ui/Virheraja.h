@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <exception>
 #include <utility>
 
 namespace ui {
@@ -21,6 +22,7 @@ enum class FailureBox {
     SettingsSave, // "Asetusten tallennus epäonnistui." over the description, a warning
     Description, // the description alone, critical
     ImportLine, // the description alone, plain: one line of an import file could not be read
+    Notice, // the description alone, information: a step that was not done, the window as it was
 };
 
 void showFailure(platform::MessageBoxes& boxes, FailureBox box, const db::DbError& e, QWidget* parent = nullptr);
@@ -39,5 +41,40 @@ template <class F> bool guard(platform::MessageBoxes& boxes, QWidget* parent, Fa
         return false;
     }
 }
+
+// As guard(), for the failures of one kind only: any other goes on to the handler's own guard.
+template <class F>
+bool guard(platform::MessageBoxes& boxes, QWidget* parent, FailureBox box, db::FailureKind only, F&& body)
+{
+    const QPointer<QWidget> p(parent);
+    try {
+        std::forward<F>(body)();
+        return true;
+    } catch (const db::DbError& e) {
+        if (e.kind() != only)
+            throw;
+        showFailure(boxes, box, e, p.data());
+        return false;
+    }
+}
+
+// Puts state back when its scope is left by an exception, which then goes on to the guard: the
+// block that would otherwise catch only to restore and rethrow. A normal end of the scope leaves
+// the state alone.
+template <class F> class OnThrow {
+public:
+    explicit OnThrow(F restore) : m_restore(std::move(restore)) { }
+    OnThrow(const OnThrow&) = delete;
+    OnThrow& operator=(const OnThrow&) = delete;
+    ~OnThrow()
+    {
+        if (std::uncaught_exceptions() > m_pending)
+            m_restore();
+    }
+
+private:
+    F m_restore;
+    int m_pending = std::uncaught_exceptions();
+};
 
 } // namespace ui
