@@ -4,8 +4,8 @@
 #include "platform/ui/Sijoitus.h"
 #include "LisaysKanta.h"
 #include "Ottelusiirto.h"
+#include "Tulossyotto.h"
 #include "frmLataa.h"
-#include "frmNumeronSyotto.h"
 
 #include "matches/frmOttelut.h"
 #include "core/SiirryValikko.h"
@@ -23,7 +23,6 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QApplication>
@@ -37,85 +36,15 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTextDocument>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QTextEdit>
 #include <QToolBar>
 
 #include <algorithm>
 
+using match_entry::lisays::tnr;
 using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
-
-namespace {
-
-QFont tnr(double pt, bool lihava = false, bool alleviivattu = false)
-{
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPointSizeF(pt);
-    f.setBold(lihava);
-    f.setUnderline(alleviivattu);
-    return f;
-}
-
-// The goal boxes are never typed into: the focus goes on to "Syötä ottelun lopputulos".
-class FocusForward : public QObject {
-public:
-    FocusForward(QObject* parent, std::function<QWidget*()> kohde) : QObject(parent), m_kohde(std::move(kohde)) { }
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusIn)
-            if (QWidget* w = m_kohde())
-                w->setFocus();
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<QWidget*()> m_kohde;
-};
-
-// A check box whose caption wraps at its blanks within the box, so the shootout box shows its
-// caption on two lines; the caption text itself stays as it is. The box is sized for a narrower
-// font: when its longest word does not fit in the part of the box the frame shows, the caption is
-// drawn just small enough to fit rather than cut.
-class RivittyvaRasti : public QCheckBox {
-public:
-    RivittyvaRasti(const QString& teksti, QWidget* isa) : QCheckBox(teksti, isa)
-    {
-        // Told as a label tells it, so that what measures the caption measures it wrapped.
-        setProperty("wordWrap", true);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QStylePainter p(this);
-        QStyleOptionButton opt;
-        initStyleOption(&opt);
-        const QString teksti = opt.text;
-        opt.text.clear();
-        p.drawControl(QStyle::CE_CheckBox, opt);
-        opt.text = teksti;
-        QRect alue = style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, this);
-        if (QWidget* kehys = parentWidget())
-            alue.setRight(std::min(alue.right(), kehys->width() - 3 - x()));
-        QFont fontti = font();
-        int pisin = 0;
-        for (const QString& sana : teksti.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            pisin = std::max(pisin, QFontMetrics(fontti).horizontalAdvance(sana));
-        if (pisin > alue.width() && pisin > 0 && alue.width() > 0) {
-            fontti.setPointSizeF(fontti.pointSizeF() * alue.width() / pisin);
-            p.setFont(fontti);
-        }
-        p.drawItemText(alue, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
-                       isEnabled(), teksti, QPalette::WindowText);
-    }
-    // The wrapped caption lies outside the one-line click area of the style.
-    bool hitButton(const QPoint& kohta) const override { return rect().contains(kohta); }
-};
-
-} // namespace
 
 frmLisaaOttelu::frmLisaaOttelu(Sovellus& app)
     : Lomake(app.ikkunat(), QStringLiteral("frmLisaaOttelu")),
@@ -204,12 +133,7 @@ QWidget* frmLisaaOttelu::createWidget()
     QWidget* f = fraUusiOttelu;
 
     auto label = [&](const char* nimi, const QString& teksti, int x, int y, const QFont& fontti) {
-        auto* l = new QLabel(teksti, f);
-        l->setObjectName(QString::fromLatin1(nimi));
-        l->setFont(fontti);
-        l->adjustSize();
-        l->move(twips::toPx(x, dpi), twips::toPx(y, dpi));
-        return l;
+        return match_entry::lisays::selite(f, nimi, teksti, x, y, fontti, dpi);
     };
     auto combo = [&](const char* nimi, int x, int y) {
         auto* c = new QComboBox(f);
@@ -242,50 +166,7 @@ QWidget* frmLisaaOttelu::createWidget()
     imgKoti = kuva("imgKoti", 2000);
     imgVieras = kuva("imgVieras", 4680);
 
-    auto* ohjaus = new FocusForward(this, [this]() -> QWidget* { return cmdAnnaLopputulos.data(); });
-    for (int i = 0; i < 2; ++i) {
-        auto* t = new QLineEdit(f);
-        t->setObjectName(QStringLiteral("txtTulos_%1").arg(i));
-        t->setProperty("Tag", QStringLiteral("MAALIT"));
-        t->setAlignment(Qt::AlignCenter);
-        t->setMaxLength(2);
-        t->setReadOnly(true);
-        t->setFont(tnr(18, true));
-        t->setGeometry(twips::rect(i == 0 ? 3200 : 4000, 2520, 495, 495, dpi));
-        t->installEventFilter(ohjaus);
-        txtTulos[std::size_t(i)] = t;
-    }
-    lblLoppuTulosValiviiva = label("lblLoppuTulosValiviiva", QStringLiteral("-"), 3800, 2595, tnr(15.75));
-    lblErat = label("lblErat", QStringLiteral("Erätulokset:"), 2250, 3195, tnr(12, true));
-    lblEraTulokset = label("lblEraTulokset", QString(), 3650, 3195, tnr(12, true));
-
-    chkJatkoaikavoitto = new QCheckBox(QStringLiteral("Jatkoaikavoitto"), f);
-    chkJatkoaikavoitto->setObjectName(QStringLiteral("chkJatkoaikavoitto"));
-    chkJatkoaikavoitto->setToolTip(QStringLiteral("Jos joukkue voitti jatkoajalla, laita tähän rasti"));
-    chkJatkoaikavoitto->setGeometry(twips::rect(4275, 3195, 1455, 255, dpi));
-    chkRangaistuslaukauskilpailu = new RivittyvaRasti(QStringLiteral("Rangaistuslaukaus kilpailu"), f);
-    chkRangaistuslaukauskilpailu->setObjectName(QStringLiteral("chkRangaistuslaukauskilpailu"));
-    chkRangaistuslaukauskilpailu->setGeometry(twips::rect(5880, 2880, 1695, 855, dpi));
-    // The shootout box belongs to an overtime win: it comes and goes with the overtime tick,
-    // whether the user or the program changes that.
-    connect(chkJatkoaikavoitto.data(), &QCheckBox::toggled, this, [this](bool rasti) {
-        if (!chkRangaistuslaukauskilpailu)
-            return;
-        if (rasti) {
-            chkRangaistuslaukauskilpailu->setVisible(true);
-            chkRangaistuslaukauskilpailu->setEnabled(true);
-        } else {
-            chkRangaistuslaukauskilpailu->setVisible(false);
-            chkRangaistuslaukauskilpailu->setChecked(false);
-            chkRangaistuslaukauskilpailu->setEnabled(false);
-        }
-    });
-
-    cmdAnnaLopputulos = new QPushButton(QStringLiteral("Syötä ottelun lopputulos"), f);
-    cmdAnnaLopputulos->setObjectName(QStringLiteral("cmdAnnaLopputulos"));
-    cmdAnnaLopputulos->setToolTip(QStringLiteral("Pelin lopputuloksen syöttö (erätulosten syöttö ei ole pakollista)"));
-    cmdAnnaLopputulos->setGeometry(twips::rect(2760, 3720, 1935, 405, dpi));
-    connect(cmdAnnaLopputulos.data(), &QPushButton::clicked, this, [this] { cmdAnnaLopputulos_Click(); });
+    luoTulossyotto(f, dpi);
 
     lblAika = label("lblAika", QStringLiteral("Pvm.:"), 3000, 4320, tnr(9.75));
     dtAika = new QDateTimeEdit(f);
@@ -569,48 +450,6 @@ void frmLisaaOttelu::laskeAsettelu()
 
 // --- operations the pad uses ---
 
-void frmLisaaOttelu::asetaTulosruutu(int i, const QString& teksti)
-{
-    if (i >= 0 && i < 2 && txtTulos[std::size_t(i)])
-        txtTulos[std::size_t(i)]->setText(teksti);
-}
-
-QString frmLisaaOttelu::tulosruutu(int i) const
-{
-    return i >= 0 && i < 2 && txtTulos[std::size_t(i)] ? txtTulos[std::size_t(i)]->text() : QString();
-}
-
-void frmLisaaOttelu::asetaEraTulokset(const QString& teksti)
-{
-    if (lblEraTulokset) {
-        lblEraTulokset->setText(teksti);
-        lblEraTulokset->adjustSize();
-    }
-}
-
-QString frmLisaaOttelu::eraTulokset() const
-{
-    return lblEraTulokset ? lblEraTulokset->text() : QString();
-}
-
-void frmLisaaOttelu::naytaJatkoaikavoitto()
-{
-    if (chkJatkoaikavoitto)
-        chkJatkoaikavoitto->setVisible(true);
-}
-
-void frmLisaaOttelu::piilotaRastit()
-{
-    if (chkJatkoaikavoitto) {
-        chkJatkoaikavoitto->setChecked(false);
-        chkJatkoaikavoitto->setVisible(false);
-    }
-    if (chkRangaistuslaukauskilpailu) {
-        chkRangaistuslaukauskilpailu->setChecked(false);
-        chkRangaistuslaukauskilpailu->setVisible(false);
-    }
-}
-
 void frmLisaaOttelu::asetaLisaaKaytossa(bool kaytossa)
 {
     if (cmdLisaa)
@@ -664,31 +503,6 @@ void frmLisaaOttelu::kohdistaVierasJoukkue()
 bool frmLisaaOttelu::harjoitusottelu() const
 {
     return tbr.size() >= 3 && tbr[2] && tbr[2]->isChecked();
-}
-
-// --- the guided entry's start ---
-
-void frmLisaaOttelu::cmdAnnaLopputulos_Click()
-{
-    if (miKotiJoukkue == 0) {
-        kohdistaKotiJoukkue();
-        return;
-    }
-    if (miVierasJoukkue == 0) {
-        kohdistaVierasJoukkue();
-        return;
-    }
-    bas.giKotiTulos.fill(-1);
-    bas.giVierasTulos.fill(-1);
-    pbKotiJatkovoitto = pbVierasJatkovoitto = pbRankkarikisa = false;
-    asetaValitsimetKaytossa(false);
-    piilotaRastit();
-    piSijainti = 0;
-    asetaTulosruutu(0, QString());
-    asetaTulosruutu(1, QString());
-    asetaEraTulokset(QString());
-    avaaNumeronSyotto();
-    asetaLisaaKaytossa(false);
 }
 
 // --- the save ---
@@ -745,13 +559,7 @@ frmLisaaOttelu::Lisays frmLisaaOttelu::cmdLisaa_Click()
     t.miVierasLiiga = miVierasLiiga;
     t.miKotiJoukkue = miKotiJoukkue;
     t.miVierasJoukkue = miVierasJoukkue;
-    t.giKotiTulos = bas.giKotiTulos;
-    t.giVierasTulos = bas.giVierasTulos;
-    t.pbKotiJatkovoitto = pbKotiJatkovoitto;
-    t.pbVierasJatkovoitto = pbVierasJatkovoitto;
-    t.pbRankkarikisa = pbRankkarikisa;
-    t.jatkoaikaRasti = chkJatkoaikavoitto && chkJatkoaikavoitto->isChecked();
-    t.rankkariRasti = chkRangaistuslaukauskilpailu && chkRangaistuslaukauskilpailu->isChecked();
+    lueTulos(t);
     t.harjoitusottelu = harjoitus;
     t.aika = dtAika ? dtAika->dateTime() : bas.palvelut.clock->now();
     t.kommentti = txtKommentti ? txtKommentti->toPlainText() : QString();
@@ -887,17 +695,4 @@ void frmLisaaOttelu::LueSiirtotiedosto()
     dlg.lisaaRivit(rivit);
     dlg.showModal(this);
     close();
-}
-
-// --- the number pad ---
-
-void frmLisaaOttelu::avaaNumeronSyotto()
-{
-    m_app.lomake<frmNumeronSyotto>().Avaa();
-}
-
-void frmLisaaOttelu::suljeNumeronSyotto()
-{
-    if (auto* pad = m_app.onkoLomake<frmNumeronSyotto>(); pad && pad->isLoaded())
-        pad->close();
 }

@@ -2,6 +2,8 @@
 // frmLisaaOttelu, "Ottelun lisääminen": the window in which one played match is recorded. One
 // shared instance (app.lomake<frmLisaaOttelu>()); its members keep their values while the window
 // is closed, its controls are built anew at every load.
+// The score entry (the goal boxes, the period line, the overtime and shootout ticks, the start of
+// the guided entry and the pad's operations on them) is defined in Tulossyotto.cpp.
 //
 // The number pad (frmNumeronSyotto) and the import (frmLataa) work on this window:
 // - The pad may read and write: piSijainti, pbKotiJatkovoitto, pbVierasJatkovoitto, pbRankkarikisa,
@@ -32,6 +34,10 @@ class QTextEdit;
 class QGroupBox;
 class QToolBar;
 class frmLataa;
+
+namespace ottelut {
+struct OttelunTiedot;
+}
 
 class frmLisaaOttelu : public Lomake {
     Q_OBJECT
@@ -110,6 +116,10 @@ private:
     void valitseLiiga(bool koti);
     void valitseJoukkue(bool koti);
     void laskeAsettelu();
+
+    // The score entry (Tulossyotto.cpp).
+    void luoTulossyotto(QWidget* kehys, double dpi);
+    void lueTulos(ottelut::OttelunTiedot& t) const;
     void avaaNumeronSyotto();
     void suljeNumeronSyotto();
 
