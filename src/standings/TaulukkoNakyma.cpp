@@ -4,6 +4,8 @@
 #include "platform/Twips.h"
 #include "platform/ui/FlexGrid.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -35,7 +37,8 @@ void asetteleTaulukko(QMainWindow* ikkuna, const TaulukonOsat& o, int& tbsKorkeu
     if (H - S - T > 3000)
         tbsH = H - S - T - 200;
     tbsKorkeus = tbsH;
-    o.tbsPohja->resize(liigat::px(w, W), liigat::px(w, tbsH));
+    o.tbsPohja->resize(std::min(liigat::px(w, W), o.tbsPohja->parentWidget()->width() - o.tbsPohja->x()),
+                       liigat::px(w, tbsH));
     int fraH = liigat::tw(w, o.kehys->height());
     if (tbsH > 900)
         fraH = tbsH - 800;
@@ -135,6 +138,11 @@ TaulukonOsat luoTaulukonOsat(QWidget* keski, const QString& nimi, int taulunVase
     o.tbsPohja->setObjectName(QStringLiteral("tbs_pohja"));
     o.tbsPohja->setFrameShape(QFrame::StyledPanel);
     o.tbsPohja->setGeometry(twips::rect(0, 720, 10740, 7815, dpi));
+    // Whatever width the twips round to, the panel ends at its parent's right edge.
+    new ui::KokoVahti(keski, [keski, tbs = o.tbsPohja] {
+        if (tbs->x() + tbs->width() > keski->width())
+            tbs->resize(keski->width() - tbs->x(), tbs->height());
+    });
     o.tbs = new QTabBar(keski);
     o.tbs->setObjectName(QStringLiteral("tbs"));
     o.tbs->addTab(nimi);

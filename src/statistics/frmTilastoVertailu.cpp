@@ -144,7 +144,10 @@ QWidget* frmTilastoVertailu::createWidget()
                            1800, 0, 10095, 975, dpi);
     for (int i = 0; i < 6; ++i)
         optLisaTilastoValinta << valinta(fraLisaValinta, QStringLiteral("optLisaTilastoValinta_%1").arg(i),
-                                         teksti(kLisaTilastot[i]), kLisaVasen[i], 240, 1300, 495, dpi);
+                                         teksti(kLisaTilastot[i]), kLisaVasen[i], 240,
+                                         // An option ends where the next one starts, so no two lie on each other.
+                                         i + 1 < 6 ? std::min(1300, kLisaVasen[i + 1] - kLisaVasen[i]) : 1300, 495,
+                                         dpi);
     for (auto* o : optLisaTilastoValinta)
         rivitaMahtumaan(o);
     optYlaTaulu->setChecked(true);

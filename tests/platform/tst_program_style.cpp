@@ -77,7 +77,7 @@ void TestProgramStyle::titleStandsInTheBorder()
     const QRect nimi = k.osa(QStyle::SC_GroupBoxLabel);
     const QFontMetrics fm(f);
     QCOMPARE(nimi.top(), 0);
-    QCOMPARE(nimi.height(), fm.height());
+    QCOMPARE(nimi.height(), fm.size(Qt::TextShowMnemonic, otsikko).height());
     QVERIFY(nimi.top() < reuna.top() && reuna.top() < nimi.bottom());
     QCOMPARE(reuna.bottom(), k.rect().bottom());
     QVERIFY(nimi.left() > reuna.left());
