@@ -47,9 +47,11 @@ public:
     {
         if (!m_p || m_p->state() == QProcess::NotRunning)
             return;
-        // A QProcess that goes kills its process: this one goes only once the process has ended
-        // (the event loop reaps it then), or never, when the program ends first.
+        // A QProcess that goes kills its process: this one goes once the process has ended (the
+        // event loop reaps it then), or with the application object when the program ends first.
         QProcess* p = m_p.release();
+        if (QCoreApplication* app = QCoreApplication::instance())
+            p->setParent(app);
         QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
     }
 
