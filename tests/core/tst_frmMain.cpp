@@ -280,6 +280,7 @@ void TestFrmMain::helpAndUnknownViews()
     QFETCH(QString, teksti);
     fixture::AppEnvironment env;
     auto& f = avaaPaaikkuna(env);
+    env.fakes.messages.expectOk(teksti);
     env.app.SiirryNakymaan(nakyma, &f);
     QCOMPARE(env.fakes.messages.shown().size(), 1);
     QCOMPARE(env.fakes.messages.shown().first().text, teksti);
@@ -292,6 +293,7 @@ void TestFrmMain::f1ShowsHelp()
 {
     fixture::AppEnvironment env;
     auto& f = avaaPaaikkuna(env);
+    env.fakes.messages.expectOk(QStringLiteral("Help!"));
     fixture::find<QAction>(f, QStringLiteral("mnuOhjeOhje"))->trigger();
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Help!")});
 }
@@ -332,6 +334,7 @@ void TestFrmMain::firstStartWelcomesOnceWithFlagClearedFirst()
     fixture::AppEnvironment env;
     QCOMPARE(env.bas.gbEkaKaynnistys, true); // the default row's column default
     bool lippuLaatikonAikana = true;
+    fixture::expectGreeting(env.fakes.messages);
     env.fakes.messages.onNextBox([&] { lippuLaatikonAikana = env.bas.gbEkaKaynnistys; });
     auto& f = env.app.lomake<frmMain>();
     f.show();
@@ -429,6 +432,7 @@ void TestFrmMain::failedSettingsSaveIsToldAndCloseGoesOn()
     muu.show();
     env.db().execute(QStringLiteral("DELETE FROM Asetukset"));
     env.fakes.messages.answer(Answer::Ok);
+    env.fakes.messages.expectOk(QStringLiteral("Asetusten tallennus epäonnistui.\r\nAsetusriviä ei löytynyt."));
     fixture::find<QAction>(f, QStringLiteral("mnuTiedostoLopeta"))->trigger();
     fixture::settle();
     QCOMPARE(env.fakes.messages.shown().size(), 2);

@@ -136,6 +136,7 @@ void TestFrmTietoja::secondValueWithoutToolIsUnavailable()
     env.fakes.registry.values[kSijainti] = kansio.path();
     auto& f = env.app.lomake<frmTietoja>();
     f.show();
+    env.fakes.messages.expectOk(kEiSaatavilla);
     f.StartSysInfo();
     QVERIFY(env.fakes.processes.started().isEmpty());
     QCOMPARE(env.fakes.messages.texts(), QStringList{kEiSaatavilla});
@@ -147,6 +148,7 @@ void TestFrmTietoja::noValuesIsUnavailable()
     fixture::AppEnvironment env;
     auto& f = env.app.lomake<frmTietoja>();
     f.show();
+    env.fakes.messages.expectOk(kEiSaatavilla);
     QTest::mouseClick(fixture::find<QPushButton>(f, QStringLiteral("cmdSysInfo")), Qt::LeftButton);
     QVERIFY(env.fakes.processes.started().isEmpty());
     QCOMPARE(env.fakes.messages.texts(), QStringList{kEiSaatavilla});
@@ -160,6 +162,7 @@ void TestFrmTietoja::toolThatCannotStartIsUnavailable()
     env.fakes.processes.canStart = false;
     auto& f = env.app.lomake<frmTietoja>();
     f.show();
+    env.fakes.messages.expectOk(kEiSaatavilla);
     f.StartSysInfo();
     QCOMPARE(env.fakes.processes.started().size(), 1);
     QCOMPARE(env.fakes.messages.texts(), QStringList{kEiSaatavilla});
@@ -173,6 +176,7 @@ void TestFrmTietoja::programFolderRegistryFile()
     env.bas.palvelut.registry = &rekisteri;
     auto& f = env.app.lomake<frmTietoja>();
     f.show();
+    env.fakes.messages.expectOk(kEiSaatavilla);
     f.StartSysInfo();
     QCOMPARE(env.fakes.messages.texts(), QStringList{kEiSaatavilla});
 

@@ -103,6 +103,7 @@ void TestKaynnistys::firstStartWritesSettingsAndShowsMain()
 {
     StartFolder folder;
     fakes::FakeServices fk;
+    fk.messages.expectOk(QStringLiteral("Ohjelma ei löytänyt asetusarvoja. Oletusarvot ovat käytössä."));
     basVersalo bas;
     const Run r = start(bas, fk, folder);
     QVERIFY(r.result);
@@ -185,6 +186,7 @@ void TestKaynnistys::unwritableDataSourceFileGivesNoMessage()
     const QString dsn = folder.path() + QStringLiteral("/Versalo.dsn");
     QVERIFY(QFile::link(folder.path() + QStringLiteral("/puuttuva/Versalo.dsn"), dsn));
     fakes::FakeServices fk;
+    fk.messages.expectOk(QStringLiteral("Ohjelma ei löytänyt asetusarvoja. Oletusarvot ovat käytössä."));
     basVersalo bas;
     const Run r = start(bas, fk, folder);
     QVERIFY(r.result);
@@ -229,11 +231,20 @@ void TestKaynnistys::missingDatabaseFile()
 {
     StartFolder folder(false);
     fakes::FakeServices fk;
+    // The failure and its source are worded by the database driver: they are read afterwards.
+    fk.messages.answerAll({platform::Answer::Ok, platform::Answer::Ok});
+    fk.messages.expectOk(
+        QStringLiteral("Ohjelma ei löytänyt käyttämäänsä tietokantaa.\r\n(") + folder.path() +
+        QStringLiteral("/Data/Versalo.mdb)\r\n\r\n"
+                       "Asenna alkuperäinen ohjelma uudelleen tai hae uusin versio internetistä.\r\n\r\n"
+                       "Tarvanti poistuu areenalta..."));
     basVersalo bas;
     const Run r = start(bas, fk, folder);
     QVERIFY(!r.result);
     QVERIFY(!r.shown);
     QCOMPARE(fk.messages.shown().size(), 3);
+    for (const auto& b : fk.messages.shown())
+        QCOMPARE(b.buttons, platform::Buttons::Ok);
     QVERIFY(fk.messages.shown()[0].text.startsWith(QStringLiteral("Virhe: ")));
     QCOMPARE(fk.messages.shown()[0].icon, Icon::None);
     QVERIFY(fk.messages.shown()[1].text.startsWith(QStringLiteral("Mistä johtui: ")));
@@ -288,10 +299,15 @@ void TestKaynnistys::keyFailures()
         f.write(QByteArray(4096, 'x'));
     }
     fakes::FakeServices fk;
+    // The failure and its source are worded by the database driver: they are read afterwards.
+    fk.messages.answerAll({platform::Answer::Ok, platform::Answer::Ok});
+    fk.messages.expectOk(kWrongKey);
     basVersalo bas;
     const Run r = start(bas, fk, folder);
     QVERIFY(!r.result);
     QCOMPARE(fk.messages.shown().size(), 3);
+    for (const auto& b : fk.messages.shown())
+        QCOMPARE(b.buttons, platform::Buttons::Ok);
     QVERIFY(fk.messages.shown()[0].text.startsWith(QStringLiteral("Virhe: ")));
     QVERIFY(fk.messages.shown()[1].text.startsWith(QStringLiteral("Mistä johtui: ")));
     QCOMPARE(fk.messages.shown()[2].text, kWrongKey);
@@ -339,6 +355,7 @@ void TestKaynnistys::versionTable()
     for (const QString& s : sql.split(QStringLiteral("; ")))
         alter(folder, s);
     fakes::FakeServices fk;
+    fk.messages.expectOk(expectedText);
     basVersalo bas;
     const Run r = start(bas, fk, folder);
     QVERIFY(!r.result);
@@ -355,6 +372,8 @@ void TestKaynnistys::missingVersionTable()
     StartFolder folder;
     alter(folder, QStringLiteral("DROP TABLE Versiot"));
     fakes::FakeServices fk;
+    fk.messages.expectOk(
+        QStringLiteral("Tietokannan versiotaulu on vahingoittunut tai\r\nohjelma ja kanta eivät ole yhteensopivia."));
     basVersalo bas;
     const Run r = start(bas, fk, folder);
     QVERIFY(!r.result);
@@ -375,6 +394,9 @@ void TestKaynnistys::nullInIntegerSetting()
     alter(folder, QStringLiteral("CREATE TABLE Asetukset AS SELECT * FROM vanha"));
     alter(folder, QStringLiteral("UPDATE Asetukset SET Luetutottelutlkm = NULL"));
     fakes::FakeServices fk;
+    fk.messages.expectOk(QStringLiteral("Virhe: Invalid use of Null (Luetutottelutlkm)"));
+    // The source is named by the database driver: it is read afterwards.
+    fk.messages.answer(platform::Answer::Ok);
     basVersalo bas;
     const Run r = start(bas, fk, folder);
     QVERIFY(!r.result);
@@ -382,6 +404,7 @@ void TestKaynnistys::nullInIntegerSetting()
     QCOMPARE(fk.messages.shown().size(), 2);
     QVERIFY(fk.messages.shown()[0].text.startsWith(QStringLiteral("Virhe: ")));
     QVERIFY(fk.messages.shown()[1].text.startsWith(QStringLiteral("Mistä johtui: ")));
+    QCOMPARE(fk.messages.shown()[1].buttons, platform::Buttons::Ok);
 }
 
 void TestKaynnistys::storedSettingsLoad()

@@ -136,6 +136,11 @@ void TestKaynnistysLevy::exposedKeyFileIsRefused()
     QCOMPARE(::chmod(QFile::encodeName(folder.keyFile()).constData(), mode_t(mode)), 0);
     fakes::FakeServices fk;
     basVersalo bas;
+    fk.messages.expectOk(
+        QStringLiteral("Virhe: tietokannan avaintiedostoa voivat lukea tai muuttaa muutkin kuin sen omistaja: ") +
+        folder.keyFile());
+    fk.messages.expectOk(QStringLiteral("Mistä johtui: Tarvanti"));
+    fk.messages.answer(platform::Answer::Ok);
     QVERIFY(!start(bas, fk, folder));
     QCOMPARE(fk.messages.shown().size(), 3);
     QCOMPARE(fk.messages.shown()[0].text,
@@ -168,6 +173,7 @@ void TestKaynnistysLevy::privateKeyFileIsTaken()
     QCOMPARE(::chmod(QFile::encodeName(folder.keyFile()).constData(), mode_t(mode)), 0);
     fakes::FakeServices fk;
     basVersalo bas;
+    fk.messages.expectOk(QStringLiteral("Ohjelma ei löytänyt asetusarvoja. Oletusarvot ovat käytössä."));
     QVERIFY(start(bas, fk, folder));
     // The first start's own note about the settings row is the only box.
     QCOMPARE(fk.messages.shown().size(), 1);
@@ -184,8 +190,12 @@ void TestKaynnistysLevy::readOnlyDiskIsNotMissing()
     QVERIFY(readOnly.refusesWrites());
     fakes::FakeServices fk;
     basVersalo bas;
+    // The failure's own words come from the database driver, so the boxes are read afterwards.
+    fk.messages.answerAll({platform::Answer::Ok, platform::Answer::Ok, platform::Answer::Ok});
     QVERIFY(!start(bas, fk, folder));
     QCOMPARE(fk.messages.shown().size(), 3);
+    for (const auto& b : fk.messages.shown())
+        QCOMPARE(b.buttons, platform::Buttons::Ok);
     const QString description = fk.messages.shown()[0].text.mid(QStringLiteral("Virhe: ").size());
     QVERIFY(!description.isEmpty());
     QCOMPARE(fk.messages.shown()[2].icon, Icon::Warning);

@@ -157,6 +157,7 @@ void TestKayttopolut::newLeagueTeamsAndAMatch()
     auto& joukkueet = env.app.lomake<frmJoukkueTiedot>();
     QVERIFY(joukkueet.isLoaded());
     // A league without teams tells so and opens the window of a new team.
+    env.fakes.messages.expectOk(QStringLiteral("Liigassa ei ollut yhtään joukkuetta!"));
     valitse(joukkueet, "cboLiigaValinta", QStringLiteral("SM-liiga"));
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Liigassa ei ollut yhtään joukkuetta!")});
     QCOMPARE(env.app.lomakkeet<frmJoukkueTietojenMuutos>().size(), 1);
@@ -221,7 +222,12 @@ void TestKayttopolut::deletedTeamTakesItsMatchesAlong()
     nappi(joukkueet, 3);
     auto& f = viimeisinJoukkue(env);
     QCOMPARE(f.piJoukkue_Id, karpat);
-    env.fakes.messages.answerAll({Answer::Yes, Answer::Yes});
+    env.fakes.messages.answer(Answer::Yes,
+                              QStringLiteral("Olet poistamassa joukkuetta 'Kärpät'.\r\n\r\n"
+                                             "Joukkueen poistaminen liigasta poistaa myös kaikki \r\n"
+                                             "joukkueen pelaamat ottelut ja joukkueen tilastotiedot.\r\n\r\n"
+                                             "Haluatko varmasti poistaa?\r\n"));
+    env.fakes.messages.answer(Answer::Yes, QStringLiteral("Oletko aivan varma?"));
     nappi(f, 6);
     fixture::settle();
 

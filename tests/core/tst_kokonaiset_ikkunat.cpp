@@ -56,6 +56,8 @@ struct Kausi {
     explicit Kausi(bool liigoja = true)
     {
         QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
+        // The first start's greeting is no part of how a window looks.
+        env.bas.gbEkaKaynnistys = false;
         env.app.lomake<frmMain>().show();
         if (!liigoja)
             return;
@@ -96,8 +98,6 @@ struct Kausi {
                 viimeisin = r.peliId;
             }
     }
-    // The boxes a state shows on its way (a league missing) are not what is looked at here.
-    ~Kausi() { (void)env.fakes.messages.shown(); }
 
     frmMain& paa() { return env.app.lomake<frmMain>(); }
     qint16 joukkue(int i) const { return joukkueet[i]; }
@@ -363,6 +363,8 @@ void TestKokonaisetIkkunat::windowShowsWhole_data()
     });
     QTest::newRow("copy teams") << true << Tila([](Kausi& k) {
         auto& liiga = liigaIkkuna(k);
+        k.env.fakes.messages.expectOk(
+            QStringLiteral("Vain joukkueet kopioidaan, tilastoja ja pelattuja pelejä EI kopioida."));
         return modaalina(
             k.env.app.lomake<frmKopioiJoukkue>(), [&liiga] { klikkaa(liiga, "cmdKopioi"); },
             [](Lomake& f) { valitse(f, "cboLiigat", QStringLiteral("Mestis")); });
@@ -372,6 +374,7 @@ void TestKokonaisetIkkunat::windowShowsWhole_data()
         return katso(k.env.app.lomake<frmJoukkueTiedot>());
     });
     QTest::newRow("teams, no league") << false << Tila([](Kausi& k) {
+        k.env.fakes.messages.expectOk(QStringLiteral("Yhtään käytössä olevaa liigaa ei löytynyt!\r\nLuo uusi liiga."));
         k.env.app.SiirryNakymaan(6, &k.paa());
         return katso(k.env.app.lomake<frmJoukkueTiedot>());
     });
@@ -396,6 +399,7 @@ void TestKokonaisetIkkunat::windowShowsWhole_data()
     // Match entry.
     QTest::newRow("add match") << true << Tila([](Kausi& k) { return katso(lisaaOttelu(k)); });
     QTest::newRow("add match, no league") << false << Tila([](Kausi& k) {
+        k.env.fakes.messages.expectOk(QStringLiteral("Yhtään käytössä olevaa liigaa ei löytynyt!\r\nLuo uusi liiga."));
         k.env.app.SiirryNakymaan(2, &k.paa());
         return katso(k.env.app.lomake<frmLisaaOttelu>());
     });
@@ -414,12 +418,16 @@ void TestKokonaisetIkkunat::windowShowsWhole_data()
         return katso(f);
     });
     QTest::newRow("add match, won in overtime") << true << Tila([](Kausi& k) {
-        k.env.fakes.messages.answer(platform::Answer::Yes);
+        k.env.fakes.messages.answer(platform::Answer::Yes, QStringLiteral("Voittiko kotijoukkue jatkoajalla?"));
         numeronSyotto(k, QStringLiteral("3,2,1,0,0,1,1,1").split(QLatin1Char(',')));
         return katso(k.env.app.lomake<frmLisaaOttelu>());
     });
     QTest::newRow("add match, won by shoot-out") << true << Tila([](Kausi& k) {
-        k.env.fakes.messages.answerAll({platform::Answer::No, platform::Answer::Yes, platform::Answer::No});
+        k.env.fakes.messages.answer(platform::Answer::No, QStringLiteral("Voittiko vierasjoukkue jatkoajalla?"));
+        k.env.fakes.messages.answer(platform::Answer::Yes,
+                                    QStringLiteral("Voittiko vierasjoukkue rangaistuslaukauskilpailun?"));
+        k.env.fakes.messages.answer(platform::Answer::No,
+                                    QStringLiteral("Haluatko antaa rangaistuslaukauskilpailun tulokset?"));
         numeronSyotto(k, QStringLiteral("2,3,1,1,0,0,1,1").split(QLatin1Char(',')));
         return katso(k.env.app.lomake<frmLisaaOttelu>());
     });
@@ -467,6 +475,7 @@ void TestKokonaisetIkkunat::windowShowsWhole_data()
         return katso(f);
     });
     QTest::newRow("played matches, no league") << false << Tila([](Kausi& k) {
+        k.env.fakes.messages.expectOk(QStringLiteral("Yhtään käytössä olevaa liigaa ei löytynyt!\r\nLuo uusi liiga."));
         k.env.app.SiirryNakymaan(5, &k.paa());
         return katso(k.env.app.lomake<frmOttelut>());
     });
@@ -485,6 +494,7 @@ void TestKokonaisetIkkunat::windowShowsWhole_data()
         return katso(f);
     });
     QTest::newRow("standings, no league") << false << Tila([](Kausi& k) {
+        k.env.fakes.messages.expectOk(QStringLiteral("Yhtään liigaa ei löytynyt\r\nLuo uusi liiga."));
         auto& f = sarjataulukko(k);
         return katso(f);
     });

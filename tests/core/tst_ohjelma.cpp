@@ -1,6 +1,7 @@
 // Two runs of the program on one fresh installation, from the start-up road through the main
 // window to its orderly close, with every seam scripted.
 #include "support/Fixture.h"
+#include "support/UiFixture.h"
 
 #include "app/Kaynnistys.h"
 #include "app/Nakymat.h"
@@ -10,6 +11,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QTest>
+
+#include <functional>
 
 using platform::Answer;
 using platform::Icon;
@@ -33,13 +36,15 @@ struct Ajo {
     bool suljettu = false;
 };
 
-// One run: start, then the user closes the main window and answers OK.
-Ajo aja(const Asennus& asennus)
+// One run: start, then the user closes the main window and answers OK. `alussa` scripts the
+// boxes the start-up shows before the main window is there to close.
+Ajo aja(const Asennus& asennus, const std::function<void(fakes::FakeMessageBoxes&)>& alussa)
 {
     fakes::FakeServices fk;
     basVersalo bas;
     bas.palvelut = fk.services();
     Ajo ajo;
+    alussa(fk.messages);
     {
         Sovellus app(bas);
         rekisteroiNakymat(app);
@@ -65,7 +70,10 @@ private slots:
 void TestOhjelma::firstStartWelcomesAndSecondDoesNot()
 {
     Asennus asennus;
-    const Ajo eka = aja(asennus);
+    const Ajo eka = aja(asennus, [](fakes::FakeMessageBoxes& m) {
+        m.expectOk(QStringLiteral("Ohjelma ei löytänyt asetusarvoja. Oletusarvot ovat käytössä."));
+        fixture::expectGreeting(m);
+    });
     QVERIFY(eka.kaynnistyi);
     QVERIFY(eka.suljettu);
     QCOMPARE(eka.laatikot.size(), 3);
@@ -75,7 +83,7 @@ void TestOhjelma::firstStartWelcomesAndSecondDoesNot()
         QStringLiteral("Olet käynnistänyt Tarvanti ohjelman ensimmäistä kertaa, tervetuloa!")));
     QCOMPARE(eka.laatikot.at(2).text, QStringLiteral("Suljetaanko Tarvanti?"));
 
-    const Ajo toka = aja(asennus);
+    const Ajo toka = aja(asennus, [](fakes::FakeMessageBoxes&) {});
     QVERIFY(toka.kaynnistyi);
     QVERIFY(toka.suljettu);
     QCOMPARE(toka.laatikot.size(), 1);

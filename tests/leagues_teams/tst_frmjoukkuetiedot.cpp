@@ -123,6 +123,7 @@ void TestFrmJoukkueTiedot::noLeagueInUse()
 {
     fixture::AppEnvironment env;
     env.addLeague(QStringLiteral("Vanha"), false);
+    env.fakes.messages.expectOk(QStringLiteral("Yhtään käytössä olevaa liigaa ei löytynyt!\r\nLuo uusi liiga."));
     env.app.lomake<frmJoukkueTiedot>().show();
     QCOMPARE(env.fakes.messages.texts(),
              QStringList{QStringLiteral("Yhtään käytössä olevaa liigaa ei löytynyt!\r\nLuo uusi liiga.")});
@@ -222,6 +223,7 @@ void TestFrmJoukkueTiedot::leagueWithoutTeamsOpensNewTeam()
     env.addLeague(QStringLiteral("Mestis"));
     auto& f = env.app.lomake<frmJoukkueTiedot>();
     f.show();
+    env.fakes.messages.expectOk(QStringLiteral("Liigassa ei ollut yhtään joukkuetta!"));
     valitse(f, QStringLiteral("Mestis"));
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Liigassa ei ollut yhtään joukkuetta!")});
     QCOMPARE(env.fakes.messages.shown()[0].title, QStringLiteral("Huom!"));

@@ -223,6 +223,7 @@ void TestFrmJoukkueTietojenMuutos::newTeamChecksInOrder()
     kirjoita(f, 1, town);
     kirjoita(f, 2, year);
     QCOMPARE(otsikko(f), QStringLiteral("*[Uusi]"));
+    env.fakes.messages.expectOk(message);
     nappi(f, 3)->trigger();
 
     QCOMPARE(env.fakes.messages.shown().size(), 1);
@@ -359,15 +360,16 @@ void TestFrmJoukkueTietojenMuutos::moveWithUnsavedChanges_data()
     QTest::addColumn<QString>("town");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("refusals"); // the OK boxes after the question
     QTest::newRow("No moves and drops the edits") << Answer::No << "Lahti"
                                                   << "Tietojen muutos (Blues)"
-                                                  << "Hämeenlinna";
+                                                  << "Hämeenlinna" << QStringList{};
     QTest::newRow("Yes saves and moves") << Answer::Yes << "Lahti"
                                          << "Tietojen muutos (Blues)"
-                                         << "Lahti";
+                                         << "Lahti" << QStringList{};
     QTest::newRow("Yes with a failing check stays") << Answer::Yes << ""
                                                     << "*Tietojen muutos (HPK)"
-                                                    << "Hämeenlinna";
+                                                    << "Hämeenlinna" << QStringList{"Anna liigan kotikaupunki."};
 }
 
 void TestFrmJoukkueTietojenMuutos::moveWithUnsavedChanges()
@@ -376,6 +378,7 @@ void TestFrmJoukkueTietojenMuutos::moveWithUnsavedChanges()
     QFETCH(QString, town);
     QFETCH(QString, caption);
     QFETCH(QString, stored);
+    QFETCH(QStringList, refusals);
     fixture::AppEnvironment env;
     const qint16 l = env.addLeague(QStringLiteral("SM-liiga"));
     joukkue(env, l, QStringLiteral("Blues"), QStringLiteral("Espoo"));
@@ -384,6 +387,8 @@ void TestFrmJoukkueTietojenMuutos::moveWithUnsavedChanges()
     auto& f = *viimeisin(env.app);
     kirjoita(f, 1, town);
     env.fakes.messages.answer(answer);
+    for (const QString& r : refusals)
+        env.fakes.messages.expectOk(r);
     nappi(f, 4)->trigger();
 
     QCOMPARE(env.fakes.messages.shown()[0].text, kHuom);
@@ -400,10 +405,12 @@ void TestFrmJoukkueTietojenMuutos::closingWithUnsavedChanges_data()
     QTest::addColumn<QString>("town");
     QTest::addColumn<bool>("open");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("Yes saves and closes") << Answer::Yes << "Lahti" << false << "Lahti";
-    QTest::newRow("Yes with a failing check stays open") << Answer::Yes << "" << true << "Hämeenlinna";
-    QTest::newRow("No closes without storing") << Answer::No << "Lahti" << false << "Hämeenlinna";
-    QTest::newRow("Cancel stays open") << Answer::Cancel << "Lahti" << true << "Hämeenlinna";
+    QTest::addColumn<QStringList>("refusals"); // the OK boxes after the question
+    QTest::newRow("Yes saves and closes") << Answer::Yes << "Lahti" << false << "Lahti" << QStringList{};
+    QTest::newRow("Yes with a failing check stays open")
+        << Answer::Yes << "" << true << "Hämeenlinna" << QStringList{"Anna liigan kotikaupunki."};
+    QTest::newRow("No closes without storing") << Answer::No << "Lahti" << false << "Hämeenlinna" << QStringList{};
+    QTest::newRow("Cancel stays open") << Answer::Cancel << "Lahti" << true << "Hämeenlinna" << QStringList{};
 }
 
 void TestFrmJoukkueTietojenMuutos::closingWithUnsavedChanges()
@@ -412,6 +419,7 @@ void TestFrmJoukkueTietojenMuutos::closingWithUnsavedChanges()
     QFETCH(QString, town);
     QFETCH(bool, open);
     QFETCH(QString, stored);
+    QFETCH(QStringList, refusals);
     fixture::AppEnvironment env;
     const qint16 l = env.addLeague(QStringLiteral("SM-liiga"));
     const qint16 hpk = joukkue(env, l, QStringLiteral("HPK"), QStringLiteral("Hämeenlinna"));
@@ -419,6 +427,8 @@ void TestFrmJoukkueTietojenMuutos::closingWithUnsavedChanges()
     auto& f = *viimeisin(env.app);
     kirjoita(f, 1, town);
     env.fakes.messages.answer(answer);
+    for (const QString& r : refusals)
+        env.fakes.messages.expectOk(r);
     nappi(f, 1)->trigger();
     fixture::settle();
 
@@ -495,13 +505,19 @@ void TestFrmJoukkueTietojenMuutos::deleteShowsNeighbourOrCloses()
 void TestFrmJoukkueTietojenMuutos::cancelledDeleteKeepsEdits_data()
 {
     QTest::addColumn<QList<Answer>>("answers");
-    QTest::newRow("No at the first question") << QList<Answer>{Answer::No};
-    QTest::newRow("No at the second question") << QList<Answer>{Answer::Yes, Answer::No};
+    QTest::addColumn<QStringList>("questions");
+    const QString ensimmainen = QStringLiteral(
+        "Olet poistamassa joukkuetta 'HPK'.\r\n\r\nJoukkueen poistaminen liigasta poistaa myös kaikki \r\njoukkueen "
+        "pelaamat ottelut ja joukkueen tilastotiedot.\r\n\r\nHaluatko varmasti poistaa?\r\n");
+    QTest::newRow("No at the first question") << QList<Answer>{Answer::No} << QStringList{ensimmainen};
+    QTest::newRow("No at the second question")
+        << QList<Answer>{Answer::Yes, Answer::No} << QStringList{ensimmainen, QStringLiteral("Oletko aivan varma?")};
 }
 
 void TestFrmJoukkueTietojenMuutos::cancelledDeleteKeepsEdits()
 {
     QFETCH(QList<Answer>, answers);
+    QFETCH(QStringList, questions);
     fixture::AppEnvironment env;
     const qint16 l = env.addLeague(QStringLiteral("SM-liiga"));
     const qint16 hpk = joukkue(env, l, QStringLiteral("HPK"), QStringLiteral("Hämeenlinna"));
@@ -515,6 +531,7 @@ void TestFrmJoukkueTietojenMuutos::cancelledDeleteKeepsEdits()
     QCOMPARE(otsikko(f), QStringLiteral("*Tietojen muutos (HPK)"));
     QCOMPARE(nappi(f, 3)->isEnabled(), true);
     QCOMPARE(laatikko(f, 1)->text(), QStringLiteral("Lahti"));
+    QCOMPARE(env.fakes.messages.texts(), questions);
 
     // The close still asks about the edits.
     env.fakes.messages.clear();
@@ -534,6 +551,7 @@ void TestFrmJoukkueTietojenMuutos::failedWriteShowsTheDatabaseText()
     auto& f = *viimeisin(env.app);
     kirjoita(f, 1, QStringLiteral("Lahti"));
     env.db().execute(QStringLiteral("DELETE FROM Joukkueet WHERE Joukkue_Id = ?"), {hpk});
+    env.fakes.messages.expectOk(QStringLiteral("Virhe: Joukkuetta ei löytynyt tunnuksensa perusteella."));
     nappi(f, 3)->trigger();
 
     QCOMPARE(env.fakes.messages.shown().size(), 1);
@@ -557,6 +575,7 @@ void TestFrmJoukkueTietojenMuutos::leagueGoneAtSave()
     kirjoita(f, 1, QStringLiteral("Pori"));
     kirjoita(f, 2, QStringLiteral("2000"));
     env.db().execute(QStringLiteral("UPDATE Liigat SET LiiganNimi = 'Liiga' WHERE Joukkuelista_Id = ?"), {l});
+    env.fakes.messages.expectOk(QStringLiteral("Liiga joukkueineen on poistettu"));
     nappi(f, 3)->trigger();
     fixture::settle();
 
@@ -593,6 +612,7 @@ void TestFrmJoukkueTietojenMuutos::deletedTeamIsReported()
     const qint16 a = joukkue(env, l, QStringLiteral("Kärpät"));
     env.app.lomake<frmJoukkueTiedot>().show();
     env.db().execute(QStringLiteral("DELETE FROM Joukkueet WHERE Joukkue_Id = ?"), {a});
+    env.fakes.messages.expectOk(QStringLiteral("Kyseinen joukkue/liiga on poistettu."));
     AvaaJoukkueenMuutos(env.app, a, l);
     fixture::settle();
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Kyseinen joukkue/liiga on poistettu.")});
@@ -607,16 +627,19 @@ void TestFrmJoukkueTietojenMuutos::homePageOpensThroughTheShell_data()
     QTest::addColumn<bool>("shellWorks");
     QTest::addColumn<QStringList>("opened");
     QTest::addColumn<bool>("refused");
+    QTest::addColumn<QStringList>("boxes");
+    const QStringList virhe{QStringLiteral("Virheellinen internet osoite?")};
     QTest::newRow("www gets http") << QVariant(QStringLiteral("www.hpk.fi")) << true << QStringList{"http://www.hpk.fi"}
-                                   << false;
+                                   << false << QStringList{};
     QTest::newRow("https as stored") << QVariant(QStringLiteral("https://hpk.fi/a?b=1")) << true
-                                     << QStringList{"https://hpk.fi/a?b=1"} << false;
+                                     << QStringList{"https://hpk.fi/a?b=1"} << false << QStringList{};
     QTest::newRow("a program is never started")
-        << QVariant(QStringLiteral("/usr/bin/xterm")) << true << QStringList{} << true;
-    QTest::newRow("a local file") << QVariant(QStringLiteral("file:///etc/passwd")) << true << QStringList{} << true;
-    QTest::newRow("a Null shown as a dash") << QVariant() << true << QStringList{} << true;
+        << QVariant(QStringLiteral("/usr/bin/xterm")) << true << QStringList{} << true << virhe;
+    QTest::newRow("a local file") << QVariant(QStringLiteral("file:///etc/passwd")) << true << QStringList{} << true
+                                  << virhe;
+    QTest::newRow("a Null shown as a dash") << QVariant() << true << QStringList{} << true << virhe;
     QTest::newRow("the shell fails") << QVariant(QStringLiteral("www.hpk.fi")) << false
-                                     << QStringList{"http://www.hpk.fi"} << true;
+                                     << QStringList{"http://www.hpk.fi"} << true << virhe;
 }
 
 void TestFrmJoukkueTietojenMuutos::homePageOpensThroughTheShell()
@@ -625,6 +648,7 @@ void TestFrmJoukkueTietojenMuutos::homePageOpensThroughTheShell()
     QFETCH(bool, shellWorks);
     QFETCH(QStringList, opened);
     QFETCH(bool, refused);
+    QFETCH(QStringList, boxes);
     fixture::AppEnvironment env;
     const qint16 l = env.addLeague(QStringLiteral("SM-liiga"));
     const qint16 hpk = joukkue(env, l, QStringLiteral("HPK"));
@@ -634,6 +658,8 @@ void TestFrmJoukkueTietojenMuutos::homePageOpensThroughTheShell()
     auto& f = *viimeisin(env.app);
     auto* cmd = fixture::find<QPushButton>(f, QStringLiteral("cmdSiirry"));
     QCOMPARE(cmd->isEnabled(), true);
+    for (const QString& b : boxes)
+        env.fakes.messages.expectOk(b);
     QTest::mouseClick(cmd, Qt::LeftButton);
 
     QCOMPARE(env.fakes.shell.openedUrls(), opened);
@@ -754,6 +780,7 @@ void TestFrmJoukkueTietojenMuutos::chooseAndRestoreLogo()
     QCOMPARE(pitka.size(), 251);
     env.fakes.messages.clear();
     env.fakes.files.answer(pitka);
+    env.fakes.messages.expectOk(QStringLiteral("Polku on liian pitkä!"));
     valikko(f, "mnuTiedostoVaihdaLogo")->trigger();
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Polku on liian pitkä!")});
     QCOMPARE(env.fakes.messages.shown()[0].title, QStringLiteral("Virhe!"));
@@ -767,21 +794,23 @@ void TestFrmJoukkueTietojenMuutos::rename_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("refusal"); // "" = no box
     QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("boxes");
+    const QStringList sama{QStringLiteral("Samassa liigassa ei voi olla kahta samannimistä joukkuetta.")};
     QTest::newRow("a new name") << "  Tappara  "
                                 << ""
-                                << "Tappara";
+                                << "Tappara" << QStringList{};
     QTest::newRow("another team's name in capitals") << "ILVES"
                                                      << "Samassa liigassa ei voi olla kahta samannimistä joukkuetta."
-                                                     << "Kärpät";
+                                                     << "Kärpät" << sama;
     QTest::newRow("only the letter case of its own") << "KÄRPÄT"
                                                      << "Samassa liigassa ei voi olla kahta samannimistä joukkuetta."
-                                                     << "Kärpät";
+                                                     << "Kärpät" << sama;
     QTest::newRow("the same name") << "Kärpät"
                                    << ""
-                                   << "Kärpät";
+                                   << "Kärpät" << QStringList{};
     QTest::newRow("empty") << "   "
                            << ""
-                           << "Kärpät";
+                           << "Kärpät" << QStringList{};
 }
 
 void TestFrmJoukkueTietojenMuutos::rename()
@@ -789,6 +818,7 @@ void TestFrmJoukkueTietojenMuutos::rename()
     QFETCH(QString, typed);
     QFETCH(QString, refusal);
     QFETCH(QString, stored);
+    QFETCH(QStringList, boxes);
     fixture::AppEnvironment env;
     const qint16 l = env.addLeague(QStringLiteral("SM-liiga"));
     const qint16 karpat = joukkue(env, l, QStringLiteral("Kärpät"));
@@ -805,6 +835,8 @@ void TestFrmJoukkueTietojenMuutos::rename()
         if (d.isLoaded())
             QTest::mouseClick(fixture::find<QPushButton>(d, QStringLiteral("cmdPeruuta")), Qt::LeftButton);
     });
+    for (const QString& b : boxes)
+        env.fakes.messages.expectOk(b);
     valikko(f, "mnuTiedostoVaihdaNimi")->trigger();
     fixture::settle();
 
@@ -831,6 +863,7 @@ void TestFrmJoukkueTietojenMuutos::renameRefusedWithUnsavedChanges()
     AvaaJoukkueenMuutos(env.app, karpat, l);
     auto& f = *viimeisin(env.app);
     kirjoita(f, 1, QStringLiteral("Oulu"));
+    env.fakes.messages.expectOk(QStringLiteral("Tallenna muutokset ennen nimen vaihtamista."));
     valikko(f, "mnuTiedostoVaihdaNimi")->trigger();
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Tallenna muutokset ennen nimen vaihtamista.")});
     QCOMPARE(env.fakes.messages.shown()[0].title, QStringLiteral("Huom!"));

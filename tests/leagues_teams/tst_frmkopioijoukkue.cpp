@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+using platform::Answer;
 using platform::Icon;
 
 namespace {
@@ -131,6 +132,7 @@ void TestFrmKopioiJoukkue::copiesTheCheckedTeams()
     auto& k = avaa(env, kohde);
     valitse(k, 0);
     joukkueet(k)->item(1)->setCheckState(Qt::Unchecked);
+    env.fakes.messages.expectOk(QStringLiteral("Joukkueet kopioitu"));
     QTest::mouseClick(fixture::find<QPushButton>(k, QStringLiteral("cmdKopioi")), Qt::LeftButton);
 
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Joukkueet kopioitu")});
@@ -153,6 +155,9 @@ void TestFrmKopioiJoukkue::skipsNamesTheTargetHasAndSaysWhich()
     env.addTeam(kohde, QStringLiteral("ässät"));
     auto& k = avaa(env, kohde);
     valitse(k, 0);
+    env.fakes.messages.expectOk(QStringLiteral(
+        "Liigassa on jo samanniminen joukkue, joten näitä joukkueita ei kopioitu:\r\n\r\nÄssät\r\nKärpät"));
+    env.fakes.messages.expectOk(QStringLiteral("Joukkueet kopioitu"));
     QTest::mouseClick(fixture::find<QPushButton>(k, QStringLiteral("cmdKopioi")), Qt::LeftButton);
 
     QCOMPARE(env.fakes.messages.texts(),
@@ -174,6 +179,7 @@ void TestFrmKopioiJoukkue::everyItemUncheckedCopiesNothing()
     auto& k = avaa(env, kohde);
     valitse(k, 0);
     joukkueet(k)->item(0)->setCheckState(Qt::Unchecked);
+    env.fakes.messages.expectOk(QStringLiteral("Joukkueet kopioitu"));
     QTest::mouseClick(fixture::find<QPushButton>(k, QStringLiteral("cmdKopioi")), Qt::LeftButton);
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Joukkueet kopioitu")});
     QCOMPARE(joukkueidenNimet(env, kohde), QStringList{});
@@ -213,6 +219,7 @@ void TestFrmKopioiJoukkue::noOtherLeagueWithTeams()
     const qint16 kohde = env.addLeague(QStringLiteral("Kohde"));
     env.addLeague(QStringLiteral("Tyhjä"));
     env.addTeam(kohde, QStringLiteral("Oma"));
+    env.fakes.messages.expectOk(QStringLiteral("Ei ole toista liigaa, josta voisit kopioida."));
     auto& k = avaa(env, kohde);
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Ei ole toista liigaa, josta voisit kopioida.")});
     QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::None);
@@ -231,6 +238,8 @@ void TestFrmKopioiJoukkue::failedCopyKeepsTheDialog()
                          .arg(kohde));
     auto& k = avaa(env, kohde);
     valitse(k, 0);
+    // The driver words the refusal its own way, so the text is looked at afterwards.
+    env.fakes.messages.answer(Answer::Ok);
     QTest::mouseClick(fixture::find<QPushButton>(k, QStringLiteral("cmdKopioi")), Qt::LeftButton);
 
     QCOMPARE(env.fakes.messages.shown().size(), 1);

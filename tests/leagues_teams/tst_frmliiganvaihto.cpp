@@ -110,6 +110,7 @@ void TestFrmLiiganVaihto::leagueWithoutTeams()
     tilastot.piJoukkue_Id = 9;
     auto& d = avaa(env);
     valitse(d, 0);
+    env.fakes.messages.expectOk(QStringLiteral("Liigassa ei ollut yhtään joukkuetta. Valitse toinen liiga"));
     paina(d, "cmdOK");
     QCOMPARE(env.fakes.messages.texts(),
              QStringList{QStringLiteral("Liigassa ei ollut yhtään joukkuetta. Valitse toinen liiga")});
@@ -123,6 +124,7 @@ void TestFrmLiiganVaihto::noLeagueInUse()
 {
     fixture::AppEnvironment env;
     env.addLeague(QStringLiteral("Vanha"), false);
+    env.fakes.messages.expectOk(QStringLiteral("Yhtään liigaa ei löytynyt!\r\nLuo uusi liiga."));
     auto& d = avaa(env);
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Yhtään liigaa ei löytynyt!\r\nLuo uusi liiga.")});
     QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Information);

@@ -59,6 +59,15 @@ const QString kKysymys = QStringLiteral("Et ole tallettanut tekemiäsi muutoksia
 const QString kSulkukysymys =
     QStringLiteral("Et ole tallettanut tekemiäsi muutoksia!\r\nHaluatko tallettaa muutokset?");
 const QString kSamanniminen = QStringLiteral("Samanniminen liiga on jo olemassa. Muuta nimeä ja yritä uudelleen.");
+const QString kVarmistus = QStringLiteral("Liiga lähtee nyt, oletko aivan varma?");
+
+QString poistokysymys(const QString& liiga)
+{
+    return QStringLiteral("Olet poistamassa liigaa (") + liiga +
+        QStringLiteral(") järjestelmästä.\r\nTällöin kaikki liigan joukkueet tilastoinen ja otteluineen poistetaan "
+                       "pysyvästi.\r\n\r\nJos haluat tehdä uuden samannimisen liigan, niin vanhan liigan voi nimetä "
+                       "uudelleen, jolloin haluamasi nimi vapautuu.");
+}
 
 } // namespace
 
@@ -169,6 +178,7 @@ void TestFrmLiigaYllapito::duplicateNamesAreRefused()
 
     auto& uusi = avaaUusi(env);
     kirjoita(nimi(uusi), typed);
+    env.fakes.messages.expectOk(kSamanniminen);
     QCOMPARE(uusi.TallennaLiiga(), false);
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Liigat")), 2);
     QCOMPARE(nimi(uusi)->text(), typed);
@@ -176,6 +186,7 @@ void TestFrmLiigaYllapito::duplicateNamesAreRefused()
 
     auto& vanha = avaa(env, sm);
     kirjoita(nimi(vanha), typed);
+    env.fakes.messages.expectOk(kSamanniminen);
     QCOMPARE(vanha.TallennaLiiga(), false);
     QCOMPARE(tallennettuNimi(env, sm), QStringLiteral("SM-liiga"));
     QCOMPARE(otsikko(vanha), QStringLiteral("*Tietojen muutos (") + typed + QStringLiteral(")"));
@@ -201,6 +212,7 @@ void TestFrmLiigaYllapito::blanksOnlyNameIsRefused()
     fixture::AppEnvironment env;
     auto& f = avaaUusi(env);
     kirjoita(nimi(f), QStringLiteral("   "));
+    env.fakes.messages.expectOk(QStringLiteral("Liigan nimi puuttuu.\r\n\r\nAnna Liigalle nimi."));
     toiminto(f, QStringLiteral("tbr_3"))->trigger();
     QCOMPARE(env.fakes.messages.texts(),
              QStringList{QStringLiteral("Liigan nimi puuttuu.\r\n\r\nAnna Liigalle nimi.")});
@@ -228,6 +240,7 @@ void TestFrmLiigaYllapito::untouchedNameIsCheckedUnderNone()
     kaytossa(f)->click();
     kaytossa(f)->click();
     QCOMPARE(otsikko(f), QStringLiteral("*[Uusi]"));
+    env.fakes.messages.expectOk(message);
     toiminto(f, QStringLiteral("tbr_3"))->trigger();
     QCOMPARE(env.fakes.messages.texts(), QStringList{message});
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Liigat")), 1);
@@ -324,7 +337,7 @@ void TestFrmLiigaYllapito::moveWithUnsavedChangeAnsweredYes()
     const qint16 gamma = env.addLeague(QStringLiteral("Gamma"));
     auto& f = avaa(env, beta);
     kirjoita(nimi(f), QStringLiteral("Delta"));
-    env.fakes.messages.answer(Answer::Yes);
+    env.fakes.messages.answer(Answer::Yes, kKysymys);
     toiminto(f, QStringLiteral("tbr_5"))->trigger();
     QCOMPARE(tallennettuNimi(env, beta), QStringLiteral("Delta"));
     QCOMPARE(f.piLiiga_Id(), gamma);
@@ -341,6 +354,7 @@ void TestFrmLiigaYllapito::moveYesWithRefusedSaveStays()
     auto& f = avaa(env, beta);
     kirjoita(nimi(f), QStringLiteral("ALFA"));
     env.fakes.messages.answer(Answer::Yes);
+    env.fakes.messages.expectOk(kSamanniminen);
     toiminto(f, QStringLiteral("tbr_5"))->trigger();
     QCOMPARE(env.fakes.messages.texts(), (QStringList{kKysymys, kSamanniminen}));
     QCOMPARE(f.piLiiga_Id(), beta);
@@ -411,6 +425,8 @@ void TestFrmLiigaYllapito::untickingDefaultLeagueClearsItAtTheSave()
     const qint16 sm = env.addLeague(QStringLiteral("SM-liiga"));
     env.bas.gsOletusliiga = QStringLiteral("SM-liiga");
     auto& f = avaa(env, sm);
+    env.fakes.messages.expectOk(QStringLiteral(
+        "Olet valinnut oletusliigan pois käytöstä.\r\nValitse uusi oletusliiga Asetukset (F8) -valikosta."));
     kaytossa(f)->click();
     QCOMPARE(env.fakes.messages.shown().size(), 1);
     QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Information);
@@ -434,7 +450,7 @@ void TestFrmLiigaYllapito::untickingDroppedKeepsDefaultLeague()
     env.fakes.messages.expectOk(QStringLiteral(
         "Olet valinnut oletusliigan pois käytöstä.\r\nValitse uusi oletusliiga Asetukset (F8) -valikosta."));
     kaytossa(f)->click();
-    env.fakes.messages.answer(Answer::No);
+    env.fakes.messages.answer(Answer::No, kSulkukysymys);
     toiminto(f, QStringLiteral("tbr_1"))->trigger();
     QCOMPARE(f.isLoaded(), false);
     QCOMPARE(env.bas.gsOletusliiga, QStringLiteral("SM-liiga"));
@@ -493,7 +509,8 @@ void TestFrmLiigaYllapito::deleteOfLastByNameShowsPrevious()
     env.bas.gsOletusliiga = QStringLiteral("Alfa");
     auto& f = avaa(env, beta);
     kirjoita(nimi(f), QStringLiteral("Beta muutettu"));
-    env.fakes.messages.answerAll({Answer::Ok, Answer::Ok});
+    env.fakes.messages.answer(Answer::Ok, poistokysymys(QStringLiteral("Beta muutettu")));
+    env.fakes.messages.answer(Answer::Ok, kVarmistus);
     toiminto(f, QStringLiteral("mnuTiedostoPoista"))->trigger();
     QCOMPARE(f.piLiiga_Id(), alfa);
     QCOMPARE(otsikko(f), QStringLiteral("Tietojen muutos (Alfa)"));
@@ -508,7 +525,8 @@ void TestFrmLiigaYllapito::deleteOfOnlyLeagueClosesTheWindow()
     const qint16 ainoa = env.addLeague(QStringLiteral("Ainoa"));
     env.bas.gsOletusliiga = QStringLiteral("Ainoa");
     auto& f = avaa(env, ainoa);
-    env.fakes.messages.answerAll({Answer::Ok, Answer::Ok});
+    env.fakes.messages.answer(Answer::Ok, poistokysymys(QStringLiteral("Ainoa")));
+    env.fakes.messages.answer(Answer::Ok, kVarmistus);
     toiminto(f, QStringLiteral("tbr_6"))->trigger();
     QCOMPARE(f.isLoaded(), false);
     QCOMPARE(env.bas.gsOletusliiga, QString());
@@ -524,7 +542,8 @@ void TestFrmLiigaYllapito::deleteTakesTeamsAndStatistics()
     env.addTeam(sm, QStringLiteral("Ilves"));
     env.addTeam(mestis, QStringLiteral("Hermes"));
     auto& f = avaa(env, sm);
-    env.fakes.messages.answerAll({Answer::Ok, Answer::Ok});
+    env.fakes.messages.answer(Answer::Ok, poistokysymys(QStringLiteral("SM-liiga")));
+    env.fakes.messages.answer(Answer::Ok, kVarmistus);
     toiminto(f, QStringLiteral("tbr_6"))->trigger();
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Joukkueet")), 1);
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Tiedot")), 1);
@@ -535,13 +554,17 @@ void TestFrmLiigaYllapito::deleteTakesTeamsAndStatistics()
 void TestFrmLiigaYllapito::deleteCancelled_data()
 {
     QTest::addColumn<QList<int>>("answers");
-    QTest::newRow("first question") << QList<int>{int(Answer::Cancel)};
-    QTest::newRow("second question") << QList<int>{int(Answer::Ok), int(Answer::Cancel)};
+    QTest::addColumn<QStringList>("questions");
+    QTest::newRow("first question") << QList<int>{int(Answer::Cancel)}
+                                    << QStringList{poistokysymys(QStringLiteral("Uusi nimi"))};
+    QTest::newRow("second question") << QList<int>{int(Answer::Ok), int(Answer::Cancel)}
+                                     << QStringList{poistokysymys(QStringLiteral("Uusi nimi")), kVarmistus};
 }
 
 void TestFrmLiigaYllapito::deleteCancelled()
 {
     QFETCH(QList<int>, answers);
+    QFETCH(QStringList, questions);
     fixture::AppEnvironment env;
     const qint16 sm = env.addLeague(QStringLiteral("SM-liiga"));
     env.addTeam(sm, QStringLiteral("Kärpät"));
@@ -550,6 +573,7 @@ void TestFrmLiigaYllapito::deleteCancelled()
     for (int a : answers)
         env.fakes.messages.answer(Answer(a));
     toiminto(f, QStringLiteral("tbr_6"))->trigger();
+    QCOMPARE(env.fakes.messages.texts(), questions);
     QCOMPARE(f.tila(), QStringLiteral("Liigan poisto keskeytetty."));
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Joukkueet")), 1);
     QCOMPARE(tallennettuNimi(env, sm), QStringLiteral("SM-liiga"));
@@ -564,6 +588,8 @@ void TestFrmLiigaYllapito::failedSaveShowsDatabaseText()
         "CREATE TRIGGER lukitse BEFORE UPDATE ON Liigat BEGIN SELECT RAISE(ABORT, 'liigat lukittu'); END"));
     auto& f = avaa(env, sm);
     kirjoita(nimi(f), QStringLiteral("Liiga"));
+    // The database's own wording differs between the drivers: the box is read afterwards.
+    env.fakes.messages.answer(Answer::Ok);
     toiminto(f, QStringLiteral("tbr_3"))->trigger();
 
     QCOMPARE(env.fakes.messages.shown().size(), 1);
@@ -585,7 +611,8 @@ void TestFrmLiigaYllapito::failedDeleteDeletesNothing()
         "CREATE TRIGGER lukitse BEFORE DELETE ON Liigat BEGIN SELECT RAISE(ABORT, 'liigat lukittu'); END"));
     env.bas.gsOletusliiga = QStringLiteral("SM-liiga");
     auto& f = avaa(env, sm);
-    env.fakes.messages.answerAll({Answer::Ok, Answer::Ok});
+    // The third box is the database's refusal, worded by the driver: it is read afterwards.
+    env.fakes.messages.answerAll({Answer::Ok, Answer::Ok, Answer::Ok});
     toiminto(f, QStringLiteral("tbr_6"))->trigger();
 
     QCOMPARE(env.fakes.messages.shown().size(), 3);
@@ -605,6 +632,7 @@ void TestFrmLiigaYllapito::vanishedLeagueIsNotSaved()
     auto& f = avaa(env, sm);
     env.db().execute(QStringLiteral("DELETE FROM Liigat WHERE Joukkuelista_Id = ?"), {sm});
     kirjoita(nimi(f), QStringLiteral("Liiga"));
+    env.fakes.messages.expectOk(QStringLiteral("Ohjelmistovirhe, joukkuetta ei löytynyt tunnuksensa perusteella."));
     QCOMPARE(f.TallennaLiiga(), false);
     QCOMPARE(env.fakes.messages.shown().size(), 1);
     QCOMPARE(env.fakes.messages.shown()[0].icon, Icon::Critical);
@@ -621,12 +649,15 @@ void TestFrmLiigaYllapito::closeWithChanges_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("open");
     QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("notices"); // the OK boxes after the question
     QTest::newRow("cancel keeps the edits")
-        << int(Answer::Cancel) << QStringLiteral("Liiga") << true << QStringLiteral("SM-liiga");
-    QTest::newRow("no drops them") << int(Answer::No) << QStringLiteral("Liiga") << false << QStringLiteral("SM-liiga");
-    QTest::newRow("yes saves") << int(Answer::Yes) << QStringLiteral("Liiga") << false << QStringLiteral("Liiga");
-    QTest::newRow("yes with a refused save stays")
-        << int(Answer::Yes) << QStringLiteral("MESTIS") << true << QStringLiteral("SM-liiga");
+        << int(Answer::Cancel) << QStringLiteral("Liiga") << true << QStringLiteral("SM-liiga") << QStringList{};
+    QTest::newRow("no drops them") << int(Answer::No) << QStringLiteral("Liiga") << false << QStringLiteral("SM-liiga")
+                                   << QStringList{};
+    QTest::newRow("yes saves") << int(Answer::Yes) << QStringLiteral("Liiga") << false << QStringLiteral("Liiga")
+                               << QStringList{};
+    QTest::newRow("yes with a refused save stays") << int(Answer::Yes) << QStringLiteral("MESTIS") << true
+                                                   << QStringLiteral("SM-liiga") << QStringList{kSamanniminen};
 }
 
 void TestFrmLiigaYllapito::closeWithChanges()
@@ -635,12 +666,15 @@ void TestFrmLiigaYllapito::closeWithChanges()
     QFETCH(QString, typed);
     QFETCH(bool, open);
     QFETCH(QString, stored);
+    QFETCH(QStringList, notices);
     fixture::AppEnvironment env;
     const qint16 sm = env.addLeague(QStringLiteral("SM-liiga"));
     env.addLeague(QStringLiteral("Mestis"));
     auto& f = avaa(env, sm);
     kirjoita(nimi(f), typed);
     env.fakes.messages.answer(Answer(answer));
+    for (const QString& teksti : notices)
+        env.fakes.messages.expectOk(teksti);
     toiminto(f, QStringLiteral("mnuTiedostoSulje"))->trigger();
 
     QCOMPARE(env.fakes.messages.shown()[0].text, kSulkukysymys);
@@ -705,6 +739,9 @@ void TestFrmLiigaYllapito::copyThroughTheDialog()
     });
     // Should the dialog not end by itself, the test must not wait for ever.
     QTimer::singleShot(5000, this, [&env] { env.app.lomake<frmKopioiJoukkue>().close(); });
+    env.fakes.messages.expectOk(
+        QStringLiteral("Vain joukkueet kopioidaan, tilastoja ja pelattuja pelejä EI kopioida."));
+    env.fakes.messages.expectOk(QStringLiteral("Joukkueet kopioitu"));
     QTest::mouseClick(fixture::find<QPushButton>(f, QStringLiteral("cmdKopioi")), Qt::LeftButton);
 
     QCOMPARE(env.fakes.messages.texts(),

@@ -78,6 +78,7 @@ void TestAwkwardFiles::importFileRefused()
 
     auto& f = env.app.lomake<frmLisaaOttelu>();
     f.show();
+    env.fakes.messages.expectOk(expected + path);
     QTimer::singleShot(0, [&env] { QVERIFY(!env.app.lomake<frmLataa>().isLoaded()); });
     fixture::find<QAction>(f, QStringLiteral("mnuTiedostoLataa"))->trigger();
     fixture::settle();

@@ -132,6 +132,8 @@ void TestFrmLataa::linesAndTheirBoxes()
     fixture::AppEnvironment env;
     Liigat l(env);
     kirjoita(env, file);
+    for (const QString& t : boxes)
+        env.fakes.messages.expectOk(t);
     tuo(env, [](frmLataa& d) { valitseJaTallenna(d, QStringLiteral("SM-liiga")); });
     QCOMPARE(env.fakes.messages.texts(), boxes);
     QCOMPARE(env.fakes.messages.shown()[0].icon, firstIcon);
@@ -169,6 +171,7 @@ void TestFrmLataa::savesInChosenLeagueAndSkipsUnchecked()
     kirjoita(env,
              "ma 12.1.\nK\xc3\xa4rp\xc3\xa4t - \xc3\x84ss\xc3\xa4t 3-2 (1-0, 0-1, 2-1)\n"
              "\xc3\xa4ss\xc3\xa4t - K\xc3\x84RP\xc3\x84T 1-0 (1-0, 0-0, 0-0)\n");
+    env.fakes.messages.expectOk(QStringLiteral("Otteluita tallennettiin 1 kpl."));
     tuo(env, [](frmLataa& d) {
         fixture::find<QListWidget>(d, QStringLiteral("lstOttelut"))->item(0)->setCheckState(Qt::Unchecked);
         valitseJaTallenna(d, QStringLiteral("Mestis"));
@@ -233,6 +236,7 @@ void TestFrmLataa::practiceQuestionPerLine()
         env,
         "ma 12.1.\nK\xc3\xa4rp\xc3\xa4t - \xc3\x84ss\xc3\xa4t 3-2 (1-0, 0-1, 2-1)\nHPK - \xc3\x84ss\xc3\xa4t 2-1 (1-0, 0-1, 1-0)\n");
     env.fakes.messages.answerAll({Answer::No, Answer::Yes});
+    env.fakes.messages.expectOk(QStringLiteral("Otteluita tallennettiin 1 kpl."));
     auto& f = env.app.lomake<frmLisaaOttelu>();
     f.show();
     fixture::find<QAction>(f, QStringLiteral("tbr_3"))->trigger();
@@ -254,6 +258,7 @@ void TestFrmLataa::statusNamesImportedTeams()
     Liigat l(env);
     kirjoita(env, "ma 12.1.\nhpk - k\xc3\xa4rp\xc3\xa4t 3-2 (1-0, 0-1, 2-1)\n");
     QString tila;
+    env.fakes.messages.expectOk(QStringLiteral("Otteluita tallennettiin 1 kpl."));
     env.fakes.messages.onNextBox([&env, &tila] { tila = env.app.lomake<frmLisaaOttelu>().tila(); });
     tuo(env, [](frmLataa& d) { valitseJaTallenna(d, QStringLiteral("SM-liiga")); });
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Otteluita tallennettiin 1 kpl.")});
@@ -264,6 +269,8 @@ void TestFrmLataa::missingFileClosesWindow()
 {
     fixture::AppEnvironment env;
     Liigat l(env);
+    env.fakes.messages.expectOk(QStringLiteral("Ladattavan tiedoston nimen on oltava ") + env.folder.path() +
+                                QStringLiteral("/ottelusiirto.txt"));
     tuo(env, [](frmLataa&) { QFAIL("the dialog must not show"); });
     QCOMPARE(env.fakes.messages.texts(),
              QStringList{QStringLiteral("Ladattavan tiedoston nimen on oltava ") + env.folder.path() +
@@ -283,6 +290,10 @@ void TestFrmLataa::failedSaveStopsAndKeepsEarlierLines()
     // The second line's away team has lost its statistics row: that line's save fails whole.
     env.db().execute(QStringLiteral("DELETE FROM Tiedot WHERE Joukkuelista_Id = ? AND Joukkue_Id = ?"),
                      {l.sm, l.karpat});
+    // The failure box's own wording is the save's; its buttons are looked at below.
+    env.fakes.messages.answer(Answer::Ok);
+    env.fakes.messages.expectOk(QStringLiteral("Otteluiden tallennus keskeytyi."));
+    env.fakes.messages.expectOk(QStringLiteral("Otteluita tallennettiin 1 kpl."));
     tuo(env, [](frmLataa& d) { valitseJaTallenna(d, QStringLiteral("SM-liiga")); });
     const QStringList laatikot = env.fakes.messages.texts();
     QCOMPARE(laatikot.size(), 3);
@@ -309,14 +320,16 @@ void TestFrmLataa::noLeagueInUse()
     kirjoita(env, "ma 12.1.\nHPK - HPK 1-0 (1-0, 0-0, 0-0)\n");
     int liigoja = -1, riveja = -1;
     bool tallennaKaytossa = true;
+    // Once as the add-match window loads, once as the import fills its own list.
+    const QString viesti = QStringLiteral("Yhtään käytössä olevaa liigaa ei löytynyt!\r\nLuo uusi liiga.");
+    env.fakes.messages.expectOk(viesti);
+    env.fakes.messages.expectOk(viesti);
     tuo(env, [&](frmLataa& d) {
         liigoja = fixture::find<QComboBox>(d, QStringLiteral("cboLiigat"))->count();
         riveja = fixture::find<QListWidget>(d, QStringLiteral("lstOttelut"))->count();
         tallennaKaytossa = fixture::find<QPushButton>(d, QStringLiteral("cmdTallenna"))->isEnabled();
         d.close();
     });
-    // Once as the add-match window loads, once as the import fills its own list.
-    const QString viesti = QStringLiteral("Yhtään käytössä olevaa liigaa ei löytynyt!\r\nLuo uusi liiga.");
     QCOMPARE(env.fakes.messages.texts(), (QStringList{viesti, viesti}));
     QCOMPARE(env.fakes.messages.shown()[1].icon, Icon::Information);
     QCOMPARE(liigoja, 0);
@@ -331,6 +344,10 @@ void TestFrmLataa::failedLookupStopsTheImport()
     fixture::AppEnvironment env;
     Liigat l(env);
     kirjoita(env, "ma 12.1.\nHPK - \xc3\x84ss\xc3\xa4t 1-0 (1-0, 0-0, 0-0)\n");
+    // The first box tells the database's own words, which differ between the drivers.
+    env.fakes.messages.answer(Answer::Ok);
+    env.fakes.messages.expectOk(QStringLiteral("Otteluiden tallennus keskeytyi."));
+    env.fakes.messages.expectOk(QStringLiteral("Otteluita tallennettiin 0 kpl."));
     tuo(env, [&env](frmLataa& d) {
         // The teams table is out of reach once the list is up: the team lookup fails.
         env.db().execute(QStringLiteral("ALTER TABLE Joukkueet RENAME TO JoukkueetPoissa"));
@@ -353,6 +370,7 @@ void TestFrmLataa::eventsRunBetweenLinesAndASecondClickIsIgnored()
              "ma 12.1.\nK\xc3\xa4rp\xc3\xa4t - \xc3\x84ss\xc3\xa4t 3-2 (1-0, 0-1, 2-1)\n"
              "HPK - k\xc3\xa4rp\xc3\xa4t 1-0 (1-0, 0-0, 0-0)\nK\xc3\x84RP\xc3\x84T - HPK 2-2 (1-1, 0-0, 1-1)\n");
     QStringList rivit;
+    env.fakes.messages.expectOk(QStringLiteral("Otteluita tallennettiin 3 kpl."));
     tuo(env, [&env, &rivit](frmLataa& d) {
         auto* lst = fixture::find<QListWidget>(d, QStringLiteral("lstOttelut"));
         auto* tallenna = fixture::find<QPushButton>(d, QStringLiteral("cmdTallenna"));
@@ -409,6 +427,7 @@ void TestFrmLataa::listAndStatusShowTheLineAtEachBox()
         env,
         "ma 12.1.\nK\xc3\xa4rp\xc3\xa4t - \xc3\x84ss\xc3\xa4t 3-2 (1-0, 0-1, 2-1)\n"
         "HPK - K\xc3\xa4rp\xc3\xa4t 1-0 (1-0, 0-0, 0-0)\nti 13.1.\nHPK - \xc3\x84ss\xc3\xa4t 2-2 (1-1, 0-0, 1-1)\n");
+    env.fakes.messages.expectOk(QStringLiteral("Otteluita tallennettiin 3 kpl."));
     env.fakes.messages.onNextBox(katso);
     tuo(env, [](frmLataa& d) { valitseJaTallenna(d, QStringLiteral("SM-liiga")); });
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Otteluita tallennettiin 3 kpl.")});
@@ -423,6 +442,9 @@ void TestFrmLataa::listAndStatusShowTheLineAtEachBox()
     kirjoita(env,
              "ma 12.1.\nHPK - K\xc3\xa4rp\xc3\xa4t 1-0 (1-0, 0-0, 0-0)\nHPK - Lukko 2-1 (1-0, 0-1, 1-0)\n"
              "HPK - \xc3\x84ss\xc3\xa4t 2-2 (1-1, 0-0, 1-1)\n");
+    env.fakes.messages.expectOk(QStringLiteral("Liigasta ei löytynyt vierasjoukkuetta : Lukko"));
+    env.fakes.messages.expectOk(QStringLiteral("Otteluiden tallennus keskeytyi."));
+    env.fakes.messages.expectOk(QStringLiteral("Otteluita tallennettiin 1 kpl."));
     for (int i = 0; i < 3; ++i)
         env.fakes.messages.onNextBox(katso);
     tuo(env, [](frmLataa& d) { valitseJaTallenna(d, QStringLiteral("SM-liiga")); });
@@ -445,6 +467,7 @@ void TestFrmLataa::listAndStatusShowTheLineAtEachBox()
     f.show();
     fixture::find<QAction>(f, QStringLiteral("tbr_3"))->trigger();
     env.fakes.messages.answerAll({Answer::Yes, Answer::No});
+    env.fakes.messages.expectOk(QStringLiteral("Otteluita tallennettiin 1 kpl."));
     for (int i = 0; i < 3; ++i)
         env.fakes.messages.onNextBox(katso);
     tuo(env, [](frmLataa& d) { valitseJaTallenna(d, QStringLiteral("SM-liiga")); });

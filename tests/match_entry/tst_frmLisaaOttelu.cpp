@@ -239,6 +239,7 @@ void TestFrmLisaaOttelu::saveWritesRowAndCounters()
     ja->setChecked(chkJa);
     fixture::find<QCheckBox>(f, QStringLiteral("chkRangaistuslaukauskilpailu"))->setChecked(chkRl);
 
+    env.fakes.messages.expectOk(QStringLiteral("Ottelu tallennettu!"));
     QTest::mouseClick(fixture::find<QPushButton>(f, QStringLiteral("cmdLisaa")), Qt::LeftButton);
 
     const db::ResultSet rs = env.db().query(QStringLiteral(
@@ -356,7 +357,8 @@ void TestFrmLisaaOttelu::practiceMatchWritesRowOnly()
     valitseJoukkueet(f, QStringLiteral("HPK"), QStringLiteral("Kärpät"));
     syota(env, f, {{5, -1, -1, -1, -1}}, {{1, -1, -1, -1, -1}});
     fixture::find<QAction>(f, QStringLiteral("tbr_3"))->trigger();
-    env.fakes.messages.answer(Answer::Yes);
+    env.fakes.messages.answer(Answer::Yes,
+                              QStringLiteral("Olet tallentamassa harjoitusottelua.\r\n\r\nHaluatko jatkaa?"));
     env.fakes.messages.expectOk(QStringLiteral("Ottelu tallennettu!"));
 
     QCOMPARE(f.cmdLisaa_Click(), frmLisaaOttelu::Lisays::Tallennettu);
@@ -378,6 +380,8 @@ void TestFrmLisaaOttelu::failedSaveStoresNothingAndKeepsEntry()
     syota(env, f, {{2, -1, -1, -1, -1}}, {{1, -1, -1, -1, -1}});
     // The away team's statistics row has gone missing.
     env.db().execute(QStringLiteral("DELETE FROM Tiedot WHERE Joukkue_Id = ?"), {l.karpat});
+    // The box's wording after its first line is the save's own; it is looked at below.
+    env.fakes.messages.answer(Answer::Ok);
 
     QTest::mouseClick(fixture::find<QPushButton>(f, QStringLiteral("cmdLisaa")), Qt::LeftButton);
 
@@ -495,6 +499,8 @@ void TestFrmLisaaOttelu::databaseFailureInAPickerIsShown()
     env.addLeague(QStringLiteral("Mestis"));
     auto& f = avaa(env);
     env.bas.goYhteys->close();
+    env.fakes.messages.expectOk(QStringLiteral("Virhe: Yhteys ei ole auki."));
+    env.fakes.messages.expectOk(QStringLiteral("Mistä johtui: ") + closedSource());
     // The pick is the user's click on a row of the list: the failure stays in the handler.
     valitse(fixture::find<QComboBox>(f, picker), choice);
     QCOMPARE(
@@ -510,6 +516,8 @@ void TestFrmLisaaOttelu::databaseFailureOnOpeningIsShown()
     fixture::AppEnvironment env;
     Liiga l(env);
     env.bas.goYhteys->close();
+    env.fakes.messages.expectOk(QStringLiteral("Virhe: Yhteys ei ole auki."));
+    env.fakes.messages.expectOk(QStringLiteral("Mistä johtui: ") + closedSource());
     env.app.SiirryNakymaan(2, nullptr);
     QCOMPARE(
         env.fakes.messages.texts(),

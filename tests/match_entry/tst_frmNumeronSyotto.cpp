@@ -234,6 +234,7 @@ void TestFrmNumeronSyotto::walks_data()
     QTest::addColumn<QList<int>>("vastaukset"); // 1 Yes, 0 No
     QTest::addColumn<QStringList>("syotteet");
     QTest::addColumn<QStringList>("laatikot");
+    QTest::addColumn<QStringList>("ilmoitukset"); // the boxes with only OK among them, in turn
     QTest::addColumn<QString>("teksti");
     QTest::addColumn<QString>("koti");
     QTest::addColumn<QString>("vieras");
@@ -244,12 +245,12 @@ void TestFrmNumeronSyotto::walks_data()
     const QString mismatch = QStringLiteral("Ottelun lopputulos ja erien tulokset eivät täsmää.\r\n"
                                             "Syötä ottelun lopputulos uudelleen.");
     QTest::newRow("periods add up") << "3,2,1,0,0,1,2,1" << QList<int>() << QStringList() << QStringList()
-                                    << "3 - 2  (1 - 0, 0 - 1, 2 - 1)"
+                                    << QStringList() << "3 - 2  (1 - 0, 0 - 1, 2 - 1)"
                                     << "3 1 0 2 -1"
                                     << "2 0 1 1 -1"
                                     << "000" << true << "cmdLisaa";
     QTest::newRow("home overtime") << "3,2,1,0,0,1,1,1" << QList<int>{1} << QStringList()
-                                   << QStringList{QStringLiteral("Voittiko kotijoukkue jatkoajalla?")}
+                                   << QStringList{QStringLiteral("Voittiko kotijoukkue jatkoajalla?")} << QStringList()
                                    << "3 - 2  (1 - 0, 0 - 1, 1 - 1) ja."
                                    << "3 1 0 1 1"
                                    << "2 0 1 1 0"
@@ -259,7 +260,7 @@ void TestFrmNumeronSyotto::walks_data()
         << QStringList{QStringLiteral("Voittiko vierasjoukkue jatkoajalla?"),
                        QStringLiteral("Voittiko vierasjoukkue rangaistuslaukauskilpailun?"),
                        QStringLiteral("Haluatko antaa rangaistuslaukauskilpailun tulokset?")}
-        << "2 - 3  (1 - 1, 0 - 0, 1 - 1) rl. 4-0"
+        << QStringList() << "2 - 3  (1 - 1, 0 - 0, 1 - 1) rl. 4-0"
         << "2 1 0 1 4"
         << "3 1 0 1 0"
         << "001" << true << "cmdLisaa";
@@ -268,7 +269,7 @@ void TestFrmNumeronSyotto::walks_data()
         << QStringList{QStringLiteral("Voittiko vierasjoukkue jatkoajalla?"),
                        QStringLiteral("Voittiko vierasjoukkue rangaistuslaukauskilpailun?"),
                        QStringLiteral("Haluatko antaa rangaistuslaukauskilpailun tulokset?")}
-        << "2 - 3  (1 - 1, 0 - 0, 1 - 1) rl. "
+        << QStringList() << "2 - 3  (1 - 1, 0 - 0, 1 - 1) rl. "
         << "2 1 0 1 -1"
         << "3 1 0 1 -1"
         << "001" << true << "cmdLisaa";
@@ -276,12 +277,13 @@ void TestFrmNumeronSyotto::walks_data()
                                 << QStringList{QStringLiteral("Voittiko kotijoukkue jatkoajalla?"),
                                                QStringLiteral("Voittiko kotijoukkue rangaistuslaukauskilpailun?"),
                                                mismatch}
-                                << "3 - 2  (1 - 0, 0 - 1, 1 - 1)"
+                                << QStringList{mismatch} << "3 - 2  (1 - 0, 0 - 1, 1 - 1)"
                                 << "3 1 0 1 -1"
                                 << "2 0 1 1 -1"
                                 << "000" << false << "cmdAnnaLopputulos";
     QTest::newRow("not tied after the periods")
-        << "4,2,1,0,1,1,1,1" << QList<int>() << QStringList() << QStringList{mismatch} << "4 - 2  (1 - 0, 1 - 1, 1 - 1)"
+        << "4,2,1,0,1,1,1,1" << QList<int>() << QStringList() << QStringList{mismatch} << QStringList{mismatch}
+        << "4 - 2  (1 - 0, 1 - 1, 1 - 1)"
         << "4 1 1 1 -1"
         << "2 0 1 1 -1"
         << "000" << false << "cmdAnnaLopputulos";
@@ -293,6 +295,7 @@ void TestFrmNumeronSyotto::walks()
     QFETCH(QList<int>, vastaukset);
     QFETCH(QStringList, syotteet);
     QFETCH(QStringList, laatikot);
+    QFETCH(QStringList, ilmoitukset);
     QFETCH(QString, teksti);
     QFETCH(QString, koti);
     QFETCH(QString, vieras);
@@ -302,6 +305,8 @@ void TestFrmNumeronSyotto::walks()
     Ajo a;
     for (int v : vastaukset)
         a.env.fakes.messages.answer(v ? Answer::Yes : Answer::No);
+    for (const QString& t : ilmoitukset)
+        a.env.fakes.messages.expectOk(t);
     for (const QString& s : syotteet)
         a.env.fakes.inputs.answer(s);
     a.aloita();
@@ -381,6 +386,7 @@ void TestFrmNumeronSyotto::largeCountCancelAndEmptyOk()
     a.isoMaaliSeuraavaksi(QStringLiteral("25"), QStringLiteral("cmdOK"));
     a.paina(QStringLiteral("200,3"));
     QCOMPARE(a.lisaaKaytossa(), true);
+    a.env.fakes.messages.expectOk(QStringLiteral("Anna maalimäärä tai sulje ikkuna painamalla 'Peruuta'"));
     // OK on an emptied box asks for a count and keeps the dialog open; Peruuta then gives none.
     QTimer::singleShot(0, [&a] {
         auto& d = a.env.app.lomake<frmIsoMaali>();

@@ -270,6 +270,7 @@ void TestNumerosyotto::checkAndQuestions_data()
     QTest::addColumn<QString>("vastaukset");
     QTest::addColumn<QStringList>("syotteet");
     QTest::addColumn<QStringList>("laatikot");
+    QTest::addColumn<QStringList>("ilmoitukset"); // the boxes with only OK among them, in turn
     QTest::addColumn<QString>("teksti");
     QTest::addColumn<QString>("liput"); // home overtime, away overtime, shootout
     QTest::addColumn<QString>("ratkaisu"); // entries [4], home and away
@@ -286,63 +287,67 @@ void TestNumerosyotto::checkAndQuestions_data()
     const QString tulokset = QStringLiteral("Haluatko antaa rangaistuslaukauskilpailun tulokset?");
 
     QTest::newRow("periods add up") << "3,2,1,0,0,1,2,1"
-                                    << "" << QStringList() << QStringList() << "3 - 2  (1 - 0, 0 - 1, 2 - 1)"
+                                    << "" << QStringList() << QStringList() << QStringList()
+                                    << "3 - 2  (1 - 0, 0 - 1, 2 - 1)"
                                     << "000"
                                     << "-1 -1" << true << false << Kohdistus::cmdLisaa;
     QTest::newRow("draw adds up") << "2,2,1,1,0,0,1,1"
-                                  << "" << QStringList() << QStringList() << "2 - 2  (1 - 1, 0 - 0, 1 - 1)"
+                                  << "" << QStringList() << QStringList() << QStringList()
+                                  << "2 - 2  (1 - 1, 0 - 0, 1 - 1)"
                                   << "000"
                                   << "-1 -1" << true << false << Kohdistus::cmdLisaa;
     QTest::newRow("home overtime") << "3,2,1,0,0,1,1,1"
-                                   << "Y" << QStringList() << QStringList{kotiJa} << "3 - 2  (1 - 0, 0 - 1, 1 - 1) ja."
+                                   << "Y" << QStringList() << QStringList{kotiJa} << QStringList()
+                                   << "3 - 2  (1 - 0, 0 - 1, 1 - 1) ja."
                                    << "100"
                                    << "1 0" << true << false << Kohdistus::cmdLisaa;
     QTest::newRow("away overtime") << "2,3,1,1,0,0,1,1"
-                                   << "Y" << QStringList() << QStringList{vierasJa}
+                                   << "Y" << QStringList() << QStringList{vierasJa} << QStringList()
                                    << "2 - 3  (1 - 1, 0 - 0, 1 - 1) ja."
                                    << "010"
                                    << "0 1" << true << false << Kohdistus::cmdLisaa;
     QTest::newRow("away shootout without counts")
         << "2,3,1,1,0,0,1,1"
-        << "N,Y,N" << QStringList() << QStringList{vierasJa, vierasRl, tulokset} << "2 - 3  (1 - 1, 0 - 0, 1 - 1) rl. "
+        << "N,Y,N" << QStringList() << QStringList{vierasJa, vierasRl, tulokset} << QStringList()
+        << "2 - 3  (1 - 1, 0 - 0, 1 - 1) rl. "
         << "001"
         << "-1 -1" << true << false << Kohdistus::cmdLisaa;
     QTest::newRow("away shootout, counts 4 and letters")
         << "2,3,1,1,0,0,1,1"
         << "N,Y,Y" << QStringList{QStringLiteral("4"), QStringLiteral("abc")}
-        << QStringList{vierasJa, vierasRl, tulokset} << "2 - 3  (1 - 1, 0 - 0, 1 - 1) rl. 4-0"
+        << QStringList{vierasJa, vierasRl, tulokset} << QStringList() << "2 - 3  (1 - 1, 0 - 0, 1 - 1) rl. 4-0"
         << "001"
         << "4 0" << true << false << Kohdistus::cmdLisaa;
     QTest::newRow("home shootout, decimal counts")
         << "3,2,1,0,0,1,1,1"
         << "N,Y,Y" << QStringList{QStringLiteral(" 2,5 "), QStringLiteral("3.5")}
-        << QStringList{kotiJa, kotiRl, tulokset} << "3 - 2  (1 - 0, 0 - 1, 1 - 1) rl. 2-4"
+        << QStringList{kotiJa, kotiRl, tulokset} << QStringList() << "3 - 2  (1 - 0, 0 - 1, 1 - 1) rl. 2-4"
         << "001"
         << "2 4" << true << false << Kohdistus::cmdLisaa;
     QTest::newRow("home shootout, cancelled counts")
         << "3,2,1,0,0,1,1,1"
         << "N,Y,Y" << QStringList{QString(), QStringLiteral("100")} << QStringList{kotiJa, kotiRl, tulokset}
-        << "3 - 2  (1 - 0, 0 - 1, 1 - 1) rl. 0-0"
+        << QStringList() << "3 - 2  (1 - 0, 0 - 1, 1 - 1) rl. 0-0"
         << "001"
         << "0 0" << true << false << Kohdistus::cmdLisaa;
     QTest::newRow("no to both") << "3,2,1,0,0,1,1,1"
                                 << "N,N" << QStringList() << QStringList{kotiJa, kotiRl, mismatch}
-                                << "3 - 2  (1 - 0, 0 - 1, 1 - 1)"
+                                << QStringList{mismatch} << "3 - 2  (1 - 0, 0 - 1, 1 - 1)"
                                 << "000"
                                 << "-1 -1" << false << true << Kohdistus::cmdAnnaLopputulos;
     QTest::newRow("not tied after the periods")
         << "4,2,1,0,1,1,1,1"
-        << "" << QStringList() << QStringList{mismatch} << "4 - 2  (1 - 0, 1 - 1, 1 - 1)"
+        << "" << QStringList() << QStringList{mismatch} << QStringList{mismatch} << "4 - 2  (1 - 0, 1 - 1, 1 - 1)"
         << "000"
         << "-1 -1" << false << true << Kohdistus::cmdAnnaLopputulos;
     QTest::newRow("draw whose periods fall short")
         << "3,3,1,1,1,1,0,0"
-        << "" << QStringList() << QStringList{mismatch} << "3 - 3  (1 - 1, 1 - 1, 0 - 0)"
+        << "" << QStringList() << QStringList{mismatch} << QStringList{mismatch} << "3 - 3  (1 - 1, 1 - 1, 0 - 0)"
         << "000"
         << "-1 -1" << false << true << Kohdistus::cmdAnnaLopputulos;
     QTest::newRow("two goals more than the periods")
         << "3,1,0,0,0,0,1,1"
-        << "" << QStringList() << QStringList{mismatch} << "3 - 1  (0 - 0, 0 - 0, 1 - 1)"
+        << "" << QStringList() << QStringList{mismatch} << QStringList{mismatch} << "3 - 1  (0 - 0, 0 - 0, 1 - 1)"
         << "000"
         << "-1 -1" << false << true << Kohdistus::cmdAnnaLopputulos;
 }
@@ -353,6 +358,7 @@ void TestNumerosyotto::checkAndQuestions()
     QFETCH(QString, vastaukset);
     QFETCH(QStringList, syotteet);
     QFETCH(QStringList, laatikot);
+    QFETCH(QStringList, ilmoitukset);
     QFETCH(QString, teksti);
     QFETCH(QString, liput);
     QFETCH(QString, ratkaisu);
@@ -362,6 +368,8 @@ void TestNumerosyotto::checkAndQuestions()
     Ajuri a;
     for (Answer v : ::vastaukset(vastaukset))
         a.viestit.answer(v);
+    for (const QString& t : ilmoitukset)
+        a.viestit.expectOk(t);
     for (const QString& s : syotteet)
         a.syotteet.answer(s);
     a.aloita();
@@ -409,6 +417,8 @@ void TestNumerosyotto::questionBoxesAsked()
     QCOMPARE(a.m.syotto.lblEraTulokset, QStringLiteral("2 - 3  (1 - 1, 0 - 0, 1 - 1) rl. 1-3"));
 
     Ajuri b;
+    b.viestit.expectOk(QStringLiteral("Ottelun lopputulos ja erien tulokset eivät täsmää.\r\n"
+                                      "Syötä ottelun lopputulos uudelleen."));
     b.aloita();
     b.paina(QStringLiteral("4,2,1,0,1,1,1,1"));
     QCOMPARE(b.viestit.shown().size(), 1);

@@ -175,6 +175,7 @@ void TestTuloslinkit::refusedAddressStartsNothing()
     match_entry::tallennaLinkki(env.db(), 5, address);
     env.fakes.shell.registeredProgram = QStringLiteral("/usr/bin/selain");
     auto& f = avaa(env);
+    env.fakes.messages.expectOk(QStringLiteral("Sivua ei saatu auki."));
     toiminto(f, QStringLiteral("mnuHaeTuloksiaLinkki5"))->trigger();
     QCOMPARE(env.fakes.processes.started().size(), 0);
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Sivua ei saatu auki.")});
@@ -187,6 +188,7 @@ void TestTuloslinkit::noBrowser()
     match_entry::tallennaLinkki(env.db(), 3, QStringLiteral("https://tulokset.example"));
     env.fakes.shell.registeredProgram = QString();
     auto& f = avaa(env);
+    env.fakes.messages.expectOk(QStringLiteral("Ohjelma ei löytänyt html tiedostoon liitettyä selainta."));
     toiminto(f, QStringLiteral("mnuHaeTuloksiaLinkki3"))->trigger();
     QCOMPARE(env.fakes.processes.started().size(), 0);
     QCOMPARE(env.fakes.messages.shown().size(), 1);
@@ -203,6 +205,7 @@ void TestTuloslinkit::browserDoesNotStart()
     env.fakes.shell.registeredProgram = QStringLiteral("/usr/bin/selain");
     env.fakes.processes.canStart = false;
     auto& f = avaa(env);
+    env.fakes.messages.expectOk(QStringLiteral("Sivua ei saatu auki."));
     toiminto(f, QStringLiteral("mnuHaeTuloksiaLinkki6"))->trigger();
     QCOMPARE(env.fakes.processes.started().size(), 1);
     QCOMPARE(env.fakes.messages.shown().size(), 1);

@@ -68,6 +68,10 @@ bool nappi(frmOttelu& f, int i)
     return f.tbr[i - 1]->isEnabled();
 }
 
+const QString kPoistetaanko = QStringLiteral("Olet poistamassa ottelua!\r\n\r\nOttelun lisäksi joukkueiden tilastoista "
+                                             "poistetaan pelin olemassaolo.\r\nHaluatko jatkaa?");
+const QString kPoistettuMuualla = QStringLiteral("Kyseinen ottelu on poistettu.");
+
 } // namespace
 
 class TestFrmOttelu : public QObject {
@@ -327,14 +331,22 @@ void TestFrmOttelu::matchDeletedElsewhere()
     env.db().execute(QStringLiteral("DELETE FROM Ottelut WHERE Peli_Id = ?"), {id});
     const QStringList ennen = statsrows::databaseDump(env.db());
     const std::function<void()> toimet[] = {
-        [&] { f.aktivoi(); },
-        [&] { f.tbr[1]->trigger(); },
+        [&] {
+            env.fakes.messages.expectOk(kPoistettuMuualla);
+            f.aktivoi();
+        },
+        [&] {
+            env.fakes.messages.expectOk(kPoistettuMuualla);
+            f.tbr[1]->trigger();
+        },
         [&] {
             f.txtLisatietoja->setPlainText(QStringLiteral("myöhässä"));
+            env.fakes.messages.expectOk(kPoistettuMuualla);
             f.tbr[0]->trigger();
         },
         [&] {
-            env.fakes.messages.answer(platform::Answer::Yes);
+            env.fakes.messages.answer(platform::Answer::Yes, kPoistetaanko);
+            env.fakes.messages.expectOk(kPoistettuMuualla);
             f.tbr[4]->trigger();
         },
     };
@@ -613,6 +625,7 @@ void TestFrmOttelu::deletionTakesTheStatisticsBack()
     auto& f = env.app.lomake<frmOttelu>();
     f.avaaOttelu(poistettava);
     env.fakes.messages.answer(platform::Answer::Yes);
+    env.fakes.messages.expectOk(QStringLiteral("Ottelu poistettu!"));
     f.tbr[4]->trigger();
     QCOMPARE(env.fakes.messages.texts().last(), QStringLiteral("Ottelu poistettu!"));
     QCOMPARE(env.fakes.messages.shown().last().icon, platform::Icon::None);
@@ -642,7 +655,7 @@ void TestFrmOttelu::deletingTheNewestShowsTheOlder()
     const qint32 uusin = p.tallenna(4, 3, 2);
     auto& f = env.app.lomake<frmOttelu>();
     f.avaaOttelu(uusin);
-    env.fakes.messages.answer(platform::Answer::Yes);
+    env.fakes.messages.answer(platform::Answer::Yes, kPoistetaanko);
     env.fakes.messages.expectOk(QStringLiteral("Ottelu poistettu!"));
     f.tbr[4]->trigger();
     QCOMPARE(f.piPeli_Id, vanha);
@@ -661,6 +674,7 @@ void TestFrmOttelu::deletingTheOnlyMatchCloses()
     auto& f = env.app.lomake<frmOttelu>();
     f.avaaOttelu(p.tallenna(0, 0, 1));
     env.fakes.messages.answer(platform::Answer::Yes);
+    env.fakes.messages.expectOk(QStringLiteral("Ottelu poistettu!"));
     f.tbr[4]->trigger();
     QCOMPARE(env.fakes.messages.texts().last(), QStringLiteral("Ottelu poistettu!"));
     QVERIFY(!f.isLoaded());
@@ -679,6 +693,7 @@ void TestFrmOttelu::deletingAPracticeMatch()
     f.avaaOttelu(harj);
     QCOMPARE(f.lblOttelu->text(), QStringLiteral("Ässät - Blues    5 - 0  ( x-x,x-x,x-x ) harj."));
     env.fakes.messages.answer(platform::Answer::Yes);
+    env.fakes.messages.expectOk(QStringLiteral("Ottelu poistettu!"));
     f.tbr[4]->trigger();
     QCOMPARE(statsrows::tableDump(env.db(), QStringLiteral("Tiedot")), tiedot);
     QCOMPARE(env.fakes.messages.texts().last(), QStringLiteral("Ottelu poistettu!"));
@@ -696,6 +711,9 @@ void TestFrmOttelu::deletionWithAMissingStatisticsRowChangesNothing()
     auto& f = env.app.lomake<frmOttelu>();
     f.avaaOttelu(id);
     env.fakes.messages.answer(platform::Answer::Yes);
+    // The failure names the row that is missing: the away team's.
+    env.fakes.messages.expectOk(
+        QStringLiteral("Virhe: Joukkueen tilastoriviä ei löytynyt (liiga %1, joukkue %2).").arg(p.liiga).arg(p.b));
     f.tbr[4]->trigger();
     QCOMPARE(statsrows::databaseDump(env.db()), ennen);
     QCOMPARE(env.fakes.messages.shown().last().icon, platform::Icon::Critical);
@@ -713,7 +731,7 @@ void TestFrmOttelu::deletionDropsThePendingEdit()
     f.avaaOttelu(uusi);
     f.txtLisatietoja->setPlainText(QStringLiteral("ei tallenneta"));
     emit f.mtvMuutaPvm->clicked(QDate(2026, 5, 5));
-    env.fakes.messages.answer(platform::Answer::Yes);
+    env.fakes.messages.answer(platform::Answer::Yes, kPoistetaanko);
     env.fakes.messages.expectOk(QStringLiteral("Ottelu poistettu!"));
     f.tbr[4]->trigger();
     QCOMPARE(f.piPeli_Id, vanha);
@@ -777,7 +795,7 @@ void TestFrmOttelu::programCloseStoresThePendingEdit()
     auto& f = env.app.lomake<frmOttelu>();
     f.avaaOttelu(id);
     f.txtLisatietoja->setPlainText(QStringLiteral("viimeinen sana"));
-    env.fakes.messages.answer(platform::Answer::Ok);
+    env.fakes.messages.answer(platform::Answer::Ok, QStringLiteral("Suljetaanko Tarvanti?"));
     paa.widget()->close();
     fixture::settle();
     QVERIFY(!f.isLoaded());

@@ -96,6 +96,8 @@ struct Raportti {
     QString xml;
     explicit Raportti(fixture::AppEnvironment& e) : env(e)
     {
+        // The fresh database greets at the main window's first activation.
+        fixture::expectGreeting(env.fakes.messages);
         env.app.lomake<frmMain>().show();
         env.fakes.messages.mainWindowVisibleProbe = [this] { return env.app.paaikkunanWidget()->isVisible(); };
         env.fakes.processes.onRun = [this](const fakes::FakeProcessLauncher::Started& st) {
@@ -405,9 +407,12 @@ void TestFrmOttelut::databaseFailureReturnsToRest()
     bool nakyi = false;
     env.fakes.messages.onNextBox([&] { nakyi = env.app.lomake<frmOtteluLataus>().isLoaded() || env.app.lukuKesken(); });
     env.bas.gbLukuJatkuu = false;
+    // The database's own words follow "Virhe: ", read below.
+    env.fakes.messages.answer(platform::Answer::Ok);
     f.tbr[5]->trigger();
     QCOMPARE(env.fakes.messages.shown().size(), 1);
     QCOMPARE(env.fakes.messages.shown()[0].icon, platform::Icon::Critical);
+    QCOMPARE(env.fakes.messages.shown()[0].buttons, platform::Buttons::Ok);
     QVERIFY(env.fakes.messages.shown()[0].text.startsWith(QStringLiteral("Virhe: ")));
     // The rest state stood before the box showed.
     QCOMPARE(nakyi, false);
@@ -444,6 +449,7 @@ void TestFrmOttelut::noLeagueInUse()
     env.addLeague(QStringLiteral("Vanha"), false);
     env.bas.gsOletusliiga = QStringLiteral("Vanha");
     auto& f = env.app.lomake<frmOttelut>();
+    env.fakes.messages.expectOk(QStringLiteral("Yhtään käytössä olevaa liigaa ei löytynyt!\r\nLuo uusi liiga."));
     f.show();
     QCOMPARE(env.fakes.messages.texts(),
              QStringList{QStringLiteral("Yhtään käytössä olevaa liigaa ei löytynyt!\r\nLuo uusi liiga.")});
@@ -474,6 +480,7 @@ void TestFrmOttelut::leagueWithoutTeamsKeepsThePicker()
     auto& f = env.app.lomake<frmOttelut>();
     f.show();
     auto* koti = valitsin(f, "cboKotiLiiga");
+    env.fakes.messages.expectOk(QStringLiteral("Yhtään joukkuetta ei löytynyt!\r\nLuo uusi joukkue."));
     fixture::pick(koti, koti->findText(QStringLiteral("Tyhjä")));
     QCOMPARE(env.fakes.messages.texts(),
              QStringList{QStringLiteral("Yhtään joukkuetta ei löytynyt!\r\nLuo uusi joukkue.")});
@@ -540,6 +547,7 @@ void TestFrmOttelut::deletedTeamIsReported()
     auto& f = env.app.lomake<frmOttelut>();
     f.show();
     env.db().execute(QStringLiteral("UPDATE Joukkueet SET Joukkue = 'Uusi B' WHERE Joukkue_Id = ?"), {liiga.b});
+    env.fakes.messages.expectOk(QStringLiteral("Joukkue B on poistettu."));
     fixture::pick(valitsin(f, "cboVierasJoukkue"), 2);
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Joukkue B on poistettu.")});
     QCOMPARE(itemit(valitsin(f, "cboVierasJoukkue")),
@@ -606,6 +614,7 @@ void TestFrmOttelut::openingFromTheGrid()
     QCOMPARE(env.fakes.messages.shown().size(), 0);
     QVERIFY(!env.app.lomake<frmOttelu>().isLoaded());
     // The heading row asks for a row.
+    env.fakes.messages.expectOk(QStringLiteral("Valitse avattavan ottelun tiedot."));
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(0, 2)).center());
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Valitse avattavan ottelun tiedot.")});
     QCOMPARE(env.fakes.messages.shown()[0].icon, platform::Icon::None);
@@ -742,7 +751,9 @@ void TestFrmOttelut::roadFromTheMainWindowToADeletion()
     o.txtLisatietoja->setPlainText(QStringLiteral("tasainen"));
     o.tbr[1]->trigger();
     QCOMPARE(o.piPeli_Id, toka);
-    env.fakes.messages.answer(platform::Answer::Yes);
+    env.fakes.messages.answer(platform::Answer::Yes,
+                              QStringLiteral("Olet poistamassa ottelua!\r\n\r\nOttelun lisäksi joukkueiden tilastoista "
+                                             "poistetaan pelin olemassaolo.\r\nHaluatko jatkaa?"));
     env.fakes.messages.expectOk(QStringLiteral("Ottelu poistettu!"));
     o.tbr[4]->trigger();
     QCOMPARE(o.piPeli_Id, kolmas);
@@ -965,12 +976,15 @@ void TestFrmOttelut::reportDatabaseFailureStartsNothing()
     env.fakes.messages.onNextBox(
         [&] { env.db().execute(QStringLiteral("ALTER TABLE Ottelut RENAME TO Ottelut_pois")); });
     env.fakes.messages.answer(platform::Answer::Yes);
+    // Its text ends in the database's own words, read below.
+    env.fakes.messages.answer(platform::Answer::Ok);
     r.aja(f);
     const QStringList t = env.fakes.messages.texts();
     QCOMPARE(t.size(), 2);
     QCOMPARE(t[0], kKaikkiko);
     QVERIFY2(t[1].startsWith(QStringLiteral("Raportin tietoja ei voitu lukea:\r\n")), qPrintable(t[1]));
     QCOMPARE(env.fakes.messages.shown()[1].mainWindowVisible, true);
+    QCOMPARE(env.fakes.messages.shown()[1].buttons, platform::Buttons::Ok);
     QCOMPARE(env.fakes.processes.started().size(), 0);
     QCOMPARE(env.app.paaikkunanWidget()->isVisible(), true);
     QCOMPARE(f.tila(), QStringLiteral("Valmis."));

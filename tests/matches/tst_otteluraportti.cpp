@@ -110,6 +110,7 @@ void TestOtteluraportti::reportOfALimitedList()
     r.raja = matches::onRajattu(false, 4, k.lkm) ? 4 : 0;
     const QVector<matches::RaportinOttelu> ottelut = matches::lueRaportinOttelut(p.env.db(), k.sql);
     p.env.fakes.processes.canStart = false;
+    p.env.fakes.messages.expectOk(QStringLiteral("XML->HTML muunnos ei onnistunut!"));
     raportti::TeeRaportti(p.env.bas.palvelut, p.env.folder.path(), raportti::otteluraportti(), {},
                           [&](raportti::XmlOut& out, const QString&, const QString&) {
                               matches::kirjoitaOtteluraportti(out, r, ottelut);
@@ -295,9 +296,11 @@ void TestOtteluraportti::questionBeforeTheStart()
     s.vierasLiiga = p.vieras;
     s.joukkueValittu = joukkue;
     bool piilotettu = false;
-    const bool kaikki = matches::valmisteleRaportti(p.env.bas.yhteys(), p.env.bas.giLuettujenotteluidenlkm, p.env.bas.viestit(), s, k.ikkuna, piilotettu, [&k](bool kaikki) {
-        k.tapahtumat << (kaikki ? QStringLiteral("kysely: kaikki") : QStringLiteral("kysely: luetut"));
-    });
+    const bool kaikki = matches::valmisteleRaportti(p.env.bas.yhteys(), p.env.bas.giLuettujenotteluidenlkm,
+                                                    p.env.bas.viestit(), s, k.ikkuna, piilotettu, [&k](bool kaikki) {
+                                                        k.tapahtumat << (kaikki ? QStringLiteral("kysely: kaikki")
+                                                                                : QStringLiteral("kysely: luetut"));
+                                                    });
     QCOMPARE(k.tapahtumat, tapahtumat);
     QCOMPARE(kaikki, vastaus == platform::Answer::Yes);
     QCOMPARE(piilotettu, vastaus.has_value());
@@ -324,9 +327,17 @@ void TestOtteluraportti::reportSequenceStartsAfterTheQuestion()
         matches::RaportinSuodatin s;
         s.kotiLiiga = p.koti;
         s.vierasLiiga = p.vieras;
-        return matches::valmisteleRaportti(p.env.bas.yhteys(), p.env.bas.giLuettujenotteluidenlkm, p.env.bas.viestit(), s, k.ikkuna, piilotettu, [](bool) {}), true;
+        return matches::valmisteleRaportti(p.env.bas.yhteys(), p.env.bas.giLuettujenotteluidenlkm, p.env.bas.viestit(),
+                                           s, k.ikkuna, piilotettu, [](bool) {}),
+               true;
     };
-    p.env.fakes.messages.answerAll({platform::Answer::Yes, platform::Answer::No});
+    p.env.fakes.messages.answer(platform::Answer::Yes,
+                                QStringLiteral("Liigassa on enemmän pelattuja otteluita kuin ruudulle on luettu. \r\n"
+                                               "Haluatko sisällyttää kaikki liigan ottelut raporttiin?"));
+    p.env.fakes.messages.answer(
+        platform::Answer::No,
+        QStringLiteral("Haluatko katsella tehtyä HTML -raporttia?\r\nRaportin sijainti ja nimi: ") +
+            p.env.folder.path() + QStringLiteral("/temp/Ottelut-14122026_153005.html"));
     raportti::TeeRaportti(p.env.bas.palvelut, p.env.folder.path(), raportti::otteluraportti(), k.ikkuna,
                           [](raportti::XmlOut&, const QString&, const QString&) { return true; });
     QCOMPARE(k.tapahtumat,

@@ -183,9 +183,14 @@ void TestTulosteksti::fromTheDatabase()
 void TestTulosteksti::missingMatch()
 {
     fixture::Environment env;
+    const QString puuttuu = QStringLiteral("Ottelua ei löytynyt tunnuksella: 4711");
+    env.fakes.messages.expectOk(puuttuu);
     QCOMPARE(matches::MuodostaTulosteksti(env.db(), env.bas.viestit(), 4711), QString());
+    env.fakes.messages.expectOk(puuttuu);
     QCOMPARE(matches::ParsiLopputulos(env.db(), env.bas.viestit(), 4711, 1), QStringLiteral(" - "));
+    env.fakes.messages.expectOk(puuttuu);
     QCOMPARE(matches::ParsiLopputulos(env.db(), env.bas.viestit(), 4711, 4), QStringLiteral("-"));
+    env.fakes.messages.expectOk(puuttuu);
     QCOMPARE(matches::ParsiLopputulos(env.db(), env.bas.viestit(), 4711, 5), QString());
     QCOMPARE(env.fakes.messages.shown().size(), 4);
     QCOMPARE(env.fakes.messages.shown()[0].text, QStringLiteral("Ottelua ei löytynyt tunnuksella: 4711"));

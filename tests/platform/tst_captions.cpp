@@ -222,7 +222,9 @@ void TestCaptions::teamWindowCaptions()
     auto* kaupunki = fixture::find<QLineEdit>(*f, QStringLiteral("textbox_1"));
     QTest::keyClick(kaupunki, Qt::Key_X);
     QCOMPARE(shownTitle(f->widget()), QStringLiteral("*Tietojen muutos (A&B)"));
-    env.fakes.messages.answer(platform::Answer::No);
+    env.fakes.messages.answer(
+        platform::Answer::No,
+        QStringLiteral("Et ole tallettanut tekemiäsi muutoksia!\r\nHaluatko tallettaa muutokset"));
     f->close();
 }
 

@@ -252,7 +252,10 @@ void TestMuunnin::wholeReportThroughTheProcessor()
     a.otsikonLoppu = QStringLiteral(" -sarjataulukot");
     a.otsikko = QStringLiteral("Sarjataulukko");
     a.nimenAlku = QStringLiteral("Tilasto(../\"A&B\")-");
-    f.messages.answer(platform::Answer::Yes);
+    const QString html = k.P + QStringLiteral("/temp/Tilasto(..__A&B_)-14122026_153005.html");
+    f.messages.answer(platform::Answer::Yes,
+                      QStringLiteral("Haluatko katsella tehtyä HTML -raporttia?\r\nRaportin sijainti ja nimi: ") +
+                          html);
     const auto tulos = raportti::TeeRaportti(palvelut, k.P, a, raportti::Ikkuna{},
                                              [](raportti::XmlOut& out, const QString&, const QString&) {
                                                  out.rivi(QStringLiteral("<sarjataulukot>"));
@@ -260,7 +263,6 @@ void TestMuunnin::wholeReportThroughTheProcessor()
                                                  return true;
                                              });
     QCOMPARE(tulos, raportti::Tulos::Avattu);
-    const QString html = k.P + QStringLiteral("/temp/Tilasto(..__A&B_)-14122026_153005.html");
     QCOMPARE(f.shell.openedDocuments(), QStringList{html});
     QVERIFY(lue(html).contains("<h1>Sarjataulukko</h1>"));
     QCOMPARE(QFile::exists(k.xml()), false);

@@ -215,7 +215,7 @@ void TestTeeRaportti::answerYesOpensThePage()
 void TestTeeRaportti::processorStartedWithItsArguments()
 {
     Ajo a;
-    a.f.messages.answer(Answer::No);
+    a.f.messages.answer(Answer::No, kysymys(a.html()));
     a.aja();
     QCOMPARE(a.f.processes.started().size(), 1);
     QCOMPARE(a.f.processes.started()[0].program, a.P + QStringLiteral("/xml/saxon"));
@@ -228,6 +228,7 @@ void TestTeeRaportti::processorCannotStart()
 {
     Ajo a;
     a.f.processes.canStart = false;
+    a.f.messages.expectOk(QStringLiteral("XML->HTML muunnos ei onnistunut!"));
     QCOMPARE(a.aja(), raportti::Tulos::EiKaynnistynyt);
     QCOMPARE(a.f.messages.shown().size(), 1);
     QCOMPARE(a.f.messages.shown()[0].icon, Icon::Information);
@@ -245,6 +246,9 @@ void TestTeeRaportti::stylesheetMissingOffersTheXml()
     a.f.processes.exitCode = 4;
     a.f.processes.onRun = {};
     a.f.messages.answer(Answer::Yes);
+    a.f.messages.expectOk(kesken);
+    a.f.messages.expectOk(vieläkin);
+    a.f.messages.expectOk(ilmanMuunnosta);
     QCOMPARE(a.aja(), raportti::Tulos::XmlAvattu);
     QCOMPARE(a.f.messages.texts(), (QStringList{kysymys(a.html()), kesken, vieläkin, ilmanMuunnosta}));
     QCOMPARE(a.f.messages.shown()[1].icon, Icon::None);
@@ -263,6 +267,9 @@ void TestTeeRaportti::failedRunTakesTheFallbackEvenWithAFile()
     Ajo a;
     a.f.processes.exitCode = 6; // a half-written page is not offered
     a.f.messages.answer(Answer::Yes);
+    a.f.messages.expectOk(kesken);
+    a.f.messages.expectOk(vieläkin);
+    a.f.messages.expectOk(ilmanMuunnosta);
     QCOMPARE(a.aja(), raportti::Tulos::XmlAvattu);
     QCOMPARE(a.f.messages.texts(), (QStringList{kysymys(a.html()), kesken, vieläkin, ilmanMuunnosta}));
     QCOMPARE(a.f.shell.openedDocuments(), QStringList{a.xml()});
@@ -275,6 +282,11 @@ void TestTeeRaportti::xmlMissingToo()
     a.f.processes.exitCode = 4;
     a.f.processes.onRun = [&a](const fakes::FakeProcessLauncher::Started&) { QFile::remove(a.xml()); };
     a.f.messages.answer(Answer::Yes);
+    a.f.messages.expectOk(kesken);
+    a.f.messages.expectOk(vieläkin);
+    a.f.messages.expectOk(ilmanMuunnosta);
+    a.f.messages.expectOk(
+        QStringLiteral("Raportin tarvitsemaa xml-tiedostoa ei löytynyt.\r\nRaportin teko/näyttö ei onnistunut."));
     QCOMPARE(a.aja(), raportti::Tulos::EiLoytynyt);
     QCOMPARE(a.f.messages.shown().size(), 5);
     QCOMPARE(a.f.messages.shown()[4].icon, Icon::Warning);
@@ -290,6 +302,7 @@ void TestTeeRaportti::pageCannotBeOpened()
     Ajo a;
     a.f.shell.documentResults.enqueue(platform::OpenResult::Failed);
     a.f.messages.answer(Answer::Yes);
+    a.f.messages.expectOk(QStringLiteral("Tarvanti ei saanut raporttia auki."));
     QCOMPARE(a.aja(), raportti::Tulos::EiAuki);
     QCOMPARE(a.f.messages.texts(),
              (QStringList{kysymys(a.html()), QStringLiteral("Tarvanti ei saanut raporttia auki.")}));
@@ -307,6 +320,8 @@ void TestTeeRaportti::rawXmlCannotBeOpened()
     a.f.shell.documentResults.enqueue(platform::OpenResult::NotFound);
     a.f.shell.documentResults.enqueue(platform::OpenResult::Failed);
     a.f.messages.answer(Answer::Yes);
+    a.f.messages.expectOk(ilmanMuunnosta);
+    a.f.messages.expectOk(QStringLiteral("Tarvanti ei saanut raporttia auki."));
     QCOMPARE(a.aja(), raportti::Tulos::EiAuki);
     QCOMPARE(a.f.messages.texts(),
              (QStringList{kysymys(a.html()), ilmanMuunnosta, QStringLiteral("Tarvanti ei saanut raporttia auki.")}));
@@ -377,6 +392,8 @@ void TestTeeRaportti::openerOutcomes()
     if (xml)
         a.f.processes.script(opener, *xml);
     a.f.messages.answer(Answer::Yes);
+    for (const QString& teksti : ilmoitukset)
+        a.f.messages.expectOk(teksti);
     QCOMPARE(a.aja(), tulos);
     QCOMPARE(a.f.messages.texts(), QStringList{kysymys(a.html())} + ilmoitukset);
     for (qsizetype i = 1; i < a.f.messages.shown().size(); ++i)
@@ -441,7 +458,7 @@ void TestTeeRaportti::waitsForTheProcessorBeforeDeleting()
         Ajo::kirjoitaSivu(a.html());
     };
     a.palvelut.processes = &slow;
-    a.f.messages.answer(Answer::No);
+    a.f.messages.answer(Answer::No, kysymys(a.html()));
     QCOMPARE(a.aja(), raportti::Tulos::EiNaytetty);
     QCOMPARE(xmlLuettavissa, true);
     QCOMPARE(slow.leftRunning, false);
@@ -458,6 +475,9 @@ void TestTeeRaportti::hungProcessorIsWaitedForAtMostThirtySeconds()
     a.palvelut.processes = &slow;
     a.f.pump.onPump = [&a] { a.f.clock.current = a.f.clock.current.addSecs(1); };
     a.f.messages.answer(Answer::Yes);
+    a.f.messages.expectOk(kesken);
+    a.f.messages.expectOk(vieläkin);
+    a.f.messages.expectOk(ilmanMuunnosta);
     QCOMPARE(a.aja(), raportti::Tulos::XmlAvattu);
     QCOMPARE(a.f.messages.texts(), (QStringList{kysymys(a.html()), kesken, vieläkin, ilmanMuunnosta}));
     QCOMPARE(a.f.shell.openedDocuments(), QStringList{a.xml()});
@@ -472,6 +492,7 @@ void TestTeeRaportti::folderCannotBeMade()
     QFile tiedosto(a.P + QStringLiteral("/temp"));
     QVERIFY(tiedosto.open(QIODevice::WriteOnly));
     tiedosto.close();
+    a.f.messages.expectOk(QStringLiteral("Raporttikansiota ei voitu luoda:\r\n") + a.P + QStringLiteral("/temp"));
     QCOMPARE(a.aja(), raportti::Tulos::Virhe);
     QCOMPARE(a.f.messages.texts(),
              QStringList{QStringLiteral("Raporttikansiota ei voitu luoda:\r\n") + a.P + QStringLiteral("/temp")});
@@ -485,6 +506,7 @@ void TestTeeRaportti::xmlCannotBeWritten()
 {
     Ajo a;
     QVERIFY(QDir().mkpath(a.xml()));
+    a.f.messages.expectOk(QStringLiteral("Raporttitiedostoa ei voitu kirjoittaa:\r\n") + a.xml());
     QCOMPARE(a.aja(), raportti::Tulos::Virhe);
     QCOMPARE(a.f.messages.texts(), QStringList{QStringLiteral("Raporttitiedostoa ei voitu kirjoittaa:\r\n") + a.xml()});
     QCOMPARE(a.f.processes.started().size(), 0);
@@ -499,6 +521,7 @@ void TestTeeRaportti::dataReadFailure()
         out.rivi(QStringLiteral("<sarjataulukot>"));
         throw db::DbError(QStringLiteral("database is locked"), QStringLiteral("SQLite"));
     };
+    a.f.messages.expectOk(QStringLiteral("Raportin tietoja ei voitu lukea:\r\ndatabase is locked"));
     QCOMPARE(a.aja(), raportti::Tulos::Virhe);
     QCOMPARE(a.f.messages.texts(),
              QStringList{QStringLiteral("Raportin tietoja ei voitu lukea:\r\ndatabase is locked")});
@@ -581,7 +604,7 @@ void TestTeeRaportti::clockReadTwice()
         aika = t;
         return true;
     };
-    a.f.messages.answer(Answer::No);
+    a.f.messages.answer(Answer::No, kysymys(a.html()));
     a.aja();
     QCOMPARE(polku, a.html());
     QCOMPARE(aika, QStringLiteral("14.12.2026  15:30:06"));
@@ -644,7 +667,9 @@ void TestTeeRaportti::longNameFitsTheFileSystem()
     QFETCH(QString, nimi);
     Ajo a;
     a.asetukset = raportti::tilastoraportti(joukkue);
-    a.f.messages.answerAll({Answer::No, Answer::No});
+    const QString sivut = a.P + QStringLiteral("/temp/Tilasto(") + nimi;
+    a.f.messages.answer(Answer::No, kysymys(sivut + QStringLiteral(")-14122026_153005.html")));
+    a.f.messages.answer(Answer::No, kysymys(sivut + QStringLiteral(")-14122026_153006.html")));
     QCOMPARE(a.aja(), raportti::Tulos::EiNaytetty);
     a.f.clock.current = a.f.clock.current.addSecs(1);
     QCOMPARE(a.aja(), raportti::Tulos::EiNaytetty);
@@ -664,7 +689,7 @@ void TestTeeRaportti::secondReportWhileOneRuns()
     Ajo a;
     raportti::Tulos toinen = raportti::Tulos::Avattu;
     a.f.messages.onNextBox([&] { toinen = a.aja(); });
-    a.f.messages.answer(Answer::No);
+    a.f.messages.answer(Answer::No, kysymys(a.html()));
     QCOMPARE(a.aja(), raportti::Tulos::EiNaytetty);
     QCOMPARE(toinen, raportti::Tulos::JoKaynnissa);
     QCOMPARE(a.f.processes.started().size(), 1);
@@ -709,17 +734,18 @@ void TestTeeRaportti::preparationHidesTheMainWindow_data()
     QTest::addColumn<bool>("jatka");
     QTest::addColumn<bool>("kaynnistyy");
     QTest::addColumn<QStringList>("tapahtumat");
+    QTest::addColumn<QStringList>("kysymykset"); // the pages the question offers, answered No
     QTest::addColumn<QStringList>("ilmoitukset"); // the boxes with only OK, in order
     QTest::newRow("answered No") << true << true << QStringList{"paaikkuna piiloon", "odotus",          "suljettu",
                                                                 "osoitin",           "paaikkuna esiin", "kohdistus"}
-                                 << QStringList();
+                                 << QStringList{"Ottelut-14122026_153005.html"} << QStringList();
     QTest::newRow("processor missing") << true << false
                                        << QStringList{"paaikkuna piiloon", "odotus", "suljettu", "osoitin",
                                                       "paaikkuna esiin"}
-                                       << QStringList{"XML->HTML muunnos ei onnistunut!"};
+                                       << QStringList() << QStringList{"XML->HTML muunnos ei onnistunut!"};
     QTest::newRow("preparation stops") << false << true
                                        << QStringList{"paaikkuna piiloon", "odotus", "osoitin", "paaikkuna esiin"}
-                                       << QStringList();
+                                       << QStringList() << QStringList();
 }
 
 void TestTeeRaportti::preparationHidesTheMainWindow()
@@ -727,6 +753,7 @@ void TestTeeRaportti::preparationHidesTheMainWindow()
     QFETCH(bool, jatka);
     QFETCH(bool, kaynnistyy);
     QFETCH(QStringList, tapahtumat);
+    QFETCH(QStringList, kysymykset);
     QFETCH(QStringList, ilmoitukset);
     Ajo a;
     a.asetukset = raportti::otteluraportti();
@@ -741,8 +768,8 @@ void TestTeeRaportti::preparationHidesTheMainWindow()
     };
     a.ikkuna.tiedostoSuljettu = [&a] { a.tapahtumat << "suljettu"; };
     a.f.processes.canStart = kaynnistyy;
-    if (jatka && kaynnistyy)
-        a.f.messages.answer(Answer::No);
+    for (const QString& sivu : kysymykset)
+        a.f.messages.answer(Answer::No, kysymys(a.P + QStringLiteral("/temp/") + sivu));
     for (const QString& teksti : ilmoitukset)
         a.f.messages.expectOk(teksti);
     a.aja();
@@ -764,6 +791,7 @@ void TestTeeRaportti::preparationFailsAfterHidingTheMainWindow()
         piilotettu = true;
         throw db::DbError(QStringLiteral("no such table: Ottelut"), QStringLiteral("SQLite"));
     };
+    a.f.messages.expectOk(QStringLiteral("Raportin tietoja ei voitu lukea:\r\nno such table: Ottelut"));
     QCOMPARE(a.aja(), raportti::Tulos::Virhe);
     // The box comes with the main window back.
     QCOMPARE(a.tapahtumat, (QStringList{"paaikkuna piiloon", "osoitin", "paaikkuna esiin"}));

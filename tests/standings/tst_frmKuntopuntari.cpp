@@ -187,6 +187,7 @@ void TestFrmKuntopuntari::leagueWithoutStatisticsRows()
     Kunto k(false);
     k.env.addLeague(QStringLiteral("Tyhjä"));
     k.f().show();
+    k.env.fakes.messages.expectOk(QStringLiteral("Liigassa ei ollut yhtään joukkuetta!"));
     fixture::pick(k.cbo(), 1);
     QCOMPARE(k.env.fakes.messages.shown().size(), 1);
     QCOMPARE(k.env.fakes.messages.shown()[0].title, QStringLiteral("Huom!"));
@@ -197,6 +198,7 @@ void TestFrmKuntopuntari::leagueWithoutStatisticsRows()
 void TestFrmKuntopuntari::reportOfTheThreeTables()
 {
     Kunto k;
+    fixture::expectGreeting(k.env.fakes.messages);
     k.env.app.lomake<frmMain>().show();
     k.f().show();
     k.env.fakes.messages.clear();
@@ -208,7 +210,10 @@ void TestFrmKuntopuntari::reportOfTheThreeTables()
         QVERIFY(f.open(QIODevice::ReadOnly));
         xml = f.readAll();
     };
-    k.env.fakes.messages.answer(platform::Answer::No);
+    k.env.fakes.messages.answer(
+        platform::Answer::No,
+        QStringLiteral("Haluatko katsella tehtyä HTML -raporttia?\r\nRaportin sijainti ja nimi: ") +
+            k.env.folder.path() + QStringLiteral("/temp/Kuntopuntari-14122026_153005.html"));
     toiminto(k.f(), QStringLiteral("tbr_2"))->trigger();
     QCOMPARE(k.env.fakes.processes.started().size(), 1);
     QCOMPARE(k.env.fakes.processes.started()[0].arguments.value(1),
@@ -231,6 +236,7 @@ void TestFrmKuntopuntari::reportWithoutLeague()
 {
     Kunto k(false);
     k.f().show();
+    k.env.fakes.messages.expectOk(QStringLiteral("Kyselyn välitys epäonnistui!"));
     toiminto(k.f(), QStringLiteral("tbr_2"))->trigger();
     QCOMPARE(k.env.fakes.messages.texts(), QStringList{QStringLiteral("Kyselyn välitys epäonnistui!")});
     QCOMPARE(k.env.fakes.processes.started().size(), 0);
@@ -262,6 +268,7 @@ void TestFrmKuntopuntari::scratchTableThatDoesNotEmpty()
         QStringLiteral("CREATE TRIGGER palaa AFTER DELETE ON Kuntopuntari_temp BEGIN "
                        "INSERT INTO Kuntopuntari_temp (Joukkue, Pisteet) VALUES (old.Joukkue, old.Pisteet); END"));
     k.f().show();
+    k.env.fakes.messages.expectOk(QStringLiteral("Väliaikaisen kuntopuntaritaulun tyhjennys epäonnistui!"));
     fixture::pick(k.cbo(), 0);
     QCOMPARE(k.env.fakes.messages.texts(),
              QStringList{QStringLiteral("Väliaikaisen kuntopuntaritaulun tyhjennys epäonnistui!")});
@@ -286,6 +293,8 @@ void TestFrmKuntopuntari::databaseFailureIsShown()
     k.f().show();
     k.env.db().execute(QStringLiteral("DROP TABLE Tiedot"));
     k.env.db().execute(QStringLiteral("DROP TABLE Ottelut"));
+    // The driver's words after "Virhe: " differ between the connections; the box is read below.
+    k.env.fakes.messages.answer(platform::Answer::Ok);
     fixture::pick(k.cbo(), 0);
     k.tbs()->setCurrentIndex(valilehti ? 1 : 0);
     QCOMPARE(k.env.fakes.messages.shown().size(), 1);

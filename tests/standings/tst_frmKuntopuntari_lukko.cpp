@@ -76,6 +76,8 @@ void TestFrmKuntopuntariLukko::openingWhileLocked()
 {
     Lukko k;
     k.lukitse();
+    // The driver's words in the box differ between the connections: lukostaKerrottu reads it.
+    k.env.fakes.messages.answer(platform::Answer::Ok);
     k.f().show();
     lukostaKerrottu(k.env.fakes.messages, QStringLiteral("Virhe: "));
     QCOMPARE(k.env.fakes.messages.shown()[0].icon, platform::Icon::Critical);
@@ -110,6 +112,7 @@ void TestFrmKuntopuntariLukko::refreshWhileLocked()
     QCOMPARE(k.g()->textMatrix(1, 2), QStringLiteral("Ässät"));
     QCOMPARE(k.env.fakes.messages.texts(), QStringList());
     k.lukitse();
+    k.env.fakes.messages.answer(platform::Answer::Ok);
     if (tab < 0)
         k.paivita();
     else
@@ -132,6 +135,7 @@ void TestFrmKuntopuntariLukko::reportWhileLocked()
     Lukko k;
     k.f().show();
     k.lukitse();
+    k.env.fakes.messages.answer(platform::Answer::Ok);
     toiminto(k.f(), QStringLiteral("tbr_2"))->trigger();
     lukostaKerrottu(k.env.fakes.messages, QStringLiteral("Raportin tietoja ei voitu lukea:\r\n"));
     QCOMPARE(k.env.fakes.processes.started().size(), 0);

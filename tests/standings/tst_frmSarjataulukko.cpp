@@ -165,6 +165,7 @@ void TestFrmSarjataulukko::noLeagueInUse()
     fixture::AppEnvironment env;
     env.addLeague(QStringLiteral("Vanha"), false);
     auto& f = env.app.lomake<frmSarjataulukko>();
+    env.fakes.messages.expectOk(QStringLiteral("Yhtään liigaa ei löytynyt\r\nLuo uusi liiga."));
     f.show();
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Yhtään liigaa ei löytynyt\r\nLuo uusi liiga.")});
     QCOMPARE(env.fakes.messages.shown()[0].icon, platform::Icon::Information);
@@ -179,6 +180,7 @@ void TestFrmSarjataulukko::leagueWithoutTeams()
     s.env.addLeague(QStringLiteral("Tyhjä"));
     s.f().show();
     const QString ennen = s.g()->textMatrix(1, 2);
+    s.env.fakes.messages.expectOk(QStringLiteral("Liigassa ei ollut yhtään joukkuetta!"));
     fixture::pick(s.cbo(), 1);
     QCOMPARE(s.env.fakes.messages.shown().size(), 1);
     QCOMPARE(s.env.fakes.messages.shown()[0].title, QStringLiteral("Huom!"));
@@ -320,6 +322,7 @@ void TestFrmSarjataulukko::openTeamStatistics()
     Sarja s;
     s.f().show();
     s.env.fakes.messages.clear();
+    s.env.fakes.messages.expectOk(QStringLiteral("Valitse joukkue."));
     toiminto(s.f(), QStringLiteral("tbr_2"))->trigger();
     QCOMPARE(s.env.fakes.messages.texts(), QStringList{QStringLiteral("Valitse joukkue.")});
     QCOMPARE(s.env.fakes.messages.shown()[0].icon, platform::Icon::None);
@@ -368,6 +371,7 @@ void TestFrmSarjataulukko::anotherWindowSetsTheLeague()
 void TestFrmSarjataulukko::reportWritesAllThreeTables()
 {
     Sarja s;
+    fixture::expectGreeting(s.env.fakes.messages);
     s.env.app.lomake<frmMain>().show();
     s.env.fakes.messages.mainWindowVisibleProbe = [&s] { return s.env.app.paaikkunanWidget()->isVisible(); };
     s.f().show();
@@ -378,10 +382,12 @@ void TestFrmSarjataulukko::reportWritesAllThreeTables()
         QVERIFY(f.open(QIODevice::ReadOnly));
         xml = QString::fromLatin1(f.readAll());
     };
-    s.env.fakes.messages.answer(platform::Answer::No);
+    const QString html = s.env.folder.path() + QStringLiteral("/temp/Sarjataulukko-14122026_153005.html");
+    s.env.fakes.messages.answer(
+        platform::Answer::No,
+        QStringLiteral("Haluatko katsella tehtyä HTML -raporttia?\r\nRaportin sijainti ja nimi: ") + html);
     toiminto(s.f(), QStringLiteral("tbr_3"))->trigger();
     QCOMPARE(s.env.fakes.processes.started().size(), 1);
-    const QString html = s.env.folder.path() + QStringLiteral("/temp/Sarjataulukko-14122026_153005.html");
     QCOMPARE(s.env.fakes.processes.started()[0].arguments.value(1), html);
     QCOMPARE(xml.count(QStringLiteral("<sarjataulukko>")), 3);
     QCOMPARE(xml.count(QStringLiteral("<sarjataulukkorivi>")), 21);
@@ -404,6 +410,7 @@ void TestFrmSarjataulukko::reportAfterReopeningWithoutLeague()
     s.f().close();
     fixture::settle();
     s.f().show();
+    s.env.fakes.messages.expectOk(QStringLiteral("Kyselyn välitys epäonnistui!"));
     toiminto(s.f(), QStringLiteral("tbr_3"))->trigger();
     QCOMPARE(s.env.fakes.messages.texts(), QStringList{QStringLiteral("Kyselyn välitys epäonnistui!")});
     QCOMPARE(s.env.fakes.processes.started().size(), 0);
@@ -433,6 +440,8 @@ void TestFrmSarjataulukko::databaseFailureIsShown()
     Sarja s(3, false);
     s.f().show();
     s.env.db().execute(QStringLiteral("DROP TABLE Tiedot"));
+    // The driver's words after "Virhe: " differ between the connections; the box is read below.
+    s.env.fakes.messages.answer(platform::Answer::Ok);
     fixture::pick(s.cbo(), 0);
     QCOMPARE(s.env.fakes.messages.shown().size(), 1);
     QCOMPARE(s.env.fakes.messages.shown()[0].icon, platform::Icon::Critical);
@@ -463,6 +472,7 @@ void TestFrmSarjataulukko::enterOnTheHeadingRow()
     Sarja s;
     s.f().show();
     QCOMPARE(s.g()->currentRowIndex(), 0);
+    s.env.fakes.messages.expectOk(QStringLiteral("Valitse joukkue."));
     QTest::keyClick(s.g(), Qt::Key_Return);
     QCOMPARE(s.env.fakes.messages.texts(), QStringList{QStringLiteral("Valitse joukkue.")});
 }
@@ -475,6 +485,7 @@ void TestFrmSarjataulukko::doubleClickOnTheHeadingRow()
     // A team chosen first: the headings still ask for one and open nothing.
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(2, 2)).center());
     QCOMPARE(g->currentRowIndex(), 2);
+    s.env.fakes.messages.expectOk(QStringLiteral("Valitse joukkue."));
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(0, 5)).center());
     QCOMPARE(s.env.fakes.messages.texts(), QStringList{QStringLiteral("Valitse joukkue.")});
     QCOMPARE(s.env.fakes.messages.shown()[0].icon, platform::Icon::None);

@@ -93,6 +93,8 @@ private slots:
 void TestSarjataulukkoRaportti::standingsReport()
 {
     Raportti r;
+    // The processor is missing, so the conversion fails and says so.
+    r.env.fakes.messages.expectOk(QStringLiteral("XML->HTML muunnos ei onnistunut!"));
     const QByteArray xml =
         r.aja(sarja::sarjataulukkoRaportti(), [&](raportti::XmlOut& out, const QString& html, const QString& aika) {
             return sarja::KirjoitaSarjataulukot(
@@ -113,6 +115,7 @@ void TestSarjataulukkoRaportti::formTableReport()
 {
     Raportti r;
     const Pisteet p = r.env.bas.pisteet();
+    r.env.fakes.messages.expectOk(QStringLiteral("XML->HTML muunnos ei onnistunut!"));
     const QByteArray xml =
         r.aja(sarja::kuntopuntariRaportti(), [&](raportti::XmlOut& out, const QString& html, const QString& aika) {
             return sarja::KirjoitaKuntopuntarit(
@@ -137,6 +140,7 @@ void TestSarjataulukkoRaportti::formTableReportOfAnAbandonedTable()
     QCOMPARE(r.env.db().execute(QStringLiteral("UPDATE Ottelut SET Harjoitusottelu = -1 WHERE Kotijoukkue_Id = ?"),
                                 {r.g.joukkueet[3]}),
              qint64(6));
+    r.env.fakes.messages.expectOk(QStringLiteral("XML->HTML muunnos ei onnistunut!"));
     const QByteArray xml =
         r.aja(sarja::kuntopuntariRaportti(), [&](raportti::XmlOut& out, const QString& html, const QString& aika) {
             return sarja::KirjoitaKuntopuntarit(
@@ -165,6 +169,7 @@ void TestSarjataulukkoRaportti::noLeagueChosen()
     QFETCH(bool, kyselyRakennettu);
     Raportti r;
     const raportti::Asetukset a = kuntopuntari ? sarja::kuntopuntariRaportti() : sarja::sarjataulukkoRaportti();
+    r.env.fakes.messages.expectOk(QStringLiteral("Kyselyn välitys epäonnistui!"));
     const QByteArray xml = r.aja(a, [&](raportti::XmlOut& out, const QString& html, const QString& aika) {
         if (kuntopuntari)
             return sarja::KirjoitaKuntopuntarit(

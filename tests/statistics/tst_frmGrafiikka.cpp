@@ -209,9 +209,12 @@ void TestFrmGrafiikka::databaseFailureShowsOneBox()
     Kaaviot k;
     auto& f = k.avaa();
     k.env.db().execute(QStringLiteral("DROP TABLE Tiedot"));
+    // The database words its refusal after its driver, so the box is looked at after it shows.
+    k.env.fakes.messages.answer(platform::Answer::Ok);
     rasti(f, 0, true);
     QCOMPARE(k.env.fakes.messages.shown().size(), 1);
     QCOMPARE(k.env.fakes.messages.shown()[0].icon, platform::Icon::Critical);
+    QCOMPARE(k.env.fakes.messages.shown()[0].buttons, platform::Buttons::Ok);
     QVERIFY(k.env.fakes.messages.shown()[0].text.startsWith(QStringLiteral("Virhe: ")));
     QCOMPARE(kaavio(f).columnCount(), 0);
     QCOMPARE(f.isLoaded(), true);

@@ -158,6 +158,7 @@ void TestFrmJoukkueTilastot::reportOfWhatTheWindowShows()
     const qint32 eka = ottelu(t.env, t.sm, t.alfa, t.beta, 3, 1, kotivoitto(), QStringLiteral("2026-01-01 18:00:00"));
     erat(t.env, eka, 1, 0, 1, 1, 1, 0);
     ottelu(t.env, t.sm, t.beta, t.alfa, 2, 1, kotivoittoJatkoajalla(), QStringLiteral("2026-01-02 18:00:00"));
+    fixture::expectGreeting(t.env.fakes.messages);
     t.env.app.lomake<frmMain>().show();
     t.env.fakes.messages.mainWindowVisibleProbe = [&t] { return t.env.app.paaikkunanWidget()->isVisible(); };
     auto& f = t.avaa();
@@ -302,6 +303,7 @@ void TestFrmJoukkueTilastot::openingAListedMatch()
     ottelu(t.env, t.sm, t.alfa, t.beta, 3, 1, kotivoitto(), QStringLiteral("2026-01-01 18:00:00"));
     const qint32 uusin = ottelu(t.env, t.sm, t.beta, t.alfa, 2, 1, kotivoitto(), QStringLiteral("2026-01-02 18:00:00"));
     auto& f = t.avaa();
+    t.env.fakes.messages.expectOk(QStringLiteral("Valitse avattava ottelu."));
     QTest::mouseClick(avaa(f, "cmdAvaaValittu6"), Qt::LeftButton);
     QCOMPARE(t.env.fakes.messages.texts(), QStringList{QStringLiteral("Valitse avattava ottelu.")});
     QCOMPARE(t.env.fakes.messages.shown()[0].icon, Icon::None);
@@ -365,6 +367,8 @@ void TestFrmJoukkueTilastot::renamedTeamClosesTheWindows()
     Tilastot t;
     auto& f = t.avaa();
     t.env.db().execute(QStringLiteral("UPDATE Joukkueet SET Joukkue = 'Aalto' WHERE Joukkue_Id = ?"), {t.alfa});
+    t.env.fakes.messages.expectOk(QStringLiteral("Ohjelman suorituksessa on tapahtunut virhe!"));
+    t.env.fakes.messages.expectOk(QStringLiteral("Tilastoikkunat suljetaan."));
     f.aktivoi();
     QCOMPARE(t.env.fakes.messages.texts(),
              (QStringList{"Ohjelman suorituksessa on tapahtunut virhe!", "Tilastoikkunat suljetaan."}));
@@ -381,6 +385,7 @@ void TestFrmJoukkueTilastot::deletedTeamWithDefaultLeague()
     napauta(f, "tbs_Joukkue", 1);
     QCOMPARE(f.piJoukkue_Id, t.beta);
     t.env.db().execute(QStringLiteral("DELETE FROM Joukkueet WHERE Joukkue_Id = ?"), {t.beta});
+    t.env.fakes.messages.expectOk(QStringLiteral("Joukkue Beta on poistettu."));
     napauta(f, "tbs_Joukkue", 1);
     QCOMPARE(t.env.fakes.messages.texts(), QStringList{QStringLiteral("Joukkue Beta on poistettu.")});
     QCOMPARE(tabit(f), QStringList{QStringLiteral("Alfa")});
@@ -430,6 +435,7 @@ void TestFrmJoukkueTilastot::copyFollowsTheLeagueItShows()
     nappi(f, 2)->trigger();
     frmJoukkueTilastot& c = *t.env.app.lomakkeet<frmJoukkueTilastot>()[0];
     t.env.db().execute(QStringLiteral("DELETE FROM Joukkueet WHERE Joukkue_Id = ?"), {t.kiekko});
+    t.env.fakes.messages.expectOk(QStringLiteral("Joukkue Kiekko on poistettu."));
     napauta(c, "tbs_Joukkue", 1);
     QCOMPARE(t.env.fakes.messages.texts(), QStringList{QStringLiteral("Joukkue Kiekko on poistettu.")});
     QCOMPARE(tabit(c), (QStringList{"Alfa", "Beta"}));
@@ -442,6 +448,7 @@ void TestFrmJoukkueTilastot::leagueWithoutTeamsCloses()
     Tilastot t;
     t.env.addLeague(QStringLiteral("Tyhjä"));
     t.env.bas.gsOletusliiga = QStringLiteral("Tyhjä");
+    t.env.fakes.messages.expectOk(QStringLiteral("Liigassa ei ole yhtään joukkuetta\r\nLuo joukkueita."));
     auto& f = t.avaa();
     QCOMPARE(t.env.fakes.messages.texts(),
              QStringList{QStringLiteral("Liigassa ei ole yhtään joukkuetta\r\nLuo joukkueita.")});
@@ -547,9 +554,12 @@ void TestFrmJoukkueTilastot::databaseFailureShowsOneBox()
     Tilastot t;
     auto& f = t.avaa();
     t.env.db().execute(QStringLiteral("DROP TABLE Ottelut"));
+    // The database words its refusal after its driver, so the box is looked at after it shows.
+    t.env.fakes.messages.answer(platform::Answer::Ok);
     napauta(f, "tbs", 1);
     QCOMPARE(t.env.fakes.messages.shown().size(), 1);
     QCOMPARE(t.env.fakes.messages.shown()[0].icon, Icon::Critical);
+    QCOMPARE(t.env.fakes.messages.shown()[0].buttons, platform::Buttons::Ok);
     QVERIFY(t.env.fakes.messages.shown()[0].text.startsWith(QStringLiteral("Virhe: ")));
     QCOMPARE(f.tila(), QStringLiteral("Valmis."));
     QCOMPARE(f.isLoaded(), true);

@@ -242,6 +242,8 @@ void TestFrmTilastoVertailu::teamWithoutStatisticsRowClosesTheWindow()
 {
     Vertailu v;
     v.env.db().execute(QStringLiteral("DELETE FROM Tiedot WHERE Joukkue_Id = ?"), {v.beta});
+    v.env.fakes.messages.expectOk(QStringLiteral(
+        "Grafiikan päivityksessä tapahtui virhe (yksi joukkueista on poistettu/ei pelattuja otteluita)."));
     auto& f = v.avaa();
     QCOMPARE(v.env.fakes.messages.texts(),
              QStringList{QStringLiteral(
@@ -270,9 +272,12 @@ void TestFrmTilastoVertailu::databaseFailureShowsOneBox()
     Vertailu v;
     auto& f = v.avaa();
     v.env.db().execute(QStringLiteral("DROP TABLE Ottelut"));
+    // The database words its refusal after its driver, so the box is looked at after it shows.
+    v.env.fakes.messages.answer(platform::Answer::Ok);
     valitse(f, QStringLiteral("optLisaTilasto"));
     QCOMPARE(v.env.fakes.messages.shown().size(), 1);
     QCOMPARE(v.env.fakes.messages.shown()[0].icon, Icon::Critical);
+    QCOMPARE(v.env.fakes.messages.shown()[0].buttons, platform::Buttons::Ok);
     QVERIFY(v.env.fakes.messages.shown()[0].text.startsWith(QStringLiteral("Virhe: ")));
     QCOMPARE(f.tila(), QStringLiteral("Valmis."));
     QCOMPARE(f.widget()->cursor().shape(), Qt::ArrowCursor);

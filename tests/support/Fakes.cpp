@@ -13,6 +13,21 @@ bool onlyOk(platform::Buttons b)
     return b == platform::Buttons::Ok;
 }
 
+// How a person leaves a box without choosing: Esc, or the close of its title bar.
+platform::Answer wayOut(platform::Buttons b)
+{
+    switch (b) {
+    case platform::Buttons::Ok:
+        return platform::Answer::Ok;
+    case platform::Buttons::YesNo:
+        return platform::Answer::No;
+    case platform::Buttons::OkCancel:
+    case platform::Buttons::YesNoCancel:
+        break;
+    }
+    return platform::Answer::Cancel;
+}
+
 // A failure found at the end of a test: one is enough, and a test that failed already says why.
 void failAtEnd(const QString& what)
 {
@@ -32,32 +47,35 @@ platform::Answer FakeMessageBoxes::show(platform::Icon icon, const QString& titl
 {
     m_shown.append(
         {icon, title, text, buttons, defaultAnswer, mainWindowVisibleProbe ? mainWindowVisibleProbe() : false});
-    m_expected.append(false);
-    const qsizetype i = m_shown.size() - 1;
+    m_read.append(false);
     if (!m_hooks.isEmpty())
         m_hooks.dequeue()();
-    if (!m_expectedOk.isEmpty() && onlyOk(buttons)) {
-        const QString expected = m_expectedOk.dequeue();
-        if (expected != text)
-            QTest::qFail(qPrintable(QStringLiteral("expected the box \"%1\", got \"%2\"").arg(expected, text)),
+    // A box the test did not script fails it here; it is left the way a person leaves it
+    // without choosing, so the run goes on to report the test's other functions.
+    if (m_script.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected message box: [%1] %2").arg(title, text)), __FILE__,
+                     __LINE__);
+        return wayOut(buttons);
+    }
+    const Scripted next = m_script.dequeue();
+    if (next.text) {
+        m_read.last() = true;
+        if (next.onlyOk && !onlyOk(buttons)) {
+            QTest::qFail(
+                qPrintable(QStringLiteral("expected the box \"%1\", got the question \"%2\"").arg(*next.text, text)),
+                __FILE__, __LINE__);
+            return wayOut(buttons);
+        }
+        if (*next.text != text)
+            QTest::qFail(qPrintable(QStringLiteral("expected the box \"%1\", got \"%2\"").arg(*next.text, text)),
                          __FILE__, __LINE__);
-        m_expected[i] = true;
-        return platform::Answer::Ok;
     }
-    if (!m_answers.isEmpty()) {
-        m_expected[i] = true;
-        return m_answers.dequeue();
-    }
-    if (onlyOk(buttons))
-        // Answered, so the program goes on; the test fails at its end unless it looks at the box.
-        return platform::Answer::Ok;
-    QTest::qFail(qPrintable(QStringLiteral("unexpected message box: [%1] %2").arg(title, text)), __FILE__, __LINE__);
-    throw std::runtime_error("unexpected message box");
+    return next.answer;
 }
 
 const QList<ShownBox>& FakeMessageBoxes::shown() const
 {
-    m_expected.fill(true);
+    m_read.fill(true);
     return m_shown;
 }
 
@@ -69,10 +87,21 @@ QStringList FakeMessageBoxes::texts() const
     return t;
 }
 
+const ShownBox& FakeMessageBoxes::last() const
+{
+    if (m_shown.isEmpty())
+        throw std::logic_error("last(): no message box has shown");
+    m_read.last() = true;
+    return m_shown.last();
+}
+
 void FakeMessageBoxes::clear()
 {
+    if (const qsizetype i = m_read.indexOf(false); i >= 0)
+        QTest::qFail(qPrintable(QStringLiteral("clear() drops a box the test never read: \"%1\"").arg(m_shown[i].text)),
+                     __FILE__, __LINE__);
     m_shown.clear();
-    m_expected.clear();
+    m_read.clear();
 }
 
 void FakeMessageBoxes::checkDone()
@@ -80,12 +109,14 @@ void FakeMessageBoxes::checkDone()
     if (m_checked)
         return;
     m_checked = true;
-    if (!m_answers.isEmpty())
-        failAtEnd(QStringLiteral("%1 queued message box answers were left unused").arg(m_answers.size()));
-    else if (!m_expectedOk.isEmpty())
-        failAtEnd(QStringLiteral("the expected box \"%1\" never showed").arg(m_expectedOk.head()));
-    else if (const qsizetype i = m_expected.indexOf(false); i >= 0)
-        failAtEnd(QStringLiteral("a box the test never expected or looked at: \"%1\"").arg(m_shown[i].text));
+    if (!m_script.isEmpty()) {
+        if (m_script.head().text)
+            failAtEnd(QStringLiteral("the expected box \"%1\" never showed").arg(*m_script.head().text));
+        else
+            failAtEnd(QStringLiteral("%1 scripted message box answers were left unused").arg(m_script.size()));
+    } else if (const qsizetype i = m_read.indexOf(false); i >= 0) {
+        failAtEnd(QStringLiteral("a box the test answered but never read: \"%1\"").arg(m_shown[i].text));
+    }
 }
 
 FakeInputBoxes::~FakeInputBoxes()

@@ -1,9 +1,9 @@
 #pragma once
 // Scripted stand-ins for the platform seams. Every box, shell call and process a test meets is
-// one it expected: a question with no queued answer fails the test at once, and when the fakes
-// go at the end of the test, answers left over fail it, as does a box, a shell call or a started
-// process that was neither scripted nor looked at by the test (through shown(), texts(),
-// openedUrls(), started() and the like).
+// one it expected: a message box, input box or file dialog with nothing scripted for it fails the
+// test at once, whatever its buttons; when the fakes go at the end of the test, answers left over
+// fail it, as does a shell call or a started process that was neither scripted nor looked at by
+// the test (through openedUrls(), started() and the like).
 #include "platform/Seams.h"
 
 #include <QList>
@@ -29,34 +29,46 @@ public:
     ~FakeMessageBoxes() override;
     platform::Answer show(platform::Icon icon, const QString& title, const QString& text, platform::Buttons buttons,
                           std::optional<platform::Answer> defaultAnswer, QWidget* parent) override;
-    // Queue the answer of the next box.
-    void answer(platform::Answer a) { m_answers.enqueue(a); }
+    // Script the next box: it is answered a, whatever its buttons. The test reads afterwards
+    // which box it was (shown(), texts(), last()).
+    void answer(platform::Answer a) { m_script.enqueue({a, std::nullopt, false}); }
     void answerAll(std::initializer_list<platform::Answer> as)
     {
         for (auto a : as)
-            m_answers.enqueue(a);
+            answer(a);
     }
-    // Expect the next box to be one with only OK showing this text; it is answered Ok.
-    void expectOk(const QString& text) { m_expectedOk.enqueue(text); }
+    // Script the next box to show this text; it is answered a. Its text is checked when it shows,
+    // so it counts as read.
+    void answer(platform::Answer a, const QString& text) { m_script.enqueue({a, text, false}); }
+    // Script the next box to be one with only OK showing this text; it is answered Ok and counts
+    // as read.
+    void expectOk(const QString& text) { m_script.enqueue({platform::Answer::Ok, text, true}); }
     // Runs when the next box shows (after recording it), for a test to act while it is open.
     void onNextBox(std::function<void()> f) { m_hooks.enqueue(std::move(f)); }
     std::function<bool()> mainWindowVisibleProbe;
-    // The boxes shown so far. Looking at them counts them as expected: a box with only OK that
-    // no test looks at or expected fails the test at its end.
+    // The boxes shown so far (since the last clear()). A read marks as read what it returns: all
+    // of them for shown() and texts(), one for last(). A box neither checked by its script nor
+    // read fails the test when clear() would drop it, or at the test's end.
     const QList<ShownBox>& shown() const;
     QStringList texts() const;
+    const ShownBox& last() const;
+    // Forgets the boxes shown so far; fails the test when one of them was never read.
     void clear();
-    int pending() const { return int(m_answers.size() + m_expectedOk.size()); }
+    int pending() const { return int(m_script.size()); }
     // The end-of-test check; also run when the fake goes.
     void checkDone();
 
 private:
-    QQueue<platform::Answer> m_answers;
-    QQueue<QString> m_expectedOk;
+    struct Scripted {
+        platform::Answer answer;
+        std::optional<QString> text; // the text the box must show
+        bool onlyOk; // and it must have only OK
+    };
+    QQueue<Scripted> m_script;
     QQueue<std::function<void()>> m_hooks;
     QList<ShownBox> m_shown;
-    // For each box: it was scripted (an answer or an expected OK) or the test looked at it.
-    mutable QList<bool> m_expected;
+    // For each box: its text was checked by the script, or a read returned it.
+    mutable QList<bool> m_read;
     bool m_checked = false;
 };
 

@@ -28,6 +28,14 @@ public:
     Sovellus app;
 };
 
+// The box the main window greets the first start with: a test that shows the main window on a
+// fresh database scripts it before.
+inline void expectGreeting(fakes::FakeMessageBoxes& messages)
+{
+    messages.expectOk(QStringLiteral("Olet käynnistänyt Tarvanti ohjelman ensimmäistä kertaa, tervetuloa!\r\n\r\n"
+                                     "Ohjelman asetuksia voit muuttaa 'Asetukset' -sivulta (paina F8)."));
+}
+
 // The widget of a window by object name; fails the test when it is missing.
 template <class T> T* find(QWidget* root, const QString& name)
 {
