@@ -1,6 +1,7 @@
 #include "frmAsetus.h"
 
 #include "statistics/frmJoukkueTilastot.h"
+#include "platform/ui/IkkunaOsat.h"
 #include "platform/ui/Sijoitus.h"
 #include "core/Sovellus.h"
 #include "platform/Twips.h"
@@ -30,13 +31,6 @@ namespace {
 
 const QString kEiOletusliigaa = QStringLiteral("Ei oletusliigaa");
 const QString kNytKaytossa = QStringLiteral(" (nyt käytössä)");
-
-QGroupBox* kehys(QWidget* parent, const char* nimi, const QString& otsikko)
-{
-    auto* g = new QGroupBox(otsikko, parent);
-    g->setObjectName(QString::fromLatin1(nimi));
-    return g;
-}
 
 QLabel* seloste(QWidget* parent, const char* nimi, const QString& teksti, const QString& vihje = {})
 {
@@ -87,11 +81,7 @@ QWidget* frmAsetus::createWidget()
     lay->setSpacing(0);
 
     auto* mb = new QMenuBar(d);
-    QMenu* tiedosto = mb->addMenu(QStringLiteral("&Tiedosto"));
-    tiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
-    QAction* sulje = tiedosto->addAction(QStringLiteral("&Sulje"));
-    sulje->setObjectName(QStringLiteral("mnuTiedostoSulje"));
-    connect(sulje, &QAction::triggered, this, [this] { close(); });
+    ikkunaosat::lisaaTiedostoSulje(mb, this, [this] { close(); });
     lay->setMenuBar(mb);
     // 6615 x 5115 twips is the area below the menu bar, as in the main window. The window opens
     // over the main window from the same top; it reaches at least as low, or a strip of the main
@@ -148,7 +138,7 @@ QWidget* frmAsetus::createWidget()
     lay->addWidget(sivu, 1);
 
     // Points.
-    QGroupBox* pisteet = kehys(sivu, "fraPisteet", QStringLiteral("Pisteet"));
+    QGroupBox* pisteet = ikkunaosat::luoKehys(sivu, QStringLiteral("fraPisteet"), QStringLiteral("Pisteet"));
     auto* pg = new QGridLayout(pisteet);
     pg->addWidget(seloste(pisteet, "lblPisteet", QStringLiteral("Ottelusta saatavat pisteet:")), 0, 0, 1, 4);
     const struct {
@@ -186,7 +176,7 @@ QWidget* frmAsetus::createWidget()
     sivuLay->addWidget(pisteet);
 
     // Team statistics.
-    QGroupBox* viim = kehys(sivu, "fraViimOttelut", QStringLiteral("Viimeiset ottelut"));
+    QGroupBox* viim = ikkunaosat::luoKehys(sivu, QStringLiteral("fraViimOttelut"), QStringLiteral("Viimeiset ottelut"));
     auto* vg = new QGridLayout(viim);
     vg->addWidget(
         seloste(viim, "lblViimeiset", QStringLiteral("Montako viimeksi pelattua ottelua näytetään tilastoissa:")), 0,
@@ -195,7 +185,8 @@ QWidget* frmAsetus::createWidget()
     sivuLay->addWidget(viim);
 
     // The played-matches list.
-    QGroupBox* viiva = kehys(sivu, "fraOttelut_viiva", QStringLiteral("Otteluiden listaus"));
+    QGroupBox* viiva =
+        ikkunaosat::luoKehys(sivu, QStringLiteral("fraOttelut_viiva"), QStringLiteral("Otteluiden listaus"));
     auto* og = new QGridLayout(viiva);
     og->addWidget(
         seloste(viiva, "lblOttelut_viiva",
@@ -204,7 +195,8 @@ QWidget* frmAsetus::createWidget()
     og->addWidget(luoSpinneri(viiva, "updOttelut_viiva", "txtOttelut_viiva", 0, 99, 1), 0, 1);
     sivuLay->addWidget(viiva);
 
-    QGroupBox* auto_ = kehys(sivu, "fraOttelut_AutoRead", QStringLiteral("Otteluiden automaattinen luku"));
+    QGroupBox* auto_ = ikkunaosat::luoKehys(sivu, QStringLiteral("fraOttelut_AutoRead"),
+                                            QStringLiteral("Otteluiden automaattinen luku"));
     auto* ag = new QGridLayout(auto_);
     const QString lkmVihje =
         QStringLiteral("Jos liigassa on yli 990 ottelua ja haluat kaikki näytölle, laita arvoksi 0");
@@ -225,7 +217,7 @@ QWidget* frmAsetus::createWidget()
     sivuLay->addWidget(auto_);
 
     // The default league.
-    QGroupBox* liiga = kehys(sivu, "fraVakioLiiga", QStringLiteral("Oletusliiga"));
+    QGroupBox* liiga = ikkunaosat::luoKehys(sivu, QStringLiteral("fraVakioLiiga"), QStringLiteral("Oletusliiga"));
     auto* lg = new QVBoxLayout(liiga);
     lg->addWidget(seloste(liiga, "lblOletusLiiga", QStringLiteral("Liiga, jota haluat käyttää oletuksena:")));
     auto* cbo = new QComboBox(liiga);
@@ -238,7 +230,7 @@ QWidget* frmAsetus::createWidget()
     sivuLay->addWidget(liiga);
 
     // The connection mode, shown only.
-    QGroupBox* yhteys = kehys(sivu, "fraYhteys", QStringLiteral("Tietokanta yhteys"));
+    QGroupBox* yhteys = ikkunaosat::luoKehys(sivu, QStringLiteral("fraYhteys"), QStringLiteral("Tietokanta yhteys"));
     auto* yg = new QVBoxLayout(yhteys);
     auto* odbc = new QRadioButton(QStringLiteral("Käytä ODBC -yhteyttä (oletus)"), yhteys);
     odbc->setObjectName(QStringLiteral("optODBC"));

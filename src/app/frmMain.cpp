@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "standings/frmSarjataulukko.h"
+#include "platform/ui/IkkunaOsat.h"
 #include "platform/ui/Sijoitus.h"
 #include "core/SiirryValikko.h"
 #include "core/Sovellus.h"
@@ -108,16 +109,14 @@ QWidget* frmMain::createWidget()
     const double dpi = w->logicalDpiY();
 
     QMenuBar* mb = w->menuBar();
-    QMenu* tiedosto = mb->addMenu(QStringLiteral("&Tiedosto"));
-    tiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
+    QMenu* tiedosto = ikkunaosat::lisaaValikko(mb, "mnuTiedosto", "&Tiedosto");
     QAction* lopeta = tiedosto->addAction(QStringLiteral("&Lopeta"));
     lopeta->setObjectName(QStringLiteral("mnuTiedostoLopeta"));
     connect(lopeta, &QAction::triggered, this, &frmMain::mnuTiedostoLopeta_Click);
 
     lisaaSiirryValikkoIlmanOhjetta(mb, this, m_app);
 
-    QMenu* ohje = mb->addMenu(QStringLiteral("&Ohje"));
-    ohje->setObjectName(QStringLiteral("mnuOhje"));
+    QMenu* ohje = ikkunaosat::lisaaValikko(mb, "mnuOhje", "&Ohje");
     QAction* ohjeOhje = ohje->addAction(QStringLiteral("&Ohje"));
     ohjeOhje->setObjectName(QStringLiteral("mnuOhjeOhje"));
     ohjeOhje->setShortcut(QKeySequence(Qt::Key_F1));
@@ -131,9 +130,7 @@ QWidget* frmMain::createWidget()
     // from: the button pairs stand centred in that width, and the quit button clears the status bar.
     w->setFixedSize(twips::toPx(6480, dpi), twips::toPx(5505, dpi) + mb->sizeHint().height());
 
-    auto* keski = new QWidget(w);
-    keski->setObjectName(QStringLiteral("keskiosa"));
-    w->setCentralWidget(keski);
+    QWidget* keski = ikkunaosat::lisaaKeskiosa(w);
 
     auto* kuva = new QLabel(keski);
     kuva->setObjectName(QStringLiteral("Image1"));
@@ -176,9 +173,7 @@ QWidget* frmMain::createWidget()
     b = painike(keski, "cmdQuit", QStringLiteral("Lopeta"), twips::rect(1999, 4320, 2415, 495, dpi), lopetusFontti);
     connect(b, &QPushButton::clicked, this, &frmMain::mnuTiedostoLopeta_Click);
 
-    QStatusBar* stb = luoTilarivi(w);
-    stb->setFixedHeight(twips::toPx(375, dpi));
-    w->setStatusBar(stb);
+    ikkunaosat::lisaaTilarivi(w, 375);
 
     w->kokoMuuttui = [this] { sovitaTilarivi(); };
     return w;

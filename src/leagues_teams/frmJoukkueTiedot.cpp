@@ -1,6 +1,7 @@
 #include "frmJoukkueTiedot.h"
 
 #include "JoukkueApu.h"
+#include "platform/ui/IkkunaOsat.h"
 #include "platform/ui/Sijoitus.h"
 #include "JoukkueetKanta.h"
 #include "LiigaIkkunaApu.h"
@@ -63,8 +64,7 @@ QWidget* frmJoukkueTiedot::createWidget()
     w->setWindowTitle(QStringLiteral("JoukkueTiedot"));
     const double dpi = w->logicalDpiY();
 
-    QMenu* mnuTiedosto = w->menuBar()->addMenu(QStringLiteral("&Tiedosto"));
-    mnuTiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
+    QMenu* mnuTiedosto = ikkunaosat::lisaaValikko(w->menuBar(), "mnuTiedosto", "&Tiedosto");
     QAction* mnuTiedostoAvaa =
         ikkunaosat::lisaaValinta(mnuTiedosto, "mnuTiedostoAvaa", "&Avaa", QKeySequence(Qt::CTRL | Qt::Key_O));
     QAction* mnuTiedostoUusi =
@@ -74,8 +74,7 @@ QWidget* frmJoukkueTiedot::createWidget()
     connect(mnuTiedostoUusi, &QAction::triggered, this, [this] { AvaaUusiJoukkue(m_app); });
     connect(mnuTiedostoSulje, &QAction::triggered, this, [this] { close(); });
 
-    mnuHiirimenu = new QMenu(QStringLiteral("Hiirimenu"), w);
-    mnuHiirimenu->setObjectName(QStringLiteral("mnuHiirimenu"));
+    mnuHiirimenu = ikkunaosat::luoPonnahdusvalikko(w, "mnuHiirimenu", "Hiirimenu");
     mnuHiirimenuUusi = ikkunaosat::lisaaValinta(mnuHiirimenu, "mnuHiirimenuUusi", "&Uusi");
     mnuHiirimenuAvaa = ikkunaosat::lisaaValinta(mnuHiirimenu, "mnuHiirimenuAvaa", "&Avaa");
     connect(mnuHiirimenuUusi, &QAction::triggered, this, [this] { AvaaUusiJoukkue(m_app); });
@@ -142,7 +141,7 @@ QWidget* frmJoukkueTiedot::createWidget()
     connect(Taulu, &FlexGrid::rowOpened, this, [this](int) { avaaValittu(); });
     connect(Taulu, &FlexGrid::rightClicked, this, [this](int, const QPoint& p) { mnuHiirimenu->popup(p); });
 
-    w->setStatusBar(luoTilarivi(w));
+    ikkunaosat::lisaaTilarivi(w);
     w->resize(twips::toPx(kSisaLeveys, dpi), twips::toPx(kSisaKorkeus, dpi) + joukkueet::valikonKorkeus(w));
     w->koonMuutos = [this] { asettele(); };
     return w;

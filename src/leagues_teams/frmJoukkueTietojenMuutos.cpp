@@ -1,6 +1,7 @@
 #include "frmJoukkueTietojenMuutos.h"
 
 #include "JoukkueApu.h"
+#include "platform/ui/IkkunaOsat.h"
 #include "platform/ui/Sijoitus.h"
 #include "JoukkueenLogo.h"
 #include "JoukkueetKanta.h"
@@ -103,8 +104,7 @@ QWidget* frmJoukkueTietojenMuutos::createWidget()
     w->setWindowTitle(QStringLiteral("Tietojen muutos"));
     const double dpi = w->logicalDpiY();
 
-    QMenu* mnuTiedosto = w->menuBar()->addMenu(QStringLiteral("&Tiedosto"));
-    mnuTiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
+    QMenu* mnuTiedosto = ikkunaosat::lisaaValikko(w->menuBar(), "mnuTiedosto", "&Tiedosto");
     auto lisaa = [&](const char* nimi, const char* teksti, const QKeySequence& pika = {}) {
         return ikkunaosat::lisaaValinta(mnuTiedosto, nimi, teksti, pika);
     };
@@ -257,7 +257,7 @@ QWidget* frmJoukkueTietojenMuutos::createWidget()
     cmdAnnaLogo->setVisible(false);
     connect(cmdAnnaLogo, &QPushButton::clicked, this, [this] { ValitseLogo(); });
 
-    w->setStatusBar(luoTilarivi(w));
+    ikkunaosat::lisaaTilarivi(w);
     w->resize(twips::toPx(kSisaLeveys, dpi), twips::toPx(kSisaKorkeus, dpi) + joukkueet::valikonKorkeus(w));
     w->koonMuutos = [this] { asettele(); };
     return w;

@@ -7,6 +7,7 @@
 
 #include "core/SiirryValikko.h"
 #include "core/Sovellus.h"
+#include "platform/ui/IkkunaOsat.h"
 #include "platform/db/KeyHook.h"
 #include "platform/ui/Captions.h"
 #include "platform/ui/Ohjaimet.h"
@@ -52,12 +53,9 @@ QMainWindow* frmLiigaYllapito::ikkuna() const
 
 QWidget* frmLiigaYllapito::createWidget()
 {
-    auto* mw = new QMainWindow(m_app.paaikkunanWidget(), Qt::Window);
-    mw->setObjectName(QStringLiteral("frmLiigaYllapito"));
-    mw->setWindowTitle(QStringLiteral("[Uusi]"));
+    QMainWindow* mw = ikkunaosat::luoIkkuna(m_app.paaikkunanWidget(), "frmLiigaYllapito", QStringLiteral("[Uusi]"));
 
-    QMenu* tiedosto = mw->menuBar()->addMenu(QStringLiteral("&Tiedosto"));
-    tiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
+    QMenu* tiedosto = ikkunaosat::lisaaValikko(mw->menuBar(), "mnuTiedosto", "&Tiedosto");
     mnuTiedostoUusi =
         ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoUusi", "&Uusi", QKeySequence(Qt::CTRL | Qt::Key_N));
     mnuTiedostoTallenna =
@@ -70,15 +68,10 @@ QWidget* frmLiigaYllapito::createWidget()
     connect(sulje, &QAction::triggered, this, [this] { close(); });
     lisaaSiirryValikko(mw->menuBar(), this, m_app);
 
-    auto* keski = new QWidget(mw);
-    keski->setObjectName(QStringLiteral("keskiosa"));
-    mw->setCentralWidget(keski);
+    QWidget* keski = ikkunaosat::lisaaKeskiosa(mw);
 
-    auto* tbr = new QToolBar(keski);
-    tbr->setObjectName(QStringLiteral("tbr"));
-    tbr->setMovable(false);
-    tbr->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    tbr->setGeometry(0, 0, liigat::px(mw, kAsiakasLeveys), liigat::px(mw, kTbrKorkeus));
+    QToolBar* tbr =
+        ikkunaosat::luoTyokalurivi(keski, QRect(0, 0, liigat::px(mw, kAsiakasLeveys), liigat::px(mw, kTbrKorkeus)));
     m_tbr = ikkunaosat::lisaaNapit(tbr,
                                    {
                                        {"Sulje", "Sulkee ikkunan"},
@@ -96,9 +89,8 @@ QWidget* frmLiigaYllapito::createWidget()
     connect(m_tbr[4], &QAction::triggered, this, [this] { SiirryLiigaan(1); });
     connect(m_tbr[5], &QAction::triggered, this, [this] { PoistaLiiga(); });
 
-    fraLiiga = new QGroupBox(QStringLiteral("Liigat"), keski);
-    fraLiiga->setObjectName(QStringLiteral("fraLiiga"));
-    fraLiiga->setGeometry(twips::rect(128, 960, 8760, 2775, mw->logicalDpiY()));
+    fraLiiga = ikkunaosat::luoKehys(keski, QStringLiteral("fraLiiga"), QStringLiteral("Liigat"),
+                                    twips::rect(128, 960, 8760, 2775, mw->logicalDpiY()));
 
     lblOtsikko = new QLabel(QStringLiteral("Liigat"), fraLiiga);
     lblOtsikko->setObjectName(QStringLiteral("lblOtsikko"));
@@ -135,12 +127,10 @@ QWidget* frmLiigaYllapito::createWidget()
     cmdKopioi->hide();
     connect(cmdKopioi, &QPushButton::clicked, this, [this] { cmdKopioi_Click(); });
 
-    QStatusBar* stb = luoTilarivi(mw);
-    stb->setFixedHeight(liigat::px(mw, kStbKorkeus));
-    mw->setStatusBar(stb);
+    ikkunaosat::lisaaTilarivi(mw, kStbKorkeus);
 
     mw->resize(liigat::px(mw, kAsiakasLeveys), liigat::px(mw, kAsiakasKorkeus) + mw->menuBar()->sizeHint().height());
-    new liigat::KokoVahti(mw, [this] { asettele(); });
+    new ui::KokoVahti(mw, [this] { asettele(); });
     return mw;
 }
 

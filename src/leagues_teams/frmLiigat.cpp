@@ -7,6 +7,7 @@
 
 #include "core/SiirryValikko.h"
 #include "core/Sovellus.h"
+#include "platform/ui/IkkunaOsat.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Ohjaimet.h"
 
@@ -34,12 +35,9 @@ QMainWindow* frmLiigat::ikkuna() const
 
 QWidget* frmLiigat::createWidget()
 {
-    auto* mw = new QMainWindow(m_app.paaikkunanWidget(), Qt::Window);
-    mw->setObjectName(QStringLiteral("frmLiigat"));
-    mw->setWindowTitle(QStringLiteral("Liigat"));
+    QMainWindow* mw = ikkunaosat::luoIkkuna(m_app.paaikkunanWidget(), "frmLiigat", QStringLiteral("Liigat"));
 
-    QMenu* tiedosto = mw->menuBar()->addMenu(QStringLiteral("&Tiedosto"));
-    tiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
+    QMenu* tiedosto = ikkunaosat::lisaaValikko(mw->menuBar(), "mnuTiedosto", "&Tiedosto");
     QAction* uusi = ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoUusi", "&Uusi", QKeySequence(Qt::CTRL | Qt::Key_N));
     QAction* avaa = ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoAvaa", "&Avaa", QKeySequence(Qt::CTRL | Qt::Key_O));
     QAction* sulje = ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoSulje", "&Sulje");
@@ -47,24 +45,17 @@ QWidget* frmLiigat::createWidget()
     connect(avaa, &QAction::triggered, this, [this] { avaaValittu(); });
     connect(sulje, &QAction::triggered, this, [this] { close(); });
 
-    mnuHiirimenu = new QMenu(QStringLiteral("Hiirimenu"), mw);
-    mnuHiirimenu->setObjectName(QStringLiteral("mnuHiirimenu"));
+    mnuHiirimenu = ikkunaosat::luoPonnahdusvalikko(mw, "mnuHiirimenu", "Hiirimenu");
     QAction* hUusi = ikkunaosat::lisaaValinta(mnuHiirimenu, "mnuHiirimnuUusi", "&Uusi");
     QAction* hAvaa = ikkunaosat::lisaaValinta(mnuHiirimenu, "mnuHiirimenuAvaa", "&Avaa");
     connect(hUusi, &QAction::triggered, this, [this] { AvaaUusiLiiga(); });
     connect(hAvaa, &QAction::triggered, this, [this] { avaaValittu(); });
     lisaaSiirryValikko(mw->menuBar(), this, m_app);
 
-    auto* keski = new QWidget(mw);
-    keski->setObjectName(QStringLiteral("keskiosa"));
-    mw->setCentralWidget(keski);
+    QWidget* keski = ikkunaosat::lisaaKeskiosa(mw);
     const double dpi = mw->logicalDpiY();
 
-    auto* tbr = new QToolBar(keski);
-    tbr->setObjectName(QStringLiteral("tbr"));
-    tbr->setMovable(false);
-    tbr->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    tbr->setGeometry(twips::rect(0, 0, 8535, kTbrKorkeus, dpi));
+    QToolBar* tbr = ikkunaosat::luoTyokalurivi(keski, twips::rect(0, 0, 8535, kTbrKorkeus, dpi));
     m_tbr = ikkunaosat::lisaaNapit(tbr,
                                    {
                                        {"Sulje    ", "Sulkee ikkunan"},
@@ -75,9 +66,8 @@ QWidget* frmLiigat::createWidget()
     connect(m_tbr[1], &QAction::triggered, this, [this] { AvaaUusiLiiga(); });
     connect(m_tbr[2], &QAction::triggered, this, [this] { avaaValittu(); });
 
-    fraLiigat = new QGroupBox(QStringLiteral("Liigat"), keski);
-    fraLiigat->setObjectName(QStringLiteral("fraLiigat"));
-    fraLiigat->setGeometry(twips::rect(100, 840, 6840, 3855, dpi));
+    fraLiigat = ikkunaosat::luoKehys(keski, QStringLiteral("fraLiigat"), QStringLiteral("Liigat"),
+                                     twips::rect(100, 840, 6840, 3855, dpi));
 
     lblOtsikko = new QLabel(QStringLiteral("Liigat"), fraLiigat);
     lblOtsikko->setObjectName(QStringLiteral("lblOtsikko"));
@@ -101,12 +91,10 @@ QWidget* frmLiigat::createWidget()
     connect(Taulu, &FlexGrid::rowOpened, this, [this](int) { avaaValittu(); });
     connect(Taulu, &FlexGrid::rightClicked, this, [this](int, const QPoint& p) { mnuHiirimenu->popup(p); });
 
-    QStatusBar* stb = luoTilarivi(mw);
-    stb->setFixedHeight(twips::toPx(kStbKorkeus, dpi));
-    mw->setStatusBar(stb);
+    ikkunaosat::lisaaTilarivi(mw, kStbKorkeus);
 
     mw->resize(twips::toPx(7200, dpi), twips::toPx(5400, dpi) + mw->menuBar()->sizeHint().height());
-    new liigat::KokoVahti(mw, [this] { asettele(); });
+    new ui::KokoVahti(mw, [this] { asettele(); });
     return mw;
 }
 

@@ -1,6 +1,7 @@
 #include "frmLisaaOttelu.h"
 
 #include "Linkit.h"
+#include "platform/ui/IkkunaOsat.h"
 #include "platform/ui/Sijoitus.h"
 #include "LisaysKanta.h"
 #include "Ottelusiirto.h"
@@ -64,8 +65,7 @@ QWidget* frmLisaaOttelu::createWidget()
 
     // Menus.
     QMenuBar* mb = w->menuBar();
-    QMenu* tiedosto = mb->addMenu(QStringLiteral("&Tiedosto"));
-    tiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
+    QMenu* tiedosto = ikkunaosat::lisaaValikko(mb, "mnuTiedosto", "&Tiedosto");
     QAction* lataa = tiedosto->addAction(QStringLiteral("&Lataa tiedosto"));
     lataa->setObjectName(QStringLiteral("mnuTiedostoLataa"));
     connect(lataa, &QAction::triggered, this, [this] { m_app.rajalla(widget(), [this] { LueSiirtotiedosto(); }); });
@@ -75,10 +75,8 @@ QWidget* frmLisaaOttelu::createWidget()
 
     lisaaSiirryValikko(mb, this, m_app);
 
-    QMenu* hae = mb->addMenu(QStringLiteral("&Hae tuloksia"));
-    hae->setObjectName(QStringLiteral("mnuHaeTuloksia"));
-    QMenu* muokkaa = hae->addMenu(QStringLiteral("&Muokkaa linkkejä"));
-    muokkaa->setObjectName(QStringLiteral("mnuMuokkaaLinkkeja"));
+    QMenu* hae = ikkunaosat::lisaaValikko(mb, "mnuHaeTuloksia", "&Hae tuloksia");
+    QMenu* muokkaa = ikkunaosat::lisaaValikko(hae, "mnuMuokkaaLinkkeja", "&Muokkaa linkkejä");
     for (qint16 k = 1; k <= 6; ++k) {
         QAction* a = muokkaa->addAction(QStringLiteral("Linkki &%1").arg(k));
         a->setObjectName(QStringLiteral("mnuMuokkaaLinkki%1").arg(k));
@@ -117,7 +115,7 @@ QWidget* frmLisaaOttelu::createWidget()
     connect(t1, &QAction::triggered, this, [this] { close(); });
     connect(t2, &QAction::triggered, this, [this] { asetaValitsimetKaytossa(true); });
 
-    w->setStatusBar(luoTilarivi(w));
+    ikkunaosat::lisaaTilarivi(w);
     // 7920 x 8700 is the client area below the menu bar, toolbar and status bar included.
     w->resize(twips::toPx(7920, dpi), twips::toPx(8700, dpi) + mb->sizeHint().height());
 

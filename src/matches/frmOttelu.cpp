@@ -76,32 +76,21 @@ frmOttelu::~frmOttelu()
 
 QWidget* frmOttelu::createWidget()
 {
-    auto* mw = new QMainWindow(m_app.paaikkunanWidget(),
-                               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                                   Qt::WindowMinimizeButtonHint);
+    QMainWindow* mw = ikkunaosat::luoIkkuna(m_app.paaikkunanWidget(), "frmOttelu", QStringLiteral("Ottelu"),
+                                            Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     m_ikkuna = mw;
-    mw->setObjectName(QStringLiteral("frmOttelu"));
-    mw->setWindowTitle(QStringLiteral("Ottelu"));
     QFont ikkunanFontti(QStringLiteral("Times New Roman"));
     ikkunanFontti.setPointSizeF(12);
     mw->setFont(ikkunanFontti);
 
-    QMenu* tiedosto = mw->menuBar()->addMenu(QStringLiteral("&Tiedosto"));
-    tiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
-    QAction* sulje = ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoSulje", "&Sulje");
-    connect(sulje, &QAction::triggered, this, [this] { close(); });
+    ikkunaosat::lisaaTiedostoSulje(mw->menuBar(), this, [this] { close(); });
     lisaaSiirryValikko(mw->menuBar(), this, m_app);
 
-    auto* keski = new QWidget(mw);
-    keski->setObjectName(QStringLiteral("keskiosa"));
-    mw->setCentralWidget(keski);
+    QWidget* keski = ikkunaosat::lisaaKeskiosa(mw);
     const double dpi = mw->logicalDpiY();
 
-    auto* tb = new QToolBar(keski);
-    tb->setObjectName(QStringLiteral("tbr"));
-    tb->setMovable(false);
-    tb->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    tb->setGeometry(twips::rect(0, 0, 9135, 630, dpi));
+    QToolBar* tb = ikkunaosat::luoTyokalurivi(keski, twips::rect(0, 0, 9135, 630, dpi));
     tbr = ikkunaosat::lisaaNapit(tb,
                                  {
                                      {"Sulje       ", "Sulkee ikkunan ja tallentaa muutokset"},
@@ -118,9 +107,8 @@ QWidget* frmOttelu::createWidget()
     connect(tbr[3], &QAction::toggled, this, [this](bool on) { vaihdaPvm(on); });
     connect(tbr[4], &QAction::triggered, this, virheet([this] { PoistaTiedot(false); }));
 
-    auto* fra = new QGroupBox(QStringLiteral("Ottelun tiedot"), keski);
-    fra->setObjectName(QStringLiteral("fraOttelunTiedot"));
-    fra->setGeometry(twips::rect(360, 840, 6975, 4095, dpi));
+    QGroupBox* fra = ikkunaosat::luoKehys(keski, QStringLiteral("fraOttelunTiedot"), QStringLiteral("Ottelun tiedot"),
+                                          twips::rect(360, 840, 6975, 4095, dpi));
 
     auto* otsikko = new QLabel(QStringLiteral("Ottelun tiedot"), fra);
     otsikko->setObjectName(QStringLiteral("lblOtsikko"));
@@ -210,9 +198,7 @@ QWidget* frmOttelu::createWidget()
         mbMuutettu = true;
     });
 
-    QStatusBar* stb = luoTilarivi(mw);
-    stb->setFixedHeight(twips::toPx(375, dpi));
-    mw->setStatusBar(stb);
+    ikkunaosat::lisaaTilarivi(mw, 375);
 
     mw->setFixedSize(twips::toPx(7695, dpi), twips::toPx(5685, dpi));
     return mw;

@@ -88,32 +88,20 @@ template <class F> void frmOttelut::komento(F&& f)
 
 QWidget* frmOttelut::createWidget()
 {
-    auto* mw = new QMainWindow(m_app.paaikkunanWidget(), Qt::Window);
+    QMainWindow* mw = ikkunaosat::luoIkkuna(m_app.paaikkunanWidget(), "frmOttelut", QStringLiteral("Ottelut"));
     m_ikkuna = mw;
-    mw->setObjectName(QStringLiteral("frmOttelut"));
-    mw->setWindowTitle(QStringLiteral("Ottelut"));
 
-    QMenu* tiedosto = mw->menuBar()->addMenu(QStringLiteral("&Tiedosto"));
-    tiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
-    QAction* sulje = ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoSulje", "&Sulje");
-    connect(sulje, &QAction::triggered, this, [this] { komento([this] { close(); }); });
+    ikkunaosat::lisaaTiedostoSulje(mw->menuBar(), this, [this] { komento([this] { close(); }); });
     // The hidden menu: the grid's pop-up.
-    mnuHiirimenu = new QMenu(QStringLiteral("&Hiirimenu"), mw);
-    mnuHiirimenu->setObjectName(QStringLiteral("mnuHiirimenu"));
+    mnuHiirimenu = ikkunaosat::luoPonnahdusvalikko(mw, "mnuHiirimenu", "&Hiirimenu");
     QAction* hAvaa = ikkunaosat::lisaaValinta(mnuHiirimenu, "mnuHiirimenuAvaa", "&Avaa");
     connect(hAvaa, &QAction::triggered, this, [this] { komento([this] { avaaValittu(); }); });
     lisaaSiirryValikko(mw->menuBar(), this, m_app);
 
-    auto* keski = new QWidget(mw);
-    keski->setObjectName(QStringLiteral("keskiosa"));
-    mw->setCentralWidget(keski);
+    QWidget* keski = ikkunaosat::lisaaKeskiosa(mw);
     const double dpi = mw->logicalDpiY();
 
-    auto* tb = new QToolBar(keski);
-    tb->setObjectName(QStringLiteral("tbr"));
-    tb->setMovable(false);
-    tb->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    tb->setGeometry(twips::rect(0, 0, 10575, 630, dpi));
+    QToolBar* tb = ikkunaosat::luoTyokalurivi(keski, twips::rect(0, 0, 10575, 630, dpi));
     tbr = ikkunaosat::lisaaNapit(tb,
                                  {
                                      {"Sulje          ", "Sulkee ikkunan"},
@@ -130,9 +118,8 @@ QWidget* frmOttelut::createWidget()
     connect(tbr[4], &QAction::triggered, this, [this] { komento([this] { TeeOtteluraportti(); }); });
     connect(tbr[5], &QAction::triggered, this, [this] { komento([this] { lueLista(); }); });
 
-    fraOttelut = new QGroupBox(QStringLiteral("Ottelut"), keski);
-    fraOttelut->setObjectName(QStringLiteral("fraOttelut"));
-    fraOttelut->setGeometry(twips::rect(100, 840, 11280, 6735, dpi));
+    fraOttelut = ikkunaosat::luoKehys(keski, QStringLiteral("fraOttelut"), QStringLiteral("Ottelut"),
+                                      twips::rect(100, 840, 11280, 6735, dpi));
     m_kehysKorkeus = 6735;
 
     lblOtsikko = new QLabel(QStringLiteral("Ottelut"), fraOttelut);
@@ -194,12 +181,10 @@ QWidget* frmOttelut::createWidget()
     connect(Taulu, &FlexGrid::rightClicked, this,
             [this](int, const QPoint& p) { komento([this, p] { mnuHiirimenu->popup(p); }); });
 
-    QStatusBar* stb = luoTilarivi(mw);
-    stb->setFixedHeight(twips::toPx(375, dpi));
-    mw->setStatusBar(stb);
+    ikkunaosat::lisaaTilarivi(mw, 375);
 
     mw->resize(twips::toPx(11400, dpi), twips::toPx(8205, dpi));
-    new liigat::KokoVahti(mw, [this] { asettele(); });
+    new ui::KokoVahti(mw, [this] { asettele(); });
     return mw;
 }
 
@@ -596,7 +581,8 @@ bool frmOttelut::ValmisteleRaportti(bool& paaikkunaPiilotettu)
     suodatin.kotiLiiga = miKotiLiiga;
     suodatin.vierasLiiga = miVierasLiiga;
     suodatin.joukkueValittu = !msKotiJoukkue.isEmpty() || !msVierasJoukkue.isEmpty();
-    return matches::valmisteleRaportti(m_app.bas.yhteys(), m_app.bas.giLuettujenotteluidenlkm, m_app.bas.viestit(), suodatin, raportinIkkuna(m_app, *this, m_ikkuna), paaikkunaPiilotettu,
+    return matches::valmisteleRaportti(m_app.bas.yhteys(), m_app.bas.giLuettujenotteluidenlkm, m_app.bas.viestit(),
+                                       suodatin, raportinIkkuna(m_app, *this, m_ikkuna), paaikkunaPiilotettu,
                                        [this](bool kaikki) {
                                            LueOttelut(m_app, miKotiLiiga, miVierasLiiga, miKotiJoukkue, miVierasJoukkue,
                                                       mbKeskinaiset, kaikki ? qint16(0) : piLuetutOttelut, false, true);

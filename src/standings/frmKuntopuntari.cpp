@@ -10,6 +10,7 @@
 #include "core/Sovellus.h"
 #include "platform/ui/IkkunaOsat.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
+#include "platform/ui/KokoVahti.h"
 #include "leagues_teams/LiigaKanta.h"
 #include "platform/Twips.h"
 #include "platform/ui/FlexGrid.h"
@@ -35,27 +36,17 @@ frmKuntopuntari::frmKuntopuntari(Sovellus& app) : Lomake(app.ikkunat(), QStringL
 
 QWidget* frmKuntopuntari::createWidget()
 {
-    auto* mw = new QMainWindow(m_app.paaikkunanWidget(), Qt::Window);
+    QMainWindow* mw =
+        ikkunaosat::luoIkkuna(m_app.paaikkunanWidget(), "frmKuntopuntari", QStringLiteral("Kuntopuntari"));
     m_ikkuna = mw;
-    mw->setObjectName(QStringLiteral("frmKuntopuntari"));
-    mw->setWindowTitle(QStringLiteral("Kuntopuntari"));
     const double dpi = mw->logicalDpiY();
 
-    QMenu* tiedosto = mw->menuBar()->addMenu(QStringLiteral("&Tiedosto"));
-    tiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
-    connect(ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoSulje", "&Sulje"), &QAction::triggered, this,
-            [this] { close(); });
+    ikkunaosat::lisaaTiedostoSulje(mw->menuBar(), this, [this] { close(); });
     lisaaSiirryValikko(mw->menuBar(), this, m_app);
 
-    auto* keski = new QWidget(mw);
-    keski->setObjectName(QStringLiteral("keskiosa"));
-    mw->setCentralWidget(keski);
+    QWidget* keski = ikkunaosat::lisaaKeskiosa(mw);
 
-    auto* tbr = new QToolBar(keski);
-    tbr->setObjectName(QStringLiteral("tbr"));
-    tbr->setMovable(false);
-    tbr->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    tbr->setGeometry(twips::rect(0, 0, 10455, sarja::kTbrKorkeus, dpi));
+    QToolBar* tbr = ikkunaosat::luoTyokalurivi(keski, twips::rect(0, 0, 10455, sarja::kTbrKorkeus, dpi));
     m_tbr = ikkunaosat::lisaaNapit(tbr,
                                    {
                                        {"Sulje          ", "Sulkee ikkunan"},
@@ -100,11 +91,9 @@ QWidget* frmKuntopuntari::createWidget()
     connect(tbs, &QTabBar::currentChanged, this, [this](int) { valilehtiValittu(); });
     connect(cboLiiga, &QComboBox::activated, this, [this](int) { liigaValittu(); });
 
-    QStatusBar* stb = luoTilarivi(mw);
-    stb->setFixedHeight(twips::toPx(sarja::kStbKorkeus, dpi));
-    mw->setStatusBar(stb);
+    ikkunaosat::lisaaTilarivi(mw, sarja::kStbKorkeus);
     mw->resize(twips::toPx(10725, dpi), twips::toPx(8910, dpi));
-    new liigat::KokoVahti(mw, [this] { asettele(); });
+    new ui::KokoVahti(mw, [this] { asettele(); });
     return mw;
 }
 

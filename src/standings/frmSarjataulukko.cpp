@@ -12,6 +12,7 @@
 #include "core/Sovellus.h"
 #include "platform/ui/IkkunaOsat.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
+#include "platform/ui/KokoVahti.h"
 #include "leagues_teams/LiigaKanta.h"
 #include "platform/Twips.h"
 #include "platform/ui/FlexGrid.h"
@@ -63,19 +64,14 @@ frmSarjataulukko::frmSarjataulukko(Sovellus& app)
 
 QWidget* frmSarjataulukko::createWidget()
 {
-    auto* mw = new QMainWindow(m_app.paaikkunanWidget(), Qt::Window);
+    QMainWindow* mw =
+        ikkunaosat::luoIkkuna(m_app.paaikkunanWidget(), "frmSarjataulukko", QStringLiteral("Sarjataulukko"));
     m_ikkuna = mw;
-    mw->setObjectName(QStringLiteral("frmSarjataulukko"));
-    mw->setWindowTitle(QStringLiteral("Sarjataulukko"));
     const double dpi = mw->logicalDpiY();
 
-    QMenu* tiedosto = mw->menuBar()->addMenu(QStringLiteral("&Tiedosto"));
-    tiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
-    connect(ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoSulje", "&Sulje"), &QAction::triggered, this,
-            [this] { close(); });
+    ikkunaosat::lisaaTiedostoSulje(mw->menuBar(), this, [this] { close(); });
     lisaaSiirryValikko(mw->menuBar(), this, m_app);
-    QMenu* nayta = mw->menuBar()->addMenu(QStringLiteral("&Asetukset"));
-    nayta->setObjectName(QStringLiteral("mnuNayta"));
+    QMenu* nayta = ikkunaosat::lisaaValikko(mw->menuBar(), "mnuNayta", "&Asetukset");
     mnuNaytaValiviiva = ikkunaosat::lisaaValinta(nayta, "mnuNaytaValiviiva", "Näytä väliviiva");
     mnuNaytaValiviiva2 = ikkunaosat::lisaaValinta(nayta, "mnuNaytaValiviiva2", "Näytä väliviiva 2");
     mnuNaytaValiviiva->setCheckable(true);
@@ -83,20 +79,13 @@ QWidget* frmSarjataulukko::createWidget()
     connect(mnuNaytaValiviiva, &QAction::triggered, this, [this] { valiviiva(1); });
     connect(mnuNaytaValiviiva2, &QAction::triggered, this, [this] { valiviiva(2); });
     // The grid's right-button menu is never shown in the menu bar.
-    mnuHiirimenu = new QMenu(QStringLiteral("&Hiirimenu"), mw);
-    mnuHiirimenu->setObjectName(QStringLiteral("mnuHiirimenu"));
+    mnuHiirimenu = ikkunaosat::luoPonnahdusvalikko(mw, "mnuHiirimenu", "&Hiirimenu");
     mnuHiirimenuAvaa = ikkunaosat::lisaaValinta(mnuHiirimenu, "mnuHiirimenuAvaa", "&Avaa tilastotiedot");
     connect(mnuHiirimenuAvaa, &QAction::triggered, this, [this] { AvaaJoukkueenTilastot(); });
 
-    auto* keski = new QWidget(mw);
-    keski->setObjectName(QStringLiteral("keskiosa"));
-    mw->setCentralWidget(keski);
+    QWidget* keski = ikkunaosat::lisaaKeskiosa(mw);
 
-    auto* tbr = new QToolBar(keski);
-    tbr->setObjectName(QStringLiteral("tbr"));
-    tbr->setMovable(false);
-    tbr->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    tbr->setGeometry(twips::rect(0, 0, 10455, sarja::kTbrKorkeus, dpi));
+    QToolBar* tbr = ikkunaosat::luoTyokalurivi(keski, twips::rect(0, 0, 10455, sarja::kTbrKorkeus, dpi));
     m_tbr = ikkunaosat::lisaaNapit(tbr,
                                    {
                                        {"Sulje          ", "Sulkee ikkunan"},
@@ -143,11 +132,9 @@ QWidget* frmSarjataulukko::createWidget()
     new EnterVahti(Sarjataulu, [this] { AvaaJoukkueenTilastot(); });
     connect(Sarjataulu, &FlexGrid::rightClicked, this, [this](int, const QPoint& p) { mnuHiirimenu->popup(p); });
 
-    QStatusBar* stb = luoTilarivi(mw);
-    stb->setFixedHeight(twips::toPx(sarja::kStbKorkeus, dpi));
-    mw->setStatusBar(stb);
+    ikkunaosat::lisaaTilarivi(mw, sarja::kStbKorkeus);
     mw->resize(twips::toPx(10725, dpi), twips::toPx(8910, dpi));
-    new liigat::KokoVahti(mw, [this] { asettele(); });
+    new ui::KokoVahti(mw, [this] { asettele(); });
     return mw;
 }
 

@@ -31,25 +31,14 @@ frmGrafiikka::frmGrafiikka(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral
 
 QWidget* frmGrafiikka::createWidget()
 {
-    auto* mw = new QMainWindow(m_app.paaikkunanWidget(), Qt::Window);
+    QMainWindow* mw = ikkunaosat::luoIkkuna(m_app.paaikkunanWidget(), "frmGrafiikka", QStringLiteral("Grafiikka"));
     m_ikkuna = mw;
-    mw->setObjectName(QStringLiteral("frmGrafiikka"));
-    mw->setWindowTitle(QStringLiteral("Grafiikka"));
-    QMenu* tiedosto = mw->menuBar()->addMenu(QStringLiteral("&Tiedosto"));
-    tiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
-    connect(ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoSulje", "&Sulje"), &QAction::triggered, this,
-            [this] { close(); });
+    ikkunaosat::lisaaTiedostoSulje(mw->menuBar(), this, [this] { close(); });
 
-    auto* keski = new QWidget(mw);
-    keski->setObjectName(QStringLiteral("keskiosa"));
-    mw->setCentralWidget(keski);
+    QWidget* keski = ikkunaosat::lisaaKeskiosa(mw);
     const double dpi = mw->logicalDpiY();
 
-    m_tbr = new QToolBar(keski);
-    m_tbr->setObjectName(QStringLiteral("tbr"));
-    m_tbr->setMovable(false);
-    m_tbr->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    m_tbr->setGeometry(twips::rect(0, 0, 12030, 630, dpi));
+    m_tbr = ikkunaosat::luoTyokalurivi(keski, twips::rect(0, 0, 12030, 630, dpi));
     const auto napit = ikkunaosat::lisaaNapit(m_tbr, {{"Sulje      ", "Sulkee ikkunan"}});
     connect(napit[0], &QAction::triggered, this, [this] { close(); });
 
@@ -81,9 +70,9 @@ QWidget* frmGrafiikka::createWidget()
     cmdKaikki->setGeometry(twips::rect(1080, 4440, 735, 495, dpi));
     connect(cmdKaikki, &QPushButton::clicked, this, [this] { asetaKaikki(true); });
 
-    auto* fraTyyppi = new QGroupBox(QStringLiteral("Grafiikan tyyppi"), keski);
-    fraTyyppi->setObjectName(QStringLiteral("fraGrafiikka_tyyppi"));
-    fraTyyppi->setGeometry(twips::rect(240, 5280, 1455, 1215, dpi));
+    QGroupBox* fraTyyppi =
+        ikkunaosat::luoKehys(keski, QStringLiteral("fraGrafiikka_tyyppi"), QStringLiteral("Grafiikan tyyppi"),
+                             twips::rect(240, 5280, 1455, 1215, dpi));
     optPisteet = new QRadioButton(QStringLiteral("Pisteet"), fraTyyppi);
     optPisteet->setObjectName(QStringLiteral("optPisteet"));
     optPisteet->setGeometry(twips::rect(240, 360, 1095, 255, dpi));
@@ -93,9 +82,9 @@ QWidget* frmGrafiikka::createWidget()
     valittaessa(optPisteet, [this] { optPisteet_Click(1); });
     valittaessa(optEdistys, [this] { optPisteet_Click(2); });
 
-    auto* fraKotiVieras = new QGroupBox(QStringLiteral("Koti / Vieras"), keski);
-    fraKotiVieras->setObjectName(QStringLiteral("fraKotiVieras"));
-    fraKotiVieras->setGeometry(twips::rect(240, 6720, 1455, 1575, dpi));
+    QGroupBox* fraKotiVieras =
+        ikkunaosat::luoKehys(keski, QStringLiteral("fraKotiVieras"), QStringLiteral("Koti / Vieras"),
+                             twips::rect(240, 6720, 1455, 1575, dpi));
     optKotiVieras = new QRadioButton(QStringLiteral("Kaikki"), fraKotiVieras);
     optKotiVieras->setObjectName(QStringLiteral("optKotiVieras"));
     optKotiVieras->setToolTip(QStringLiteral("Koti ja vieras ottelut"));
@@ -114,12 +103,10 @@ QWidget* frmGrafiikka::createWidget()
     msc->setObjectName(QStringLiteral("msc"));
     msc->setGeometry(twips::rect(2000, 700, 9735, 7455, dpi));
 
-    QStatusBar* stb = luoTilarivi(mw);
-    stb->setFixedHeight(twips::toPx(315, dpi));
-    mw->setStatusBar(stb);
+    ikkunaosat::lisaaTilarivi(mw, 315);
 
     mw->resize(twips::toPx(12030, dpi), twips::toPx(8895, dpi));
-    new liigat::KokoVahti(mw, [this] { asettele(); });
+    new ui::KokoVahti(mw, [this] { asettele(); });
     return mw;
 }
 

@@ -81,13 +81,6 @@ void viiva(QWidget* isa, int y, int w, double dpi)
     v->setGeometry(twips::rect(0, y, w, 30, dpi));
 }
 
-QGroupBox* kehys(QWidget* isa, const QString& otsikko, int x, int y, int w, int h, double dpi)
-{
-    auto* f = new QGroupBox(otsikko, isa);
-    f->setGeometry(twips::rect(x, y, w, h, dpi));
-    return f;
-}
-
 // A latest-match list: a double-click anywhere on it asks to open a match, also on its blank
 // part or on the empty list, where it hits no line; the list's own signal comes only for a line.
 class Ottelulista : public QListWidget {
@@ -114,28 +107,18 @@ frmJoukkueTilastot::frmJoukkueTilastot(Sovellus& app)
 
 QWidget* frmJoukkueTilastot::createWidget()
 {
-    auto* mw = new QMainWindow(m_app.paaikkunanWidget(), Qt::Window);
+    QMainWindow* mw = ikkunaosat::luoIkkuna(m_app.paaikkunanWidget(), "frmJoukkueTilastot",
+                                            onKopio() ? m_kopionOtsikko : QStringLiteral("Joukkueen tilastot"));
     m_ikkuna = mw;
-    mw->setObjectName(QStringLiteral("frmJoukkueTilastot"));
-    mw->setWindowTitle(onKopio() ? m_kopionOtsikko : QStringLiteral("Joukkueen tilastot"));
 
-    QMenu* tiedosto = mw->menuBar()->addMenu(QStringLiteral("&Tiedosto"));
-    tiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
-    connect(ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoSulje", "&Sulje"), &QAction::triggered, this,
-            [this] { close(); });
+    ikkunaosat::lisaaTiedostoSulje(mw->menuBar(), this, [this] { close(); });
     lisaaSiirryValikko(mw->menuBar(), this, m_app);
     m_siirry = mw->menuBar()->findChild<QMenu*>(QStringLiteral("mnuSiirry"));
 
-    auto* keski = new QWidget(mw);
-    keski->setObjectName(QStringLiteral("keskiosa"));
-    mw->setCentralWidget(keski);
+    QWidget* keski = ikkunaosat::lisaaKeskiosa(mw);
     const double dpi = mw->logicalDpiY();
 
-    auto* tbr = new QToolBar(keski);
-    tbr->setObjectName(QStringLiteral("tbr"));
-    tbr->setMovable(false);
-    tbr->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    tbr->setGeometry(twips::rect(0, 0, 10875, kTbrKorkeus, dpi));
+    QToolBar* tbr = ikkunaosat::luoTyokalurivi(keski, twips::rect(0, 0, 10875, kTbrKorkeus, dpi));
     tbrAlue = tbr;
     m_tbr = ikkunaosat::lisaaNapit(tbr,
                                    {
@@ -214,10 +197,12 @@ QWidget* frmJoukkueTilastot::createWidget()
         otsikko->setFont(fontti("Times New Roman", 20.25, true, true));
         m_otsikot[g] = otsikko;
 
-        QGroupBox* vasen = kehys(f, QString::fromUtf8(tilanne[g]), 0, tilastot::kTulosKehysYla, 2895,
-                                 tilastot::kTulosKehysKorkeus, dpi);
-        QGroupBox* oikea = kehys(f, QString::fromUtf8(tilastoOtsikot[g]), 3120, tilastot::kTulosKehysYla, 3615,
-                                 tilastot::kTulosKehysKorkeus, dpi);
+        QGroupBox* vasen =
+            ikkunaosat::luoKehys(f, QString(), QString::fromUtf8(tilanne[g]),
+                                 twips::rect(0, tilastot::kTulosKehysYla, 2895, tilastot::kTulosKehysKorkeus, dpi));
+        QGroupBox* oikea =
+            ikkunaosat::luoKehys(f, QString(), QString::fromUtf8(tilastoOtsikot[g]),
+                                 twips::rect(3120, tilastot::kTulosKehysYla, 3615, tilastot::kTulosKehysKorkeus, dpi));
         for (int r = 0; r < 7; ++r) {
             selite(vasen, QString::fromUtf8(vasenSelite[r]), 240, rivit[r], dpi);
             txtTilasto[19 * g + vasenOffset[r]] =
@@ -242,7 +227,9 @@ QWidget* frmJoukkueTilastot::createWidget()
             txtTilasto[19 * g + o]->hide();
         }
 
-        auto* viim = kehys(f, QString(), 6960, tilastot::kTulosKehysYla, 2895, tilastot::kTulosKehysKorkeus, dpi);
+        auto* viim =
+            ikkunaosat::luoKehys(f, QString(), QString(),
+                                 twips::rect(6960, tilastot::kTulosKehysYla, 2895, tilastot::kTulosKehysKorkeus, dpi));
         viim->setObjectName(QStringLiteral("fraViim6") + (g == 0 ? QStringLiteral("_m") : liite));
         viim->setTitle(QString::fromUtf8(g == 0       ? "Kuusi viimeistä ottelua"
                                              : g == 1 ? "Kuusi viimeistä ottelua kotona"
@@ -296,7 +283,8 @@ QWidget* frmJoukkueTilastot::createWidget()
          "Joukkueen päästämien maalien eräkohtainen keskiarvo (vieraana)"},
     };
     for (const auto& k : lisakehykset) {
-        QGroupBox* f = kehys(lisa, QString::fromUtf8(k.otsikko), k.x, k.y, 2055, 1935, dpi);
+        QGroupBox* f =
+            ikkunaosat::luoKehys(lisa, QString(), QString::fromUtf8(k.otsikko), twips::rect(k.x, k.y, 2055, 1935, dpi));
         f->setToolTip(QString::fromUtf8(k.vihje));
         const int tops[3] = {360, 840, 1320};
         for (int p = 0; p < 3; ++p) {
@@ -306,15 +294,14 @@ QWidget* frmJoukkueTilastot::createWidget()
         }
     }
 
-    QStatusBar* stb = luoTilarivi(mw);
-    mw->setStatusBar(stb);
+    ikkunaosat::lisaaTilarivi(mw);
     // The designed height left the result tabs' frames a strip short at the bottom: the window
     // opens as high as they need under the menu bar.
     const int korkeus = std::max(twips::toPx(8265, dpi),
                                  mw->menuBar()->sizeHint().height() +
                                      twips::toPx(tilastot::tilastoikkunanKokoKorkeus(kTbrKorkeus), dpi) + 1);
     mw->resize(twips::toPx(10875, dpi), korkeus);
-    new liigat::KokoVahti(mw, [this] { asettele(); });
+    new ui::KokoVahti(mw, [this] { asettele(); });
     return mw;
 }
 

@@ -68,14 +68,6 @@ void rivitaMahtumaan(QRadioButton* o)
     o->setText(fitCaption(o->text(), o->fontMetrics(), QSize(o->width() - merkki, o->height())));
 }
 
-QGroupBox* kehys(QWidget* isa, const QString& nimi, const QString& otsikko, int x, int y, int w, int h, double dpi)
-{
-    auto* f = new QGroupBox(otsikko, isa);
-    f->setObjectName(nimi);
-    f->setGeometry(twips::rect(x, y, w, h, dpi));
-    return f;
-}
-
 } // namespace
 
 frmTilastoVertailu::frmTilastoVertailu(Sovellus& app)
@@ -86,62 +78,55 @@ frmTilastoVertailu::frmTilastoVertailu(Sovellus& app)
 
 QWidget* frmTilastoVertailu::createWidget()
 {
-    auto* mw = new QMainWindow(m_app.paaikkunanWidget(), Qt::Window);
+    QMainWindow* mw =
+        ikkunaosat::luoIkkuna(m_app.paaikkunanWidget(), "frmTilastoVertailu", QStringLiteral("Tilastovertailu"));
     m_ikkuna = mw;
-    mw->setObjectName(QStringLiteral("frmTilastoVertailu"));
-    mw->setWindowTitle(QStringLiteral("Tilastovertailu"));
-    QMenu* tiedosto = mw->menuBar()->addMenu(QStringLiteral("&Tiedosto"));
-    tiedosto->setObjectName(QStringLiteral("mnuTiedosto"));
-    connect(ikkunaosat::lisaaValinta(tiedosto, "mnuTiedostoSulje", "&Sulje"), &QAction::triggered, this,
-            [this] { close(); });
+    ikkunaosat::lisaaTiedostoSulje(mw->menuBar(), this, [this] { close(); });
 
-    auto* keski = new QWidget(mw);
-    keski->setObjectName(QStringLiteral("keskiosa"));
-    mw->setCentralWidget(keski);
+    QWidget* keski = ikkunaosat::lisaaKeskiosa(mw);
     const double dpi = mw->logicalDpiY();
 
-    auto* tbr = new QToolBar(keski);
-    tbr->setObjectName(QStringLiteral("tbr"));
-    tbr->setMovable(false);
-    tbr->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    tbr->setGeometry(twips::rect(0, 0, 1320, 630, dpi));
+    QToolBar* tbr = ikkunaosat::luoTyokalurivi(keski, twips::rect(0, 0, 1320, 630, dpi));
     const auto napit = ikkunaosat::lisaaNapit(tbr, {{"Sulje      ", "Sulkee ikkunan"}});
     connect(napit[0], &QAction::triggered, this, [this] { close(); });
 
-    auto* fraYla_Ala = kehys(keski, QStringLiteral("fraYla_Ala"), QStringLiteral("Taulun valinta"), 120, 1120,
-                             kVasenLeveys, 1215, dpi);
+    auto* fraYla_Ala = ikkunaosat::luoKehys(keski, QStringLiteral("fraYla_Ala"), QStringLiteral("Taulun valinta"),
+                                            twips::rect(120, 1120, kVasenLeveys, 1215, dpi));
     optYlaTaulu =
         valinta(fraYla_Ala, QStringLiteral("optYlaTaulu"), QStringLiteral("Ylätaulu"), 240, 360, 975, 255, dpi);
     optAlaTaulu =
         valinta(fraYla_Ala, QStringLiteral("optAlaTaulu"), QStringLiteral("Alataulu"), 240, 720, 975, 375, dpi);
-    auto* fraTyyppi = kehys(keski, QStringLiteral("fraTilasto_tyyppi"), QStringLiteral("Tilastotyyppi"), 120, 2520,
-                            kVasenLeveys, 1215, dpi);
+    auto* fraTyyppi = ikkunaosat::luoKehys(keski, QStringLiteral("fraTilasto_tyyppi"), QStringLiteral("Tilastotyyppi"),
+                                           twips::rect(120, 2520, kVasenLeveys, 1215, dpi));
     optTilasto = valinta(fraTyyppi, QStringLiteral("optTilasto"), QStringLiteral("Tilasto"), 240, 360, 855, 255, dpi);
     optLisaTilasto =
         valinta(fraTyyppi, QStringLiteral("optLisaTilasto"), QStringLiteral("Lisätilasto"), 240, 720, 1095, 375, dpi);
-    auto* fraKotiVieras = kehys(keski, QStringLiteral("fraKotiVieras"), QStringLiteral("Koti / Vieras"), 120, 3960,
-                                kVasenLeveys, 1575, dpi);
+    auto* fraKotiVieras = ikkunaosat::luoKehys(keski, QStringLiteral("fraKotiVieras"), QStringLiteral("Koti / Vieras"),
+                                               twips::rect(120, 3960, kVasenLeveys, 1575, dpi));
     optKotiVieras =
         valinta(fraKotiVieras, QStringLiteral("optKotiVieras"), QStringLiteral("Kaikki"), 240, 360, 855, 255, dpi);
     optKotiVieras->setToolTip(QStringLiteral("Koti ja vieras ottelut"));
     optKoti = valinta(fraKotiVieras, QStringLiteral("optKoti"), QStringLiteral("Koti"), 240, 720, 855, 255, dpi);
     optVieras = valinta(fraKotiVieras, QStringLiteral("optVieras"), QStringLiteral("Vieras"), 240, 1080, 855, 255, dpi);
-    auto* fraPiilota = kehys(keski, QStringLiteral("fraPiilotaAla"), QString(), 120, 5760, kVasenLeveys, 735, dpi);
+    auto* fraPiilota = ikkunaosat::luoKehys(keski, QStringLiteral("fraPiilotaAla"), QString(),
+                                            twips::rect(120, 5760, kVasenLeveys, 735, dpi));
     chkPiilotaAlaTaulu = new QCheckBox(QStringLiteral("Piilota alataulu"), fraPiilota);
     chkPiilotaAlaTaulu->setObjectName(QStringLiteral("chkPiilotaAlaTaulu"));
     chkPiilotaAlaTaulu->setGeometry(twips::rect(120, 240, 1200, 375, dpi));
     levennaMahtumaan(chkPiilotaAlaTaulu, kVasenLeveys - 60, dpi);
     levennaMahtumaan(optLisaTilasto, kVasenLeveys - 60, dpi);
 
-    fraValinta = kehys(keski, QStringLiteral("fraValinta"), QStringLiteral("Vertailtavan tilaston valinta"), 1800, 0,
-                       10095, 975, dpi);
+    fraValinta =
+        ikkunaosat::luoKehys(keski, QStringLiteral("fraValinta"), QStringLiteral("Vertailtavan tilaston valinta"),
+                             twips::rect(1800, 0, 10095, 975, dpi));
     for (int i = 0; i < 14; ++i) {
         optTilastoValinta << valinta(fraValinta, QStringLiteral("optTilastoValinta_%1").arg(i), teksti(kTilastot[i]),
                                      kTilastoVasen[i / 2], i % 2 == 0 ? 240 : 600, 1320, 255, dpi);
         levennaMahtumaan(optTilastoValinta.last(), i / 2 < 6 ? kTilastoVasen[i / 2 + 1] - 60 : 10095 - 120, dpi);
     }
-    fraLisaValinta = kehys(keski, QStringLiteral("fraLisaValinta"), QStringLiteral("Vertailtavan lisätilaston valinta"),
-                           1800, 0, 10095, 975, dpi);
+    fraLisaValinta = ikkunaosat::luoKehys(keski, QStringLiteral("fraLisaValinta"),
+                                          QStringLiteral("Vertailtavan lisätilaston valinta"),
+                                          twips::rect(1800, 0, 10095, 975, dpi));
     for (int i = 0; i < 6; ++i)
         optLisaTilastoValinta << valinta(fraLisaValinta, QStringLiteral("optLisaTilastoValinta_%1").arg(i),
                                          teksti(kLisaTilastot[i]), kLisaVasen[i], 240,
@@ -163,9 +148,7 @@ QWidget* frmTilastoVertailu::createWidget()
     msc2->setObjectName(QStringLiteral("msc2"));
     msc2->setGeometry(twips::rect(1800, 4920, 10095, 3375, dpi));
 
-    QStatusBar* stb = luoTilarivi(mw);
-    stb->setFixedHeight(twips::toPx(315, dpi));
-    mw->setStatusBar(stb);
+    ikkunaosat::lisaaTilarivi(mw, 315);
 
     // The reset sets the chart choice too; that is no choice of the user's.
     valittaessa(optYlaTaulu, [this] {
@@ -191,7 +174,7 @@ QWidget* frmTilastoVertailu::createWidget()
     connect(chkPiilotaAlaTaulu, &QCheckBox::toggled, this, [this] { chkPiilotaAlaTaulu_Click(); });
 
     mw->resize(twips::toPx(12030, dpi), twips::toPx(8895, dpi));
-    new liigat::KokoVahti(mw, [this] { asettele(); });
+    new ui::KokoVahti(mw, [this] { asettele(); });
     return mw;
 }
 

@@ -1,20 +1,50 @@
 #pragma once
-// The window kit's builders: menu entries with their object names, the text
-// buttons of a toolbar addressable by position (tbr_1, tbr_2...), and the box that reports a
-// statement the database refused.
+// The window kit's builders: what the program's windows set up alike — the window itself, its
+// menus and their entries with their object names, the client area, the toolbar of text buttons
+// addressable by position (tbr_1, tbr_2...), the status bar and the frames — and the box that
+// reports a statement the database refused.
 #include "platform/Seams.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Virheraja.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QKeySequence>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QRect>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QVector>
 
 #include <initializer_list>
 
 namespace ikkunaosat {
+
+// A window of its own (on the task bar, never inside its owner) with its object name and title.
+QMainWindow* luoIkkuna(QWidget* omistaja, const char* nimi, const QString& otsikko, Qt::WindowFlags liput = Qt::Window);
+
+// The widget that holds a window's controls, "keskiosa"; they are placed on it in twips.
+QWidget* lisaaKeskiosa(QMainWindow* w);
+
+// A menu of the menu bar, or a submenu, with its object name.
+QMenu* lisaaValikko(QMenuBar* palkki, const char* nimi, const char* teksti);
+QMenu* lisaaValikko(QMenu* ylempi, const char* nimi, const char* teksti);
+
+// A menu the window pops up (a grid's right-button menu); the menu bar never shows it.
+QMenu* luoPonnahdusvalikko(QWidget* omistaja, const char* nimi, const char* teksti);
+
+// The toolbar "tbr" of text buttons, fixed where the window's design puts it (pixels).
+QToolBar* luoTyokalurivi(QWidget* isa, const QRect& paikka);
+
+// The status bar of three panels at the window's bottom; korkeusTwips fixes its height as
+// designed, 0 leaves it at its own.
+QStatusBar* lisaaTilarivi(QMainWindow* w, int korkeusTwips = 0);
+
+// A frame: a group box with its caption in its border.
+QGroupBox* luoKehys(QWidget* isa, const QString& nimi, const QString& otsikko);
+QGroupBox* luoKehys(QWidget* isa, const QString& nimi, const QString& otsikko, const QRect& paikka);
 
 // One entry of a menu; a shortcut acts while its window is active.
 inline QAction* lisaaValinta(QMenu* valikko, const char* nimi, const char* teksti, const QKeySequence& pika = {})
@@ -26,6 +56,15 @@ inline QAction* lisaaValinta(QMenu* valikko, const char* nimi, const char* tekst
         a->setShortcutContext(Qt::WindowShortcut);
     }
     return a;
+}
+
+// The File menu "mnuTiedosto" with its Close entry "mnuTiedostoSulje", which runs sulje.
+template <class F> QMenu* lisaaTiedostoSulje(QMenuBar* palkki, QObject* konteksti, F&& sulje)
+{
+    QMenu* tiedosto = lisaaValikko(palkki, "mnuTiedosto", "&Tiedosto");
+    QObject::connect(lisaaValinta(tiedosto, "mnuTiedostoSulje", "&Sulje"), &QAction::triggered, konteksti,
+                     std::forward<F>(sulje));
+    return tiedosto;
 }
 
 struct Nappi {
