@@ -426,7 +426,10 @@ void frmLisaaOttelu::laskeAsettelu()
     vasen(cboKotiJoukkue, vasenT(cboKotiLiiga));
     vasen(cboVierasJoukkue, vasenT(cboVierasLiiga));
     vasen(lblVierasJoukkue, vasenT(lblVierasLiiga));
-    fraUusiOttelu->resize(px(tw(w->frameGeometry().width()) - 400), fraUusiOttelu->height());
+    // The frame keeps 120 twips clear of the client area on either side, as designed. It follows
+    // the client area, not the outer width: a window manager's thin borders would leave the
+    // shoot-out box reaching past the frame's edge.
+    fraUusiOttelu->resize(px(W - 240), fraUusiOttelu->height());
     vasen(cmdLisaa, (W - leveys(cmdLisaa)) / 2 - 100);
     if (korkeus > 1400)
         fraUusiOttelu->resize(fraUusiOttelu->width(), px(korkeus - 1400));

@@ -458,8 +458,8 @@ void TestFrmLisaaOttelu::frameHoldsItsControls()
     fixture::settle();
     auto* kehys = fixture::find<QGroupBox>(f, QStringLiteral("fraUusiOttelu"));
     QVERIFY(kehys->parentWidget()->rect().contains(kehys->geometry()));
-    for (const char* nimi :
-         {"cmdLisaa", "txtKommentti", "dtAika", "cmdAnnaLopputulos", "cboVierasJoukkue", "chkJatkoaikavoitto"}) {
+    for (const char* nimi : {"cmdLisaa", "txtKommentti", "dtAika", "cmdAnnaLopputulos", "cboVierasJoukkue",
+                             "chkJatkoaikavoitto", "chkRangaistuslaukauskilpailu"}) {
         auto* c = fixture::find<QWidget>(f, QString::fromLatin1(nimi));
         QVERIFY2(kehys->rect().contains(c->geometry()), nimi);
     }
