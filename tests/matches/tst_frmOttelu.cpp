@@ -13,7 +13,7 @@
 #include "ottelut/OttelunTallennus.h"
 #include "platform/Twips.h"
 
-#include "support/GridCheck.h"
+#include "support/LayoutCheck.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -505,7 +505,7 @@ void TestFrmOttelu::monthViewIsWhole()
     QCOMPARE(paivat->model()->rowCount(), 7);
     QCOMPARE(paivat->model()->index(0, 0).data().toString(), QStringLiteral("ma"));
     QCOMPARE(paivat->model()->index(0, 6).data().toString(), QStringLiteral("su"));
-    QCOMPARE(fixture::gridFaults(paivat), QStringList());
+    QCOMPARE(layout::gridFaults(paivat), QStringList());
     for (int r = 0; r < 7; ++r)
         QVERIFY2(paivat->rowViewportPosition(r) + paivat->rowHeight(r) <= paivat->viewport()->height(),
                  qPrintable(QString::number(r)));

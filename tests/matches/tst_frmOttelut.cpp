@@ -14,7 +14,7 @@
 #include "matches/LueOttelut.h"
 #include "platform/Twips.h"
 #include "platform/ui/FlexGrid.h"
-#include "support/GridCheck.h"
+#include "support/LayoutCheck.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -1025,7 +1025,7 @@ void TestFrmOttelut::gridShowsEveryColumn()
     fixture::settle();
     auto* g = taulu(f);
     QCOMPARE(g->rows(), otteluita + 1);
-    QCOMPARE(fixture::gridFaults(g), QStringList());
+    QCOMPARE(layout::gridFaults(g), QStringList());
     QCOMPARE(g->verticalScrollBar()->isVisible(), pystypalkki);
     QCOMPARE(g->horizontalScrollBar()->isVisible(), false);
     const QList<int> leveydet{600, 0, 2100, 400, 2100, 5000};
@@ -1037,7 +1037,7 @@ void TestFrmOttelut::gridShowsEveryColumn()
     QWidget* w = f.widget();
     w->resize(w->width() + 40, w->height() + 200);
     fixture::settle();
-    QCOMPARE(fixture::gridFaults(g), QStringList());
+    QCOMPARE(layout::gridFaults(g), QStringList());
     QVERIFY2(qAbs(kehys->width() - g->width() - 2 * g->x()) <= 2, qPrintable(QString::number(g->x())));
 }
 

@@ -5,7 +5,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Ohjaimet.h"
 #include "standings/frmKuntopuntari.h"
-#include "support/GridCheck.h"
+#include "support/LayoutCheck.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -340,7 +340,7 @@ void TestFrmKuntopuntari::gridShowsEveryColumn()
     FlexGrid* g = fixture::find<FlexGrid>(f, QStringLiteral("Sarjataulu"));
     QCOMPARE(f.tila(), QStringLiteral("Valmis."));
     QCOMPARE(g->rows(), 15 + (viiva1 ? 1 : 0) + (viiva2 ? 1 : 0));
-    QCOMPARE(fixture::gridFaults(g), QStringList());
+    QCOMPARE(layout::gridFaults(g), QStringList());
     QCOMPARE(g->verticalScrollBar()->isVisible(), pystypalkki);
     QCOMPARE(g->horizontalScrollBar()->isVisible(), false);
     const QList<int> leveydet{400, 0, 1600, 700, 700, 700, 700, 700, 700, 400, 700, 1200, 1000};

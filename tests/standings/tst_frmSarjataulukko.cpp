@@ -11,7 +11,7 @@
 #include "standings/frmSarjataulukko.h"
 #include "platform/Twips.h"
 #include "platform/ui/FlexGrid.h"
-#include "support/GridCheck.h"
+#include "support/LayoutCheck.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -541,7 +541,7 @@ void TestFrmSarjataulukko::gridShowsEveryColumn()
     OikeaSarja s(joukkueita, viiva1, viiva2);
     FlexGrid* g = s.g();
     QCOMPARE(g->textMatrix(1, 2), QStringLiteral("Tappara"));
-    QCOMPARE(fixture::gridFaults(g), QStringList());
+    QCOMPARE(layout::gridFaults(g), QStringList());
     QCOMPARE(g->verticalScrollBar()->isVisible(), pystypalkki);
     QCOMPARE(g->horizontalScrollBar()->isVisible(), false);
     const QList<int> leveydet{400, 0, 1600, 700, 700, 700, 700, 700, 700, 400, 700, 1200, 1000};
@@ -569,7 +569,7 @@ void TestFrmSarjataulukko::gridFollowsTheWindowsHeight()
     w->resize(w->width(), w->height() + twips::toPx(1500, dpi));
     fixture::settle();
     QVERIFY(g->gridHeightTwips() > 5530);
-    QCOMPARE(fixture::gridFaults(g), QStringList());
+    QCOMPARE(layout::gridFaults(g), QStringList());
     QCOMPARE(g->verticalScrollBar()->isVisible(), false);
     // Centred in its frame, as the resize lays it out.
     QVERIFY2(qAbs(kehys->width() - g->width() - 2 * g->x()) <= 2, qPrintable(QString::number(g->x())));
@@ -577,7 +577,7 @@ void TestFrmSarjataulukko::gridFollowsTheWindowsHeight()
     w->resize(w->width(), w->height() - twips::toPx(2000, dpi));
     fixture::settle();
     QCOMPARE(g->verticalScrollBar()->isVisible(), true);
-    QCOMPARE(fixture::gridFaults(g), QStringList());
+    QCOMPARE(layout::gridFaults(g), QStringList());
     QVERIFY2(qAbs(kehys->width() - g->width() - 2 * g->x()) <= 2, qPrintable(QString::number(g->x())));
 }
 

@@ -698,6 +698,18 @@ QStringList gridScrollBars(QWidget* window)
     return out;
 }
 
+QStringList gridFaults(const QTableView* v)
+{
+    QStringList out;
+    grid(out, v);
+    if (const QWidget* parent = v->parentWidget(); parent && !parent->rect().contains(v->geometry()))
+        out << fault(v, {}, {},
+                     QStringLiteral("reaches past the edge of %1: %2 of %3 shows")
+                         .arg(controlName(parent), pixels((v->geometry() & parent->rect()).size()),
+                              pixels(v->geometry().size())));
+    return out;
+}
+
 QStringList popupsOffScreen(QWidget* window)
 {
     QStringList out;

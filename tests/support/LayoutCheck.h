@@ -14,6 +14,8 @@
 
 class QWidget;
 
+class QTableView;
+
 namespace layout {
 
 // Captions, labels, buttons, options, check boxes, frame titles, tab captions, menu titles,
@@ -40,6 +42,10 @@ QStringList cutByTheirParents(QWidget* window);
 // columns in twips against its width in twips); columns or rows out of view with no scroll bar to
 // reach them (a month view's days).
 QStringList gridScrollBars(QWidget* window);
+
+// One grid by the rule above, and the grid reaching past the edge of the control that holds it.
+// Let the grid's layout settle before asking.
+QStringList gridFaults(const QTableView* grid);
 
 // The month views shown in the window (smaller than their contents need, cut by the window, off
 // the screen), and every pop-up window open now (menus, the lists of drop-down lists), each
