@@ -1,13 +1,12 @@
 #include "KaavioAkselit.h"
 #include "TilastoTestiApu.h"
+#include "Valintatavat.h"
 
 #include "support/UiFixture.h"
 
 #include "statistics/KaavioNakyma.h"
 #include "statistics/frmGrafiikka.h"
 
-#include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -241,51 +240,9 @@ void TestFrmGrafiikka::axesNameTheRowsAndWholePoints()
     QCOMPARE(tilastotesti::arvoAkseli(*msc), (QStringList{"0", "1", "2"}));
 }
 
-namespace {
-
-// The ways a user changes an option: the mouse, the keyboard (the arrow key moves the choice to
-// the next option of the frame), a program that sets it, and an assistive tool through the
-// accessibility interface, whose toggle gives no click.
-enum class Tapa { Hiiri, Nappaimisto, Ohjelma, Saavutettavuus };
-
-void vaihda(Lomake& f, const char* nyt, const char* uusi, Tapa tapa)
-{
-    auto* o = fixture::find<QRadioButton>(f, QLatin1String(uusi));
-    switch (tapa) {
-    case Tapa::Hiiri:
-        QTest::mouseClick(o, Qt::LeftButton);
-        break;
-    case Tapa::Nappaimisto: {
-        auto* edellinen = fixture::find<QRadioButton>(f, QLatin1String(nyt));
-        f.widget()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.widget()));
-        edellinen->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(edellinen, o->y() > edellinen->y() ? Qt::Key_Down : Qt::Key_Up);
-        break;
-    }
-    case Tapa::Ohjelma:
-        o->setChecked(true);
-        break;
-    case Tapa::Saavutettavuus: {
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
-        QVERIFY(a && a->actionInterface());
-        QVERIFY(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
-        a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-        break;
-    }
-    }
-    QCOMPARE(o->isChecked(), true);
-}
-
-} // namespace
-
 void TestFrmGrafiikka::optionsRedrawHoweverChosen_data()
 {
-    QTest::addColumn<int>("tapa");
-    QTest::newRow("mouse") << int(Tapa::Hiiri);
-    QTest::newRow("keyboard") << int(Tapa::Nappaimisto);
-    QTest::newRow("program") << int(Tapa::Ohjelma);
-    QTest::newRow("accessibility") << int(Tapa::Saavutettavuus);
+    lisaaTavat();
 }
 
 void TestFrmGrafiikka::optionsRedrawHoweverChosen()

@@ -1,13 +1,12 @@
 #include "KaavioAkselit.h"
 #include "TilastoTestiApu.h"
+#include "Valintatavat.h"
 
 #include "support/UiFixture.h"
 
 #include "statistics/KaavioNakyma.h"
 #include "statistics/frmTilastoVertailu.h"
 
-#include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -372,46 +371,6 @@ void TestFrmTilastoVertailu::axesCarryLabelsAReaderCanUse()
 
 namespace {
 
-// The ways a user changes a choice: the mouse, the keyboard (an arrow key moves the choice to the
-// next option in its frame; the space bar ticks a box), a program that sets it, and an
-// assistive tool through the accessibility interface, whose toggle gives no click.
-enum class Tapa { Hiiri, Nappaimisto, Ohjelma, Saavutettavuus };
-
-void vaihda(Lomake& f, const char* nyt, const char* uusi, Tapa tapa)
-{
-    QAbstractButton* o = fixture::find<QAbstractButton>(f, QLatin1String(uusi));
-    switch (tapa) {
-    case Tapa::Hiiri:
-        QTest::mouseClick(o, Qt::LeftButton);
-        break;
-    case Tapa::Nappaimisto:
-        if (nyt) {
-            auto* edellinen = fixture::find<QAbstractButton>(f, QLatin1String(nyt));
-            f.widget()->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(f.widget()));
-            edellinen->setFocus(Qt::TabFocusReason);
-            const QPoint d = o->geometry().center() - edellinen->geometry().center();
-            const Qt::Key nuoli = std::abs(d.y()) >= std::abs(d.x()) ? (d.y() > 0 ? Qt::Key_Down : Qt::Key_Up)
-                : d.x() > 0                                          ? Qt::Key_Right
-                                                                     : Qt::Key_Left;
-            QTest::keyClick(edellinen, nuoli);
-        } else {
-            QTest::keyClick(o, Qt::Key_Space);
-        }
-        break;
-    case Tapa::Ohjelma:
-        o->setChecked(true);
-        break;
-    case Tapa::Saavutettavuus: {
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
-        QVERIFY(a && a->actionInterface());
-        a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-        break;
-    }
-    }
-    QCOMPARE(o->isChecked(), true);
-}
-
 QString piirretty(Lomake& f, const char* nimi)
 {
     return fixture::find<KaavioNakyma>(f, QLatin1String(nimi))->chart()->title();
@@ -421,11 +380,7 @@ QString piirretty(Lomake& f, const char* nimi)
 
 void TestFrmTilastoVertailu::choicesRedrawHoweverMade_data()
 {
-    QTest::addColumn<int>("tapa");
-    QTest::newRow("mouse") << int(Tapa::Hiiri);
-    QTest::newRow("keyboard") << int(Tapa::Nappaimisto);
-    QTest::newRow("program") << int(Tapa::Ohjelma);
-    QTest::newRow("accessibility") << int(Tapa::Saavutettavuus);
+    lisaaTavat();
 }
 
 // Every change of a choice redraws the chosen chart, whoever makes it; the chart drawn is the new
