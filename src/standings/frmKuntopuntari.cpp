@@ -5,12 +5,10 @@
 #include "SarjataulukkoRaportti.h"
 #include "TaulukkoNakyma.h"
 
-#include "core/SiirryValikko.h"
 #include "reports/RaportinIkkuna.h"
 #include "core/Sovellus.h"
 #include "platform/ui/IkkunaOsat.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
-#include "platform/ui/KokoVahti.h"
 #include "leagues_teams/LiigaKanta.h"
 #include "platform/Twips.h"
 #include "platform/ui/FlexGrid.h"
@@ -22,37 +20,19 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
-#include <QMenuBar>
-#include <QStatusBar>
 #include <QTabBar>
-#include <QToolBar>
 
-namespace {
-}
-
-frmKuntopuntari::frmKuntopuntari(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmKuntopuntari")), m_app(app)
-{
-}
+frmKuntopuntari::frmKuntopuntari(Sovellus& app) : Taulukkoikkuna(app, QStringLiteral("frmKuntopuntari")) { }
 
 QWidget* frmKuntopuntari::createWidget()
 {
-    QMainWindow* mw =
-        ikkunaosat::luoIkkuna(m_app.paaikkunanWidget(), "frmKuntopuntari", QStringLiteral("Kuntopuntari"));
-    m_ikkuna = mw;
-    const double dpi = mw->logicalDpiY();
-
-    ikkunaosat::lisaaTiedostoSulje(mw->menuBar(), this, [this] { close(); });
-    lisaaSiirryValikko(mw->menuBar(), this, m_app);
-
-    QWidget* keski = ikkunaosat::lisaaKeskiosa(mw);
-
-    QToolBar* tbr = ikkunaosat::luoTyokalurivi(keski, twips::rect(0, 0, 10455, sarja::kTbrKorkeus, dpi));
-    m_tbr = ikkunaosat::lisaaNapit(tbr,
-                                   {
-                                       {"Sulje          ", "Sulkee ikkunan"},
-                                       {"Tee raportti  ", "Tekee kuntopuntarista HTML -raportin"},
-                                       {"Päivitä       ", "Päivittää kuntopuntarin"},
-                                   });
+    QWidget* keski = luoRunko("frmKuntopuntari", QStringLiteral("Kuntopuntari"),
+                              {
+                                  {"Sulje          ", "Sulkee ikkunan"},
+                                  {"Tee raportti  ", "Tekee kuntopuntarista HTML -raportin"},
+                                  {"Päivitä       ", "Päivittää kuntopuntarin"},
+                              });
+    const double dpi = m_ikkuna->logicalDpiY();
     connect(m_tbr[0], &QAction::triggered, this, [this] { close(); });
     connect(m_tbr[1], &QAction::triggered, this, [this] { TeeRaportti(); });
     connect(m_tbr[2], &QAction::triggered, this, [this] {
@@ -80,45 +60,14 @@ QWidget* frmKuntopuntari::createWidget()
     updOttlkm->setStep(1);
     updOttlkm->setValue(5);
 
-    const sarja::TaulukonOsat osat = sarja::luoTaulukonOsat(keski, QStringLiteral("Kuntopuntari"), 345, dpi);
-    m_tbsPohja = osat.tbsPohja;
-    tbs = osat.tbs;
-    fraKuntopuntari = osat.kehys;
-    lblOtsikko = osat.lblOtsikko;
-    lblValitseLiiga = osat.lblValitseLiiga;
-    cboLiiga = osat.cboLiiga;
-    Sarjataulu = osat.Sarjataulu;
-    connect(tbs, &QTabBar::currentChanged, this, [this](int) { valilehtiValittu(); });
-    connect(cboLiiga, &QComboBox::activated, this, [this](int) { liigaValittu(); });
-
-    ikkunaosat::lisaaTilarivi(mw, sarja::kStbKorkeus);
-    mw->resize(twips::toPx(10725, dpi), twips::toPx(8910, dpi));
-    new ui::KokoVahti(mw, [this] { asettele(); });
-    return mw;
+    luoTaulukko(keski, QStringLiteral("Kuntopuntari"), 345);
+    return m_ikkuna;
 }
 
-template <class F> bool frmKuntopuntari::rajalla(F&& runko)
+void frmKuntopuntari::epaonnistui()
 {
-    return m_app.rajalla(
-        m_ikkuna,
-        [&] {
-            try {
-                runko();
-            } catch (const db::DbError&) {
-                if (Sarjataulu)
-                    Sarjataulu->setRedraw(true);
-                // The status of a load that did not happen no longer holds; a chosen league stays.
-                asetaTila(msLiiga.isEmpty() ? QStringLiteral("Valitse liiga alasvetovalikosta.")
-                                            : QStringLiteral("Valmis."));
-                throw;
-            }
-        },
-        ui::FailureBox::Refused);
-}
-
-int frmKuntopuntari::valittuTaulu() const
-{
-    return tbs ? tbs->currentIndex() + 1 : 1;
+    // The status of a load that did not happen no longer holds; a chosen league stays.
+    asetaTila(msLiiga.isEmpty() ? QStringLiteral("Valitse liiga alasvetovalikosta.") : QStringLiteral("Valmis."));
 }
 
 int frmKuntopuntari::pelit() const
@@ -147,16 +96,7 @@ void frmKuntopuntari::onLoad()
 
 void frmKuntopuntari::AsetteleLomake()
 {
-    liigat::sijoitaYlas(m_ikkuna);
-    const int W = liigat::tw(m_ikkuna, m_ikkuna->width());
-    lblOtsikko->move(liigat::px(m_ikkuna, (W - liigat::tw(m_ikkuna, lblOtsikko->width())) / 2), lblOtsikko->y());
-    const int fraW = liigat::tw(m_ikkuna, fraKuntopuntari->width());
-    const int cboW = liigat::tw(m_ikkuna, cboLiiga->width()), lblW = liigat::tw(m_ikkuna, lblValitseLiiga->width());
-    const int cboVasen = (fraW - cboW + lblW) / 2;
-    cboLiiga->move(liigat::px(m_ikkuna, cboVasen), cboLiiga->y());
-    lblValitseLiiga->move(liigat::px(m_ikkuna, cboVasen - lblW - 200), lblValitseLiiga->y());
-    if (msLiiga.isEmpty())
-        asetaTila(QStringLiteral("Valitse liiga alasvetovalikosta."));
+    asetteleYlaosa();
     miValittuTaulu = 0;
     asetaTaustavari(updOttlkm->buddy(), m_app.bas.gsTaustaKeltainen);
     m_tbr[1]->setEnabled(true);
@@ -164,49 +104,8 @@ void frmKuntopuntari::AsetteleLomake()
 
 void frmKuntopuntari::LueLiigalista()
 {
-    const QStringList nimet =
-        liigat::kaytossaOlevienNimet(m_app.bas.yhteys(), liigat::KaytossaOlevat::TaulunJarjestyksessa);
-    if (nimet.isEmpty()) {
-        m_app.viestit().tell(platform::Icon::Information, QString(),
-                             QStringLiteral("Yhtään liigaa ei löytynyt\r\nLuo uusi liiga."), m_ikkuna);
-        mbEiTietoja = true;
+    if (!lueLiigalista())
         m_tbr[1]->setEnabled(false);
-    }
-    for (const QString& nimi : nimet)
-        cboLiiga->addItem(nimi);
-    cboLiiga->setCurrentIndex(-1);
-}
-
-void frmKuntopuntari::AlustaTaulukko()
-{
-    Sarjataulu->clearAll();
-    sarja::alustaTaulukko(Sarjataulu);
-}
-
-void frmKuntopuntari::liigaValittu()
-{
-    if (cboLiiga->currentText() == msLiiga)
-        return;
-    rajalla([this] {
-        msLiiga = cboLiiga->currentText();
-        piLiiganId = m_app.bas.HaeLiigaId(msLiiga);
-        AlustaTaulukko();
-        miValittuTaulu = valittuTaulu();
-        LueKuntopuntari(miValittuTaulu);
-    });
-}
-
-void frmKuntopuntari::valilehtiValittu()
-{
-    const int k = valittuTaulu();
-    if (k == miValittuTaulu)
-        return;
-    rajalla([this, k] {
-        AlustaTaulukko();
-        miValittuTaulu = k;
-        LueKuntopuntari(k);
-    });
-    pbOhitaResize = false;
 }
 
 void frmKuntopuntari::LueKuntopuntari(int iTaulu)
@@ -270,25 +169,7 @@ void frmKuntopuntari::LueKuntopuntari(int iTaulu)
     const int kaytetyt = sarja::taytaTaulukko(Sarjataulu, rivit, v1, v2);
     Sarjataulu->setRedraw(true);
 
-    const auto h = sarja::korkeudet(kaytetyt, v1, v2);
-    Sarjataulu->setGridHeightTwips(h.taulu);
-    fraKuntopuntari->resize(fraKuntopuntari->width(), liigat::px(m_ikkuna, h.kehys));
-    m_tbsKorkeus = h.valilehdet;
-    m_tbsPohja->resize(m_tbsPohja->width(), liigat::px(m_ikkuna, h.valilehdet));
-    if (!(m_ikkuna->windowState() & Qt::WindowMaximized)) {
-        pbOhitaResize = true;
-        sarja::sovitaKorkeus(m_ikkuna, h.valilehdet);
-    }
-    Sarjataulu->setCurrentRowIndex(0);
-    asetaTila(QStringLiteral("Valmis."));
-}
-
-void frmKuntopuntari::onUnload()
-{
-    piLiiganId = 0;
-    msLiiga.clear();
-    m_ikkuna = nullptr;
-    m_tbr.clear();
+    sovitaTaulukko(kaytetyt, v1, v2, Qt::WindowMaximized);
 }
 
 void frmKuntopuntari::TeeRaportti()
@@ -307,12 +188,4 @@ void frmKuntopuntari::TeeRaportti()
                                   out, html, aika, m_app.bas.yhteys(), m_app.viestit(), piLiiganId, !msLiiga.isEmpty(),
                                   n, [this](int k) { LueKuntopuntari(k); }, m_ikkuna);
                           });
-}
-
-void frmKuntopuntari::asettele()
-{
-    if (!isLoaded() || !m_ikkuna || pbOhitaResize || (m_ikkuna->windowState() & Qt::WindowMinimized))
-        return;
-    sarja::asetteleTaulukko(
-        m_ikkuna, {m_tbsPohja, tbs, fraKuntopuntari, lblOtsikko, lblValitseLiiga, cboLiiga, Sarjataulu}, m_tbsKorkeus);
 }

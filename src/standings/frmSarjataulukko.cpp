@@ -7,12 +7,10 @@
 
 #include "statistics/frmGrafiikka.h"
 #include "statistics/frmJoukkueTilastot.h"
-#include "core/SiirryValikko.h"
 #include "reports/RaportinIkkuna.h"
 #include "core/Sovellus.h"
 #include "platform/ui/IkkunaOsat.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
-#include "platform/ui/KokoVahti.h"
 #include "leagues_teams/LiigaKanta.h"
 #include "platform/Twips.h"
 #include "platform/ui/FlexGrid.h"
@@ -27,9 +25,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QTabBar>
-#include <QToolBar>
 
 namespace {
 
@@ -56,44 +52,33 @@ private:
 };
 } // namespace
 
-frmSarjataulukko::frmSarjataulukko(Sovellus& app)
-    : Lomake(app.ikkunat(), QStringLiteral("frmSarjataulukko")),
-      m_app(app)
-{
-}
+frmSarjataulukko::frmSarjataulukko(Sovellus& app) : Taulukkoikkuna(app, QStringLiteral("frmSarjataulukko")) { }
 
 QWidget* frmSarjataulukko::createWidget()
 {
-    QMainWindow* mw =
-        ikkunaosat::luoIkkuna(m_app.paaikkunanWidget(), "frmSarjataulukko", QStringLiteral("Sarjataulukko"));
-    m_ikkuna = mw;
-    const double dpi = mw->logicalDpiY();
-
-    ikkunaosat::lisaaTiedostoSulje(mw->menuBar(), this, [this] { close(); });
-    lisaaSiirryValikko(mw->menuBar(), this, m_app);
-    QMenu* nayta = ikkunaosat::lisaaValikko(mw->menuBar(), "mnuNayta", "&Asetukset");
-    mnuNaytaValiviiva = ikkunaosat::lisaaValinta(nayta, "mnuNaytaValiviiva", "Näytä väliviiva");
-    mnuNaytaValiviiva2 = ikkunaosat::lisaaValinta(nayta, "mnuNaytaValiviiva2", "Näytä väliviiva 2");
-    mnuNaytaValiviiva->setCheckable(true);
-    mnuNaytaValiviiva2->setCheckable(true);
-    connect(mnuNaytaValiviiva, &QAction::triggered, this, [this] { valiviiva(1); });
-    connect(mnuNaytaValiviiva2, &QAction::triggered, this, [this] { valiviiva(2); });
-    // The grid's right-button menu is never shown in the menu bar.
-    mnuHiirimenu = ikkunaosat::luoPonnahdusvalikko(mw, "mnuHiirimenu", "&Hiirimenu");
-    mnuHiirimenuAvaa = ikkunaosat::lisaaValinta(mnuHiirimenu, "mnuHiirimenuAvaa", "&Avaa tilastotiedot");
-    connect(mnuHiirimenuAvaa, &QAction::triggered, this, [this] { AvaaJoukkueenTilastot(); });
-
-    QWidget* keski = ikkunaosat::lisaaKeskiosa(mw);
-
-    QToolBar* tbr = ikkunaosat::luoTyokalurivi(keski, twips::rect(0, 0, 10455, sarja::kTbrKorkeus, dpi));
-    m_tbr = ikkunaosat::lisaaNapit(tbr,
-                                   {
-                                       {"Sulje          ", "Sulkee ikkunan"},
-                                       {"Avaa tilasto  ", "Avaa valitun joukkueen tilastotiedot"},
-                                       {"Tee raportti  ", "Tekee sarjataulukosta HTML -raportin"},
-                                       {"Grafiikka    ", "Näyttää graafisia tilastoja"},
-                                       {"Kuntopuntari ", "Kuntopuntari"},
-                                   });
+    QWidget* keski =
+        luoRunko("frmSarjataulukko", QStringLiteral("Sarjataulukko"),
+                 {
+                     {"Sulje          ", "Sulkee ikkunan"},
+                     {"Avaa tilasto  ", "Avaa valitun joukkueen tilastotiedot"},
+                     {"Tee raportti  ", "Tekee sarjataulukosta HTML -raportin"},
+                     {"Grafiikka    ", "Näyttää graafisia tilastoja"},
+                     {"Kuntopuntari ", "Kuntopuntari"},
+                 },
+                 [this](QMenuBar* palkki) {
+                     QMenu* nayta = ikkunaosat::lisaaValikko(palkki, "mnuNayta", "&Asetukset");
+                     mnuNaytaValiviiva = ikkunaosat::lisaaValinta(nayta, "mnuNaytaValiviiva", "Näytä väliviiva");
+                     mnuNaytaValiviiva2 = ikkunaosat::lisaaValinta(nayta, "mnuNaytaValiviiva2", "Näytä väliviiva 2");
+                     mnuNaytaValiviiva->setCheckable(true);
+                     mnuNaytaValiviiva2->setCheckable(true);
+                     connect(mnuNaytaValiviiva, &QAction::triggered, this, [this] { valiviiva(1); });
+                     connect(mnuNaytaValiviiva2, &QAction::triggered, this, [this] { valiviiva(2); });
+                     // The grid's right-button menu is never shown in the menu bar.
+                     mnuHiirimenu = ikkunaosat::luoPonnahdusvalikko(m_ikkuna, "mnuHiirimenu", "&Hiirimenu");
+                     mnuHiirimenuAvaa =
+                         ikkunaosat::lisaaValinta(mnuHiirimenu, "mnuHiirimenuAvaa", "&Avaa tilastotiedot");
+                     connect(mnuHiirimenuAvaa, &QAction::triggered, this, [this] { AvaaJoukkueenTilastot(); });
+                 });
     connect(m_tbr[0], &QAction::triggered, this, [this] { close(); });
     connect(m_tbr[1], &QAction::triggered, this, [this] { AvaaJoukkueenTilastot(); });
     connect(m_tbr[2], &QAction::triggered, this, [this] { TeeRaportti(); });
@@ -112,16 +97,7 @@ QWidget* frmSarjataulukko::createWidget()
             asetaTila(QStringLiteral("Valmis."));
     });
 
-    const sarja::TaulukonOsat osat = sarja::luoTaulukonOsat(keski, QStringLiteral("Sarjataulukko"), 360, dpi);
-    m_tbsPohja = osat.tbsPohja;
-    tbs = osat.tbs;
-    fraSarjataulukko = osat.kehys;
-    lblOtsikko = osat.lblOtsikko;
-    lblValitseLiiga = osat.lblValitseLiiga;
-    cboLiiga = osat.cboLiiga;
-    Sarjataulu = osat.Sarjataulu;
-    connect(tbs, &QTabBar::currentChanged, this, [this](int) { valilehtiValittu(); });
-    connect(cboLiiga, &QComboBox::activated, this, [this](int) { liigaValittu(); });
+    luoTaulukko(keski, QStringLiteral("Sarjataulukko"), 360);
     connect(Sarjataulu, &FlexGrid::rowOpened, this, [this](int) { AvaaJoukkueenTilastot(); });
     // A double click on the headings asks for a team, whatever row was chosen before.
     connect(Sarjataulu, &FlexGrid::headingDoubleClicked, this, [this] {
@@ -131,38 +107,13 @@ QWidget* frmSarjataulukko::createWidget()
     // Enter opens the team also with the heading row current, which then asks for a team.
     new EnterVahti(Sarjataulu, [this] { AvaaJoukkueenTilastot(); });
     connect(Sarjataulu, &FlexGrid::rightClicked, this, [this](int, const QPoint& p) { mnuHiirimenu->popup(p); });
-
-    ikkunaosat::lisaaTilarivi(mw, sarja::kStbKorkeus);
-    mw->resize(twips::toPx(10725, dpi), twips::toPx(8910, dpi));
-    new ui::KokoVahti(mw, [this] { asettele(); });
-    return mw;
-}
-
-template <class F> bool frmSarjataulukko::rajalla(F&& runko)
-{
-    return m_app.rajalla(
-        m_ikkuna,
-        [&] {
-            try {
-                runko();
-            } catch (const db::DbError&) {
-                if (Sarjataulu)
-                    Sarjataulu->setRedraw(true);
-                throw;
-            }
-        },
-        ui::FailureBox::Refused);
+    return m_ikkuna;
 }
 
 void frmSarjataulukko::avaaNappi(bool paalla)
 {
     m_tbr[1]->setEnabled(paalla);
     mnuHiirimenuAvaa->setEnabled(paalla);
-}
-
-int frmSarjataulukko::valittuTaulu() const
-{
-    return tbs ? tbs->currentIndex() + 1 : 1;
 }
 
 void frmSarjataulukko::onLoad()
@@ -186,16 +137,7 @@ void frmSarjataulukko::onLoad()
 
 void frmSarjataulukko::AsetteleLomake()
 {
-    liigat::sijoitaYlas(m_ikkuna);
-    const int W = liigat::tw(m_ikkuna, m_ikkuna->width());
-    lblOtsikko->move(liigat::px(m_ikkuna, (W - liigat::tw(m_ikkuna, lblOtsikko->width())) / 2), lblOtsikko->y());
-    const int fraW = liigat::tw(m_ikkuna, fraSarjataulukko->width());
-    const int cboW = liigat::tw(m_ikkuna, cboLiiga->width()), lblW = liigat::tw(m_ikkuna, lblValitseLiiga->width());
-    const int cboVasen = (fraW - cboW + lblW) / 2;
-    cboLiiga->move(liigat::px(m_ikkuna, cboVasen), cboLiiga->y());
-    lblValitseLiiga->move(liigat::px(m_ikkuna, cboVasen - lblW - 200), lblValitseLiiga->y());
-    if (msLiiga.isEmpty())
-        asetaTila(QStringLiteral("Valitse liiga alasvetovalikosta."));
+    asetteleYlaosa();
     avaaNappi(true);
     miValittuTaulu = 0;
     m_tbr[2]->setEnabled(true);
@@ -205,18 +147,10 @@ void frmSarjataulukko::AsetteleLomake()
 
 void frmSarjataulukko::LueLiigalista()
 {
-    const QStringList nimet =
-        liigat::kaytossaOlevienNimet(m_app.bas.yhteys(), liigat::KaytossaOlevat::TaulunJarjestyksessa);
-    if (nimet.isEmpty()) {
-        m_app.viestit().tell(platform::Icon::Information, QString(),
-                             QStringLiteral("Yhtään liigaa ei löytynyt\r\nLuo uusi liiga."), m_ikkuna);
-        mbEiTietoja = true;
+    if (!lueLiigalista()) {
         avaaNappi(false);
         m_tbr[2]->setEnabled(false);
     }
-    for (const QString& nimi : nimet)
-        cboLiiga->addItem(nimi);
-    cboLiiga->setCurrentIndex(-1);
 }
 
 // Putting a name into the list from code chooses it as a click would; a name the list does not
@@ -228,38 +162,6 @@ void frmSarjataulukko::valitseLiigaKoodista(const QString& nimi)
         return;
     cboLiiga->setCurrentIndex(i);
     liigaValittu();
-}
-
-void frmSarjataulukko::AlustaTaulukko()
-{
-    Sarjataulu->clearAll();
-    sarja::alustaTaulukko(Sarjataulu);
-}
-
-void frmSarjataulukko::liigaValittu()
-{
-    if (mbOhitaLiigaClick || cboLiiga->currentText() == msLiiga)
-        return;
-    rajalla([this] {
-        msLiiga = cboLiiga->currentText();
-        piLiiganId = m_app.bas.HaeLiigaId(msLiiga);
-        AlustaTaulukko();
-        miValittuTaulu = valittuTaulu();
-        LueSarjataulukko(miValittuTaulu);
-    });
-}
-
-void frmSarjataulukko::valilehtiValittu()
-{
-    const int k = valittuTaulu();
-    if (k == miValittuTaulu)
-        return;
-    rajalla([this, k] {
-        AlustaTaulukko();
-        miValittuTaulu = k;
-        LueSarjataulukko(k);
-    });
-    pbOhitaResize = false;
 }
 
 void frmSarjataulukko::valiviiva(int kumpi)
@@ -324,17 +226,7 @@ void frmSarjataulukko::LueSarjataulukko(int iTaulu)
     const int kaytetyt = sarja::taytaTaulukko(Sarjataulu, rivit, v1, v2);
     Sarjataulu->setRedraw(true);
 
-    const auto h = sarja::korkeudet(kaytetyt, v1, v2);
-    Sarjataulu->setGridHeightTwips(h.taulu);
-    fraSarjataulukko->resize(fraSarjataulukko->width(), liigat::px(m_ikkuna, h.kehys));
-    m_tbsKorkeus = h.valilehdet;
-    m_tbsPohja->resize(m_tbsPohja->width(), liigat::px(m_ikkuna, h.valilehdet));
-    if (!(m_ikkuna->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
-        pbOhitaResize = true;
-        sarja::sovitaKorkeus(m_ikkuna, h.valilehdet);
-    }
-    Sarjataulu->setCurrentRowIndex(0);
-    asetaTila(QStringLiteral("Valmis."));
+    sovitaTaulukko(kaytetyt, v1, v2, Qt::WindowMaximized | Qt::WindowMinimized);
 }
 
 void frmSarjataulukko::onActivate()
@@ -364,14 +256,6 @@ void frmSarjataulukko::onActivate()
     });
     if (!lapi)
         mbOhitaLiigaClick = false;
-}
-
-void frmSarjataulukko::onUnload()
-{
-    piLiiganId = 0;
-    msLiiga.clear();
-    m_ikkuna = nullptr;
-    m_tbr.clear();
 }
 
 void frmSarjataulukko::AvaaJoukkueenTilastot()
@@ -416,12 +300,4 @@ void frmSarjataulukko::TeeRaportti()
                                   },
                                   m_ikkuna);
                           });
-}
-
-void frmSarjataulukko::asettele()
-{
-    if (!isLoaded() || !m_ikkuna || pbOhitaResize || (m_ikkuna->windowState() & Qt::WindowMinimized))
-        return;
-    sarja::asetteleTaulukko(
-        m_ikkuna, {m_tbsPohja, tbs, fraSarjataulukko, lblOtsikko, lblValitseLiiga, cboLiiga, Sarjataulu}, m_tbsKorkeus);
 }
