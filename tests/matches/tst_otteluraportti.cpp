@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QTest>
 
-Q_DECLARE_METATYPE(std::optional<platform::Answer>)
+Q_DECLARE_METATYPE(platform::Answer)
 
 namespace {
 
@@ -264,33 +264,35 @@ void TestOtteluraportti::questionBeforeTheStart_data()
 {
     QTest::addColumn<int>("raja");
     QTest::addColumn<bool>("joukkue");
-    QTest::addColumn<std::optional<platform::Answer>>("vastaus");
+    QTest::addColumn<QList<platform::Answer>>("vastaukset"); // the question's answer, when it is asked
     QTest::addColumn<QStringList>("tapahtumat");
     const QStringList kysyen{"paaikkuna piiloon", "kysymys", kTehdaan, "tiimalasi"};
     const QStringList kysymatta{kTehdaan, "tiimalasi"};
     QTest::newRow("more than the limit, Yes")
-        << 3 << false << std::optional(platform::Answer::Yes) << kysyen + QStringList{"kysely: kaikki"};
+        << 3 << false << QList{platform::Answer::Yes} << kysyen + QStringList{"kysely: kaikki"};
     QTest::newRow("more than the limit, No")
-        << 3 << false << std::optional(platform::Answer::No) << kysyen + QStringList{"kysely: luetut"};
+        << 3 << false << QList{platform::Answer::No} << kysyen + QStringList{"kysely: luetut"};
     QTest::newRow("as many as the limit")
-        << 5 << false << std::optional<platform::Answer>() << kysymatta + QStringList{"kysely: luetut"};
-    QTest::newRow("a team chosen") << 3 << true << std::optional<platform::Answer>()
+        << 5 << false << QList<platform::Answer>() << kysymatta + QStringList{"kysely: luetut"};
+    QTest::newRow("a team chosen") << 3 << true << QList<platform::Answer>()
                                    << kysymatta + QStringList{"kysely: luetut"};
-    QTest::newRow("no limit") << 0 << false << std::optional<platform::Answer>()
-                              << kysymatta + QStringList{"kysely: luetut"};
+    QTest::newRow("no limit") << 0 << false << QList<platform::Answer>() << kysymatta + QStringList{"kysely: luetut"};
 }
 
 void TestOtteluraportti::questionBeforeTheStart()
 {
     QFETCH(int, raja);
     QFETCH(bool, joukkue);
-    QFETCH(std::optional<platform::Answer>, vastaus);
+    QFETCH(QList<platform::Answer>, vastaukset);
     QFETCH(QStringList, tapahtumat);
     Pari p;
     p.env.bas.giLuettujenotteluidenlkm = qint16(raja);
     Kirjaus k(p.env);
-    if (vastaus)
-        p.env.fakes.messages.answer(*vastaus);
+    for (platform::Answer a : vastaukset)
+        p.env.fakes.messages.answer(a,
+                                    QStringLiteral("Liigassa on enemmän pelattuja otteluita kuin ruudulle on "
+                                                   "luettu. \r\nHaluatko sisällyttää kaikki liigan ottelut "
+                                                   "raporttiin?"));
     matches::RaportinSuodatin s;
     s.kotiLiiga = p.koti;
     s.vierasLiiga = p.vieras;
@@ -302,15 +304,12 @@ void TestOtteluraportti::questionBeforeTheStart()
                                                                                 : QStringLiteral("kysely: luetut"));
                                                     });
     QCOMPARE(k.tapahtumat, tapahtumat);
-    QCOMPARE(kaikki, vastaus == platform::Answer::Yes);
-    QCOMPARE(piilotettu, vastaus.has_value());
-    if (vastaus) {
-        const fakes::ShownBox b = p.env.fakes.messages.shown().value(0);
+    QCOMPARE(kaikki, vastaukset.contains(platform::Answer::Yes));
+    QCOMPARE(piilotettu, !vastaukset.isEmpty());
+    QCOMPARE(p.env.fakes.messages.shown().size(), vastaukset.size());
+    for (const fakes::ShownBox& b : p.env.fakes.messages.shown()) {
         QCOMPARE(b.icon, platform::Icon::Question);
         QCOMPARE(b.title, QString());
-        QCOMPARE(b.text,
-                 QStringLiteral("Liigassa on enemmän pelattuja otteluita kuin ruudulle on luettu. \r\n"
-                                "Haluatko sisällyttää kaikki liigan ottelut raporttiin?"));
         QCOMPARE(b.buttons, platform::Buttons::YesNo);
     }
     p.env.fakes.messages.clear();

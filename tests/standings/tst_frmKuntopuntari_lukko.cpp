@@ -60,7 +60,11 @@ struct Lukko {
     void paivita() { toiminto(f(), QStringLiteral("tbr_3"))->trigger(); }
 };
 
+// What makes the window read its table again.
+using Toimi = void (*)(Lukko&);
 } // namespace
+
+Q_DECLARE_METATYPE(Toimi)
 
 class TestFrmKuntopuntariLukko : public QObject {
     Q_OBJECT
@@ -97,15 +101,17 @@ void TestFrmKuntopuntariLukko::openingWhileLocked()
 
 void TestFrmKuntopuntariLukko::refreshWhileLocked_data()
 {
-    QTest::addColumn<int>("tab"); // -1: "Päivitä" on the table shown; else a change to that tab
+    QTest::addColumn<Toimi>("toimi");
     QTest::addColumn<QString>("first"); // the first team of the table shown at last
-    QTest::newRow("Päivitä") << -1 << QStringLiteral("Ässät");
-    QTest::newRow("home tab") << 1 << QStringLiteral("Ässät");
+    QTest::newRow("Päivitä") << Toimi([](Lukko& k) { k.paivita(); }) << QStringLiteral("Ässät");
+    QTest::newRow("home tab") << Toimi([](Lukko& k) {
+        fixture::find<QTabBar>(k.f(), QStringLiteral("tbs"))->setCurrentIndex(1);
+    }) << QStringLiteral("Ässät");
 }
 
 void TestFrmKuntopuntariLukko::refreshWhileLocked()
 {
-    QFETCH(int, tab);
+    QFETCH(Toimi, toimi);
     QFETCH(QString, first);
     Lukko k;
     k.f().show();
@@ -113,10 +119,7 @@ void TestFrmKuntopuntariLukko::refreshWhileLocked()
     QCOMPARE(k.env.fakes.messages.texts(), QStringList());
     k.lukitse();
     k.env.fakes.messages.answer(platform::Answer::Ok);
-    if (tab < 0)
-        k.paivita();
-    else
-        fixture::find<QTabBar>(k.f(), QStringLiteral("tbs"))->setCurrentIndex(tab);
+    toimi(k);
     lukostaKerrottu(k.env.fakes.messages, QStringLiteral("Virhe: "));
     QCOMPARE(k.cbo()->currentText(), QStringLiteral("SM-liiga"));
     QCOMPARE(k.f().tila(), QStringLiteral("Valmis."));

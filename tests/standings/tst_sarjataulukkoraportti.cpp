@@ -78,7 +78,16 @@ struct Raportti {
     }
 };
 
+// The report asked for without a league: its settings, and how it writes its tables with the
+// league chosen or not and the standings' query built or not.
+using Asetukset = raportti::Asetukset (*)();
+using Kirjoitus = bool (*)(Raportti& r, raportti::XmlOut& out, const QString& html, const QString& aika,
+                           bool liigaValittu, bool kyselyRakennettu);
+
 } // namespace
+
+Q_DECLARE_METATYPE(Asetukset)
+Q_DECLARE_METATYPE(Kirjoitus)
 
 class TestSarjataulukkoRaportti : public QObject {
     Q_OBJECT
@@ -154,29 +163,39 @@ void TestSarjataulukkoRaportti::formTableReportOfAnAbandonedTable()
 
 void TestSarjataulukkoRaportti::noLeagueChosen_data()
 {
-    QTest::addColumn<bool>("kuntopuntari");
+    QTest::addColumn<Asetukset>("asetukset");
+    QTest::addColumn<Kirjoitus>("kirjoitus");
     QTest::addColumn<bool>("liigaValittu");
     QTest::addColumn<bool>("kyselyRakennettu");
-    QTest::newRow("standings, league left from before") << false << false << true;
-    QTest::newRow("standings, no query ever built") << false << true << false;
-    QTest::newRow("form table") << true << false << true;
+    const Kirjoitus sarjataulukot = [](Raportti& r, raportti::XmlOut& out, const QString& html, const QString& aika,
+                                       bool liigaValittu, bool kyselyRakennettu) {
+        return sarja::KirjoitaSarjataulukot(
+            out, html, aika, r.env.db(), r.env.bas.viestit(), r.g.l, liigaValittu,
+            [&](int k) { return kyselyRakennettu ? sarja::sarjataulukonSQL(k, r.g.l) : QString(); }, nullptr);
+    };
+    const Kirjoitus kuntopuntarit = [](Raportti& r, raportti::XmlOut& out, const QString& html, const QString& aika,
+                                       bool liigaValittu, bool) {
+        return sarja::KirjoitaKuntopuntarit(
+            out, html, aika, r.env.db(), r.env.bas.viestit(), r.g.l, liigaValittu, 5, [](int) {}, nullptr);
+    };
+    QTest::newRow("standings, league left from before")
+        << Asetukset(&sarja::sarjataulukkoRaportti) << sarjataulukot << false << true;
+    QTest::newRow("standings, no query ever built")
+        << Asetukset(&sarja::sarjataulukkoRaportti) << sarjataulukot << true << false;
+    QTest::newRow("form table") << Asetukset(&sarja::kuntopuntariRaportti) << kuntopuntarit << false << true;
 }
 
 void TestSarjataulukkoRaportti::noLeagueChosen()
 {
-    QFETCH(bool, kuntopuntari);
+    QFETCH(Asetukset, asetukset);
+    QFETCH(Kirjoitus, kirjoitus);
     QFETCH(bool, liigaValittu);
     QFETCH(bool, kyselyRakennettu);
     Raportti r;
-    const raportti::Asetukset a = kuntopuntari ? sarja::kuntopuntariRaportti() : sarja::sarjataulukkoRaportti();
+    const raportti::Asetukset a = asetukset();
     r.env.fakes.messages.expectOk(QStringLiteral("Kyselyn välitys epäonnistui!"));
     const QByteArray xml = r.aja(a, [&](raportti::XmlOut& out, const QString& html, const QString& aika) {
-        if (kuntopuntari)
-            return sarja::KirjoitaKuntopuntarit(
-                out, html, aika, r.env.db(), r.env.bas.viestit(), r.g.l, liigaValittu, 5, [](int) {}, nullptr);
-        return sarja::KirjoitaSarjataulukot(
-            out, html, aika, r.env.db(), r.env.bas.viestit(), r.g.l, liigaValittu,
-            [&](int k) { return kyselyRakennettu ? sarja::sarjataulukonSQL(k, r.g.l) : QString(); }, nullptr);
+        return kirjoitus(r, out, html, aika, liigaValittu, kyselyRakennettu);
     });
     QCOMPARE(r.env.fakes.messages.texts(), QStringList{QStringLiteral("Kyselyn välitys epäonnistui!")});
     QCOMPARE(r.env.fakes.messages.shown()[0].icon, platform::Icon::None);

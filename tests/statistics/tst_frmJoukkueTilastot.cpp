@@ -579,24 +579,24 @@ void TestFrmJoukkueTilastot::lowWindowKeepsItsFramesAt100()
 
 void TestFrmJoukkueTilastot::doubleClickOnNoLine_data()
 {
-    QTest::addColumn<bool>("rivi");
-    QTest::newRow("empty list") << false;
-    QTest::newRow("blank part below the line") << true;
+    QTest::addColumn<int>("rivit");
+    QTest::newRow("empty list") << 0;
+    QTest::newRow("blank part below the line") << 1;
 }
 
 // A double-click that hits no line of the latest-match list asks for one, also while a line is
 // selected; nothing opens.
 void TestFrmJoukkueTilastot::doubleClickOnNoLine()
 {
-    QFETCH(bool, rivi);
+    QFETCH(int, rivit);
     Tilastot t;
-    if (rivi)
+    for (int i = 0; i < rivit; ++i)
         ottelu(t.env, t.sm, t.alfa, t.beta, 3, 1, kotivoitto(), QStringLiteral("2026-01-01 18:00:00"));
     auto& f = t.avaa();
     QListWidget* l = lista(f, "lst6viim");
-    QCOMPARE(l->count(), rivi ? 1 : 0);
-    if (rivi)
-        l->setCurrentRow(0);
+    QCOMPARE(l->count(), rivit);
+    // The last line selected, or none on the empty list.
+    l->setCurrentRow(rivit - 1);
     const QPoint tyhja(l->viewport()->width() / 2, l->viewport()->height() - 4);
     QVERIFY(!l->itemAt(tyhja));
     t.env.fakes.messages.expectOk(QStringLiteral("Valitse avattava ottelu."));
