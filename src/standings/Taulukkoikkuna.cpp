@@ -139,6 +139,18 @@ int Taulukkoikkuna::valittuTaulu() const
     return tbs ? tbs->currentIndex() + 1 : 1;
 }
 
+void Taulukkoikkuna::naytaLuku(const char* otsikko, const char* lataus, const char* raportti)
+{
+    if (mbRaporttitila) {
+        asetaTila(QString::fromUtf8(raportti));
+        return;
+    }
+    lblOtsikko->setText(QString::fromUtf8(otsikko));
+    lblOtsikko->adjustSize();
+    lblOtsikko->move((m_ikkuna->width() - lblOtsikko->width()) / 2, lblOtsikko->y());
+    asetaTila(QString::fromUtf8(lataus));
+}
+
 void Taulukkoikkuna::sovitaTaulukko(int kaytetyt, bool viiva1, bool viiva2, Qt::WindowStates eiSovitusta)
 {
     const auto h = sarja::korkeudet(kaytetyt, viiva1, viiva2);

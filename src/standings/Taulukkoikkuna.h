@@ -66,6 +66,9 @@ protected:
     void liigaValittu();
     void valilehtiValittu();
     int valittuTaulu() const;
+    // What the window shows while a table is read: for a report its status `raportti`, otherwise
+    // the table's title centred and the status `lataus`.
+    void naytaLuku(const char* otsikko, const char* lataus, const char* raportti);
     // The grid's height, the frame's and the tab strip's for a table of `kaytetyt` grid rows, the
     // window fitted to them unless it is in one of `eiSovitusta`, and the status "Valmis.".
     void sovitaTaulukko(int kaytetyt, bool viiva1, bool viiva2, Qt::WindowStates eiSovitusta);

@@ -138,16 +138,8 @@ void frmKuntopuntari::LueKuntopuntari(int iTaulu)
     // other failure ends the handler.
     const bool laskettu =
         ui::guard(m_app.viestit(), m_ikkuna, ui::FailureBox::Notice, db::FailureKind::NotEmptied, [&] {
-            tulos = sarja::laskeKuntopuntari(bas.yhteys(), piLiiganId, k + 1, n, bas.pisteet(), [&] {
-                if (mbRaporttitila) {
-                    asetaTila(QString::fromUtf8(raportti[k]));
-                } else {
-                    lblOtsikko->setText(QString::fromUtf8(otsikot[k]));
-                    lblOtsikko->adjustSize();
-                    lblOtsikko->move((m_ikkuna->width() - lblOtsikko->width()) / 2, lblOtsikko->y());
-                    asetaTila(QString::fromUtf8(lataus[k]));
-                }
-            });
+            tulos = sarja::laskeKuntopuntari(bas.yhteys(), piLiiganId, k + 1, n, bas.pisteet(),
+                                             [&] { naytaLuku(otsikot[k], lataus[k], raportti[k]); });
         });
     if (!laskettu)
         return;

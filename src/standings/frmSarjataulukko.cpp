@@ -205,14 +205,7 @@ void frmSarjataulukko::LueSarjataulukko(int iTaulu)
                                      "Tehdään kotisarjataulukosta HTML:ää, odota . . .",
                                      "Tehdään vierassarjataulukosta HTML:ää, odota . . ."};
     const int k = qBound(1, iTaulu, 3) - 1;
-    if (mbRaporttitila) {
-        asetaTila(QString::fromUtf8(raportti[k]));
-    } else {
-        lblOtsikko->setText(QString::fromUtf8(otsikot[k]));
-        lblOtsikko->adjustSize();
-        lblOtsikko->move((m_ikkuna->width() - lblOtsikko->width()) / 2, lblOtsikko->y());
-        asetaTila(QString::fromUtf8(lataus[k]));
-    }
+    naytaLuku(otsikot[k], lataus[k], raportti[k]);
     msTauluSQL = sarja::sarjataulukonSQL(k + 1, piLiiganId);
     if (mbRaporttitila)
         return;
