@@ -52,7 +52,7 @@ bool valmisteleRaportti(db::Connection& c, qint16 raja, platform::MessageBoxes& 
     return kaikki;
 }
 
-bool onRajattu(bool kaikki, qint16 luetut, qint16 lkm)
+bool onRajattu(bool kaikki, qint32 luetut, qint32 lkm)
 {
     return !kaikki && luetut != 0 && luetut < lkm;
 }

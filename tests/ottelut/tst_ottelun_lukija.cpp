@@ -62,6 +62,7 @@ private slots:
     void listModeWithoutMatches();
     void listModeLeavesPracticeOut();
     void reportModeCountsAll();
+    void countsPastA16BitCount();
 };
 
 void TestOttelunLukija::conditionEndings_data()
@@ -418,6 +419,17 @@ void TestOttelunLukija::reportModeCountsAll()
     QVERIFY(k.sql.startsWith(QStringLiteral("SELECT * FROM Ottelut WHERE ")));
     QVERIFY(k.sql.endsWith(QStringLiteral(" LIMIT 30")));
     QCOMPARE(idt(env, k.sql).size(), 30);
+}
+
+// A league can hold more matches than a 16-bit count: the count and the report's count are whole.
+void TestOttelunLukija::countsPastA16BitCount()
+{
+    fixture::Environment env;
+    const qint16 l = env.addLeague(QStringLiteral("Liiga"));
+    const qint16 a = env.addTeam(l, QStringLiteral("A")), b = env.addTeam(l, QStringLiteral("B"));
+    fixture::insertStoredMatches(env.db(), 32770, l, a, l, b, otteluttesti::paiva(0));
+    QCOMPARE(ottelut::laskeOttelut(env.db(), ehdot(l, l, 0, 0, 0)), 32770);
+    QCOMPARE(ottelut::raporttikysely(env.db(), ehdot(l, l, 0, 0, 0, 30)).lkm, 32770);
 }
 
 QTEST_GUILESS_MAIN(TestOttelunLukija)
