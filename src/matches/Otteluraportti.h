@@ -59,7 +59,7 @@ struct RaportinOttelu {
 };
 
 // The rows of the report query in its order. The names are looked up in each row's own leagues.
-QVector<RaportinOttelu> lueRaportinOttelut(db::Connection& c, const QString& sql);
+QVector<RaportinOttelu> lueRaportinOttelut(db::Connection& c, const db::Query& kysely);
 
 // The joukkue attribute's value: both names with ", ", one name alone, or "Ei rajauksia".
 QString joukkueRajaus(const RaportinRajaukset& r);

@@ -200,10 +200,10 @@ void TestFrmOttelut::windowToolbarAndMenus()
     QCOMPARE(taulu(f)->rows(), 2);
     // Closing keeps the object's members for the next opening.
     f.pbVirkistysTarvitaan = true;
-    f.psRaporttiSQL = QStringLiteral("kysely");
+    f.psRaporttiSQL = db::Query{QStringLiteral("kysely"), {}};
     QVERIFY(f.close());
     QCOMPARE(f.pbVirkistysTarvitaan, true);
-    QCOMPARE(f.psRaporttiSQL, QStringLiteral("kysely"));
+    QCOMPARE(f.psRaporttiSQL.sql, QStringLiteral("kysely"));
 }
 
 void TestFrmOttelut::loadReadsTheDefaultLeague()
@@ -712,8 +712,8 @@ void TestFrmOttelut::reportModeHandsOverCountAndQuery()
     const int rivit = taulu(f)->rows();
     LueOttelut(env.app, liiga.id, liiga.id, 0, 0, 0, 30, true, true);
     QCOMPARE(f.piOtteluLkm, qint16(57));
-    QVERIFY(f.psRaporttiSQL.startsWith(QStringLiteral("SELECT * FROM Ottelut WHERE (KotiJoukkuelista_Id = ")));
-    QVERIFY(f.psRaporttiSQL.endsWith(QStringLiteral(" ORDER BY TapahtumaAika DESC, Peli_Id DESC LIMIT 30")));
+    QVERIFY(f.psRaporttiSQL.sql.startsWith(QStringLiteral("SELECT * FROM Ottelut WHERE (KotiJoukkuelista_Id = ")));
+    QVERIFY(f.psRaporttiSQL.sql.endsWith(QStringLiteral(" ORDER BY TapahtumaAika DESC, Peli_Id DESC LIMIT 30")));
     QCOMPARE(f.tila(), ennen);
     QCOMPARE(taulu(f)->rows(), rivit);
     QCOMPARE(env.bas.gsViimeisetOttelut, QStringList());
