@@ -339,7 +339,8 @@ int main(int argc, char** argv)
             QElapsedTimer t;
             t.start();
             for (int k = 1; k <= 3; ++k)
-                for (const auto& rr : sarja::lueSarjataulukko(bas.yhteys(), sarja::sarjataulukonSQL(k, liiga))) {
+                for (const auto& rr :
+                     sarja::lueSarjataulukko(bas.yhteys(), db::Query{sarja::sarjataulukonSQL(k, liiga), {}})) {
                     bas.HaeJoukkueenNimi(rr.joukkueId, liiga);
                     sarja::MuodostaMenestys(bas.yhteys(), liiga, rr.joukkueId, k);
                 }
@@ -379,7 +380,10 @@ int main(int argc, char** argv)
                 raportti::XmlOut runko(f);
                 sarja::KirjoitaSarjataulukot(
                     runko, htmlPolku, QStringLiteral("14.12.2026  15:30:05"), bas.yhteys(), bas.viestit(), liiga, true,
-                    [&](int kk) { return sarja::sarjataulukonSQL(kk, liiga); }, nullptr);
+                    [&](int kk) {
+                        return db::Query{sarja::sarjataulukonSQL(kk, liiga), {}};
+                    },
+                    nullptr);
                 f.close();
                 f.open(QIODevice::ReadOnly);
                 rungonRivit = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);

@@ -8,8 +8,8 @@ basVersalo::basVersalo()
 {
     lukuEdistys.listen([this](const db::Progress& p) {
         gbLukuJatkuu = p.going();
-        giLukuEdistys = qint16(p.done());
-        giLukuJaljella = qint16(p.remaining());
+        giLukuEdistys = qint32(p.done());
+        giLukuJaljella = qint32(p.remaining());
     });
 }
 

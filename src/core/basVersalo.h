@@ -47,11 +47,12 @@ public:
 
     // --- match reading ---
     // The progress and stop of the played-match reader; the reader steps it and the progress
-    // window shows it. The three variables after it are its view, kept up to date on every change.
+    // window shows it. The three variables after it are its view, kept up to date on every change;
+    // the counts are 32-bit, as a read can take more rows than a 16-bit count holds.
     db::Progress lukuEdistys;
     bool gbLukuJatkuu = false;
-    qint16 giLukuEdistys = 0;
-    qint16 giLukuJaljella = 0;
+    qint32 giLukuEdistys = 0;
+    qint32 giLukuJaljella = 0;
     QStringList gsViimeisetOttelut;
     QVector<qint32> glViimeisetPeliId;
 

@@ -7,7 +7,7 @@
 #include "ottelut/OttelunLukija.h"
 
 void LueOttelut(Sovellus& app, qint16 iKotiLiiga, qint16 iVierasLiiga, qint16 iKotiJoukkue, qint16 iVierasJoukkue,
-                quint8 bMolemmat, qint16 iLkm, bool bLista, bool bRaportti)
+                quint8 bMolemmat, qint32 iLkm, bool bLista, bool bRaportti)
 {
     ottelut::LukuEhdot e;
     e.kotiLiiga = iKotiLiiga;
@@ -21,7 +21,7 @@ void LueOttelut(Sovellus& app, qint16 iKotiLiiga, qint16 iVierasLiiga, qint16 iK
         const auto k = ottelut::raporttikysely(app.bas.yhteys(), e);
         auto& f = app.lomake<frmOttelut>();
         f.piOtteluLkm = k.lkm;
-        f.psRaporttiSQL = k.sql;
+        f.psRaporttiSQL = db::Query{k.sql, {}};
         return;
     }
     if (bLista) {

@@ -7,4 +7,4 @@
 class Sovellus;
 
 void LueOttelut(Sovellus& app, qint16 iKotiLiiga, qint16 iVierasLiiga, qint16 iKotiJoukkue, qint16 iVierasJoukkue,
-                quint8 bMolemmat, qint16 iLkm, bool bLista, bool bRaportti);
+                quint8 bMolemmat, qint32 iLkm, bool bLista, bool bRaportti);

@@ -52,12 +52,12 @@ bool valmisteleRaportti(db::Connection& c, qint16 raja, platform::MessageBoxes& 
     return kaikki;
 }
 
-bool onRajattu(bool kaikki, qint16 luetut, qint16 lkm)
+bool onRajattu(bool kaikki, qint32 luetut, qint32 lkm)
 {
     return !kaikki && luetut != 0 && luetut < lkm;
 }
 
-QVector<RaportinOttelu> lueRaportinOttelut(db::Connection& c, const QString& sql)
+QVector<RaportinOttelu> lueRaportinOttelut(db::Connection& c, const db::Query& kysely)
 {
     // The rows are taken whole first: the name look-ups run statements of their own.
     struct Rivi {
@@ -66,7 +66,7 @@ QVector<RaportinOttelu> lueRaportinOttelut(db::Connection& c, const QString& sql
     };
     QVector<Rivi> rivit;
     QVector<QVariant> arvot;
-    c.forEachRow(sql, {}, [&](const db::Row& r) {
+    c.forEachRow(kysely, [&](const db::Row& r) {
         const auto luku = [&](const char* nimi) {
             const db::Field f = r.field(QLatin1String(nimi));
             return f.isNull() ? qint16(0) : f.toInt16();

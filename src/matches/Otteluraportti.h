@@ -40,14 +40,14 @@ bool valmisteleRaportti(db::Connection& c, qint16 raja, platform::MessageBoxes& 
 
 // The report is limited to the matches the list read when the user did not take them all, the
 // list read some, and the filter holds more.
-bool onRajattu(bool kaikki, qint16 luetut, qint16 lkm);
+bool onRajattu(bool kaikki, qint32 luetut, qint32 lkm);
 
 // The attributes of <rajaukset>.
 struct RaportinRajaukset {
     QString kotiliiga, vierasliiga;
     QString kotiJoukkue, vierasJoukkue; // the filter's names, "" for a team not chosen
     bool kotiValittu = false, vierasValittu = false;
-    qint16 raja = 0; // the limit, 0 = not limited
+    qint32 raja = 0; // the limit, 0 = not limited
 };
 
 // One match of the report.
@@ -59,7 +59,7 @@ struct RaportinOttelu {
 };
 
 // The rows of the report query in its order. The names are looked up in each row's own leagues.
-QVector<RaportinOttelu> lueRaportinOttelut(db::Connection& c, const QString& sql);
+QVector<RaportinOttelu> lueRaportinOttelut(db::Connection& c, const db::Query& kysely);
 
 // The joukkue attribute's value: both names with ", ", one name alone, or "Ei rajauksia".
 QString joukkueRajaus(const RaportinRajaukset& r);

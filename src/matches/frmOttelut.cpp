@@ -318,7 +318,7 @@ void frmOttelut::lueTauluun(const ottelut::LukuEhdot& e)
             if (g)
                 g->setRedraw(true);
             lataus.suljeLukijanLopuksi();
-            f.piLuetutOttelut = qint16(kirjoitettu);
+            f.piLuetutOttelut = kirjoitettu;
             bas.lukuEdistys.reset();
             lataus.pbOtteluidenLukuKesken = false;
             f.m_taytto = false;
@@ -585,7 +585,7 @@ bool frmOttelut::ValmisteleRaportti(bool& paaikkunaPiilotettu)
                                        suodatin, raportinIkkuna(m_app, *this, m_ikkuna), paaikkunaPiilotettu,
                                        [this](bool kaikki) {
                                            LueOttelut(m_app, miKotiLiiga, miVierasLiiga, miKotiJoukkue, miVierasJoukkue,
-                                                      mbKeskinaiset, kaikki ? qint16(0) : piLuetutOttelut, false, true);
+                                                      mbKeskinaiset, kaikki ? 0 : piLuetutOttelut, false, true);
                                        });
 }
 
@@ -608,7 +608,7 @@ void frmOttelut::TeeOtteluraportti()
         rajaukset.kotiJoukkue = rajaukset.kotiValittu ? bas.HaeJoukkueenNimi(miKotiJoukkue, miKotiLiiga) : QString();
         rajaukset.vierasJoukkue =
             rajaukset.vierasValittu ? bas.HaeJoukkueenNimi(miVierasJoukkue, miVierasLiiga) : QString();
-        rajaukset.raja = matches::onRajattu(kaikki, piLuetutOttelut, piOtteluLkm) ? piLuetutOttelut : qint16(0);
+        rajaukset.raja = matches::onRajattu(kaikki, piLuetutOttelut, piOtteluLkm) ? piLuetutOttelut : 0;
         return true;
     };
     raportti::TeeRaportti(m_app.palvelut(), bas.gsOhjelmanKansio, raportti::otteluraportti(), ikkuna,

@@ -26,9 +26,10 @@ public:
 
     // --- public members ---
     bool pbVirkistysTarvitaan = false; // read again at the next activation
-    QString psRaporttiSQL; // the report's query, from the reader's report mode
-    qint16 piOtteluLkm = 0; // matches under the filter, not capped
-    qint16 piLuetutOttelut = 0; // match rows written by the last grid fill
+    db::Query psRaporttiSQL; // the report's query, from the reader's report mode
+    // The counts are 32-bit: a filter can hold more matches than a 16-bit count does.
+    qint32 piOtteluLkm = 0; // matches under the filter, not capped
+    qint32 piLuetutOttelut = 0; // match rows written by the last grid fill
 
     // --- public operations ---
     QString ParsiLopputulos(qint32 iPeli, int iMode);

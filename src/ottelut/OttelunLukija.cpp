@@ -15,9 +15,9 @@ QString n(qint64 v)
     return QString::number(v);
 }
 
-qint16 rajattu16(qint64 v)
+qint32 rajattu32(qint64 v)
 {
-    return qint16(qBound(qint64(std::numeric_limits<qint16>::min()), v, qint64(std::numeric_limits<qint16>::max())));
+    return qint32(qBound(qint64(std::numeric_limits<qint32>::min()), v, qint64(std::numeric_limits<qint32>::max())));
 }
 } // namespace
 
@@ -65,9 +65,9 @@ QString otteluKysely(const LukuEhdot& e)
     return t;
 }
 
-qint16 laskeOttelut(db::Connection& c, const LukuEhdot& e)
+qint32 laskeOttelut(db::Connection& c, const LukuEhdot& e)
 {
-    return rajattu16(c.scalar(laskentaKysely(e)).toInt64());
+    return rajattu32(c.scalar(laskentaKysely(e)).toInt64());
 }
 
 Taulumitat laskeTaulumitat(int yhteensa, int lkm, bool viiva, int vali)
@@ -155,7 +155,7 @@ Viimeisimmat viimeisetOttelut(db::Connection& c, LukuEhdot e, int riveja)
 {
     e.lista = true;
     Viimeisimmat v;
-    const qint16 yhteensa = laskeOttelut(c, e);
+    const qint32 yhteensa = laskeOttelut(c, e);
     if (yhteensa <= 0) {
         v.rivit = QStringList{QString(QLatin1String("")), QString(QLatin1String(""))};
         return v;

@@ -16,7 +16,8 @@ namespace ottelut {
 struct LukuEhdot {
     qint16 kotiLiiga = 0, vierasLiiga = 0, kotiJoukkue = 0, vierasJoukkue = 0;
     quint8 molemmat = 0;
-    qint16 lkm = 0;
+    // The setting's limit, or the rows a list read, which can be more than a 16-bit count holds.
+    qint32 lkm = 0;
     bool lista = false;
 };
 
@@ -28,8 +29,9 @@ QString laskentaKysely(const LukuEhdot& e);
 // The matches newest first, the later-entered first at equal times; at most lkm of them.
 QString otteluKysely(const LukuEhdot& e);
 
-// The number of matches under the condition, held within the program's 16-bit counts.
-qint16 laskeOttelut(db::Connection& c, const LukuEhdot& e);
+// The number of matches under the condition. A league holds more matches than a 16-bit count
+// does, so the counts of a read are 32-bit.
+qint32 laskeOttelut(db::Connection& c, const LukuEhdot& e);
 
 // The grid of a fill: the matches shown, the separator interval k (0 = none), the separator
 // rows and the grid's rows including the heading row.
@@ -69,7 +71,7 @@ struct ViimeisetTaulut {
 
 // Report mode: the count (not capped) and the query text that the report opens.
 struct Raporttikysely {
-    qint16 lkm = 0;
+    qint32 lkm = 0;
     QString sql;
 };
 Raporttikysely raporttikysely(db::Connection& c, LukuEhdot e);

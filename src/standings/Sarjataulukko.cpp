@@ -38,10 +38,10 @@ void lueLuvut(const db::Recordset& rs, TaulukkoRivi& r)
     r.pisteet = rs.field(8).toInt16();
 }
 
-QVector<TaulukkoRivi> lueSarjataulukko(db::Connection& c, const QString& sql)
+QVector<TaulukkoRivi> lueSarjataulukko(db::Connection& c, const db::Query& kysely)
 {
     // Full ties keep the statistics rows' order of making.
-    db::Recordset rs(c, sql + QStringLiteral(", rowid"));
+    db::Recordset rs(c, kysely.sql + QStringLiteral(", rowid"), kysely.params);
     QVector<TaulukkoRivi> rivit;
     for (; !rs.eof(); rs.moveNext()) {
         TaulukkoRivi r;

@@ -24,7 +24,7 @@ void lueLuvut(const db::Recordset& rs, TaulukkoRivi& r);
 // The text of the standings query of table kind 1 (all), 2 (home) or 3 (away), kept by the window.
 QString sarjataulukonSQL(int taulu, qint16 liiga);
 // Runs a standings query; teams equal on all three keys come in the order they were made.
-QVector<TaulukkoRivi> lueSarjataulukko(db::Connection& c, const QString& sql);
+QVector<TaulukkoRivi> lueSarjataulukko(db::Connection& c, const db::Query& kysely);
 qint64 joukkueidenMaara(db::Connection& c, qint16 liiga);
 
 // The grid's rows before filling: the heading, one per team, one for line 2 when it is on, and

@@ -102,19 +102,19 @@ raportti::Asetukset kuntopuntariRaportti()
 
 bool KirjoitaSarjataulukot(raportti::XmlOut& out, const QString& htmlPolku, const QString& aikateksti,
                            db::Connection& c, platform::MessageBoxes& viestit, qint16 liiga, bool liigaValittu,
-                           const std::function<QString(int)>& kysely, QWidget* parent)
+                           const std::function<db::Query(int)>& kysely, QWidget* parent)
 {
     out.rivi(QStringLiteral("<sarjataulukot>"));
     for (int k = 1; k <= 3; ++k) {
-        const QString sql = kysely(k);
+        const db::Query q = kysely(k);
         // A query left from an earlier league must not be written as this report.
-        if (!liigaValittu || sql.isEmpty()) {
+        if (!liigaValittu || q.sql.isEmpty()) {
             eiKyselya(viestit, parent);
             return false;
         }
         const QString liiganNimi = haut::HaeLiiganNimi(c, liiga);
         QVector<RaporttiRivi> rivit;
-        for (const TaulukkoRivi& t : lueSarjataulukko(c, sql))
+        for (const TaulukkoRivi& t : lueSarjataulukko(c, q))
             rivit << RaporttiRivi{haut::HaeJoukkueenNimi(c, t.joukkueId, liiga), t,
                                   MuodostaMenestys(c, liiga, t.joukkueId, k)};
         kirjoitaLohko(out, liiganNimi, htmlPolku, k, sarjataulukonOtsikot(), rivit, aikateksti);

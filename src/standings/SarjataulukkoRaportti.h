@@ -34,11 +34,11 @@ raportti::Asetukset sarjataulukkoRaportti();
 raportti::Asetukset kuntopuntariRaportti();
 
 // The standings body. kysely(k) has the window build table kind k's query in report mode and gives
-// its text ("" when none was built). Without a chosen league or a query it shows "Kyselyn välitys
+// it (an empty text when none was built). Without a chosen league or a query it shows "Kyselyn välitys
 // epäonnistui!" and stops the report before any table is written.
 bool KirjoitaSarjataulukot(raportti::XmlOut& out, const QString& htmlPolku, const QString& aikateksti,
                            db::Connection& c, platform::MessageBoxes& viestit, qint16 liiga, bool liigaValittu,
-                           const std::function<QString(int)>& kysely, QWidget* parent);
+                           const std::function<db::Query(int)>& kysely, QWidget* parent);
 
 // The form-table body. laske(k) has the window fill the scratch table for kind k in report mode;
 // n is the N shown. Without a chosen league it stops as the standings body does.

@@ -61,14 +61,12 @@ bool Taulukkoikkuna::rajalla(const std::function<void()>& runko)
     return m_app.rajalla(
         m_ikkuna,
         [&] {
-            try {
-                runko();
-            } catch (const db::DbError&) {
+            const ui::OnThrow lepoon([this] {
                 if (Sarjataulu)
                     Sarjataulu->setRedraw(true);
                 epaonnistui();
-                throw;
-            }
+            });
+            runko();
         },
         ui::FailureBox::Refused);
 }

@@ -206,7 +206,7 @@ void frmSarjataulukko::LueSarjataulukko(int iTaulu)
                                      "Tehdään vierassarjataulukosta HTML:ää, odota . . ."};
     const int k = qBound(1, iTaulu, 3) - 1;
     naytaLuku(otsikot[k], lataus[k], raportti[k]);
-    msTauluSQL = sarja::sarjataulukonSQL(k + 1, piLiiganId);
+    msTauluSQL = db::Query{sarja::sarjataulukonSQL(k + 1, piLiiganId), {}};
     if (mbRaporttitila)
         return;
 

@@ -4,6 +4,8 @@
 // form table.
 #include "Taulukkoikkuna.h"
 
+#include "platform/db/Connection.h"
+
 class QMenu;
 
 class frmSarjataulukko : public Taulukkoikkuna {
@@ -28,7 +30,7 @@ private:
     void valitseLiigaKoodista(const QString& nimi);
     void avaaNappi(bool paalla);
 
-    QString msTauluSQL;
+    db::Query msTauluSQL;
     QMenu* mnuHiirimenu = nullptr;
     QAction* mnuHiirimenuAvaa = nullptr;
     QAction* mnuNaytaValiviiva = nullptr;

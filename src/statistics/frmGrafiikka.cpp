@@ -191,18 +191,18 @@ void frmGrafiikka::PiirraGrafiikka(int n, int tila)
     m_app.rajalla(
         m_ikkuna,
         [&] {
-            try {
+            {
+                // A failed drawing leaves an empty chart rather than half of one.
+                const ui::OnThrow tyhjaksi([&] {
+                    k.setColumnCount(0);
+                    msc->piirra();
+                    m_ikkuna->unsetCursor();
+                });
                 if (tila == 1)
                     PointsBars::PiirraPisteet(k, m_app.bas.yhteys(), piLiiga_Id, valitut, miKotiVieras);
                 else
                     PointsProgression::PiirraEdistys(k, m_app.bas.yhteys(), m_app.bas.pisteet(), piLiiga_Id, valitut,
                                                      miKotiVieras);
-            } catch (const db::DbError&) {
-                // A failed drawing leaves an empty chart rather than half of one.
-                k.setColumnCount(0);
-                msc->piirra();
-                m_ikkuna->unsetCursor();
-                throw;
             }
             msc->piirra();
         },

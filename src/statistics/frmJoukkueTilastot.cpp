@@ -377,13 +377,11 @@ bool frmJoukkueTilastot::suojattu(const std::function<void()>& f)
     return m_app.rajalla(
         m_ikkuna,
         [&] {
-            try {
-                f();
-            } catch (const db::DbError&) {
+            const ui::OnThrow lepoon([this] {
                 if (m_ikkuna)
                     asetaTila(QStringLiteral("Valmis."));
-                throw;
-            }
+            });
+            f();
         },
         ui::FailureBox::Refused);
 }

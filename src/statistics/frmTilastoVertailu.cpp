@@ -215,15 +215,13 @@ bool frmTilastoVertailu::suojattu(const std::function<void()>& f)
     return m_app.rajalla(
         m_ikkuna,
         [&] {
-            try {
-                f();
-            } catch (const db::DbError&) {
+            const ui::OnThrow lepoon([this] {
                 if (m_ikkuna) {
                     m_ikkuna->unsetCursor();
                     asetaTila(QStringLiteral("Valmis."));
                 }
-                throw;
-            }
+            });
+            f();
         },
         ui::FailureBox::Refused);
 }

@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QFile>
@@ -129,6 +130,8 @@ private slots:
     void separatorRows();
     void limitedReadTexts();
     void cancelKeepsTheRowsWritten();
+    void moreMatchesThanA16BitCount_data();
+    void moreMatchesThanA16BitCount();
     void readDuringAFillIsIgnoredAndTheListStaysOpen();
     void databaseFailureReturnsToRest();
     void emptyFilterLeavesOneEmptyRow();
@@ -197,10 +200,10 @@ void TestFrmOttelut::windowToolbarAndMenus()
     QCOMPARE(taulu(f)->rows(), 2);
     // Closing keeps the object's members for the next opening.
     f.pbVirkistysTarvitaan = true;
-    f.psRaporttiSQL = QStringLiteral("kysely");
+    f.psRaporttiSQL = db::Query{QStringLiteral("kysely"), {}};
     QVERIFY(f.close());
     QCOMPARE(f.pbVirkistysTarvitaan, true);
-    QCOMPARE(f.psRaporttiSQL, QStringLiteral("kysely"));
+    QCOMPARE(f.psRaporttiSQL.sql, QStringLiteral("kysely"));
 }
 
 void TestFrmOttelut::loadReadsTheDefaultLeague()
@@ -359,6 +362,54 @@ void TestFrmOttelut::cancelKeepsTheRowsWritten()
     QCOMPARE(env.bas.giLukuJaljella, qint16(0));
     QCOMPARE(env.app.lomake<frmOtteluLataus>().isLoaded(), false);
     QCOMPARE(f.pbVirkistysTarvitaan, false);
+}
+
+void TestFrmOttelut::moreMatchesThanA16BitCount_data()
+{
+    QTest::addColumn<int>("raja"); // the setting of matches read, 0 = all
+    QTest::addColumn<int>("palkki"); // the progress bar's maximum
+    QTest::addColumn<int>("edistys"); // the most rows written and left that the reading protocol showed
+    QTest::addColumn<int>("jaljella");
+    QTest::addColumn<int>("rivit"); // the grid's rows, the heading included
+    QTest::addColumn<QString>("viimeinen"); // column 0 of the grid's last row
+    QTest::addColumn<QString>("tila");
+    // 32,770 matches under the filter, three more than a 16-bit count holds. The pump runs after
+    // every row but the last, whose step closes the progress window instead.
+    QTest::newRow("all") << 0 << 32770 << 32769 << 32769 << 32771 << QStringLiteral("32770")
+                         << QStringLiteral("32770 ottelu(a) luettu.");
+    QTest::newRow("limited") << 30 << 30 << 29 << 29 << 31 << QStringLiteral("30")
+                             << QStringLiteral("30 / 32770  ottelua luettu.");
+}
+
+void TestFrmOttelut::moreMatchesThanA16BitCount()
+{
+    QFETCH(int, raja);
+    QFETCH(int, rivit);
+    fixture::AppEnvironment env;
+    env.bas.giLuettujenotteluidenlkm = qint16(raja);
+    Liiga liiga(env);
+    const qint32 uusin = fixture::insertStoredMatches(env.db(), 32770, liiga.id, liiga.a, liiga.id, liiga.b, paiva(0));
+    int palkki = -1, edistys = -1, jaljella = -1;
+    env.fakes.pump.onPump = [&] {
+        palkki = fixture::find<QProgressBar>(env.app.lomake<frmOtteluLataus>(), QStringLiteral("progBar"))->maximum();
+        edistys = qMax<int>(edistys, env.bas.giLukuEdistys);
+        jaljella = qMax<int>(jaljella, env.bas.giLukuJaljella);
+    };
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    auto* g = taulu(f);
+    QTEST(palkki, "palkki");
+    QTEST(edistys, "edistys");
+    QTEST(jaljella, "jaljella");
+    QCOMPARE(g->rows(), rivit);
+    QTEST(f.tila(), "tila");
+    // Every row holds a match, the oldest listed last, numbered as it stands.
+    QCOMPARE(f.piLuetutOttelut, rivit - 1);
+    QTEST(g->textMatrix(rivit - 1, 0), "viimeinen");
+    QCOMPARE(g->textMatrix(rivit - 1, 1), QString::number(uusin - rivit + 2));
+    QCOMPARE(env.app.lukuKesken(), false);
+    QCOMPARE(env.bas.giLukuEdistys, 0);
+    QCOMPARE(env.bas.giLukuJaljella, 0);
 }
 
 // A read, a close and the window's commands among the events of a fill change nothing of it.
@@ -661,8 +712,8 @@ void TestFrmOttelut::reportModeHandsOverCountAndQuery()
     const int rivit = taulu(f)->rows();
     LueOttelut(env.app, liiga.id, liiga.id, 0, 0, 0, 30, true, true);
     QCOMPARE(f.piOtteluLkm, qint16(57));
-    QVERIFY(f.psRaporttiSQL.startsWith(QStringLiteral("SELECT * FROM Ottelut WHERE (KotiJoukkuelista_Id = ")));
-    QVERIFY(f.psRaporttiSQL.endsWith(QStringLiteral(" ORDER BY TapahtumaAika DESC, Peli_Id DESC LIMIT 30")));
+    QVERIFY(f.psRaporttiSQL.sql.startsWith(QStringLiteral("SELECT * FROM Ottelut WHERE (KotiJoukkuelista_Id = ")));
+    QVERIFY(f.psRaporttiSQL.sql.endsWith(QStringLiteral(" ORDER BY TapahtumaAika DESC, Peli_Id DESC LIMIT 30")));
     QCOMPARE(f.tila(), ennen);
     QCOMPARE(taulu(f)->rows(), rivit);
     QCOMPARE(env.bas.gsViimeisetOttelut, QStringList());

@@ -108,7 +108,7 @@ void TestOtteluraportti::reportOfALimitedList()
     r.kotiliiga = p.env.bas.HaeLiiganNimi(p.koti);
     r.vierasliiga = p.env.bas.HaeLiiganNimi(p.vieras);
     r.raja = matches::onRajattu(false, 4, k.lkm) ? 4 : 0;
-    const QVector<matches::RaportinOttelu> ottelut = matches::lueRaportinOttelut(p.env.db(), k.sql);
+    const QVector<matches::RaportinOttelu> ottelut = matches::lueRaportinOttelut(p.env.db(), db::Query{k.sql, {}});
     p.env.fakes.processes.canStart = false;
     p.env.fakes.messages.expectOk(QStringLiteral("XML->HTML muunnos ei onnistunut!"));
     raportti::TeeRaportti(p.env.bas.palvelut, p.env.folder.path(), raportti::otteluraportti(), {},
@@ -126,7 +126,7 @@ void TestOtteluraportti::reportOfALimitedList()
 void TestOtteluraportti::matchesOfTheQuery()
 {
     Pari p;
-    const auto o = matches::lueRaportinOttelut(p.env.db(), ottelut::otteluKysely(p.ehdot()));
+    const auto o = matches::lueRaportinOttelut(p.env.db(), db::Query{ottelut::otteluKysely(p.ehdot()), {}});
     QCOMPARE(o.size(), 5);
     // Newest first; the moved team is not found in the row's away league.
     QCOMPARE(o[0].koti, QStringLiteral("Kärpät"));
@@ -157,8 +157,9 @@ void TestOtteluraportti::commentRule()
     QFETCH(QString, kirjoitettu);
     Pari p;
     p.env.db().execute(QStringLiteral("UPDATE Ottelut SET Kommentit = ? WHERE Peli_Id = ?"), {tallennettu, p.idt[4]});
-    QCOMPARE(matches::lueRaportinOttelut(p.env.db(), ottelut::otteluKysely(p.ehdot(1))).value(0).kommentti,
-             kirjoitettu);
+    QCOMPARE(
+        matches::lueRaportinOttelut(p.env.db(), db::Query{ottelut::otteluKysely(p.ehdot(1)), {}}).value(0).kommentti,
+        kirjoitettu);
 }
 
 void TestOtteluraportti::teamAttribute_data()
@@ -350,7 +351,7 @@ void TestOtteluraportti::emptyFilterGivesEmptyMatchList()
 {
     Pari p;
     ottelut::LukuEhdot e; // no league chosen
-    const auto o = matches::lueRaportinOttelut(p.env.db(), ottelut::otteluKysely(e));
+    const auto o = matches::lueRaportinOttelut(p.env.db(), db::Query{ottelut::otteluKysely(e), {}});
     QCOMPARE(o.size(), 0);
     matches::RaportinRajaukset r;
     QCOMPARE(runko(r, o),

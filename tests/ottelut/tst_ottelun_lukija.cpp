@@ -57,11 +57,14 @@ private slots:
     void teamFiltersSelect();
     void rowsCarryNamesOfTheFilterLeagues();
     void rowsStopWhenAsked();
+    void latestMatchesStopAtTheirLimit_data();
+    void latestMatchesStopAtTheirLimit();
     void listModeLines_data();
     void listModeLines();
     void listModeWithoutMatches();
     void listModeLeavesPracticeOut();
     void reportModeCountsAll();
+    void countsPastA16BitCount();
 };
 
 void TestOttelunLukija::conditionEndings_data()
@@ -380,6 +383,47 @@ void TestOttelunLukija::listModeLines()
     }
 }
 
+void TestOttelunLukija::latestMatchesStopAtTheirLimit_data()
+{
+    QTest::addColumn<int>("otteluita"); // match n has n home goals, the newer the higher n
+    QTest::addColumn<int>("kyselynRaja"); // the query's own limit, 0 = none
+    QTest::addColumn<int>("riveja");
+    QTest::addColumn<QStringList>("rivit");
+    QTest::addColumn<QList<int>>("ottelut"); // the match n of each line, 0 after the last
+    const auto r = [](int h) { return QStringLiteral("A - B  %1-0").arg(h); };
+    // The query's limit above the lines' or none at all, so that only the reader's own limit stops it.
+    QTest::newRow("one below the limit") << 3 << 0 << 4 << QStringList{r(3), r(2), r(1), QString()}
+                                         << QList<int>{3, 2, 1, 0};
+    QTest::newRow("at the limit") << 4 << 0 << 4 << QStringList{r(4), r(3), r(2), r(1), QString()}
+                                  << QList<int>{4, 3, 2, 1, 0};
+    QTest::newRow("one above the limit") << 5 << 0 << 4 << QStringList{r(5), r(4), r(3), r(2), QString()}
+                                         << QList<int>{5, 4, 3, 2, 0};
+    QTest::newRow("query takes one more")
+        << 5 << 5 << 4 << QStringList{r(5), r(4), r(3), r(2), QString()} << QList<int>{5, 4, 3, 2, 0};
+    QTest::newRow("one line") << 3 << 0 << 1 << QStringList{r(3), QString()} << QList<int>{3, 0};
+}
+
+void TestOttelunLukija::latestMatchesStopAtTheirLimit()
+{
+    QFETCH(int, otteluita);
+    QFETCH(int, kyselynRaja);
+    QFETCH(int, riveja);
+    QFETCH(QList<int>, ottelut);
+    fixture::Environment env;
+    const qint16 l = env.addLeague(QStringLiteral("Liiga"));
+    const qint16 a = env.addTeam(l, QStringLiteral("A")), b = env.addTeam(l, QStringLiteral("B"));
+    QVector<qint32> peli{0};
+    for (int n = 1; n <= otteluita; ++n)
+        peli << otteluttesti::ottelu(env, l, a, l, b, n, 0, otteluttesti::paiva(n));
+    QVector<qint32> idt;
+    for (int n : ottelut)
+        idt << peli[n];
+    const auto v = ottelut::viimeisetOttelut(env.db(), ehdot(l, l, a, 0, 1, qint16(kyselynRaja)), riveja);
+    QTEST(v.rivit, "rivit");
+    QCOMPARE(v.idt, idt);
+    QCOMPARE(v.tyhja, false);
+}
+
 void TestOttelunLukija::listModeWithoutMatches()
 {
     fixture::Environment env;
@@ -418,6 +462,17 @@ void TestOttelunLukija::reportModeCountsAll()
     QVERIFY(k.sql.startsWith(QStringLiteral("SELECT * FROM Ottelut WHERE ")));
     QVERIFY(k.sql.endsWith(QStringLiteral(" LIMIT 30")));
     QCOMPARE(idt(env, k.sql).size(), 30);
+}
+
+// A league can hold more matches than a 16-bit count: the count and the report's count are whole.
+void TestOttelunLukija::countsPastA16BitCount()
+{
+    fixture::Environment env;
+    const qint16 l = env.addLeague(QStringLiteral("Liiga"));
+    const qint16 a = env.addTeam(l, QStringLiteral("A")), b = env.addTeam(l, QStringLiteral("B"));
+    fixture::insertStoredMatches(env.db(), 32770, l, a, l, b, otteluttesti::paiva(0));
+    QCOMPARE(ottelut::laskeOttelut(env.db(), ehdot(l, l, 0, 0, 0)), 32770);
+    QCOMPARE(ottelut::raporttikysely(env.db(), ehdot(l, l, 0, 0, 0, 30)).lkm, 32770);
 }
 
 QTEST_GUILESS_MAIN(TestOttelunLukija)

@@ -90,7 +90,7 @@ void TestSarjataulukko::orderByPointsDifferenceGoals()
     aseta(env, d, etu, 10, 30, 29); // 10 p, +1, more goals than c
     aseta(env, e, etu, 10, 20, 20); // equal to a on all three keys: made later
     aseta(env, f, etu, 10, 20, 20);
-    const auto rivit = sarja::lueSarjataulukko(env.db(), sarja::sarjataulukonSQL(taulu, l));
+    const auto rivit = sarja::lueSarjataulukko(env.db(), db::Query{sarja::sarjataulukonSQL(taulu, l), {}});
     QVector<qint16> jarjestys;
     for (const auto& r : rivit)
         jarjestys << r.joukkueId;
@@ -148,7 +148,7 @@ void TestSarjataulukko::eachKeyDecidesInItsTurn()
     aseta(env, ta, etu, a[0], a[1], a[2]);
     aseta(env, tb, etu, b[0], b[1], b[2]);
     QStringList nimet;
-    for (const auto& r : sarja::lueSarjataulukko(env.db(), sarja::sarjataulukonSQL(taulu, l)))
+    for (const auto& r : sarja::lueSarjataulukko(env.db(), db::Query{sarja::sarjataulukonSQL(taulu, l), {}}))
         nimet << env.bas.HaeJoukkueenNimi(r.joukkueId, l);
     QTEST(nimet, "jarjestys");
 }
@@ -160,7 +160,7 @@ void TestSarjataulukko::otherLeaguesRowsStayOut()
     const qint16 m = env.addLeague(QStringLiteral("Mestis"));
     const qint16 a = env.addTeam(l, QStringLiteral("A"));
     env.addTeam(m, QStringLiteral("B"));
-    const auto rivit = sarja::lueSarjataulukko(env.db(), sarja::sarjataulukonSQL(1, l));
+    const auto rivit = sarja::lueSarjataulukko(env.db(), db::Query{sarja::sarjataulukonSQL(1, l), {}});
     QCOMPARE(rivit.size(), 1);
     QCOMPARE(rivit[0].joukkueId, a);
     QCOMPARE(sarja::joukkueidenMaara(env.db(), l), qint64(1));

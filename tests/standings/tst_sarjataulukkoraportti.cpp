@@ -110,7 +110,7 @@ void TestSarjataulukkoRaportti::standingsReport()
                 out, html, aika, r.env.db(), r.env.bas.viestit(), r.g.l, true,
                 [&](int k) {
                     r.kutsut << QString::number(k);
-                    return sarja::sarjataulukonSQL(k, r.g.l);
+                    return db::Query{sarja::sarjataulukonSQL(k, r.g.l), {}};
                 },
                 nullptr);
         });
@@ -171,7 +171,10 @@ void TestSarjataulukkoRaportti::noLeagueChosen_data()
                                        bool liigaValittu, bool kyselyRakennettu) {
         return sarja::KirjoitaSarjataulukot(
             out, html, aika, r.env.db(), r.env.bas.viestit(), r.g.l, liigaValittu,
-            [&](int k) { return kyselyRakennettu ? sarja::sarjataulukonSQL(k, r.g.l) : QString(); }, nullptr);
+            [&](int k) {
+                return kyselyRakennettu ? db::Query{sarja::sarjataulukonSQL(k, r.g.l), {}} : db::Query{};
+            },
+            nullptr);
     };
     const Kirjoitus kuntopuntarit = [](Raportti& r, raportti::XmlOut& out, const QString& html, const QString& aika,
                                        bool liigaValittu, bool) {

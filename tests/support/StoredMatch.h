@@ -13,4 +13,10 @@ namespace fixture {
 qint32 insertStoredMatch(db::Connection& c, qint16 homeLeague, qint16 home, qint16 awayLeague, qint16 away, int H,
                          int A, const QVariantList& flags, bool practice, const QString& time);
 
+// n home wins 1-0 of one pairing, an hour apart from the time first on, so each later-entered
+// match is the newer, written by one statement (a large league in well under a second). Gives
+// the Peli_Id of the newest; the others count down from it.
+qint32 insertStoredMatches(db::Connection& c, int n, qint16 homeLeague, qint16 home, qint16 awayLeague, qint16 away,
+                           const QString& first);
+
 } // namespace fixture
