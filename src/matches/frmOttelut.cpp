@@ -9,6 +9,7 @@
 #include "reports/RaportinIkkuna.h"
 #include "core/Sovellus.h"
 #include "core/frmOtteluLataus.h"
+#include "platform/ui/EnterVahti.h"
 #include "platform/ui/IkkunaOsat.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
 #include "leagues_teams/LiigaKanta.h"
@@ -23,7 +24,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -45,32 +45,6 @@ struct Tiimalasi {
     ~Tiimalasi() { QApplication::restoreOverrideCursor(); }
 };
 
-// Enter on the heading row asks for a row, as on a match row it opens it; the grid itself
-// passes only rows below the headings on.
-class OtsikkoVahti : public QObject {
-public:
-    OtsikkoVahti(FlexGrid* g, std::function<void()> f) : QObject(g), m_g(g), m_f(std::move(f))
-    {
-        g->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (o == m_g && e->type() == QEvent::KeyPress && m_g->currentRowIndex() == 0) {
-            const int k = static_cast<QKeyEvent*>(e)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                m_f();
-                return true;
-            }
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    FlexGrid* m_g;
-    std::function<void()> m_f;
-};
 } // namespace
 
 frmOttelut::frmOttelut(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmOttelut")), m_app(app)
@@ -177,7 +151,10 @@ QWidget* frmOttelut::createWidget()
             avaaValittu();
         });
     });
-    new OtsikkoVahti(Taulu, [this] { komento([this] { avaaValittu(); }); });
+    // Enter on the heading row asks for a row, as on a match row it opens it; the grid itself
+    // passes only rows below the headings on.
+    new ui::EnterVahti(
+        Taulu, [this] { komento([this] { avaaValittu(); }); }, [this] { return Taulu->currentRowIndex() == 0; });
     connect(Taulu, &FlexGrid::rightClicked, this,
             [this](int, const QPoint& p) { komento([this, p] { mnuHiirimenu->popup(p); }); });
 

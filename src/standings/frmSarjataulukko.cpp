@@ -9,6 +9,7 @@
 #include "statistics/frmJoukkueTilastot.h"
 #include "reports/RaportinIkkuna.h"
 #include "core/Sovellus.h"
+#include "platform/ui/EnterVahti.h"
 #include "platform/ui/IkkunaOsat.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
 #include "leagues_teams/LiigaKanta.h"
@@ -20,37 +21,11 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
-
-namespace {
-
-// Runs a function when Enter is pressed in the watched widget, in place of the widget's own use.
-class EnterVahti : public QObject {
-public:
-    EnterVahti(QWidget* w, std::function<void()> f) : QObject(w), m_f(std::move(f)) { w->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (o == parent() && e->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent*>(e)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                m_f();
-                return true;
-            }
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> m_f;
-};
-} // namespace
 
 frmSarjataulukko::frmSarjataulukko(Sovellus& app) : Taulukkoikkuna(app, QStringLiteral("frmSarjataulukko")) { }
 
@@ -105,7 +80,7 @@ QWidget* frmSarjataulukko::createWidget()
         AvaaJoukkueenTilastot();
     });
     // Enter opens the team also with the heading row current, which then asks for a team.
-    new EnterVahti(Sarjataulu, [this] { AvaaJoukkueenTilastot(); });
+    new ui::EnterVahti(Sarjataulu, [this] { AvaaJoukkueenTilastot(); });
     connect(Sarjataulu, &FlexGrid::rightClicked, this, [this](int, const QPoint& p) { mnuHiirimenu->popup(p); });
     return m_ikkuna;
 }

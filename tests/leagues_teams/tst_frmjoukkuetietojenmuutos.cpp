@@ -133,6 +133,8 @@ private slots:
     void chooseAndRestoreLogo();
     void rename_data();
     void rename();
+    void renameByEnter_data();
+    void renameByEnter();
     void renameRefusedWithUnsavedChanges();
 };
 
@@ -853,6 +855,43 @@ void TestFrmJoukkueTietojenMuutos::rename()
     QCOMPARE(fixture::find<QPushButton>(f, QStringLiteral("cmdSiirry"))->toolTip(),
              QStringLiteral("Siirry %1:n kotisivulle").arg(stored));
     QCOMPARE(env.app.lomake<frmJoukkueTiedot>().pbLueTauluUudelleen, stored != QStringLiteral("Kärpät"));
+}
+
+void TestFrmJoukkueTietojenMuutos::renameByEnter_data()
+{
+    QTest::addColumn<QString>("kohdistus");
+    QTest::addColumn<QString>("stored");
+    // OK is the dialog's default button: Enter in the name box presses it.
+    QTest::newRow("in the new name's box") << "txtUusi"
+                                           << "Tappara";
+    QTest::newRow("on OK") << "cmdOK"
+                           << "Tappara";
+    // The focused button is the one pressed.
+    QTest::newRow("on Peruuta") << "cmdPeruuta"
+                                << "Kärpät";
+}
+
+void TestFrmJoukkueTietojenMuutos::renameByEnter()
+{
+    QFETCH(QString, kohdistus);
+    QFETCH(QString, stored);
+    fixture::AppEnvironment env;
+    const qint16 l = env.addLeague(QStringLiteral("SM-liiga"));
+    const qint16 karpat = joukkue(env, l, QStringLiteral("Kärpät"));
+    AvaaJoukkueenMuutos(env.app, karpat, l);
+    auto& f = *viimeisin(env.app);
+    QTimer::singleShot(0, &f, [&] {
+        auto& d = env.app.lomake<frmVaihdaNimi>();
+        nappaile(fixture::find<QLineEdit>(d, QStringLiteral("txtUusi")), QStringLiteral("Tappara"));
+        fixture::find<QWidget>(d, kohdistus)->setFocus();
+        QTest::keyClick(d.widget()->focusWidget(), Qt::Key_Return);
+        // A dialog that Enter left open is found below, not waited on.
+        QTimer::singleShot(0, &f, [&d] { d.close(); });
+    });
+    valikko(f, "mnuTiedostoVaihdaNimi")->trigger();
+    fixture::settle();
+    QCOMPARE(env.app.lomake<frmVaihdaNimi>().isLoaded(), false);
+    QCOMPARE(tallennettu(env, "Joukkue", karpat), stored);
 }
 
 void TestFrmJoukkueTietojenMuutos::renameRefusedWithUnsavedChanges()

@@ -49,6 +49,8 @@ private slots:
     void noLeagueInUse();
     void okWithNothingChosen();
     void cancelAfterAChoiceSetsNothing();
+    void enterOnTheFocusedButton_data();
+    void enterOnTheFocusedButton();
 };
 
 void TestFrmLiiganVaihto::listsLeaguesInUseTrimmed()
@@ -158,6 +160,48 @@ void TestFrmLiiganVaihto::cancelAfterAChoiceSetsNothing()
     QCOMPARE(d.psLiiga, QString());
     QCOMPARE(env.app.lomake<frmJoukkueTilastot>().piJoukkuelista_Id, qint16(0));
     QCOMPARE(env.app.lomake<frmJoukkueTilastot>().piJoukkue_Id, qint16(0));
+}
+
+void TestFrmLiiganVaihto::enterOnTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("nappi");
+    QTest::addColumn<int>("nappain");
+    QTest::addColumn<Qt::KeyboardModifiers>("muuntimet");
+    QTest::addColumn<QString>("naytettava"); // the statistics window's league and team afterwards
+    QTest::newRow("OK, where the choice put the focus, Return")
+        << "cmdOK" << int(Qt::Key_Return) << Qt::KeyboardModifiers() << "SM-liiga: Blues";
+    QTest::newRow("OK, the keypad's Enter")
+        << "cmdOK" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "SM-liiga: Blues";
+    QTest::newRow("Peruuta") << "cmdPeruuta" << int(Qt::Key_Return) << Qt::KeyboardModifiers() << "Mestis: Jokerit";
+}
+
+// A choice moves the focus to OK, and Enter there hands the league over as a click does; Enter on
+// "Peruuta" cancels.
+void TestFrmLiiganVaihto::enterOnTheFocusedButton()
+{
+    QFETCH(QString, nappi);
+    QFETCH(int, nappain);
+    QFETCH(Qt::KeyboardModifiers, muuntimet);
+    QFETCH(QString, naytettava);
+    fixture::AppEnvironment env;
+    env.addTeam(env.addLeague(QStringLiteral("SM-liiga")), QStringLiteral("Blues"));
+    const qint16 mestis = env.addLeague(QStringLiteral("Mestis"));
+    auto& tilastot = env.app.lomake<frmJoukkueTilastot>();
+    tilastot.piJoukkuelista_Id = mestis;
+    tilastot.piJoukkue_Id = env.addTeam(mestis, QStringLiteral("Jokerit"));
+    auto& d = avaa(env);
+    valitse(d, 0);
+    QCOMPARE(d.widget()->focusWidget(), fixture::find<QWidget>(d, QStringLiteral("cmdOK")));
+    fixture::find<QPushButton>(d, nappi)->setFocus();
+    QTest::keyClick(d.widget()->focusWidget(), Qt::Key(nappain), muuntimet);
+    QCOMPARE(d.isLoaded(), false);
+    const auto nimi = [&env](const char* sql, qint16 id) {
+        return env.db().query(QString::fromLatin1(sql), {id}).rows.value(0).value(0).toString();
+    };
+    QCOMPARE(nimi("SELECT LiiganNimi FROM Liigat WHERE Joukkuelista_Id = ?", tilastot.piJoukkuelista_Id) +
+                 QStringLiteral(": ") +
+                 nimi("SELECT Joukkue FROM Joukkueet WHERE Joukkue_Id = ?", tilastot.piJoukkue_Id),
+             naytettava);
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmLiiganVaihto)

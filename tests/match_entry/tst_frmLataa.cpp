@@ -77,6 +77,8 @@ private slots:
     void eventsRunBetweenLinesAndASecondClickIsIgnored();
     void listAndStatusShowTheLineAtEachBox_data();
     void listAndStatusShowTheLineAtEachBox();
+    void enterOnTallennaSaves_data();
+    void enterOnTallennaSaves();
 };
 
 void TestFrmLataa::linesAndTheirBoxes_data()
@@ -482,6 +484,42 @@ void TestFrmLataa::listAndStatusShowTheLineAtEachBox()
     QCOMPARE(naytot[2].rivi, QStringLiteral("12.1. :  HPK - Ässät 2-2 (1-1, 0-0, 1-1)"));
     QCOMPARE(naytot[2].tila, QStringLiteral("Ottelun lisääminen keskeytetty!"));
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), 5);
+}
+
+void TestFrmLataa::enterOnTallennaSaves_data()
+{
+    QTest::addColumn<int>("nappain");
+    QTest::addColumn<Qt::KeyboardModifiers>("muuntimet");
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("the keypad's Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+// "Tallenna" with the focus on it saves by Enter as by a click.
+void TestFrmLataa::enterOnTallennaSaves()
+{
+    QFETCH(int, nappain);
+    QFETCH(Qt::KeyboardModifiers, muuntimet);
+    fixture::AppEnvironment env;
+    Liigat l(env);
+    kirjoita(env, "ma 12.1.\nK\xc3\xa4rp\xc3\xa4t - \xc3\x84ss\xc3\xa4t 3-2 (1-0, 0-1, 2-1)\n");
+    env.fakes.messages.expectOk(QStringLiteral("Otteluita tallennettiin 1 kpl."));
+    QString kohdistus;
+    tuo(env, [&kohdistus, nappain, muuntimet](frmLataa& d) {
+        auto* c = fixture::find<QComboBox>(d, QStringLiteral("cboLiigat"));
+        fixture::pick(c, c->findText(QStringLiteral("SM-liiga")));
+        fixture::find<QPushButton>(d, QStringLiteral("cmdTallenna"))->setFocus();
+        QWidget* w = d.widget()->focusWidget();
+        kohdistus = w->objectName();
+        QTest::keyClick(w, Qt::Key(nappain), muuntimet);
+        // A dialog that Enter left open is found below, not waited on.
+        QTimer::singleShot(0, [&d] { d.close(); });
+    });
+    QCOMPARE(kohdistus, QStringLiteral("cmdTallenna"));
+    QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Otteluita tallennettiin 1 kpl.")});
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut WHERE Kotijoukkue_Id = ? AND Vierasjoukkue_Id = ?"),
+                       {l.karpat, l.assat}),
+             1);
+    QVERIFY(!env.app.lomake<frmLisaaOttelu>().isLoaded());
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmLataa)

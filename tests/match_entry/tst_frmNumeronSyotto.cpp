@@ -117,6 +117,8 @@ private slots:
     void typedKeys_data();
     void typedKeys();
     void spaceAndEnterDropped();
+    void enterOnLisaaOtteluSaves_data();
+    void enterOnLisaaOtteluSaves();
     void menuKeysOfTheAddMatchWindowDropped();
     void suljeAtEachPosition_data();
     void suljeAtEachPosition();
@@ -469,6 +471,31 @@ void TestFrmNumeronSyotto::spaceAndEnterDropped()
     QTest::keyClick(a.nappain(4), Qt::Key_Enter);
     QCOMPARE(a.eraTulokset(), QString());
     QCOMPARE(a.lisaa.piSijainti, qint16(0));
+}
+
+void TestFrmNumeronSyotto::enterOnLisaaOtteluSaves_data()
+{
+    QTest::addColumn<int>("nappain");
+    QTest::addColumn<Qt::KeyboardModifiers>("muuntimet");
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("the keypad's Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+// A finished entry puts the focus on "Lisää ottelu", and Enter there saves the match.
+void TestFrmNumeronSyotto::enterOnLisaaOtteluSaves()
+{
+    QFETCH(int, nappain);
+    QFETCH(Qt::KeyboardModifiers, muuntimet);
+    Ajo a;
+    a.aloita();
+    a.paina(QStringLiteral("3,2,1,0,0,1,2,1"));
+    QWidget* kohdistus = a.lisaa.widget()->focusWidget();
+    QCOMPARE(kohdistus, fixture::find<QWidget>(a.lisaa, QStringLiteral("cmdLisaa")));
+    a.env.fakes.messages.expectOk(QStringLiteral("Ottelu tallennettu!"));
+    QTest::keyClick(kohdistus, Qt::Key(nappain), muuntimet);
+    QCOMPARE(a.env.fakes.messages.texts(), QStringList{QStringLiteral("Ottelu tallennettu!")});
+    QCOMPARE(a.env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut WHERE Kotimaalit = 3 AND Vierasmaalit = 2")), 1);
+    QCOMPARE(a.lisaaKaytossa(), false);
 }
 
 void TestFrmNumeronSyotto::menuKeysOfTheAddMatchWindowDropped()

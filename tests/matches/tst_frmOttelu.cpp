@@ -22,10 +22,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <functional>
@@ -80,6 +83,9 @@ private slots:
     void showsTheMatch();
     void toolbarAndMenus();
     void neighboursEnableTheButtons();
+    void enterOnAFocusedToolbarButton_data();
+    void enterOnAFocusedToolbarButton();
+    void barsInTheProgramFont();
     void equalTimesGoByEntryOrder();
     void movingStoresTheEditIntoTheShownMatch();
     void storeKeepsTheTimeOfDay();
@@ -192,6 +198,52 @@ void TestFrmOttelu::neighboursEnableTheButtons()
     f.aktivoi();
     QCOMPARE(nappi(f, 2), false);
     QCOMPARE(nappi(f, 3), false);
+}
+
+void TestFrmOttelu::enterOnAFocusedToolbarButton_data()
+{
+    QTest::addColumn<int>("nappain");
+    QTest::addColumn<Qt::KeyboardModifiers>("muuntimet");
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("the keypad's Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+// "Edellinen  " with the focus on it moves to the older match by Enter as by a click.
+void TestFrmOttelu::enterOnAFocusedToolbarButton()
+{
+    QFETCH(int, nappain);
+    QFETCH(Qt::KeyboardModifiers, muuntimet);
+    fixture::AppEnvironment env;
+    Pari p(env);
+    const qint32 vanha = p.tallenna(1, 0, 1), uusi = p.tallenna(2, 0, 2);
+    auto& f = env.app.lomake<frmOttelu>();
+    f.avaaOttelu(uusi);
+    QWidget* nappi = fixture::find<QToolBar>(f, QStringLiteral("tbr"))->widgetForAction(f.tbr[1]);
+    nappi->setFocus();
+    QCOMPARE(f.widget()->focusWidget(), nappi);
+    QTest::keyClick(nappi, Qt::Key(nappain), muuntimet);
+    QCOMPARE(f.piPeli_Id, vanha);
+}
+
+// The window's large serif font is for its client area: the menu bar, the toolbar and the status
+// bar show in the program's font.
+void TestFrmOttelu::barsInTheProgramFont()
+{
+    fixture::FormFont fontti;
+    fixture::AppEnvironment env;
+    Pari p(env);
+    auto& f = env.app.lomake<frmOttelu>();
+    f.avaaOttelu(p.tallenna(2, 1, 4));
+    fixture::settle();
+    auto* w = qobject_cast<QMainWindow*>(f.widget());
+    QCOMPARE(layout::barFonts(w), QStringList());
+    QCOMPARE(w->menuBar()->font(), QApplication::font());
+    QCOMPARE(fixture::find<QToolBar>(f, QStringLiteral("tbr"))->widgetForAction(f.tbr[0])->font(),
+             QApplication::font());
+    QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("stb_panel1"))->font(), QApplication::font());
+    QCOMPARE(f.lblOttelu->font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(f.lblOttelu->font().pointSizeF(), 12.0);
+    QCOMPARE(fixture::find<QGroupBox>(f, QStringLiteral("fraOttelunTiedot"))->font(), f.lblOttelu->font());
 }
 
 void TestFrmOttelu::equalTimesGoByEntryOrder()

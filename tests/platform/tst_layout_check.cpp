@@ -10,9 +10,12 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabBar>
+#include <QToolBar>
 
 #include <functional>
 
@@ -212,6 +215,29 @@ void TestLayoutCheck::rules_data()
         p->setGeometry(w->screen()->geometry().center().x(), w->screen()->geometry().center().y(), 100, 100);
         return QList<QWidget*>{p};
     }) << QStringList();
+    QTest::newRow("bars in a window with a font of its own") << Rule(layout::barFonts) << Build([](QWidget* w) {
+        QFont oma(QStringLiteral("Liberation Serif"));
+        oma.setPointSizeF(12);
+        w->setFont(oma);
+        (new QMenuBar(w))->addMenu(QStringLiteral("&Tiedosto"));
+        auto* tbr = new QToolBar(w);
+        tbr->setGeometry(0, 30, 300, 30);
+        tbr->addAction(QStringLiteral("Sulje       "));
+        (new QStatusBar(w))->setGeometry(0, 270, 400, 30);
+        return QList<QWidget*>();
+    }) << QStringList();
+    QTest::newRow("toolbar given a font of its own") << Rule(layout::barFonts) << Build([](QWidget* w) {
+        auto* tbr = new QToolBar(w);
+        tbr->setObjectName(QStringLiteral("tbr"));
+        tbr->setGeometry(0, 0, 300, 30);
+        tbr->addAction(QStringLiteral("Sulje       "));
+        // After the style has put the bar in the program's font.
+        tbr->ensurePolished();
+        QFont oma(QStringLiteral("Liberation Serif"));
+        oma.setPointSizeF(12);
+        tbr->setFont(oma);
+        return QList<QWidget*>();
+    }) << QStringList{QStringLiteral("frmKoe: tbr: shows in Liberation Serif 12 pt, not in the program's font ")};
 }
 
 void TestLayoutCheck::rules()

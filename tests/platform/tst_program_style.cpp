@@ -1,13 +1,20 @@
 // The program's style: a frame is a group box with its caption in its border, the same on every
-// desktop.
+// desktop; the bars of a window show in the program's font.
 #include "platform/ui/ProgramStyle.h"
 #include "support/UiFixture.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
@@ -27,7 +34,12 @@ public:
     }
 };
 
+// Puts a bar into the window and gives back a control shown on it.
+using Bar = std::function<QWidget*(QMainWindow*)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Bar)
 
 class TestProgramStyle : public QObject {
     Q_OBJECT
@@ -38,6 +50,8 @@ private slots:
     void untitledFrameHasItsLineAtTheTop();
     void laidOutContentStaysBelowTheTitle();
     void checkableFrameKeepsFusionsDrawing();
+    void barsShowInTheProgramFont_data();
+    void barsShowInTheProgramFont();
 };
 
 // Set by the application object itself, so that the program and every window test have it.
@@ -122,6 +136,46 @@ void TestProgramStyle::checkableFrameKeepsFusionsDrawing()
     const QStyleOptionGroupBox o = k.optio();
     for (const auto sc : {QStyle::SC_GroupBoxFrame, QStyle::SC_GroupBoxLabel, QStyle::SC_GroupBoxCheckBox})
         QCOMPARE(k.osa(sc), fusion->subControlRect(QStyle::CC_GroupBox, &o, sc, &k));
+}
+
+void TestProgramStyle::barsShowInTheProgramFont_data()
+{
+    QTest::addColumn<Bar>("palkki");
+    QTest::newRow("menu bar") << Bar([](QMainWindow* w) -> QWidget* {
+        w->menuBar()->addMenu(QStringLiteral("&Tiedosto"));
+        return w->menuBar();
+    });
+    QTest::newRow("toolbar of the client area") << Bar([](QMainWindow* w) -> QWidget* {
+        auto* tbr = new QToolBar(w->centralWidget());
+        tbr->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        tbr->setGeometry(0, 0, 300, 30);
+        return tbr->widgetForAction(tbr->addAction(QStringLiteral("Sulje       ")));
+    });
+    QTest::newRow("status bar") << Bar([](QMainWindow* w) -> QWidget* {
+        auto* paneeli = new QLabel(QStringLiteral("Valmis."));
+        w->statusBar()->addWidget(paneeli);
+        return paneeli;
+    });
+}
+
+// A window with a large serif font of its own shows its bars in the program's font; its client
+// area keeps the window's font.
+void TestProgramStyle::barsShowInTheProgramFont()
+{
+    QFETCH(Bar, palkki);
+    fixture::FormFont fontti;
+    QMainWindow w;
+    auto* keski = new QLabel(QStringLiteral("Ottelun tiedot"));
+    w.setCentralWidget(keski);
+    QFont oma(QStringLiteral("Liberation Serif"));
+    oma.setPointSizeF(12);
+    w.setFont(oma);
+    QWidget* osa = palkki(&w);
+    w.resize(400, 300);
+    w.show();
+    QCOMPARE(osa->font(), QApplication::font());
+    QCOMPARE(osa->font().pointSizeF(), 8.25);
+    QCOMPARE(keski->font(), oma);
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestProgramStyle)

@@ -722,10 +722,35 @@ QStringList popupsOffScreen(QWidget* window)
     return out;
 }
 
+QStringList barFonts(QWidget* window)
+{
+    const auto name = [](const QFont& f) {
+        QString n = QStringLiteral("%1 %2 pt").arg(f.family()).arg(f.pointSizeF());
+        if (f.bold())
+            n += QStringLiteral(" bold");
+        if (f.italic())
+            n += QStringLiteral(" italic");
+        if (f.underline())
+            n += QStringLiteral(" underlined");
+        return n;
+    };
+    QStringList out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!qobject_cast<QMenuBar*>(w) && !qobject_cast<QToolBar*>(w) && !qobject_cast<QStatusBar*>(w))
+            continue;
+        if (!shown(w) || w->window() != window || w->font() == QApplication::font())
+            continue;
+        out << fault(w, {}, {},
+                     QStringLiteral("shows in %1, not in the program's font %2")
+                         .arg(name(w->font()), name(QApplication::font())));
+    }
+    return out;
+}
+
 QStringList faults(QWidget* window)
 {
     return textsThatDoNotFit(window) + overlappingSiblings(window) + cutByTheirParents(window) +
-        gridScrollBars(window) + popupsOffScreen(window);
+        gridScrollBars(window) + popupsOffScreen(window) + barFonts(window);
 }
 
 } // namespace layout

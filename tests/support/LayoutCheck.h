@@ -2,7 +2,8 @@
 // What a user sees of a window, checked on its widgets as they stand: every text of the program's
 // own fits its control at the control's font with the style's margins, no two visible sibling
 // controls overlap and none reaches past its parent's edge, a grid shows only the scroll bars its
-// contents need and every column it is made to show, and a pop-up lies on its screen. Each rule
+// contents need and every column it is made to show, a pop-up lies on its screen, and the bars
+// show in the program's font. Each rule
 // gives one line a fault, naming the window, the control's object name and the text, so that the
 // line tells what to mend; a window that keeps the rule gives none.
 //
@@ -51,6 +52,10 @@ QStringList gridFaults(const QTableView* grid);
 // the screen), and every pop-up window open now (menus, the lists of drop-down lists), each
 // whole on its screen.
 QStringList popupsOffScreen(QWidget* window);
+
+// Menu bars, toolbars and status bars whose font is not the program's: a window's own font is for
+// its client area.
+QStringList barFonts(QWidget* window);
 
 // Every rule above.
 QStringList faults(QWidget* window);

@@ -1,8 +1,12 @@
 #include "ProgramStyle.h"
 
+#include <QApplication>
+#include <QMenuBar>
 #include <QPainter>
+#include <QStatusBar>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
+#include <QToolBar>
 
 #include <algorithm>
 
@@ -23,6 +27,19 @@ int otsikonKorkeus(const QStyleOptionGroupBox& g)
 {
     // As tall as the text's own box, which can be a pixel taller than the font's line height.
     return g.text.isEmpty() ? 0 : g.fontMetrics.size(Qt::TextShowMnemonic, g.text).height();
+}
+
+bool palkki(const QObject* o)
+{
+    return qobject_cast<const QMenuBar*>(o) || qobject_cast<const QToolBar*>(o) || qobject_cast<const QStatusBar*>(o);
+}
+
+// The program's font, every property of it set, so that none comes from the bar's window.
+QFont ohjelmanFontti()
+{
+    QFont f = QApplication::font();
+    f.setResolveMask(QFont::AllPropertiesResolved);
+    return f;
 }
 
 } // namespace
@@ -108,4 +125,11 @@ QSize ProgramStyle::sizeFromContents(ContentsType type, const QStyleOption* opt,
         return QProxyStyle::sizeFromContents(type, opt, size, widget);
     // The title with its gaps across the top border; below it, room for the bottom line.
     return QSize(size.width() + 2 * (kTitleIndent + kTitlePadding), size.height() + kContentMargin + 1);
+}
+
+void ProgramStyle::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    if (palkki(widget))
+        widget->setFont(ohjelmanFontti());
 }

@@ -2,7 +2,10 @@
 // The program's widget style: Fusion, the same on every desktop (the windows are laid out in
 // twips for one font and one look), with the frames drawn as a desktop user knows them. Fusion
 // puts a group box's title above a bare box; here the title stands in the box's top border, the
-// line broken behind it. A checkable or flat group box keeps Fusion's own drawing.
+// line broken behind it. A checkable or flat group box keeps Fusion's own drawing. Menu bars,
+// toolbars and status bars show in the program's font whatever font their window has: a window's
+// own font is for its client area. The bars take it before they first show, so the program sets
+// its font before it builds a window.
 #include <QProxyStyle>
 
 class ProgramStyle : public QProxyStyle {
@@ -23,4 +26,7 @@ public:
                             const QWidget* widget = nullptr) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption* opt, const QSize& size,
                            const QWidget* widget = nullptr) const override;
+
+    using QProxyStyle::polish;
+    void polish(QWidget* widget) override;
 };

@@ -1,5 +1,6 @@
 #include "Sovelluskehys.h"
 
+#include "EnterVahti.h"
 #include "ProgramStyle.h"
 
 #include <QFont>
@@ -14,7 +15,7 @@ Sovelluskehys::Sovelluskehys(int& argc, char** argv) : QApplication(argc, argv)
 bool Sovelluskehys::notify(QObject* receiver, QEvent* event)
 {
     try {
-        return QApplication::notify(receiver, event);
+        return ui::deliverPressingButtons(receiver, event, [&] { return QApplication::notify(receiver, event); });
     } catch (const db::DbError& e) {
         if (tietokantavirhe)
             tietokantavirhe(e);
