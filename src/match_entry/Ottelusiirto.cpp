@@ -369,7 +369,12 @@ Siirtotiedosto lueSiirtotiedosto(const QString& polku)
         return t;
     }
     // The size can change after it was looked at: never more than the limit and one byte is read.
-    t.tavut = f.read(kSiirtotiedostonRaja + 1);
+    // The first read asks for the size looked at and one byte (a buffer of the limit's size would
+    // cost more than the reading of a large file), and only a file that grew since is read on.
+    const qint64 koko = std::min(QFileInfo(polku).size(), kSiirtotiedostonRaja);
+    t.tavut = f.read(koko + 1);
+    if (t.tavut.size() > koko && koko < kSiirtotiedostonRaja && f.error() == QFileDevice::NoError)
+        t.tavut += f.read(kSiirtotiedostonRaja + 1 - t.tavut.size());
     if (t.tavut.size() > kSiirtotiedostonRaja) {
         t.tavut.clear();
         t.virhe = QStringLiteral("Ladattava tiedosto on liian suuri (yli 64 Mt):\r\n") + nimi;
