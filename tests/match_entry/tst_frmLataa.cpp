@@ -105,6 +105,7 @@ private slots:
     void longLineIsShownShortAndSavedWhole();
     void largeFileShowsItsReadingInTheStatus_data();
     void largeFileShowsItsReadingInTheStatus();
+    void readingsEventsStartNoSecondImportNorClose();
 };
 
 void TestFrmLataa::linesAndTheirBoxes_data()
@@ -588,6 +589,42 @@ void TestFrmLataa::largeFileShowsItsReadingInTheStatus()
     // The list shows with the status as it was.
     QCOMPARE(naytettaessa, ennen);
     QCOMPARE(env.fakes.messages.shown().size(), 0);
+}
+
+void TestFrmLataa::readingsEventsStartNoSecondImportNorClose()
+{
+    fixture::AppEnvironment env;
+    Liigat l(env);
+    const QByteArray rivi = QByteArray("HPK - K\xc3\xa4rp\xc3\xa4t 1-0 (1-0, 0-0, 0-0)").leftJustified(63, ' ') + '\n';
+    kirjoita(env, rivi.repeated(2 * 16384));
+    auto& f = env.app.lomake<frmLisaaOttelu>();
+    f.show();
+    // Among the reading's events the user asks for the import again and closes the window.
+    int kerrat = 0;
+    bool suljettiin = true, ladattuna = false;
+    env.fakes.pump.onPump = [&] {
+        if (kerrat++ > 0)
+            return;
+        fixture::find<QAction>(f, QStringLiteral("mnuTiedostoLataa"))->trigger();
+        suljettiin = f.close();
+        ladattuna = f.isLoaded();
+    };
+    int riveja = 0, nakymia = 0;
+    tuo(env, [&](frmLataa& d) {
+        env.fakes.pump.onPump = nullptr;
+        riveja = lista(d)->model()->rowCount();
+        ++nakymia;
+        d.close();
+    });
+    QCOMPARE(kerrat, 2);
+    QCOMPARE(suljettiin, false);
+    QCOMPARE(ladattuna, true);
+    QCOMPARE(nakymia, 1);
+    QCOMPARE(riveja, 2 * 16384);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
+    // The dialog closed without a save and the add-match window with it, as after any import.
+    QVERIFY(!f.isLoaded());
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), 0);
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmLataa)
