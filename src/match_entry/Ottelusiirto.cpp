@@ -319,7 +319,7 @@ Siirtorivi lueSiirtorivi(const QString& s, const std::function<qint16(const QStr
 QString siirtovirheenTeksti(const Siirtorivi& r, const QString& sRivi, int rivi)
 {
     using V = Siirtorivi::Virhe;
-    // A name or a number is cut from the line as it stands, at most the whole line long.
+    // A name or a number taken from a long line is shown shortened as the line itself is.
     const QString kohde = lyhennetty(r.virheenKohde);
     QString teksti;
     switch (r.virhe) {

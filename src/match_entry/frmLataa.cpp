@@ -86,8 +86,8 @@ private:
 namespace {
 
 // The width of a text in a font as the sum of its characters' advances, each measured once: the
-// shaping of every line would take seconds for a large file. Kerning only narrows a line, and a
-// tab stands for the widest it can be.
+// shaping of every line would take seconds for a large file. Kerning, which the sum leaves out,
+// mostly narrows a line; a tab stands for the widest it can be.
 class Leveydet {
 public:
     explicit Leveydet(const QFont& font) : m_mitat(font), m_etenemat(0x10000, -1) { }
