@@ -8,8 +8,8 @@
 //   tarvanti_bench [--dir FOLDER] [--csv] [--large] [--only direct|odbc] [--case NAME]...
 //     --dir    the databases live in a fresh folder under FOLDER (a RAM disk: /dev/shm)
 //     --large  the league deletion runs over 100,000 matches (10,000 without it)
-//     --case   runs only the named cases (startup, lookup, save, import, deletion, odbc-snapshot,
-//              todatetime)
+//     --case   runs only the named cases (startup, lookup, save, import, import-large, deletion,
+//              odbc-snapshot, todatetime)
 #include "TietokannanLuonti.h"
 #include "app/Kaynnistys.h"
 #include "app/Nakymat.h"
@@ -656,11 +656,9 @@ QByteArray importFile(QRandomGenerator& rng, const QString& prefix, int lines, i
     return file;
 }
 
-// The import as a user runs it: the add-match window's "Lataa tiedosto", the check list of the
-// file's lines, the league picked and "Tallenna"; every line checked, saved in a transaction of
-// its own, with its status texts. The limit is as many raw saves on the same handle.
-void benchImport(const ProgramFolder& f, bool odbc, const QString& mode)
-{
+// What an import through the windows runs on: the program's state on a fresh connection, boxes
+// that answer OK (Yes to a question) and keep their texts, the real clock and event pump.
+struct ImportSetup {
     AnsweringBoxes boxes;
     NoInputs inputs;
     NoFiles files;
@@ -670,19 +668,72 @@ void benchImport(const ProgramFolder& f, bool odbc, const QString& mode)
     platform::SystemClock clock;
     platform::QtEventPump pump;
     basVersalo bas;
-    bas.palvelut = {&boxes, &inputs, &files, &processes, &shell, &registry, &clock, &pump};
-    bas.gsOhjelmanKansio = f.path;
-    bas.gbKaytaODBC = odbc;
-    bas.gsOhjelmanVersio = basVersalo::ohjelmanVersio();
-    bas.gsKannanVersio = QStringLiteral("1.04");
-    bas.gsTaustaKeltainen = QString::number(0xC0FFFF);
-    bas.gsTaustaValkoinen = QString::number(0xFFFFFF);
-    Opened o = connect(f, odbc);
-    bas.goYhteys = std::move(o.connection);
-    bas.LuoOletusasetukset();
-    bas.LueAsetukset();
+    sqlite3* handle = nullptr;
+
+    ImportSetup(const ProgramFolder& f, bool odbc)
+    {
+        bas.palvelut = {&boxes, &inputs, &files, &processes, &shell, &registry, &clock, &pump};
+        bas.gsOhjelmanKansio = f.path;
+        bas.gbKaytaODBC = odbc;
+        bas.gsOhjelmanVersio = basVersalo::ohjelmanVersio();
+        bas.gsKannanVersio = QStringLiteral("1.04");
+        bas.gsTaustaKeltainen = QString::number(0xC0FFFF);
+        bas.gsTaustaValkoinen = QString::number(0xFFFFFF);
+        Opened o = connect(f, odbc);
+        bas.goYhteys = std::move(o.connection);
+        handle = o.handle;
+        bas.LuoOletusasetukset();
+        bas.LueAsetukset();
+    }
+    ~ImportSetup() { bas.goYhteys->close(); }
+};
+
+// The user's part once the check list shows; a large file's reading lets events run before it.
+void pickAndSave(Sovellus& app, const QString& leagueName)
+{
+    auto& d = app.lomake<frmLataa>();
+    if (!d.isLoaded())
+        return;
+    if (!d.isModalOpen()) {
+        QTimer::singleShot(0, [&app, &leagueName] { pickAndSave(app, leagueName); });
+        return;
+    }
+    auto* c = d.widget()->findChild<QComboBox*>(QStringLiteral("cboLiigat"));
+    c->setCurrentIndex(c->findText(leagueName));
+    emit c->activated(c->currentIndex());
+    d.widget()->findChild<QPushButton*>(QStringLiteral("cmdTallenna"))->click();
+}
+
+// One import as a user runs it: "Lataa tiedosto" in the add-match window, the league picked in the
+// check list and "Tallenna"; every line checked. Fails the run unless the last box is `last`.
+void runImport(Sovellus& app, AnsweringBoxes& boxes, const QString& leagueName, const QString& last)
+{
+    const int before = int(boxes.texts.size());
+    auto& w = app.lomake<frmLisaaOttelu>();
+    w.show();
+    QTimer::singleShot(0, [&app, &leagueName] { pickAndSave(app, leagueName); });
+    w.widget()->findChild<QAction*>(QStringLiteral("mnuTiedostoLataa"))->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    if (boxes.texts.value(int(boxes.texts.size()) - 1) != last)
+        qFatal("the import stopped: %s", qPrintable(boxes.texts.mid(before).join(QLatin1String(" | ")).left(2000)));
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        qFatal("cannot write the import file");
+}
+
+// The import as a user runs it: the add-match window's "Lataa tiedosto", the check list of the
+// file's lines, the league picked and "Tallenna"; every line checked, saved in a transaction of
+// its own, with its status texts. The limit is as many raw saves on the same handle.
+void benchImport(const ProgramFolder& f, bool odbc, const QString& mode)
+{
+    ImportSetup s(f, odbc);
     const QString prefix = QStringLiteral("Siirto");
-    const League l = addLeague(*bas.goYhteys, prefix, 16);
+    const League l = addLeague(*s.bas.goYhteys, prefix, 16);
     const QString leagueName = prefix;
 
     // As long a file as the import was first measured with.
@@ -691,37 +742,16 @@ void benchImport(const ProgramFolder& f, bool odbc, const QString& mode)
     const QString path = f.path + QStringLiteral("/ottelusiirto.txt");
     int day = 0;
     {
-        Sovellus app(bas);
+        Sovellus app(s.bas);
         rekisteroiNakymat(app);
-        RawMatches raw(o.handle);
+        RawMatches raw(s.handle);
         const auto oneImport = [&] {
-            const int before = int(boxes.texts.size());
-            auto& w = app.lomake<frmLisaaOttelu>();
-            w.show();
-            QTimer::singleShot(0, [&app, &leagueName] {
-                auto& d = app.lomake<frmLataa>();
-                if (!d.isLoaded())
-                    return;
-                auto* c = d.widget()->findChild<QComboBox*>(QStringLiteral("cboLiigat"));
-                c->setCurrentIndex(c->findText(leagueName));
-                emit c->activated(c->currentIndex());
-                d.widget()->findChild<QPushButton*>(QStringLiteral("cmdTallenna"))->click();
-            });
-            w.widget()->findChild<QAction*>(QStringLiteral("mnuTiedostoLataa"))->trigger();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-            if (boxes.texts.value(int(boxes.texts.size()) - 1) !=
-                QStringLiteral("Otteluita tallennettiin %1 kpl.").arg(kLines))
-                qFatal("the import stopped: %s", qPrintable(boxes.texts.mid(before).join(QLatin1String(" | "))));
+            runImport(app, s.boxes, leagueName, QStringLiteral("Otteluita tallennettiin %1 kpl.").arg(kLines));
         };
         Blocks b;
         for (int i = 0; i < 5; ++i) {
             // The file is written before the timer starts; reading it is the import's own work.
-            QFile out(path);
-            const QByteArray text = importFile(rng, prefix, kLines, day++);
-            if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size())
-                qFatal("cannot write the import file");
-            out.close();
+            writeFile(path, importFile(rng, prefix, kLines, day++));
             const auto rawSaves = [&] {
                 for (int k = 0; k < kLines; ++k) {
                     const int home = l.teams[int(rng.bounded(16))];
@@ -744,7 +774,79 @@ void benchImport(const ProgramFolder& f, bool odbc, const QString& mode)
             QStringLiteral("a 2,000-line file through the add-match window and the check list / 2,000 raw saves")));
         app.gbOhjelmaSulkeutuu = true;
     }
-    bas.goYhteys->close();
+}
+
+// The file's lines read bare: each line of the file as text, nothing looked at.
+qsizetype readLinesBare(const QString& path)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        qFatal("cannot read the import file");
+    QStringList lines;
+    while (!in.atEnd())
+        lines << QString::fromUtf8(in.readLine());
+    return lines.size();
+}
+
+// Files that are no season of matches: 15 MB of random bytes (the first line fails, the import
+// stops), and a good line followed by a 10 MB one whose fields stand at its start and whose rest
+// the format ignores (both lines are saved). Each import runs through the windows, from the menu
+// item to the closing box, beside reading the same file's lines bare.
+void benchLargeImports(const ProgramFolder& f, bool odbc, const QString& mode)
+{
+    ImportSetup s(f, odbc);
+    const QString prefix = QStringLiteral("Iso");
+    addLeague(*s.bas.goYhteys, prefix, 16);
+    const QString path = f.path + QStringLiteral("/ottelusiirto.txt");
+
+    QByteArray garbage(15 * 1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator rng(29);
+    rng.fillRange(reinterpret_cast<quint32*>(garbage.data()), garbage.size() / 4);
+    // A random file could begin with a day header: it begins with a line that is none.
+    garbage.replace(0, 4, "xyz\n");
+
+    QByteArray longLine = "ma 12.1.\r\nIso1 - Iso2 3-2 (1-0, 0-1, 2-1)\r\nIso3 - Iso4 1-0 (1-0, 0-0, 0-0) ";
+    const QByteArray filler = "muuta tekstia jota ei lueta ";
+    while (longLine.size() < 10 * 1024 * 1024)
+        longLine += filler;
+    longLine += "\r\n";
+
+    struct Case {
+        QString name;
+        QByteArray bytes;
+        QString last;
+        QString what;
+    };
+    const Case cases[] = {
+        {QStringLiteral("import-garbage"), garbage, QStringLiteral("Otteluita tallennettiin 0 kpl."),
+         QStringLiteral("15 MB of random bytes imported (refused at its first line) / its lines read bare")},
+        {QStringLiteral("import-longline"), longLine, QStringLiteral("Otteluita tallennettiin 2 kpl."),
+         QStringLiteral("a good line and a 10 MB one imported / the file's lines read bare")},
+    };
+    {
+        Sovellus app(s.bas);
+        rekisteroiNakymat(app);
+        for (const Case& c : cases) {
+            writeFile(path, c.bytes);
+            Blocks b;
+            for (int i = 0; i < 7; ++i) {
+                // The add-match window stands before "Lataa tiedosto", as the user opened it.
+                app.lomake<frmLisaaOttelu>().show();
+                QCoreApplication::processEvents();
+                double o = 0, l = 0;
+                if (i % 2 == 0) {
+                    o = seconds([&] { runImport(app, s.boxes, prefix, c.last); });
+                    l = seconds([&] { readLinesBare(path); });
+                } else {
+                    l = seconds([&] { readLinesBare(path); });
+                    o = seconds([&] { runImport(app, s.boxes, prefix, c.last); });
+                }
+                b.add(o, l, 1);
+            }
+            print(b.line(c.name, mode, 3, c.what));
+        }
+        app.gbOhjelmaSulkeutuu = true;
+    }
 }
 
 // The league and the team deletion over many matches, each beside a bare read of the matches it
@@ -1109,6 +1211,7 @@ int main(int argc, char** argv)
         guarded(QStringLiteral("lookup"), mode, [&] { benchLookups(f, odbc, mode); });
         guarded(QStringLiteral("save"), mode, [&] { benchMatches(f, odbc, mode); });
         guarded(QStringLiteral("import"), mode, [&] { benchImport(f, odbc, mode); });
+        guarded(QStringLiteral("import-large"), mode, [&] { benchLargeImports(f, odbc, mode); });
         guarded(QStringLiteral("deletion"), mode, [&] { benchDeletions(f, odbc, mode, large ? 100000 : 10000); });
         if (odbc)
             guarded(QStringLiteral("deletion"), mode, [&] { benchDeletionDriverFloor(f, large ? 100000 : 10000); });

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <cstring>
+
 namespace match_entry {
 
 namespace {
@@ -16,15 +19,10 @@ constexpr char16_t kCp1252[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-QString cp1252(const QByteArray& b)
+QChar cp1252(char c)
 {
-    QString s;
-    s.reserve(b.size());
-    for (char c : b) {
-        const auto u = static_cast<unsigned char>(c);
-        s.append(QChar(u >= 0x80 && u < 0xA0 ? kCp1252[u - 0x80] : char16_t(u)));
-    }
-    return s;
+    const auto u = static_cast<unsigned char>(c);
+    return QChar(u >= 0x80 && u < 0xA0 ? kCp1252[u - 0x80] : char16_t(u));
 }
 
 bool onNumero(QChar c)
@@ -97,6 +95,20 @@ bool paivamaara(const QString& s, QDateTime& aika)
     return true;
 }
 
+// "ja." and "rl." anywhere in the item, in any mix of cases. Only the ASCII letters fold to these,
+// so one pass over the dots finds both: a line can be megabytes long.
+void merkit(const QString& s, bool& jatkoaika, bool& rankkari)
+{
+    const auto on = [](QChar c, char pieni) { return c == QLatin1Char(pieni) || c == QLatin1Char(pieni - 32); };
+    jatkoaika = rankkari = false;
+    for (qsizetype i = s.indexOf(QLatin1Char('.'), 2); i >= 0; i = s.indexOf(QLatin1Char('.'), i + 1)) {
+        jatkoaika = jatkoaika || (on(s[i - 2], 'j') && on(s[i - 1], 'a'));
+        rankkari = rankkari || (on(s[i - 2], 'r') && on(s[i - 1], 'l'));
+        if (jatkoaika && rankkari)
+            return;
+    }
+}
+
 Siirtorivi virhe(Siirtorivi r, Siirtorivi::Virhe v, const QString& kohde = {})
 {
     r.virhe = v;
@@ -106,51 +118,120 @@ Siirtorivi virhe(Siirtorivi r, Siirtorivi::Virhe v, const QString& kohde = {})
 
 } // namespace
 
-QString puraSiirtoteksti(const QByteArray& tavut)
+QList<Siirtokohde> siirtorivit(const QByteArray& tavut, const Lukuedistys& edistys)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString s = utf8.decode(tavut);
-    if (utf8.hasError())
-        return cp1252(tavut);
-    if (s.startsWith(QChar(0xFEFF)))
-        s.remove(0, 1);
-    return s;
-}
+    static const char* const paivat[] = {"ma", "ti", "ke", "to", "pe", "la", "su"};
+    QByteArrayView b(tavut);
+    const bool utf8 = b.isValidUtf8();
+    if (utf8 && b.startsWith("\xEF\xBB\xBF"))
+        b = b.sliced(3);
 
-QStringList siirtorivit(const QString& teksti)
-{
-    static const QStringList paivat = {
-        QStringLiteral("ma "), QStringLiteral("ti "), QStringLiteral("ke "), QStringLiteral("to "),
-        QStringLiteral("pe "), QStringLiteral("la "), QStringLiteral("su "),
+    // A line ends at an ASCII byte, which never stands inside a UTF-8 sequence: each line is
+    // decoded on its own, straight into its item, and the file's text is never made whole.
+    QStringDecoder dekooderi(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const auto pura = [&](QChar* kohde, QByteArrayView rivi) {
+        if (utf8)
+            return dekooderi.appendToBuffer(kohde, rivi);
+        for (char c : rivi)
+            *kohde++ = cp1252(c);
+        return kohde;
     };
-    QString t = teksti;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList rivit = t.split(QLatin1Char('\n'));
-    // A final line end gives no line of its own.
-    if (!rivit.isEmpty() && rivit.last().isEmpty())
-        rivit.removeLast();
-
-    QStringList kohteet;
-    QString pvm;
-    for (const QString& rivi : rivit) {
-        if (ilmanTyhjia(rivi).isEmpty())
-            continue;
-        if (rivi.size() >= 3 && paivat.contains(rivi.left(3).toLower())) {
-            pvm = rivi.mid(3);
-            continue;
+    const auto teksti = [&](QByteArrayView rivi) {
+        QString s(rivi.size(), Qt::Uninitialized);
+        s.resize(pura(s.data(), rivi) - s.constData());
+        return s;
+    };
+    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    // Its first three characters, lower-cased, are a weekday's abbreviation and a blank.
+    const auto paivaotsikko = [&](QByteArrayView rivi) {
+        if (rivi.size() < 3)
+            return false;
+        if (ascii(rivi[0]) && ascii(rivi[1]) && ascii(rivi[2])) {
+            if (rivi[2] != ' ')
+                return false;
+            const char a = char(QChar::toLower(char16_t(rivi[0]))), c = char(QChar::toLower(char16_t(rivi[1])));
+            return std::any_of(std::begin(paivat), std::end(paivat),
+                               [&](const char* p) { return p[0] == a && p[1] == c; });
         }
-        kohteet << pvm + QStringLiteral(" :  ") + rivi;
+        // Three characters take at most twelve bytes; a sequence cut there only ends the text.
+        const QByteArrayView alku = rivi.first(std::min<qsizetype>(rivi.size(), 12));
+        QString s = utf8 ? QString::fromUtf8(alku) : QString(alku.size(), Qt::Uninitialized);
+        if (!utf8)
+            std::transform(alku.begin(), alku.end(), s.begin(), cp1252);
+        if (s.size() < 3 || s[2] != QLatin1Char(' '))
+            return false;
+        const QString pieni = s.left(2).toLower();
+        return std::any_of(std::begin(paivat), std::end(paivat),
+                           [&](const char* p) { return pieni == QLatin1String(p, 2); });
+    };
+
+    const QStringView erotin = u" :  ";
+    QList<Siirtokohde> kohteet;
+    QString pvm;
+    const qsizetype n = b.size();
+    const char* t = b.data();
+    qsizetype alku = 0;
+    qsizetype seuraavaIlmoitus = kEdistysAskel;
+    int numero = 0;
+    // The next LF and the next CR at or after the line's start, each sought again only once the
+    // line has passed it: every byte is looked at once for each.
+    const auto seuraava = [&](char merkki, qsizetype kohdasta) {
+        const void* i = std::memchr(t + kohdasta, merkki, std::size_t(n - kohdasta));
+        return i ? static_cast<const char*>(i) - t : n;
+    };
+    qsizetype lf = -1, cr = -1;
+    // A final line end gives no line of its own.
+    while (alku < n) {
+        if (lf < alku)
+            lf = seuraava('\n', alku);
+        if (cr < alku)
+            cr = seuraava('\r', alku);
+        const qsizetype loppu = std::min(lf, cr);
+        ++numero;
+        const QByteArrayView rivi = b.sliced(alku, loppu - alku);
+        if (std::any_of(rivi.begin(), rivi.end(), [](char c) { return c != ' '; })) {
+            if (paivaotsikko(rivi)) {
+                pvm = teksti(rivi).mid(3);
+            } else {
+                // A UTF-8 line has at most as many characters as bytes.
+                QString kohde(pvm.size() + erotin.size() + rivi.size(), Qt::Uninitialized);
+                QChar* p = std::copy(erotin.begin(), erotin.end(), std::copy(pvm.cbegin(), pvm.cend(), kohde.data()));
+                kohde.resize(pura(p, rivi) - kohde.constData());
+                kohteet.push_back({std::move(kohde), numero});
+            }
+        }
+        alku = loppu;
+        if (alku < n)
+            alku += t[alku] == '\r' && alku + 1 < n && t[alku + 1] == '\n' ? 2 : 1;
+        if (edistys && alku >= seuraavaIlmoitus) {
+            edistys(alku, n);
+            seuraavaIlmoitus = alku + kEdistysAskel;
+        }
     }
     return kohteet;
+}
+
+QString lyhennetty(const QString& s)
+{
+    if (s.size() <= kNaytettavaPituus)
+        return s;
+    // A pair of surrogates stays whole or goes whole.
+    qsizetype n = kNaytettavaPituus;
+    if (s[n - 1].isHighSurrogate())
+        --n;
+    return s.left(n) + QChar(0x2026);
+}
+
+QString rivinKohta(int rivi)
+{
+    return QStringLiteral("Tiedoston rivi %1.").arg(rivi);
 }
 
 Siirtorivi lueSiirtorivi(const QString& s, const std::function<qint16(const QString&)>& haeJoukkue)
 {
     using V = Siirtorivi::Virhe;
     Siirtorivi r;
-    r.jatkoaika = s.contains(QStringLiteral("ja."), Qt::CaseInsensitive);
-    r.rankkari = s.contains(QStringLiteral("rl."), Qt::CaseInsensitive);
+    merkit(s, r.jatkoaika, r.rankkari);
     const qsizetype n = s.size();
 
     // The date comes first, before any team is looked up.
@@ -235,26 +316,35 @@ Siirtorivi lueSiirtorivi(const QString& s, const std::function<qint16(const QStr
     return r;
 }
 
-QString siirtovirheenTeksti(const Siirtorivi& r, const QString& sRivi)
+QString siirtovirheenTeksti(const Siirtorivi& r, const QString& sRivi, int rivi)
 {
     using V = Siirtorivi::Virhe;
+    // A name or a number taken from a long line is shown shortened as the line itself is.
+    const QString kohde = lyhennetty(r.virheenKohde);
+    QString teksti;
     switch (r.virhe) {
     case V::Ei:
         return {};
     case V::Paivamaara:
-        return QStringLiteral("Virheellinen päivämäärä: '%1'").arg(r.virheenKohde);
+        teksti = QStringLiteral("Virheellinen päivämäärä: '%1'").arg(kohde);
+        break;
     case V::Kotijoukkue:
-        return QStringLiteral("Liigasta ei löytynyt kotijoukkuetta : ") + r.virheenKohde;
+        teksti = QStringLiteral("Liigasta ei löytynyt kotijoukkuetta : ") + kohde;
+        break;
     case V::Vierasjoukkue:
-        return QStringLiteral("Liigasta ei löytynyt vierasjoukkuetta : ") + r.virheenKohde;
+        teksti = QStringLiteral("Liigasta ei löytynyt vierasjoukkuetta : ") + kohde;
+        break;
     case V::EiLopputulosta:
-        return QStringLiteral("Ei lopputulosta?\r\nLisääminen keskeytetty.");
+        teksti = QStringLiteral("Ei lopputulosta?\r\nLisääminen keskeytetty.");
+        break;
     case V::Luku:
-        return QStringLiteral("Virheellinen luku: '%1'").arg(r.virheenKohde);
+        teksti = QStringLiteral("Virheellinen luku: '%1'").arg(kohde);
+        break;
     case V::Vajaa:
-        return QStringLiteral("Ottelurivi on vajaa:\r\n") + sRivi;
+        teksti = QStringLiteral("Ottelurivi on vajaa:\r\n") + lyhennetty(sRivi);
+        break;
     }
-    return {};
+    return teksti + QStringLiteral("\r\n") + rivinKohta(rivi);
 }
 
 Siirtotiedosto lueSiirtotiedosto(const QString& polku)
@@ -279,7 +369,12 @@ Siirtotiedosto lueSiirtotiedosto(const QString& polku)
         return t;
     }
     // The size can change after it was looked at: never more than the limit and one byte is read.
-    t.tavut = f.read(kSiirtotiedostonRaja + 1);
+    // The first read asks for the size looked at and one byte (a buffer of the limit's size would
+    // cost more than the reading of a large file), and only a file that grew since is read on.
+    const qint64 koko = std::min(QFileInfo(polku).size(), kSiirtotiedostonRaja);
+    t.tavut = f.read(koko + 1);
+    if (t.tavut.size() > koko && koko < kSiirtotiedostonRaja && f.error() == QFileDevice::NoError)
+        t.tavut += f.read(kSiirtotiedostonRaja + 1 - t.tavut.size());
     if (t.tavut.size() > kSiirtotiedostonRaja) {
         t.tavut.clear();
         t.virhe = QStringLiteral("Ladattava tiedosto on liian suuri (yli 64 Mt):\r\n") + nimi;

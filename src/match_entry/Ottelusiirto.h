@@ -3,6 +3,7 @@
 // the file and taking a line apart need no window; the import dialog shows what these give.
 #include <QByteArray>
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -23,13 +24,31 @@ struct Siirtotiedosto {
 };
 Siirtotiedosto lueSiirtotiedosto(const QString& polku);
 
-// The file's text: UTF-8 when the bytes are valid UTF-8 (a byte order mark dropped), else
-// Windows-1252, the code page the file was written in.
-QString puraSiirtoteksti(const QByteArray& tavut);
+// One match line of the file as the import list holds it: the item (the latest day header's date
+// text, " :  " and the line, whole) and the line's number in the file, counted from 1 over every
+// line, blank lines and day headers too.
+struct Siirtokohde {
+    QString teksti;
+    int rivi = 0;
+};
 
-// The list items of the file's match lines: the latest day header's date text, " :  " and the
-// line. Blank lines are skipped; CR LF, LF and CR all end a line.
-QStringList siirtorivit(const QString& teksti);
+// The reading tells how far it has come every kEdistysAskel bytes of the file.
+constexpr qsizetype kEdistysAskel = qsizetype(1) << 20;
+using Lukuedistys = std::function<void(qsizetype luettu, qsizetype koko)>;
+
+// The list items of the file's match lines, in one pass over its bytes. The text is UTF-8 when the
+// bytes are valid UTF-8 (a byte order mark dropped), else Windows-1252, the code page the file was
+// written in. Blank lines are skipped; CR LF, LF and CR all end a line. edistys, when given, hears
+// the bytes read so far and the file's size between the steps.
+QList<Siirtokohde> siirtorivit(const QByteArray& tavut, const Lukuedistys& edistys = {});
+
+// A line, or a text taken from one, as the list and the boxes show it: at most kNaytettavaPituus
+// characters, a longer one cut there and ended with "…". A line is read whole all the same.
+constexpr qsizetype kNaytettavaPituus = 200;
+QString lyhennetty(const QString& s);
+
+// The sentence that ends the box of a failed line: its number in the file.
+QString rivinKohta(int rivi);
 
 // One list item taken apart, in the order the import checks it.
 struct Siirtorivi {
@@ -60,7 +79,8 @@ struct Siirtorivi {
 // order.
 Siirtorivi lueSiirtorivi(const QString& sRivi, const std::function<qint16(const QString&)>& haeJoukkue);
 
-// The message of a failed line (the item is needed for an incomplete one).
-QString siirtovirheenTeksti(const Siirtorivi& r, const QString& sRivi);
+// The message of a failed line (the item is needed for an incomplete one), ended with the line's
+// number in the file.
+QString siirtovirheenTeksti(const Siirtorivi& r, const QString& sRivi, int rivi);
 
 } // namespace match_entry

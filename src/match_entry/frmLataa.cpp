@@ -7,17 +7,108 @@
 #include "platform/Twips.h"
 #include "platform/db/DbError.h"
 
+#include <QAbstractListModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextOption>
+
+#include <vector>
 
 using platform::Icon;
+
+// The rows of lstOttelut: the file's items, each with its check box. A row shows its item
+// shortened; every row has the one size the list sets (asetaKoko), so neither a file of a hundred
+// thousand lines nor a line of megabytes is measured line by line.
+class Siirtolista : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void aseta(QList<match_entry::Siirtokohde> kohteet)
+    {
+        beginResetModel();
+        m_kohteet = std::move(kohteet);
+        m_valitut.assign(std::size_t(m_kohteet.size()), true);
+        m_koko = QSize();
+        endResetModel();
+    }
+    void asetaKoko(QSize koko)
+    {
+        m_koko = koko;
+        if (!m_kohteet.isEmpty())
+            emit dataChanged(index(0), index(rowCount() - 1), {Qt::SizeHintRole});
+    }
+    const match_entry::Siirtokohde& kohde(int rivi) const { return m_kohteet[rivi]; }
+    bool valittu(int rivi) const { return m_valitut[std::size_t(rivi)]; }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_kohteet.size()); }
+    QVariant data(const QModelIndex& i, int rooli) const override
+    {
+        if (!i.isValid() || i.row() >= rowCount())
+            return {};
+        switch (rooli) {
+        case Qt::DisplayRole:
+            return match_entry::lyhennetty(m_kohteet[i.row()].teksti);
+        case Qt::CheckStateRole:
+            return valittu(i.row()) ? Qt::Checked : Qt::Unchecked;
+        case Qt::SizeHintRole:
+            return m_koko.isValid() ? QVariant(m_koko) : QVariant();
+        default:
+            return {};
+        }
+    }
+    bool setData(const QModelIndex& i, const QVariant& arvo, int rooli) override
+    {
+        if (!i.isValid() || i.row() >= rowCount() || rooli != Qt::CheckStateRole)
+            return false;
+        m_valitut[std::size_t(i.row())] = arvo.value<Qt::CheckState>() == Qt::Checked;
+        emit dataChanged(i, i, {Qt::CheckStateRole});
+        return true;
+    }
+    Qt::ItemFlags flags(const QModelIndex& i) const override
+    {
+        return i.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable : Qt::NoItemFlags;
+    }
+
+private:
+    QList<match_entry::Siirtokohde> m_kohteet;
+    std::vector<bool> m_valitut;
+    QSize m_koko;
+};
+
+namespace {
+
+// The width of a text in a font as the sum of its characters' advances, each measured once: the
+// shaping of every line would take seconds for a large file. Kerning, which the sum leaves out,
+// mostly narrows a line; a tab stands for the widest it can be.
+class Leveydet {
+public:
+    explicit Leveydet(const QFont& font) : m_mitat(font), m_etenemat(0x10000, -1) { }
+    qreal leveys(QStringView teksti)
+    {
+        qreal w = 0;
+        for (QChar c : teksti) {
+            qreal& e = m_etenemat[c.unicode()];
+            if (e < 0)
+                e = c == QLatin1Char('\t') ? QTextOption().tabStopDistance() : m_mitat.horizontalAdvance(c);
+            w += e;
+        }
+        return w;
+    }
+
+private:
+    QFontMetricsF m_mitat;
+    std::vector<qreal> m_etenemat;
+};
+
+} // namespace
 
 frmLataa::frmLataa(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmLataa")), m_app(app) { }
 
@@ -48,9 +139,12 @@ QWidget* frmLataa::createWidget()
             cmdTallenna->setEnabled(true);
     });
 
-    lstOttelut = new QListWidget(d);
+    lstOttelut = new QListView(d);
     lstOttelut->setObjectName(QStringLiteral("lstOttelut"));
     lstOttelut->setGeometry(twips::rect(480, 1080, 4695, 5010, dpi));
+    lstOttelut->setUniformItemSizes(true);
+    m_lista = new Siirtolista(lstOttelut);
+    lstOttelut->setModel(m_lista);
 
     cmdTallenna = new QPushButton(QStringLiteral("Tallenna"), d);
     cmdTallenna->setObjectName(QStringLiteral("cmdTallenna"));
@@ -79,19 +173,27 @@ void frmLataa::onUnload()
     f.pbLataaTiedostosta = false;
 }
 
-void frmLataa::lisaaRivit(const QStringList& rivit)
+void frmLataa::lisaaRivit(QList<match_entry::Siirtokohde> rivit)
 {
-    if (!lstOttelut)
+    if (!lstOttelut || !m_lista)
         return;
-    for (const QString& r : rivit) {
-        auto* item = new QListWidgetItem(r, lstOttelut);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Checked);
-        // The list would measure the item's text again each time the current row moves past it
-        // during the import; its size, measured once here, is the same.
-        item->setSizeHint(lstOttelut->sizeHintForIndex(lstOttelut->model()->index(lstOttelut->row(item), 0)));
+    // The rows take the size of the widest: the first row's as the list's style measures it, wider
+    // by as much as the widest shown text is wider than the first row's.
+    Leveydet leveydet(lstOttelut->font());
+    qreal levein = 0, ensimmainen = 0;
+    for (qsizetype i = 0; i < rivit.size(); ++i) {
+        const qreal w = leveydet.leveys(match_entry::lyhennetty(rivit[i].teksti));
+        levein = std::max(levein, w);
+        if (i == 0)
+            ensimmainen = w;
     }
-    lstOttelut->setCurrentRow(-1);
+    m_lista->aseta(std::move(rivit));
+    if (m_lista->rowCount() > 0) {
+        QSize koko = lstOttelut->sizeHintForIndex(m_lista->index(0));
+        koko.rwidth() += qCeil(levein - ensimmainen);
+        m_lista->asetaKoko(koko);
+    }
+    lstOttelut->setCurrentIndex(QModelIndex());
     lstOttelut->clearSelection();
 }
 
@@ -114,10 +216,11 @@ void frmLataa::cmdTallenna_Click()
         m_app.viestit().tell(Icon::None, {}, e.description(), widget());
     }
     platform::EventPump& pump = *m_app.bas.palvelut.pump;
-    for (int i = 0; lstOttelut && i < lstOttelut->count(); ++i) {
-        QListWidgetItem* item = lstOttelut->item(i);
-        if (item->checkState() != Qt::Checked)
+    for (int i = 0; lstOttelut && m_lista && i < m_lista->rowCount(); ++i) {
+        if (!m_lista->valittu(i))
             continue;
+        // The item is copied: the list goes with the dialog, which a pass of events can close.
+        const match_entry::Siirtokohde kohde = m_lista->kohde(i);
         m_rivi = i;
         bool kirjoitti = false;
         bool luettu = false;
@@ -127,7 +230,14 @@ void frmLataa::cmdTallenna_Click()
             widget(),
             [&] {
                 try {
-                    luettu = TallennaSiirtorivi(item->text(), kirjoitti);
+                    luettu = TallennaSiirtorivi(kohde.teksti, kohde.rivi, kirjoitti);
+                } catch (const db::DbError& e) {
+                    naytaKohta();
+                    // The box names the line as the boxes of an unreadable line do. A busy
+                    // database's description is composed already: it is not composed again.
+                    throw db::DbError(e.description() + QStringLiteral("\r\n") + match_entry::rivinKohta(kohde.rivi),
+                                      e.source(), e.code(),
+                                      e.kind() == db::FailureKind::Busy ? db::FailureKind::Other : e.kind());
                 } catch (...) {
                     naytaKohta();
                     throw;
@@ -156,17 +266,17 @@ void frmLataa::cmdTallenna_Click()
 
 void frmLataa::naytaKohta()
 {
-    if (lstOttelut && m_rivi >= 0 && lstOttelut->currentRow() != m_rivi) {
+    if (lstOttelut && m_lista && m_rivi >= 0 && lstOttelut->currentIndex().row() != m_rivi) {
         // Moving the current row scrolls the list, and a scroll moves the shown pixels at once;
         // held back over the move, the list is painted at the next event pass.
         lstOttelut->viewport()->setUpdatesEnabled(false);
-        lstOttelut->setCurrentRow(m_rivi);
+        lstOttelut->setCurrentIndex(m_lista->index(m_rivi));
         lstOttelut->viewport()->setUpdatesEnabled(true);
     }
     m_app.lomake<frmLisaaOttelu>().naytaTuonninTila();
 }
 
-bool frmLataa::TallennaSiirtorivi(const QString& sRivi, bool& kirjoitti)
+bool frmLataa::TallennaSiirtorivi(const QString& sRivi, int tiedostonRivi, bool& kirjoitti)
 {
     kirjoitti = false;
     basVersalo& bas = m_app.bas;
@@ -195,7 +305,7 @@ bool frmLataa::TallennaSiirtorivi(const QString& sRivi, bool& kirjoitti)
     if (r.virhe != match_entry::Siirtorivi::Virhe::Ei) {
         naytaKohta();
         const Icon ikoni = r.virhe == match_entry::Siirtorivi::Virhe::EiLopputulosta ? Icon::Question : Icon::None;
-        m_app.viestit().tell(ikoni, {}, match_entry::siirtovirheenTeksti(r, sRivi), widget());
+        m_app.viestit().tell(ikoni, {}, match_entry::siirtovirheenTeksti(r, sRivi, tiedostonRivi), widget());
         return false;
     }
     // The lines of one day share their date: the box is set again only when it changes.
@@ -230,7 +340,9 @@ bool frmLataa::TallennaSiirtorivi(const QString& sRivi, bool& kirjoitti)
         return true;
     case frmLisaaOttelu::Lisays::Epaonnistui:
         naytaKohta();
-        m_app.viestit().tell(Icon::None, {}, f.viimeisinVirhe(), widget());
+        m_app.viestit().tell(Icon::None, {},
+                             f.viimeisinVirhe() + QStringLiteral("\r\n") + match_entry::rivinKohta(tiedostonRivi),
+                             widget());
         return false;
     }
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 // frmLataa, "Otteluiden lataus": the check list of the import file's match lines and the league
 // in which their teams are sought. The add-match window loads it, fills it and shows it modally.
+#include "Ottelusiirto.h"
 #include "core/Sovellus.h"
 #include "platform/ui/Lomake.h"
 
@@ -9,8 +10,9 @@
 #include <QStringList>
 
 class QComboBox;
-class QListWidget;
+class QListView;
 class QPushButton;
+class Siirtolista;
 
 class frmLataa : public Lomake {
     Q_OBJECT
@@ -18,11 +20,13 @@ public:
     explicit frmLataa(Sovellus& app);
 
     QPointer<QComboBox> cboLiigat;
-    QPointer<QListWidget> lstOttelut;
+    // A check box per item; a file of any size: the items are a model's rows of one size, and
+    // each shows its line shortened (lyhennetty) while the import reads it whole.
+    QPointer<QListView> lstOttelut;
     QPointer<QPushButton> cmdTallenna;
 
     // The items of the file, all checked, none selected.
-    void lisaaRivit(const QStringList& rivit);
+    void lisaaRivit(QList<match_entry::Siirtokohde> rivit);
     void cmdTallenna_Click();
 
 protected:
@@ -31,8 +35,9 @@ protected:
     void onUnload() override;
 
 private:
-    // False when the line failed; kirjoitti tells whether the save wrote it.
-    bool TallennaSiirtorivi(const QString& sRivi, bool& kirjoitti);
+    // False when the line failed; kirjoitti tells whether the save wrote it. Its failure boxes end
+    // with tiedostonRivi, the line's number in the file.
+    bool TallennaSiirtorivi(const QString& sRivi, int tiedostonRivi, bool& kirjoitti);
     // Brings the list's current row and the add-match window's status to the line being saved:
     // before each event pass and each box, and at the end.
     void naytaKohta();
@@ -44,6 +49,7 @@ private:
     QHash<qint16, QString> m_joukkueNimet;
     bool m_tallentaa = false;
     int m_rivi = -1; // the row of the line being saved
+    QPointer<Siirtolista> m_lista; // the rows of lstOttelut
 
     Sovellus& m_app;
 };

@@ -672,6 +672,9 @@ void frmLisaaOttelu::AvaaLinkki(qint16 n)
 
 void frmLisaaOttelu::LueSiirtotiedosto()
 {
+    // A large file is read with events let run: among them no second import starts.
+    if (m_luetaanSiirtoa)
+        return;
     frmLataa& dlg = m_app.lomake<frmLataa>();
     dlg.load();
     TaytaLiigat(true);
@@ -692,8 +695,40 @@ void frmLisaaOttelu::LueSiirtotiedosto()
         close();
         return;
     }
-    const QStringList rivit = match_entry::siirtorivit(match_entry::puraSiirtoteksti(tiedosto.tavut));
-    dlg.lisaaRivit(rivit);
+    QList<match_entry::Siirtokohde> rivit;
+    {
+        // A large file's reading shows how far it is whenever the pump's time budget lets the
+        // status be painted; the status is put back when the lines are read.
+        m_luetaanSiirtoa = true;
+        const ui::OnThrow lepo([this] { m_luetaanSiirtoa = false; });
+        platform::EventPump& pump = *bas.palvelut.pump;
+        const QString ennen = tila();
+        bool naytetty = false;
+        rivit = match_entry::siirtorivit(tiedosto.tavut, [&](qsizetype luettu, qsizetype koko) {
+            if (!pump.due())
+                return;
+            asetaTila(QStringLiteral("Luetaan tiedostoa (%1 %), odota . . .")
+                          .arg(luettu * 100 / std::max<qsizetype>(koko, 1)),
+                      false);
+            naytetty = true;
+            pump.processEvents();
+        });
+        if (naytetty)
+            asetaTila(ennen);
+        m_luetaanSiirtoa = false;
+    }
+    // Navigation may have closed the dialog among the reading's events.
+    if (!dlg.isLoaded()) {
+        close();
+        return;
+    }
+    dlg.lisaaRivit(std::move(rivit));
     dlg.showModal(this);
     close();
+}
+
+bool frmLisaaOttelu::onQueryUnload()
+{
+    // The reading of the import file goes on in this window's handler: it cannot close under it.
+    return !m_luetaanSiirtoa;
 }

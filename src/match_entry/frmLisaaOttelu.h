@@ -104,6 +104,7 @@ public:
 protected:
     QWidget* createWidget() override;
     void onLoad() override;
+    bool onQueryUnload() override;
     void onUnload() override;
 
 private:
@@ -143,6 +144,7 @@ private:
     bool mbEiLiigoja = false;
     QString m_viimeisinVirhe;
     QString m_tuonninTila; // null when the status bar shows it already
+    bool m_luetaanSiirtoa = false; // the import file is being read, with events let run
 
     QPointer<QLabel> lblValittuKotiJoukkue, lblJoukkueValiViiva, lblValittuVierasJoukkue;
     QPointer<QLabel> imgKoti, imgVieras;

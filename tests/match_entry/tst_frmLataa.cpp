@@ -6,7 +6,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
-#include <QListWidget>
+#include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -37,18 +38,42 @@ void kirjoita(fixture::AppEnvironment& env, const QByteArray& sisalto)
     f.write(sisalto);
 }
 
+// Acts on the dialog once it shows: the reading of a large file lets events run before.
+void kunNakyy(fixture::AppEnvironment& env, std::function<void(frmLataa&)> kun)
+{
+    auto& d = env.app.lomake<frmLataa>();
+    if (!d.isLoaded())
+        return;
+    if (d.isModalOpen())
+        kun(d);
+    else
+        QTimer::singleShot(0, [&env, kun] { kunNakyy(env, kun); });
+}
+
 // Opens the import from the add-match window's menu; while the dialog is up, `kun` acts on it.
 void tuo(fixture::AppEnvironment& env, std::function<void(frmLataa&)> kun)
 {
     auto& f = env.app.lomake<frmLisaaOttelu>();
     f.show();
-    QTimer::singleShot(0, [&env, kun] {
-        auto& d = env.app.lomake<frmLataa>();
-        if (d.isLoaded())
-            kun(d);
-    });
+    QTimer::singleShot(0, [&env, kun] { kunNakyy(env, kun); });
     fixture::find<QAction>(f, QStringLiteral("mnuTiedostoLataa"))->trigger();
     fixture::settle();
+}
+
+QListView* lista(frmLataa& d)
+{
+    return fixture::find<QListView>(d, QStringLiteral("lstOttelut"));
+}
+
+// The text a row of the list shows.
+QString nakyva(QListView* l, int rivi)
+{
+    return l->model()->index(rivi, 0).data().toString();
+}
+
+QString nykyinen(QListView* l)
+{
+    return l->currentIndex().isValid() ? l->currentIndex().data().toString() : QString();
 }
 
 void valitseJaTallenna(frmLataa& d, const QString& liiga)
@@ -79,6 +104,10 @@ private slots:
     void listAndStatusShowTheLineAtEachBox();
     void enterOnTallennaSaves_data();
     void enterOnTallennaSaves();
+    void longLineIsShownShortAndSavedWhole();
+    void largeFileShowsItsReadingInTheStatus_data();
+    void largeFileShowsItsReadingInTheStatus();
+    void readingsEventsStartNoSecondImportNorClose();
 };
 
 void TestFrmLataa::linesAndTheirBoxes_data()
@@ -92,35 +121,39 @@ void TestFrmLataa::linesAndTheirBoxes_data()
                               << QStringList{QStringLiteral("Otteluita tallennettiin 2 kpl.")} << 2 << Icon::None;
     QTest::newRow("second away team missing stops the import")
         << kaksi + "HPK - Lukko 1-0 (1-0, 0-0, 0-0)\r\nHPK - \xc3\x84ss\xc3\xa4t 1-0 (1-0, 0-0, 0-0)\r\n"
-        << QStringList{QStringLiteral("Liigasta ei löytynyt vierasjoukkuetta : Lukko"),
+        << QStringList{QStringLiteral("Liigasta ei löytynyt vierasjoukkuetta : Lukko\r\nTiedoston rivi 3."),
                        QStringLiteral("Otteluiden tallennus keskeytyi."),
                        QStringLiteral("Otteluita tallennettiin 1 kpl.")}
         << 1 << Icon::None;
-    QTest::newRow("date checked before the teams") << QByteArray("Lukko - Ilves 1-0 (1-0, 0-0, 0-0)\n")
-                                                   << QStringList{QStringLiteral("Virheellinen päivämäärä: '.2004'"),
-                                                                  QStringLiteral("Otteluiden tallennus keskeytyi."),
-                                                                  QStringLiteral("Otteluita tallennettiin 0 kpl.")}
-                                                   << 0 << Icon::None;
-    QTest::newRow("home team missing") << QByteArray("ti 13.1.\nLukko - HPK 1-0 (1-0, 0-0, 0-0)\n")
-                                       << QStringList{QStringLiteral("Liigasta ei löytynyt kotijoukkuetta : Lukko"),
-                                                      QStringLiteral("Otteluiden tallennus keskeytyi."),
-                                                      QStringLiteral("Otteluita tallennettiin 0 kpl.")}
-                                       << 0 << Icon::None;
-    QTest::newRow("no final score") << QByteArray("ti 13.1.\nHPK - K\xe4rp\xe4t (1-0, 0-0, 0-0)\n")
-                                    << QStringList{QStringLiteral("Ei lopputulosta?\r\nLisääminen keskeytetty."),
-                                                   QStringLiteral("Otteluiden tallennus keskeytyi."),
-                                                   QStringLiteral("Otteluita tallennettiin 0 kpl.")}
-                                    << 0 << Icon::Question;
+    QTest::newRow("date checked before the teams")
+        << QByteArray("Lukko - Ilves 1-0 (1-0, 0-0, 0-0)\n")
+        << QStringList{QStringLiteral("Virheellinen päivämäärä: '.2004'\r\nTiedoston rivi 1."),
+                       QStringLiteral("Otteluiden tallennus keskeytyi."),
+                       QStringLiteral("Otteluita tallennettiin 0 kpl.")}
+        << 0 << Icon::None;
+    QTest::newRow("home team missing")
+        << QByteArray("ti 13.1.\nLukko - HPK 1-0 (1-0, 0-0, 0-0)\n")
+        << QStringList{QStringLiteral("Liigasta ei löytynyt kotijoukkuetta : Lukko\r\nTiedoston rivi 2."),
+                       QStringLiteral("Otteluiden tallennus keskeytyi."),
+                       QStringLiteral("Otteluita tallennettiin 0 kpl.")}
+        << 0 << Icon::None;
+    QTest::newRow("no final score")
+        << QByteArray("ti 13.1.\nHPK - K\xe4rp\xe4t (1-0, 0-0, 0-0)\n")
+        << QStringList{QStringLiteral("Ei lopputulosta?\r\nLisääminen keskeytetty.\r\nTiedoston rivi 2."),
+                       QStringLiteral("Otteluiden tallennus keskeytyi."),
+                       QStringLiteral("Otteluita tallennettiin 0 kpl.")}
+        << 0 << Icon::Question;
     QTest::newRow("bad number") << QByteArray("ti 13.1.\nHPK - K\xe4rp\xe4t 3 - 2 (1-0, 0-0, 0-0)\n")
-                                << QStringList{QStringLiteral("Virheellinen luku: ''"),
+                                << QStringList{QStringLiteral("Virheellinen luku: ''\r\nTiedoston rivi 2."),
                                                QStringLiteral("Otteluiden tallennus keskeytyi."),
                                                QStringLiteral("Otteluita tallennettiin 0 kpl.")}
                                 << 0 << Icon::None;
-    QTest::newRow("incomplete line") << QByteArray("ti 13.1.\nHPK - K\xe4rp\xe4t 3-2\n")
-                                     << QStringList{QStringLiteral("Ottelurivi on vajaa:\r\n13.1. :  HPK - Kärpät 3-2"),
-                                                    QStringLiteral("Otteluiden tallennus keskeytyi."),
-                                                    QStringLiteral("Otteluita tallennettiin 0 kpl.")}
-                                     << 0 << Icon::None;
+    QTest::newRow("incomplete line")
+        << QByteArray("ti 13.1.\nHPK - K\xe4rp\xe4t 3-2\n")
+        << QStringList{QStringLiteral("Ottelurivi on vajaa:\r\n13.1. :  HPK - Kärpät 3-2\r\nTiedoston rivi 2."),
+                       QStringLiteral("Otteluiden tallennus keskeytyi."),
+                       QStringLiteral("Otteluita tallennettiin 0 kpl.")}
+        << 0 << Icon::None;
     QTest::newRow("no match lines") << QByteArray("ma 12.1.\n\n")
                                     << QStringList{QStringLiteral("Otteluita tallennettiin 0 kpl.")} << 0 << Icon::None;
 }
@@ -175,7 +208,8 @@ void TestFrmLataa::savesInChosenLeagueAndSkipsUnchecked()
              "\xc3\xa4ss\xc3\xa4t - K\xc3\x84RP\xc3\x84T 1-0 (1-0, 0-0, 0-0)\n");
     env.fakes.messages.expectOk(QStringLiteral("Otteluita tallennettiin 1 kpl."));
     tuo(env, [](frmLataa& d) {
-        fixture::find<QListWidget>(d, QStringLiteral("lstOttelut"))->item(0)->setCheckState(Qt::Unchecked);
+        auto* l = lista(d);
+        l->model()->setData(l->model()->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
         valitseJaTallenna(d, QStringLiteral("Mestis"));
     });
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Otteluita tallennettiin 1 kpl.")});
@@ -203,11 +237,12 @@ void TestFrmLataa::listAndSaveButton()
     bool tallennaAlussa = true, tallennaValinnanJalkeen = false;
     int valittuRivi = 0;
     tuo(env, [&](frmLataa& d) {
-        auto* lst = fixture::find<QListWidget>(d, QStringLiteral("lstOttelut"));
-        for (int i = 0; i < lst->count(); ++i)
-            rivit << lst->item(i)->text() +
-                    (lst->item(i)->checkState() == Qt::Checked ? QStringLiteral(" [x]") : QString());
-        valittuRivi = lst->currentRow();
+        auto* lst = lista(d);
+        for (int i = 0; i < lst->model()->rowCount(); ++i)
+            rivit << nakyva(lst, i) +
+                    (lst->model()->index(i, 0).data(Qt::CheckStateRole) == Qt::Checked ? QStringLiteral(" [x]")
+                                                                                       : QString());
+        valittuRivi = lst->currentIndex().row();
         auto* c = fixture::find<QComboBox>(d, QStringLiteral("cboLiigat"));
         for (int i = 0; i < c->count(); ++i)
             liigat << c->itemText(i);
@@ -300,6 +335,7 @@ void TestFrmLataa::failedSaveStopsAndKeepsEarlierLines()
     const QStringList laatikot = env.fakes.messages.texts();
     QCOMPARE(laatikot.size(), 3);
     QVERIFY(!laatikot[0].isEmpty());
+    QVERIFY2(laatikot[0].endsWith(QStringLiteral("\r\nTiedoston rivi 3.")), qPrintable(laatikot[0]));
     QCOMPARE(env.fakes.messages.shown()[0].buttons, platform::Buttons::Ok);
     QCOMPARE(laatikot[1], QStringLiteral("Otteluiden tallennus keskeytyi."));
     QCOMPARE(laatikot[2], QStringLiteral("Otteluita tallennettiin 1 kpl."));
@@ -328,7 +364,7 @@ void TestFrmLataa::noLeagueInUse()
     env.fakes.messages.expectOk(viesti);
     tuo(env, [&](frmLataa& d) {
         liigoja = fixture::find<QComboBox>(d, QStringLiteral("cboLiigat"))->count();
-        riveja = fixture::find<QListWidget>(d, QStringLiteral("lstOttelut"))->count();
+        riveja = lista(d)->model()->rowCount();
         tallennaKaytossa = fixture::find<QPushButton>(d, QStringLiteral("cmdTallenna"))->isEnabled();
         d.close();
     });
@@ -358,6 +394,7 @@ void TestFrmLataa::failedLookupStopsTheImport()
     const QStringList laatikot = env.fakes.messages.texts();
     QCOMPARE(laatikot.size(), 3);
     QVERIFY(!laatikot[0].isEmpty());
+    QVERIFY2(laatikot[0].endsWith(QStringLiteral("\r\nTiedoston rivi 2.")), qPrintable(laatikot[0]));
     QCOMPARE(laatikot[1], QStringLiteral("Otteluiden tallennus keskeytyi."));
     QCOMPARE(laatikot[2], QStringLiteral("Otteluita tallennettiin 0 kpl."));
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), 0);
@@ -374,11 +411,11 @@ void TestFrmLataa::eventsRunBetweenLinesAndASecondClickIsIgnored()
     QStringList rivit;
     env.fakes.messages.expectOk(QStringLiteral("Otteluita tallennettiin 3 kpl."));
     tuo(env, [&env, &rivit](frmLataa& d) {
-        auto* lst = fixture::find<QListWidget>(d, QStringLiteral("lstOttelut"));
+        auto* lst = lista(d);
         auto* tallenna = fixture::find<QPushButton>(d, QStringLiteral("cmdTallenna"));
         // Between the lines a user clicks "Tallenna" again; the running import goes on alone.
         env.fakes.pump.onPump = [&rivit, lst, tallenna] {
-            rivit << lst->currentItem()->text();
+            rivit << nykyinen(lst);
             if (rivit.size() == 1)
                 QTest::mouseClick(tallenna, Qt::LeftButton);
         };
@@ -418,9 +455,7 @@ void TestFrmLataa::listAndStatusShowTheLineAtEachBox()
     };
     QList<Naytto> naytot;
     const auto katso = [&env, &naytot] {
-        auto* lst = fixture::find<QListWidget>(env.app.lomake<frmLataa>(), QStringLiteral("lstOttelut"));
-        naytot << Naytto{lst->currentItem() ? lst->currentItem()->text() : QString(),
-                         env.app.lomake<frmLisaaOttelu>().tila()};
+        naytot << Naytto{nykyinen(lista(env.app.lomake<frmLataa>())), env.app.lomake<frmLisaaOttelu>().tila()};
     };
     auto& f = env.app.lomake<frmLisaaOttelu>();
 
@@ -444,14 +479,14 @@ void TestFrmLataa::listAndStatusShowTheLineAtEachBox()
     kirjoita(env,
              "ma 12.1.\nHPK - K\xc3\xa4rp\xc3\xa4t 1-0 (1-0, 0-0, 0-0)\nHPK - Lukko 2-1 (1-0, 0-1, 1-0)\n"
              "HPK - \xc3\x84ss\xc3\xa4t 2-2 (1-1, 0-0, 1-1)\n");
-    env.fakes.messages.expectOk(QStringLiteral("Liigasta ei löytynyt vierasjoukkuetta : Lukko"));
+    env.fakes.messages.expectOk(QStringLiteral("Liigasta ei löytynyt vierasjoukkuetta : Lukko\r\nTiedoston rivi 3."));
     env.fakes.messages.expectOk(QStringLiteral("Otteluiden tallennus keskeytyi."));
     env.fakes.messages.expectOk(QStringLiteral("Otteluita tallennettiin 1 kpl."));
     for (int i = 0; i < 3; ++i)
         env.fakes.messages.onNextBox(katso);
     tuo(env, [](frmLataa& d) { valitseJaTallenna(d, QStringLiteral("SM-liiga")); });
     QCOMPARE(env.fakes.messages.texts(),
-             (QStringList{QStringLiteral("Liigasta ei löytynyt vierasjoukkuetta : Lukko"),
+             (QStringList{QStringLiteral("Liigasta ei löytynyt vierasjoukkuetta : Lukko\r\nTiedoston rivi 3."),
                           QStringLiteral("Otteluiden tallennus keskeytyi."),
                           QStringLiteral("Otteluita tallennettiin 1 kpl.")}));
     QCOMPARE(naytot.size(), 3);
@@ -520,6 +555,114 @@ void TestFrmLataa::enterOnTallennaSaves()
                        {l.karpat, l.assat}),
              1);
     QVERIFY(!env.app.lomake<frmLisaaOttelu>().isLoaded());
+}
+
+void TestFrmLataa::longLineIsShownShortAndSavedWhole()
+{
+    fixture::AppEnvironment env;
+    Liigat l(env);
+    // The shootout's marker stands at the end of a line far longer than the list shows.
+    const QByteArray alku = "K\xc3\xa4rp\xc3\xa4t - \xc3\x84ss\xc3\xa4t 3-2 (1-0, 0-1, 1-1) ";
+    kirjoita(env,
+             "ma 12.1.\nHPK - K\xc3\xa4rp\xc3\xa4t 1-0 (1-0, 0-0, 0-0)\n" + alku + QByteArray(100000, 'x') + " rl.\n");
+    QString lyhyt, pitka;
+    int rivinLeveys = 0, tekstinLeveys = 0;
+    env.fakes.messages.expectOk(QStringLiteral("Otteluita tallennettiin 2 kpl."));
+    tuo(env, [&](frmLataa& d) {
+        auto* lst = lista(d);
+        lyhyt = nakyva(lst, 0);
+        pitka = nakyva(lst, 1);
+        // Every row is as wide as the widest shown text needs, the first row's a short one.
+        rivinLeveys = lst->visualRect(lst->model()->index(0, 0)).width();
+        tekstinLeveys = lst->fontMetrics().horizontalAdvance(pitka);
+        valitseJaTallenna(d, QStringLiteral("SM-liiga"));
+    });
+    QCOMPARE(lyhyt, QStringLiteral("12.1. :  HPK - Kärpät 1-0 (1-0, 0-0, 0-0)"));
+    QCOMPARE(pitka,
+             QStringLiteral("12.1. :  Kärpät - Ässät 3-2 (1-0, 0-1, 1-1) ") + QString(156, QLatin1Char('x')) +
+                 QStringLiteral("…"));
+    QVERIFY2(rivinLeveys >= tekstinLeveys, qPrintable(QStringLiteral("%1 < %2").arg(rivinLeveys).arg(tekstinLeveys)));
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut WHERE Kotijoukkue_Id = ? AND Rankkarikisa <> 0"),
+                       {l.karpat}),
+             1);
+}
+
+void TestFrmLataa::largeFileShowsItsReadingInTheStatus_data()
+{
+    QTest::addColumn<bool>("spent");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("events let run between the steps")
+        << false
+        << QStringList{QStringLiteral("Luetaan tiedostoa (33 %), odota . . ."),
+                       QStringLiteral("Luetaan tiedostoa (66 %), odota . . ."),
+                       QStringLiteral("Luetaan tiedostoa (100 %), odota . . .")};
+    QTest::newRow("no event pass due") << true << QStringList{};
+}
+
+void TestFrmLataa::largeFileShowsItsReadingInTheStatus()
+{
+    QFETCH(bool, spent);
+    QFETCH(QStringList, texts);
+    fixture::AppEnvironment env;
+    Liigat l(env);
+    // Three megabytes of lines of 64 bytes: the reading steps a megabyte at a time.
+    const QByteArray rivi = QByteArray("HPK - K\xc3\xa4rp\xc3\xa4t 1-0 (1-0, 0-0, 0-0)").leftJustified(63, ' ') + '\n';
+    kirjoita(env, rivi.repeated(3 * 16384));
+    auto& f = env.app.lomake<frmLisaaOttelu>();
+    f.show();
+    const QString ennen = f.tila();
+    QStringList tilat;
+    env.fakes.pump.spent = spent;
+    env.fakes.pump.onPump = [&] { tilat << f.tila(); };
+    QString naytettaessa;
+    int riveja = 0;
+    tuo(env, [&](frmLataa& d) {
+        env.fakes.pump.onPump = nullptr;
+        naytettaessa = f.tila();
+        riveja = lista(d)->model()->rowCount();
+        d.close();
+    });
+    QCOMPARE(tilat, texts);
+    QCOMPARE(riveja, 3 * 16384);
+    // The list shows with the status as it was.
+    QCOMPARE(naytettaessa, ennen);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
+}
+
+void TestFrmLataa::readingsEventsStartNoSecondImportNorClose()
+{
+    fixture::AppEnvironment env;
+    Liigat l(env);
+    const QByteArray rivi = QByteArray("HPK - K\xc3\xa4rp\xc3\xa4t 1-0 (1-0, 0-0, 0-0)").leftJustified(63, ' ') + '\n';
+    kirjoita(env, rivi.repeated(2 * 16384));
+    auto& f = env.app.lomake<frmLisaaOttelu>();
+    f.show();
+    // Among the reading's events the user asks for the import again and closes the window.
+    int kerrat = 0;
+    bool suljettiin = true, ladattuna = false;
+    env.fakes.pump.onPump = [&] {
+        if (kerrat++ > 0)
+            return;
+        fixture::find<QAction>(f, QStringLiteral("mnuTiedostoLataa"))->trigger();
+        suljettiin = f.close();
+        ladattuna = f.isLoaded();
+    };
+    int riveja = 0, nakymia = 0;
+    tuo(env, [&](frmLataa& d) {
+        env.fakes.pump.onPump = nullptr;
+        riveja = lista(d)->model()->rowCount();
+        ++nakymia;
+        d.close();
+    });
+    QCOMPARE(kerrat, 2);
+    QCOMPARE(suljettiin, false);
+    QCOMPARE(ladattuna, true);
+    QCOMPARE(nakymia, 1);
+    QCOMPARE(riveja, 2 * 16384);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
+    // The dialog closed without a save and the add-match window with it, as after any import.
+    QVERIFY(!f.isLoaded());
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), 0);
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmLataa)

@@ -31,6 +31,10 @@ private slots:
     void decoding();
     void itemsFromLines_data();
     void itemsFromLines();
+    void progressOfALargeFile();
+    void shortened_data();
+    void shortened();
+    void longLineIsReadWhole();
     void goodLines_data();
     void goodLines();
     void badLines_data();
@@ -41,43 +45,123 @@ private slots:
 void TestOttelusiirto::decoding_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("utf-8") << QByteArray("ma 12.1.\nK\xc3\xa4rp\xc3\xa4t") << QStringLiteral("ma 12.1.\nKärpät");
-    QTest::newRow("utf-8 with bom") << QByteArray("\xef\xbb\xbfma 12.1.") << QStringLiteral("ma 12.1.");
-    QTest::newRow("windows-1252") << QByteArray("\xc4ss\xe4t \x80") << QStringLiteral("Ässät €");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("utf-8") << QByteArray("ma 12.1.\nK\xc3\xa4rp\xc3\xa4t")
+                           << QStringList{QStringLiteral("12.1. :  Kärpät")};
+    QTest::newRow("utf-8 with bom: the header is still one")
+        << QByteArray("\xef\xbb\xbfma 12.1.\nA") << QStringList{QStringLiteral("12.1. :  A")};
+    QTest::newRow("windows-1252") << QByteArray("\xc4ss\xe4t \x80") << QStringList{QStringLiteral(" :  Ässät €")};
+    QTest::newRow("one byte that is no utf-8 makes the whole file windows-1252")
+        << QByteArray("K\xc3\xa4rp\xc3\xa4t\n\xe4")
+        << QStringList{QStringLiteral(" :  KÃ¤rpÃ¤t"), QStringLiteral(" :  ä")};
+    QTest::newRow("a header of letters that lower-case to ascii") << QByteArray("\xe2\x84\xaa"
+                                                                                "e 5.5.\nA")
+                                                                  << QStringList{QStringLiteral("5.5. :  A")};
 }
 
 void TestOttelusiirto::decoding()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(QString, text);
-    QCOMPARE(match_entry::puraSiirtoteksti(bytes), text);
+    QFETCH(QStringList, items);
+    QStringList saadut;
+    for (const match_entry::Siirtokohde& k : match_entry::siirtorivit(bytes))
+        saadut << k.teksti;
+    QCOMPARE(saadut, items);
 }
 
 void TestOttelusiirto::itemsFromLines_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QList<int>>("lines");
     QTest::newRow("crlf, header, blank lines")
         << QStringLiteral(
                "ma 12.1.\r\n\r\nKärpät - Ässät 3-2 (1-0, 0-1, 2-1)\r\n   \r\nti 13.1\r\nHPK - Ässät 1-0 (1-0, 0-0, 0-0)\r\n")
         << QStringList{QStringLiteral("12.1. :  Kärpät - Ässät 3-2 (1-0, 0-1, 2-1)"),
-                       QStringLiteral("13.1 :  HPK - Ässät 1-0 (1-0, 0-0, 0-0)")};
+                       QStringLiteral("13.1 :  HPK - Ässät 1-0 (1-0, 0-0, 0-0)")}
+        << QList<int>{3, 6};
     QTest::newRow("lf and cr, last line without end")
         << QStringLiteral("MA 12.1.\nA B\rC D")
-        << QStringList{QStringLiteral("12.1. :  A B"), QStringLiteral("12.1. :  C D")};
+        << QStringList{QStringLiteral("12.1. :  A B"), QStringLiteral("12.1. :  C D")} << QList<int>{2, 3};
+    QTest::newRow("cr cr lf is two line ends")
+        << QStringLiteral("A\r\r\nB\n") << QStringList{QStringLiteral(" :  A"), QStringLiteral(" :  B")}
+        << QList<int>{1, 3};
     QTest::newRow("header text kept untrimmed")
-        << QStringLiteral("su  5.2. \nA B") << QStringList{QStringLiteral(" 5.2.  :  A B")};
-    QTest::newRow("line before any header") << QStringLiteral("A B") << QStringList{QStringLiteral(" :  A B")};
-    QTest::newRow("short line is no header") << QStringLiteral("ma") << QStringList{QStringLiteral(" :  ma")};
-    QTest::newRow("no match lines") << QStringLiteral("ke 1.1.\n\n") << QStringList{};
+        << QStringLiteral("su  5.2. \nA B") << QStringList{QStringLiteral(" 5.2.  :  A B")} << QList<int>{2};
+    QTest::newRow("line before any header")
+        << QStringLiteral("A B") << QStringList{QStringLiteral(" :  A B")} << QList<int>{1};
+    QTest::newRow("short line is no header")
+        << QStringLiteral("ma") << QStringList{QStringLiteral(" :  ma")} << QList<int>{1};
+    QTest::newRow("a tab is no blank") << QStringLiteral("\n\t\nma\t12.1.")
+                                       << QStringList{QStringLiteral(" :  \t"), QStringLiteral(" :  ma\t12.1.")}
+                                       << QList<int>{2, 3};
+    QTest::newRow("no match lines") << QStringLiteral("ke 1.1.\n\n") << QStringList{} << QList<int>{};
 }
 
 void TestOttelusiirto::itemsFromLines()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, items);
-    QCOMPARE(match_entry::siirtorivit(text), items);
+    QFETCH(QList<int>, lines);
+    QStringList saadut;
+    QList<int> rivit;
+    for (const match_entry::Siirtokohde& k : match_entry::siirtorivit(text.toUtf8())) {
+        saadut << k.teksti;
+        rivit << k.rivi;
+    }
+    QCOMPARE(saadut, items);
+    QCOMPARE(rivit, lines);
+}
+
+void TestOttelusiirto::progressOfALargeFile()
+{
+    // Four steps of lines of 64 bytes: the reading tells each step's end, the last at the end.
+    const QByteArray rivi = QByteArray("HPK - Kärpät 1-0 (1-0, 0-0, 0-0)").leftJustified(63, ' ') + '\n';
+    QCOMPARE(rivi.size(), 64);
+    const QByteArray tiedosto = rivi.repeated(4 * 16384);
+    QList<qsizetype> kohdat;
+    const auto kohteet = match_entry::siirtorivit(tiedosto, [&](qsizetype luettu, qsizetype koko) {
+        QCOMPARE(koko, tiedosto.size());
+        kohdat << luettu;
+    });
+    QCOMPARE(kohteet.size(), 4 * 16384);
+    QCOMPARE(kohdat, (QList<qsizetype>{1 << 20, 2 << 20, 3 << 20, 4 << 20}));
+    // A small file is read in one step and tells nothing.
+    kohdat.clear();
+    match_entry::siirtorivit(rivi.repeated(100), [&](qsizetype luettu, qsizetype) { kohdat << luettu; });
+    QCOMPARE(kohdat, QList<qsizetype>{});
+}
+
+void TestOttelusiirto::shortened_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    const QString sata = QString(100, QLatin1Char('a'));
+    QTest::newRow("200 characters stay whole") << sata + sata << sata + sata;
+    QTest::newRow("201 are cut to 200 and an ellipsis")
+        << sata + sata + QLatin1Char('b') << sata + sata + QStringLiteral("…");
+    QTest::newRow("a pair of surrogates at the cut goes whole")
+        << sata + sata.left(99) + QStringLiteral("😀x") << sata + sata.left(99) + QStringLiteral("…");
+}
+
+void TestOttelusiirto::shortened()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(match_entry::lyhennetty(text), shown);
+}
+
+void TestOttelusiirto::longLineIsReadWhole()
+{
+    // The marker stands after megabytes of text the format ignores.
+    const QString item = QStringLiteral("12.1. :  Kärpät - Ässät 3-2 (1-0, 0-1, 1-1) ") +
+        QString(4 * 1024 * 1024, QLatin1Char('x')) + QStringLiteral(" rL.");
+    const Siirtorivi r = match_entry::lueSiirtorivi(item, hae);
+    QCOMPARE(r.virhe, V::Ei);
+    QCOMPARE(r.miKotiJoukkue, qint16(1));
+    QCOMPARE(r.kotiTulos[3], qint16(1));
+    QCOMPARE(r.rankkari, true);
+    QCOMPARE(r.jatkoaika, false);
 }
 
 void TestOttelusiirto::goodLines_data()
@@ -173,6 +257,16 @@ void TestOttelusiirto::badLines_data()
     QTest::newRow("two periods only") << QStringLiteral("12.1. :  Kärpät - Ässät 3-2 (1-0, 0-1") << V::Vajaa
                                       << QStringLiteral(
                                              "Ottelurivi on vajaa:\r\n12.1. :  Kärpät - Ässät 3-2 (1-0, 0-1");
+    // A box shows a long line or a long name from it as the list does.
+    const QString pitka = QString(300, QLatin1Char('x'));
+    QTest::newRow("long incomplete line") << QStringLiteral("12.1. :  Kärpät - Ässät ") + pitka << V::Vajaa
+                                          << QStringLiteral("Ottelurivi on vajaa:\r\n12.1. :  Kärpät - Ässät ") +
+            pitka.left(200 - 24) + QStringLiteral("…");
+    QTest::newRow("long home team") << QStringLiteral("12.1. :  ") + pitka +
+            QStringLiteral(" - Ässät 3-2 (1-0, 0-1, 1-1)")
+                                    << V::Kotijoukkue
+                                    << QStringLiteral("Liigasta ei löytynyt kotijoukkuetta : ") + pitka.left(200) +
+            QStringLiteral("…");
 }
 
 void TestOttelusiirto::badLines()
@@ -182,7 +276,8 @@ void TestOttelusiirto::badLines()
     QFETCH(QString, message);
     const Siirtorivi r = match_entry::lueSiirtorivi(item, hae);
     QCOMPARE(r.virhe, error);
-    QCOMPARE(match_entry::siirtovirheenTeksti(r, item), message);
+    // The box names the line's number in the file after its own text.
+    QCOMPARE(match_entry::siirtovirheenTeksti(r, item, 7), message + QStringLiteral("\r\nTiedoston rivi 7."));
 }
 
 void TestOttelusiirto::homeTeamIsLookedUpBeforeAwayIsRead()
