@@ -2,6 +2,7 @@
 
 #include "Ottelusiirto.h"
 #include "platform/ui/Sijoitus.h"
+#include "platform/ui/Virheraja.h"
 #include "frmLisaaOttelu.h"
 
 #include "platform/Twips.h"
@@ -229,18 +230,15 @@ void frmLataa::cmdTallenna_Click()
         m_app.rajalla(
             widget(),
             [&] {
+                const ui::OnThrow kohta([this] { naytaKohta(); });
                 try {
                     luettu = TallennaSiirtorivi(kohde.teksti, kohde.rivi, kirjoitti);
                 } catch (const db::DbError& e) {
-                    naytaKohta();
                     // The box names the line as the boxes of an unreadable line do. A busy
                     // database's description is composed already: it is not composed again.
                     throw db::DbError(e.description() + QStringLiteral("\r\n") + match_entry::rivinKohta(kohde.rivi),
                                       e.source(), e.code(),
                                       e.kind() == db::FailureKind::Busy ? db::FailureKind::Other : e.kind());
-                } catch (...) {
-                    naytaKohta();
-                    throw;
                 }
             },
             ui::FailureBox::ImportLine);
