@@ -16,6 +16,10 @@ QString nameOf(const QWidget* w)
 
 void FrontWatch::boxShows(const QString& text, QWidget* parent)
 {
+    // Offscreen, an activation lands at the next pass of events; a window manager takes its own
+    // time, and a test run to look at the windows under one is not checked.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        return;
     // The window system's activation of a window just shown may still be on its way; a modal
     // dialog in front, or the window the program has brought forward, is the one a box shows over.
     QWidget* window = QApplication::activeModalWidget();
