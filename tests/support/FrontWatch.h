@@ -25,7 +25,7 @@ public:
     // (an opener's) has taken the front.
     void checkPending();
     // A test's end drops the boxes not checked yet: its windows go, and the events of their going
-    // are no part of what a box left.
+    // are not what a box left behind.
     void forget() { m_pending.clear(); }
 
 private:
