@@ -65,8 +65,7 @@ void Sovellus::piilotaPaaikkuna()
 
 void Sovellus::naytaPaaikkuna()
 {
-    if (QWidget* w = paaikkunanWidget())
-        w->setVisible(true);
+    m_rekisteri->naytaTaakse(paaikkunanWidget());
 }
 
 void Sovellus::SiirryNakymaan(int iNakyma, Lomake* frmLomake)

@@ -87,7 +87,8 @@ public:
     bool lukuKesken();
     void naytaEdistysikkuna();
 
-    // The main window hides while some messages of the other windows show.
+    // The main window hides while some messages of the other windows show, and comes back
+    // behind the window that showed them, which keeps the front and the focus.
     void piilotaPaaikkuna();
     void naytaPaaikkuna();
     QWidget* paaikkunanWidget();
@@ -106,4 +107,3 @@ private:
     };
     std::map<int, Nakyma> m_nakymat;
 };
-

@@ -149,6 +149,7 @@ private slots:
     void programWindowsKeepTheirParent();
     void unplacedDialogIsCentredOverItsOwner();
     void dialogWithoutMinimiseButtonStaysUp();
+    void hiddenWindowComesBackBehindTheWindowInFront();
 };
 
 void TestIkkunat::membersSurviveUnload()
@@ -561,6 +562,23 @@ void TestIkkunat::dialogWithoutMinimiseButtonStaysUp()
     k.avaaja.widget()->setWindowState(Qt::WindowMinimized);
     fixture::settle();
     QVERIFY(k.avaaja.widget()->isMinimized());
+}
+
+// The window hidden while a box showed comes back behind the window in front, which stays active,
+// and neither window's activation runs for it.
+void TestIkkunat::hiddenWindowComesBackBehindTheWindowInFront()
+{
+    Kaksi k;
+    k.paa.widget()->hide();
+    fixture::settle();
+    const int paa = k.paa.aktivoinnit, avaaja = k.avaaja.aktivoinnit;
+    k.r.naytaTaakse(k.paa.widget());
+    fixture::settle();
+    QCOMPARE(k.paa.widget()->isVisible(), true);
+    QCOMPARE(QApplication::activeWindow(), k.avaaja.widget());
+    QCOMPARE(k.r.aktiivinen(), &k.avaaja);
+    QCOMPARE(k.paa.aktivoinnit, paa);
+    QCOMPARE(k.avaaja.aktivoinnit, avaaja);
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestIkkunat)

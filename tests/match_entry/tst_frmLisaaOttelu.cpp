@@ -1,3 +1,4 @@
+#include "app/frmMain.h"
 #include "match_entry/frmLisaaOttelu.h"
 #include "match_entry/frmNumeronSyotto.h"
 
@@ -91,6 +92,7 @@ private slots:
     void saveWritesRowAndCounters_data();
     void saveWritesRowAndCounters();
     void saveResetsWindowAndKeepsPicks();
+    void saveKeepsTheWindowInFrontWithTheHomeTeamFocused();
     void practiceQuestionNoWritesNothing();
     void practiceMatchWritesRowOnly();
     void failedSaveStoresNothingAndKeepsEntry();
@@ -319,6 +321,38 @@ void TestFrmLisaaOttelu::saveResetsWindowAndKeepsPicks()
     QCOMPARE(f.tulosruutu(0), QStringLiteral("4"));
     QCOMPARE(f.eraTulokset(), QStringLiteral("4 - 3"));
     QCOMPARE(env.bas.giKotiTulos[0], qint16(4));
+}
+
+// The main window hides while the box shows and comes back behind the add-match window, which is
+// active again with the home-team picker focused for the next match.
+void TestFrmLisaaOttelu::saveKeepsTheWindowInFrontWithTheHomeTeamFocused()
+{
+    fixture::AppEnvironment env;
+    Liiga l(env);
+    fixture::expectGreeting(env.fakes.messages);
+    auto& paa = env.app.lomake<frmMain>();
+    paa.show();
+    env.app.SiirryNakymaan(2, &paa);
+    auto& f = env.app.lomake<frmLisaaOttelu>();
+    fixture::settle();
+    QCOMPARE(QApplication::activeWindow(), f.widget());
+    env.fakes.messages.clear();
+    env.fakes.messages.mainWindowVisibleProbe = [&env] { return env.app.paaikkunanWidget()->isVisible(); };
+    valitseJoukkueet(f, QStringLiteral("Kärpät"), QStringLiteral("Ässät"));
+    syota(env, f, {{2, -1, -1, -1, -1}}, {{1, -1, -1, -1, -1}});
+    auto* kommentti = fixture::find<QTextEdit>(f, QStringLiteral("txtKommentti"));
+    kommentti->setFocus();
+    QTest::keyClicks(kommentti, QStringLiteral("Kova peli"));
+    QCOMPARE(QApplication::focusWidget(), kommentti);
+    env.fakes.messages.expectOk(QStringLiteral("Ottelu tallennettu!"));
+    QTest::mouseClick(fixture::find<QPushButton>(f, QStringLiteral("cmdLisaa")), Qt::LeftButton);
+    fixture::settle();
+    QCOMPARE(env.fakes.messages.shown().size(), 1);
+    QCOMPARE(env.fakes.messages.shown()[0].mainWindowVisible, false);
+    QCOMPARE(env.app.paaikkunanWidget()->isVisible(), true);
+    QCOMPARE(QApplication::activeWindow(), f.widget());
+    QCOMPARE(QApplication::focusWidget(), fixture::find<QComboBox>(f, QStringLiteral("cboKotiJoukkue")));
+    QCOMPARE(env.app.ikkunat().aktiivinen(), &f);
 }
 
 void TestFrmLisaaOttelu::practiceQuestionNoWritesNothing()

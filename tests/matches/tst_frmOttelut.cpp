@@ -154,6 +154,8 @@ private slots:
     void staleWhileClosedReadsAtTheFirstActivation();
     void reportAsksForEveryMatch_data();
     void reportAsksForEveryMatch();
+    void reportAfterTheQuestionEndsWithTheListInFront_data();
+    void reportAfterTheQuestionEndsWithTheListInFront();
     void reportWithoutTheQuestion_data();
     void reportWithoutTheQuestion();
     void reportOfAListThatReadNothing();
@@ -902,6 +904,57 @@ void TestFrmOttelut::reportAsksForEveryMatch()
     // The list itself is as it was.
     QCOMPARE(f.piLuetutOttelut, qint16(30));
     QCOMPARE(taulu(f)->textMatrix(1, 1), QString::number(idt.last()));
+}
+
+void TestFrmOttelut::reportAfterTheQuestionEndsWithTheListInFront_data()
+{
+    QTest::addColumn<bool>("kaynnistyy"); // the processor starts
+    QTest::addColumn<QList<int>>("vastaukset"); // platform::Answer of each box
+    QTest::addColumn<QList<int>>("avaukset"); // platform::OpenResult of each opening of the page
+    QTest::addColumn<QStringList>("tekstit"); // "<kysymys>" stands for the question to view the page
+    const int ei = int(platform::Answer::No), kylla = int(platform::Answer::Yes), ok = int(platform::Answer::Ok);
+    QTest::newRow("the processor does not start")
+        << false << QList<int>{ei, ok} << QList<int>()
+        << QStringList{kKaikkiko, QStringLiteral("XML->HTML muunnos ei onnistunut!")};
+    QTest::newRow("the page does not open")
+        << true << QList<int>{ei, kylla, ok} << QList<int>{int(platform::OpenResult::Failed)}
+        << QStringList{kKaikkiko, QStringLiteral("<kysymys>"), QStringLiteral("Tarvanti ei saanut raporttia auki.")};
+}
+
+// The main window hides from the preparation's question on; however the report ends, it comes
+// back behind the list, which is in front and active.
+void TestFrmOttelut::reportAfterTheQuestionEndsWithTheListInFront()
+{
+    QFETCH(bool, kaynnistyy);
+    QFETCH(QList<int>, vastaukset);
+    QFETCH(QList<int>, avaukset);
+    QFETCH(QStringList, tekstit);
+    fixture::AppEnvironment env;
+    Liiga liiga(env);
+    liiga.otteluita(57);
+    Raportti r(env);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    fixture::settle();
+    QCOMPARE(QApplication::activeWindow(), f.widget());
+    env.fakes.messages.clear();
+    env.fakes.processes.canStart = kaynnistyy;
+    env.fakes.processes.onRun = [](const fakes::FakeProcessLauncher::Started& st) {
+        QFile html(st.arguments.value(1));
+        QVERIFY(html.open(QIODevice::WriteOnly));
+    };
+    for (int vastaus : vastaukset)
+        env.fakes.messages.answer(platform::Answer(vastaus));
+    for (int avaus : avaukset)
+        env.fakes.shell.documentResults.enqueue(platform::OpenResult(avaus));
+    r.aja(f);
+    fixture::settle();
+    QCOMPARE(env.fakes.messages.texts(), tekstit.replaceInStrings(QStringLiteral("<kysymys>"), r.kysymys()));
+    QCOMPARE(env.fakes.messages.shown()[0].mainWindowVisible, false);
+    QCOMPARE(env.fakes.processes.started().size(), 1);
+    QCOMPARE(env.fakes.shell.openedDocuments().size(), avaukset.size());
+    QCOMPARE(env.app.paaikkunanWidget()->isVisible(), true);
+    QCOMPARE(QApplication::activeWindow(), f.widget());
 }
 
 void TestFrmOttelut::reportWithoutTheQuestion_data()

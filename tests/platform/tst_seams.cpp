@@ -3,6 +3,7 @@
 // codes, and the time zone the program fixes at start.
 #include "platform/os/RealServices.h"
 #include "platform/ui/QtDialogs.h"
+#include "platform/ui/TitleBar.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -19,6 +20,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
 
 #include <time.h>
 
@@ -84,6 +86,12 @@ private slots:
     void messageBoxButtons_data();
     void messageBoxButtons();
     void messageBoxTitleAndLines();
+    void titleBarWidthRule_data();
+    void titleBarWidthRule();
+    void messageBoxWideEnoughForItsTitle_data();
+    void messageBoxWideEnoughForItsTitle();
+    void boxesHandTheFrontBack_data();
+    void boxesHandTheFrontBack();
     void inputBoxAnswers_data();
     void inputBoxAnswers();
     void registeredProgram_data();
@@ -167,6 +175,94 @@ void TestSeams::messageBoxTitleAndLines()
     QCOMPARE(title, QStringLiteral("Tarvanti"));
     QCOMPARE(text, QStringLiteral("Rivi yksi\nRivi kaksi"));
     QCOMPARE(icon, QMessageBox::Warning);
+}
+
+void TestSeams::titleBarWidthRule_data()
+{
+    QTest::addColumn<int>("text");
+    QTest::addColumn<int>("bar");
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("expected");
+    // The text beside the icon and three buttons, a square of the bar's height each, and a bar's
+    // height of padding at either end.
+    QTest::newRow("short title") << 58 << 19 << 1280 << 172;
+    QTest::newRow("no title") << 0 << 19 << 1280 << 114;
+    QTest::newRow("higher bar") << 58 << 25 << 1280 << 208;
+    QTest::newRow("never wider than the screen") << 700 << 19 << 800 << 800;
+}
+
+void TestSeams::titleBarWidthRule()
+{
+    QFETCH(int, text);
+    QFETCH(int, bar);
+    QFETCH(int, screen);
+    QFETCH(int, expected);
+    QCOMPARE(ui::titleBarWidth(text, bar, screen), expected);
+}
+
+void TestSeams::messageBoxWideEnoughForItsTitle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shownTitle");
+    QTest::newRow("the program's title over a short text")
+        << QString() << QStringLiteral("Ottelu tallennettu!") << QStringLiteral("Tarvanti");
+    QTest::newRow("a long title over a short question")
+        << QStringLiteral("Harjoitusottelun tallennus") << QStringLiteral("Jatketaanko?")
+        << QStringLiteral("Harjoitusottelun tallennus");
+}
+
+// A box is at least as wide as its title needs in the window manager's title bar, whatever its text
+// needs.
+void TestSeams::messageBoxWideEnoughForItsTitle()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QString, shownTitle);
+    QString seenTitle;
+    int width = 0, needed = -1;
+    whenOpen<QMessageBox>([&](QMessageBox* box) {
+        seenTitle = box->windowTitle();
+        width = box->width();
+        needed = ui::titleBarWidth(box->windowTitle(), box);
+        box->buttons().first()->click();
+    });
+    platform::QtMessageBoxes boxes;
+    boxes.tell(Icon::None, title, text);
+    QCOMPARE(seenTitle, shownTitle);
+    QCOMPARE(std::max(width, needed), width);
+}
+
+void TestSeams::boxesHandTheFrontBack_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("message box") << "message";
+    QTest::newRow("input box") << "input";
+}
+
+// The window in front when a box shows is active again when it closes, though the box belongs to
+// another window.
+void TestSeams::boxesHandTheFrontBack()
+{
+    QFETCH(QString, kind);
+    QWidget owner;
+    owner.setObjectName(QStringLiteral("owner"));
+    owner.show();
+    QWidget front;
+    front.setObjectName(QStringLiteral("front"));
+    front.show();
+    front.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&front));
+    whenOpen<QDialog>([](QDialog* d) { d->reject(); });
+    const std::map<QString, std::function<void()>> show{
+        {QStringLiteral("message"),
+         [&owner] { platform::QtMessageBoxes().tell(Icon::None, {}, QStringLiteral("Valmis."), &owner); }},
+        {QStringLiteral("input"),
+         [&owner] { platform::QtInputBoxes().ask(QStringLiteral("Osoite:"), {}, {}, &owner); }},
+    };
+    show.at(kind)();
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeWindow(), &front);
 }
 
 void TestSeams::inputBoxAnswers_data()

@@ -68,6 +68,8 @@ private slots:
     void openTeamStatistics();
     void anotherWindowSetsTheLeague();
     void reportWritesAllThreeTables();
+    void reportEndsWithTheWindowInFront_data();
+    void reportEndsWithTheWindowInFront();
     void reportAfterReopeningWithoutLeague();
     void formTableButton();
     void databaseFailureIsShown();
@@ -400,6 +402,55 @@ void TestFrmSarjataulukko::reportWritesAllThreeTables()
     // The window shows the table it showed before.
     QCOMPARE(s.g()->textMatrix(8, 2), QStringLiteral("Joukkue 7"));
     QCOMPARE(s.otsikko(), QStringLiteral("Sarjataulukko"));
+}
+
+void TestFrmSarjataulukko::reportEndsWithTheWindowInFront_data()
+{
+    QTest::addColumn<int>("vastaus"); // platform::Answer to the question
+    QTest::addColumn<QList<int>>("avaukset"); // platform::OpenResult of each opening of the page
+    QTest::addColumn<QStringList>("laatikot"); // the boxes after the question
+    const int kylla = int(platform::Answer::Yes);
+    QTest::newRow("not viewed") << int(platform::Answer::No) << QList<int>() << QStringList();
+    QTest::newRow("viewed") << kylla << QList<int>{int(platform::OpenResult::Opened)} << QStringList();
+    QTest::newRow("the page does not open") << kylla << QList<int>{int(platform::OpenResult::Failed)}
+                                            << QStringList{QStringLiteral("Tarvanti ei saanut raporttia auki.")};
+}
+
+// However the report ends after the main window was hidden, the main window comes back behind the
+// report's window, which is in front and active.
+void TestFrmSarjataulukko::reportEndsWithTheWindowInFront()
+{
+    QFETCH(int, vastaus);
+    QFETCH(QList<int>, avaukset);
+    QFETCH(QStringList, laatikot);
+    Sarja s;
+    fixture::expectGreeting(s.env.fakes.messages);
+    s.env.app.lomake<frmMain>().show();
+    s.f().show();
+    fixture::settle();
+    QCOMPARE(QApplication::activeWindow(), s.f().widget());
+    s.env.fakes.messages.clear();
+    s.env.fakes.messages.mainWindowVisibleProbe = [&s] { return s.env.app.paaikkunanWidget()->isVisible(); };
+    s.env.fakes.processes.onRun = [](const fakes::FakeProcessLauncher::Started& st) {
+        QFile f(st.arguments.value(1));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    };
+    const QString html = s.env.folder.path() + QStringLiteral("/temp/Sarjataulukko-14122026_153005.html");
+    s.env.fakes.messages.answer(
+        platform::Answer(vastaus),
+        QStringLiteral("Haluatko katsella tehtyä HTML -raporttia?\r\nRaportin sijainti ja nimi: ") + html);
+    for (const QString& laatikko : laatikot)
+        s.env.fakes.messages.expectOk(laatikko);
+    for (int avaus : avaukset)
+        s.env.fakes.shell.documentResults.enqueue(platform::OpenResult(avaus));
+    toiminto(s.f(), QStringLiteral("tbr_3"))->trigger();
+    fixture::settle();
+    QCOMPARE(s.env.fakes.processes.started().size(), 1);
+    QCOMPARE(s.env.fakes.shell.openedDocuments().size(), avaukset.size());
+    QCOMPARE(s.env.fakes.messages.shown().size(), 1 + laatikot.size());
+    QCOMPARE(s.env.fakes.messages.shown()[0].mainWindowVisible, false);
+    QCOMPARE(s.env.app.paaikkunanWidget()->isVisible(), true);
+    QCOMPARE(QApplication::activeWindow(), s.f().widget());
 }
 
 void TestFrmSarjataulukko::reportAfterReopeningWithoutLeague()

@@ -43,8 +43,10 @@ FakeMessageBoxes::~FakeMessageBoxes()
 
 platform::Answer FakeMessageBoxes::show(platform::Icon icon, const QString& title, const QString& text,
                                         platform::Buttons buttons, std::optional<platform::Answer> defaultAnswer,
-                                        QWidget*)
+                                        QWidget* parent)
 {
+    if (watch)
+        watch(text, parent);
     m_shown.append(
         {icon, title, text, buttons, defaultAnswer, mainWindowVisibleProbe ? mainWindowVisibleProbe() : false});
     m_read.append(false);
@@ -175,8 +177,10 @@ void FakeShell::checkDone()
         failAtEnd(QStringLiteral("%1 queued document results were left unused").arg(documentResults.size()));
 }
 
-QString FakeInputBoxes::ask(const QString& prompt, const QString& title, const QString& defaultText, QWidget*)
+QString FakeInputBoxes::ask(const QString& prompt, const QString& title, const QString& defaultText, QWidget* parent)
 {
+    if (watch)
+        watch(prompt, parent);
     asked.append({prompt, title, defaultText});
     if (m_answers.isEmpty()) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected input box: %1").arg(prompt)), __FILE__, __LINE__);
@@ -185,8 +189,10 @@ QString FakeInputBoxes::ask(const QString& prompt, const QString& title, const Q
     return m_answers.dequeue();
 }
 
-QString FakeFileDialogs::openFile(const QString& title, const QString& folder, const QString& filter, QWidget*)
+QString FakeFileDialogs::openFile(const QString& title, const QString& folder, const QString& filter, QWidget* parent)
 {
+    if (watch)
+        watch(title, parent);
     asked.append({title, folder, filter});
     if (m_answers.isEmpty()) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected file dialog: %1").arg(title)), __FILE__, __LINE__);

@@ -46,6 +46,9 @@ public:
     // Runs when the next box shows (after recording it), for a test to act while it is open.
     void onNextBox(std::function<void()> f) { m_hooks.enqueue(std::move(f)); }
     std::function<bool()> mainWindowVisibleProbe;
+    // Runs first as every box shows, with its text and the window it was given: the window tests
+    // check through it that the window that showed a box is active again after it.
+    std::function<void(const QString& text, QWidget* parent)> watch;
     // The boxes shown so far (since the last clear()). A read marks as read what it returns: all
     // of them for shown() and texts(), one for last(). A box neither checked by its script nor
     // read fails the test when clear() would drop it, or at the test's end.
@@ -77,6 +80,8 @@ public:
     ~FakeInputBoxes() override;
     QString ask(const QString& prompt, const QString& title, const QString& defaultText, QWidget* parent) override;
     void answer(const QString& s) { m_answers.enqueue(s); }
+    // As the message boxes' watch.
+    std::function<void(const QString& text, QWidget* parent)> watch;
     struct Asked {
         QString prompt, title, defaultText;
     };
@@ -92,6 +97,8 @@ public:
     ~FakeFileDialogs() override;
     QString openFile(const QString& title, const QString& folder, const QString& filter, QWidget* parent) override;
     void answer(const QString& s) { m_answers.enqueue(s); }
+    // As the message boxes' watch.
+    std::function<void(const QString& text, QWidget* parent)> watch;
     struct Asked {
         QString title, folder, filter;
     };

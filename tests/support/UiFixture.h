@@ -1,6 +1,7 @@
 #pragma once
 // A program run of windows on a fresh database, with every seam scripted.
 #include "Fixture.h"
+#include "FrontWatch.h"
 #include "LayoutCheck.h"
 
 #include "app/Nakymat.h"
@@ -20,12 +21,29 @@ namespace fixture {
 
 class AppEnvironment : public Environment {
 public:
-    explicit AppEnvironment(bool loadSettings = true) : Environment(loadSettings), app(bas)
+    explicit AppEnvironment(bool loadSettings = true)
+        : Environment(loadSettings),
+          app(bas),
+          front([this]() -> QWidget* {
+              Lomake* l = app.ikkunat().edessa();
+              return l ? l->widget()->window() : nullptr;
+          })
     {
         rekisteroiNakymat(app);
+        const auto shows = [this](const QString& text, QWidget* parent) { front.boxShows(text, parent); };
+        fakes.messages.watch = shows;
+        fakes.inputs.watch = shows;
+        fakes.files.watch = shows;
     }
-    ~AppEnvironment() { app.gbOhjelmaSulkeutuu = true; }
+    ~AppEnvironment()
+    {
+        front.forget();
+        fakes.messages.watch = fakes.inputs.watch = fakes.files.watch = {};
+        app.gbOhjelmaSulkeutuu = true;
+    }
     Sovellus app;
+    // Every box's window is active again after it.
+    FrontWatch front;
 };
 
 // The box the main window greets the first start with: a test that shows the main window on a

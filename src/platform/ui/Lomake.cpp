@@ -287,6 +287,29 @@ void Ikkunarekisteri::jatkaPalautusta(int viive)
     });
 }
 
+void Ikkunarekisteri::naytaTaakse(QWidget* ikkuna)
+{
+    if (!ikkuna || ikkuna->isVisible())
+        return;
+    Lomake* edessa = this->edessa(omistaja(ikkuna));
+    QWidget* etu = edessa ? edessa->widget()->window() : nullptr;
+    if (!etu || etu == ikkuna) {
+        ikkuna->show();
+        return;
+    }
+    // A window manager focuses and raises a window that maps unless it is told the user did not
+    // ask for it; a platform that activates it anyway is answered by bringing the front back.
+    const bool ennen = ikkuna->testAttribute(Qt::WA_ShowWithoutActivating);
+    ikkuna->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    ikkuna->show();
+    ikkuna->setAttribute(Qt::WA_ShowWithoutActivating, ennen);
+    etu->raise();
+    etu->activateWindow();
+    // An activation of the window shown is the window system's, not the user's: the handlers run
+    // none, and the window in front has its own already.
+    m_odotettu = edessa;
+}
+
 void Ikkunarekisteri::suljeMuut(Lomake* paitsi)
 {
     const QList<Lomake*> kopio = m_ladatut;

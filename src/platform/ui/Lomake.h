@@ -96,6 +96,10 @@ public:
     void aktivoitui(Lomake* l);
     // Closes every loaded window but the given one, the most recently loaded first.
     void suljeMuut(Lomake* paitsi);
+    // Shows a hidden window behind the program window in front, which keeps the front and the
+    // focus: a window hidden around a box comes back without taking them from the window that
+    // showed the box. With no other window in front it shows as any window does.
+    void naytaTaakse(QWidget* ikkuna);
 
     // Runs before every window's activation handler: true means the program is busy (a read is in
     // progress), the check has shown what it needs (the progress window), and the handler is left

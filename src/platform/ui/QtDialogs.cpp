@@ -1,9 +1,14 @@
 #include "QtDialogs.h"
 
+#include "TitleBar.h"
+
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace platform {
@@ -20,6 +25,36 @@ QString lines(QString t)
 QWidget* parentOr(QWidget* p)
 {
     return p ? p : QApplication::activeWindow();
+}
+
+// The window in front when a box shows is active again when it closes: a window manager gives the
+// focus back to the box's owner, which need not be the window in front (a dialog may show a box
+// for its owner), and without a window manager nothing would.
+class FrontBack {
+public:
+    FrontBack() : m_front(QApplication::activeWindow()) { }
+    ~FrontBack()
+    {
+        if (m_front && m_front->isVisible())
+            m_front->activateWindow();
+    }
+    FrontBack(const FrontBack&) = delete;
+    FrontBack& operator=(const FrontBack&) = delete;
+
+private:
+    QPointer<QWidget> m_front;
+};
+
+// A box is sized by its text; a short text would leave its title cut in the window manager's
+// title bar. Its buttons' row spans the box, so a row as wide as the title needs widens the box.
+void widenForTitle(QMessageBox& box)
+{
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    if (!buttons || !box.layout())
+        return;
+    const QMargins m = box.layout()->contentsMargins();
+    const int needed = ui::titleBarWidth(box.windowTitle(), &box) - m.left() - m.right();
+    buttons->setMinimumWidth(std::max(buttons->minimumWidth(), needed));
 }
 } // namespace
 
@@ -74,6 +109,8 @@ Answer QtMessageBoxes::show(Icon icon, const QString& title, const QString& text
     for (const auto& m : map)
         if (m.second == def)
             box.setDefaultButton(m.first);
+    widenForTitle(box);
+    const FrontBack front;
     box.exec();
     for (const auto& m : map)
         if (box.clickedButton() == m.first)
@@ -93,6 +130,7 @@ QString QtInputBoxes::ask(const QString& prompt, const QString& title, const QSt
     d.setTextValue(defaultText);
     d.setOkButtonText(QStringLiteral("OK"));
     d.setCancelButtonText(QStringLiteral("Peruuta"));
+    const FrontBack front;
     if (d.exec() != QDialog::Accepted)
         return QString(QLatin1String(""));
     return d.textValue();
@@ -100,6 +138,7 @@ QString QtInputBoxes::ask(const QString& prompt, const QString& title, const QSt
 
 QString QtFileDialogs::openFile(const QString& title, const QString& folder, const QString& filter, QWidget* parent)
 {
+    const FrontBack front;
     return QFileDialog::getOpenFileName(parentOr(parent), title, folder, filter);
 }
 
