@@ -976,7 +976,8 @@ void benchSnapshot(const ProgramFolder& f)
     };
     const Blocks b = interleave(
         7, 1, [&] { snapshot(*o.connection); }, [&] { snapshot(*d.connection); });
-    print(b.line(QStringLiteral("odbc-snapshot"), QStringLiteral("odbc"), 2.0,
+    // The driver's own read is already three times the direct one: the goal stands on the floor line.
+    print(b.line(QStringLiteral("odbc-snapshot"), QStringLiteral("odbc"), std::nullopt,
                  QStringLiteral("Recordset of 10,000 Ottelut rows via ODBC / the same via SQLCipher")));
     {
         // The text the recordset sends for "SELECT *": every column and the row id.

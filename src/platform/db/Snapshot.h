@@ -10,9 +10,9 @@ namespace db {
 // A fully read result as a recordset keeps it. The values of all rows stand side by side in one
 // array (each row's values in column order) with their kinds in another, and every text lies in
 // one pool as the database gave it (UTF-8) until a read asks for it. A read of many rows then
-// grows a few arrays instead of allocating a list for every row and a string for every text: in
-// the ODBC mode those allocations, their page faults and their release cost half as much again
-// as the driver's own execute and fetch.
+// grows a few arrays instead of allocating a list for every row and a string for every text:
+// those allocations, their page faults and their release had added a third of the driver's own
+// execute and fetch to a snapshot through ODBC, and were two fifths of a direct one.
 class Snapshot {
 public:
     explicit Snapshot(QStringList columns = {}) : m_columns(std::move(columns)) { }
