@@ -1062,8 +1062,8 @@ void benchDeletionDriverFloor(const ProgramFolder& f, int matches)
 }
 
 // A snapshot of 10,000 matches read through ODBC against the same read in the direct mode, both
-// connections on the same file; the driver's own floor beside the direct read; and the direct read
-// against a bare step loop.
+// connections on the same file; the driver's own floor beside the direct read and beside the ODBC
+// snapshot; and the direct read against a bare step loop.
 void benchSnapshot(const ProgramFolder& f)
 {
     Opened d = connect(f, false);
@@ -1078,7 +1078,8 @@ void benchSnapshot(const ProgramFolder& f)
     };
     const Blocks b = interleave(
         7, 1, [&] { snapshot(*o.connection); }, [&] { snapshot(*d.connection); });
-    print(b.line(QStringLiteral("odbc-snapshot"), QStringLiteral("odbc"), 2.0,
+    // The driver's own read is already three times the direct one: the goal stands on the floor line.
+    print(b.line(QStringLiteral("odbc-snapshot"), QStringLiteral("odbc"), std::nullopt,
                  QStringLiteral("Recordset of 10,000 Ottelut rows via ODBC / the same via SQLCipher")));
     {
         // The text the recordset sends for "SELECT *": every column and the row id.
@@ -1093,6 +1094,16 @@ void benchSnapshot(const ProgramFolder& f)
         print(floor.line(QStringLiteral("odbc-floor"), QStringLiteral("odbc"), std::nullopt,
                          QStringLiteral("the driver's execute and block fetch alone, nothing kept / the same "
                                         "Recordset via SQLCipher")));
+        // What the recordset adds to the driver's own work, the two legs taking turns.
+        const Blocks over = interleave(
+            7, 1, [&] { snapshot(*o.connection); },
+            [&] {
+                if (driver.read(l.id) != 10000)
+                    qFatal("the driver's read gave another count");
+            });
+        print(over.line(QStringLiteral("snapshot-floor"), QStringLiteral("odbc"), 1.5,
+                        QStringLiteral("Recordset of 10,000 Ottelut rows via ODBC / the driver's execute and block "
+                                       "fetch alone")));
     }
     Raw raw(d.handle);
     sqlite3_stmt* s = raw.prepare("SELECT * FROM Ottelut WHERE Kotijoukkuelista_Id = ?");

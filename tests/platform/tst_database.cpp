@@ -544,6 +544,15 @@ void TestDatabase::resultTypes()
     QCOMPARE(v, expected);
     if (expected.typeId() == QMetaType::QString)
         QVERIFY(!v.toString().isNull());
+    // A recordset keeps the same value, as a field tells it.
+    db::Recordset r(*c, sql);
+    for (int i = 0; i < row; ++i)
+        r.moveNext();
+    const db::Field f = r.field(0);
+    QCOMPARE(f.value().isValid(), expected.isValid());
+    QCOMPARE(f.value().typeId(), expected.typeId());
+    QCOMPARE(f.value(), expected);
+    QCOMPARE(f.isNull(), expected.isNull());
 }
 
 void TestDatabase::textRoundTrip_data()
@@ -1376,6 +1385,11 @@ void TestDatabase::longValueAfterManyRows()
         return true;
     });
     QCOMPARE(streamed, rs.rows);
+    // So does a recordset, which reads the whole result again when the long value does not fit.
+    QList<QVector<QVariant>> kept;
+    for (db::Recordset r(*c, sql); !r.eof(); r.moveNext())
+        kept.push_back({r.value(0), r.value(1)});
+    QCOMPARE(kept, rs.rows);
 }
 
 void TestDatabase::numbersInANumberColumn_data()
@@ -1408,6 +1422,10 @@ void TestDatabase::numbersInANumberColumn()
         return true;
     });
     QCOMPARE(streamed, read);
+    // A recordset keeps what the query gives, of the same type.
+    const db::Recordset r(*c, QStringLiteral("SELECT Kotimaalit FROM Ottelut"));
+    QCOMPARE(r.value(0).typeId(), rs.rows.value(0).value(0).typeId());
+    QCOMPARE(r.value(0), read);
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)

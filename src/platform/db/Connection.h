@@ -1,6 +1,7 @@
 #pragma once
 #include "DbError.h"
 #include "Field.h"
+#include "Snapshot.h"
 
 #include <QString>
 #include <QStringList>
@@ -120,6 +121,8 @@ public:
     virtual bool isOpen() const = 0;
 
     virtual ResultSet query(const QString& sql, const Params& params = {}) = 0;
+    // The same read, kept as a recordset keeps it.
+    virtual Snapshot snapshot(const QString& sql, const Params& params = {}) = 0;
     // Runs a statement and returns the number of rows it changed.
     virtual qint64 execute(const QString& sql, const Params& params = {}) = 0;
     virtual qint64 lastInsertId() = 0;

@@ -262,19 +262,29 @@ void OdbcConnection::forget(const QString& sql)
         m_h->statements.erase(sql);
 }
 
-ResultSet OdbcConnection::query(const QString& sql, const Params& params)
+template <class Fetch> auto OdbcConnection::read(const QString& sql, const Params& params, Fetch fetch)
 {
     OdbcStatement* st = &run(sql, params);
-    ResultSet rs;
+    decltype((st->*fetch)()) rows;
     try {
-        rs = st->fetchAll();
+        rows = (st->*fetch)();
     } catch (...) {
         // Freeing the handle ends the read it broke off.
         forget(sql);
         throw;
     }
     st->close();
-    return rs;
+    return rows;
+}
+
+ResultSet OdbcConnection::query(const QString& sql, const Params& params)
+{
+    return read(sql, params, &OdbcStatement::fetchAll);
+}
+
+Snapshot OdbcConnection::snapshot(const QString& sql, const Params& params)
+{
+    return read(sql, params, &OdbcStatement::fetchSnapshot);
 }
 
 qint64 OdbcConnection::execute(const QString& sql, const Params& params)

@@ -19,6 +19,7 @@ public:
     void close() override;
     bool isOpen() const override;
     ResultSet query(const QString& sql, const Params& params = {}) override;
+    Snapshot snapshot(const QString& sql, const Params& params = {}) override;
     qint64 execute(const QString& sql, const Params& params = {}) override;
     qint64 lastInsertId() override;
     qint64 forEachRow(const QString& sql, const Params& params, const RowCallback& onRow,
@@ -33,6 +34,8 @@ private:
     // Runs a statement through the handle kept for its text, made and prepared on first use.
     OdbcStatement& run(const QString& sql, const Params& params);
     void forget(const QString& sql);
+    // Runs a query and reads its rows with fetch (a member of OdbcStatement).
+    template <class Fetch> auto read(const QString& sql, const Params& params, Fetch fetch);
     // Runs a query that gives one integer (or two, the second into *second) and returns it.
     qint64 integer(const QString& sql, qint64* second = nullptr);
 

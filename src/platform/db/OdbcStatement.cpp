@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace db {
 
@@ -66,27 +67,23 @@ bool sqliteInteger(const char* p, qsizetype n, qint64& out)
 
 // The driver keeps every value as SQLite's text rendering and converts on request. Asked for
 // SQL_C_SBIGINT it turns text that is no number into NULL, so values are read as text and typed
-// here the way SQLite stored them: SQLite writes integers as plain digits and reals always with
-// a point or an exponent ("5.0", "1e+300", "Inf").
-QVariant typedFromText(const QByteArray& text)
+// here the way SQLite stored them: SQLite writes integers as plain digits (see sqliteInteger) and
+// reals always with a point or an exponent ("5.0", "1e+300", "Inf"). Anything else is text.
+bool sqliteReal(const char* p, qsizetype n, double& out)
 {
     static const QRegularExpression real(QStringLiteral("^-?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?$|^-?Inf$"));
     static const QRegularExpression realMark(QStringLiteral("[.eEI]"));
-    // An integer only as SQLite writes one: "007", "+5" or "-0" stay text.
-    qint64 asInteger = 0;
-    if (sqliteInteger(text.constData(), text.size(), asInteger))
-        return QVariant(asInteger);
-    const QString s = QString::fromUtf8(text);
-    if (real.match(s).hasMatch() && s.contains(realMark)) {
-        if (s.endsWith(QLatin1String("Inf")))
-            return QVariant(s.startsWith(QLatin1Char('-')) ? -std::numeric_limits<double>::infinity()
-                                                           : std::numeric_limits<double>::infinity());
-        bool ok = false;
-        const double v = s.toDouble(&ok);
-        if (ok)
-            return QVariant(v);
+    const QString s = QString::fromUtf8(p, n);
+    if (!real.match(s).hasMatch() || !s.contains(realMark))
+        return false;
+    if (s.endsWith(QLatin1String("Inf"))) {
+        out = s.startsWith(QLatin1Char('-')) ? -std::numeric_limits<double>::infinity()
+                                             : std::numeric_limits<double>::infinity();
+        return true;
     }
-    return QVariant(s);
+    bool ok = false;
+    out = s.toDouble(&ok);
+    return ok;
 }
 
 QString textOf(const char* utf8, qsizetype length)
@@ -96,6 +93,60 @@ QString textOf(const char* utf8, qsizetype length)
         s = QString(QLatin1String(""));
     return s;
 }
+
+// Where a read's values go, a row at a time and each row's values in column order: the rows of a
+// ResultSet, each value a QVariant...
+class VariantRows {
+public:
+    explicit VariantRows(ResultSet& rs) : m_rs(rs) { }
+    void setColumns(const QStringList& names) { m_rs.columns = names; }
+    bool empty() const { return m_rs.rows.isEmpty(); }
+    void beginRow(qsizetype n) { m_row.reserve(n); }
+    void endRow() { m_rs.rows.push_back(std::exchange(m_row, {})); }
+    void clearRows()
+    {
+        m_rs.rows.clear();
+        m_row.clear();
+    }
+    void null() { m_row.push_back(QVariant()); }
+    void integer(qint64 v) { m_row.push_back(QVariant(v)); }
+    void real(double v) { m_row.push_back(QVariant(v)); }
+    void text(const char* utf8, qsizetype length) { m_row.push_back(QVariant(textOf(utf8, length))); }
+    void bytes(const QByteArray& b) { m_row.push_back(QVariant(b)); }
+
+private:
+    ResultSet& m_rs;
+    QVector<QVariant> m_row;
+};
+
+// ...a Snapshot, its text kept as the driver gave it...
+class SnapshotRows {
+public:
+    explicit SnapshotRows(Snapshot& s) : m_s(s) { }
+    void setColumns(const QStringList& names) { m_s = Snapshot(names); }
+    bool empty() const { return m_s.rowCount() == 0; }
+    void beginRow(qsizetype) { }
+    void endRow() { }
+    void clearRows() { m_s.clearRows(); }
+    void null() { m_s.addNull(); }
+    void integer(qint64 v) { m_s.addInteger(v); }
+    void real(double v) { m_s.addReal(v); }
+    void text(const char* utf8, qsizetype length) { m_s.addText(utf8, length); }
+    void bytes(const QByteArray& b) { m_s.add(QVariant(b)); }
+
+private:
+    Snapshot& m_s;
+};
+
+// ...or the one value of a streamed read.
+struct OneValue {
+    QVariant v;
+    void null() { v = QVariant(); }
+    void integer(qint64 i) { v = QVariant(i); }
+    void real(double r) { v = QVariant(r); }
+    void text(const char* utf8, qsizetype length) { v = QVariant(textOf(utf8, length)); }
+    void bytes(const QByteArray& b) { v = QVariant(b); }
+};
 
 // Text and bytes are copied into the marker's own buffer, which keeps its place while it is
 // large enough.
@@ -118,6 +169,39 @@ struct OdbcStatement::Column {
     QString name;
     ColumnKind kind = ColumnKind::Text;
 };
+
+namespace {
+
+// How a column's value goes into the rows, by the column's kind (which the first row may settle).
+template <class Rows>
+void putTyped(Rows& rows, const char* data, qsizetype length, bool isNull, ColumnKind& kind, bool firstRow)
+{
+    if (kind == ColumnKind::Guessed && firstRow && !isNull)
+        // An expression has no declared type; the driver names the type of its first row's
+        // value. Text there means a text column. A NULL there says nothing, and the column's
+        // numbers are then told from their text.
+        kind = ColumnKind::Text;
+    if (isNull)
+        return rows.null();
+    switch (kind) {
+    case ColumnKind::Binary:
+        return rows.bytes(QByteArray(data, length));
+    case ColumnKind::Text:
+        return rows.text(data, length);
+    case ColumnKind::Numeric:
+    case ColumnKind::Guessed: {
+        qint64 integer = 0;
+        if (sqliteInteger(data, length, integer))
+            return rows.integer(integer);
+        double real = 0;
+        if (sqliteReal(data, length, real))
+            return rows.real(real);
+        return rows.text(data, length);
+    }
+    }
+}
+
+} // namespace
 
 OdbcStatement::OdbcStatement(const QString& sourceName, SQLHDBC dbc) : m_source(sourceName)
 {
@@ -196,33 +280,49 @@ qint64 OdbcStatement::rowCount() const
 ResultSet OdbcStatement::fetchAll()
 {
     ResultSet rs;
+    VariantRows rows(rs);
+    fetchInto(rows);
+    return rs;
+}
+
+Snapshot OdbcStatement::fetchSnapshot()
+{
+    Snapshot s;
+    SnapshotRows rows(s);
+    fetchInto(rows);
+    return s;
+}
+
+template <class Rows> void OdbcStatement::fetchInto(Rows& rows)
+{
     SQLSMALLINT n = 0;
     check(SQLNumResultCols(m_h, &n));
     if (n <= 0)
-        return rs;
+        return;
     std::vector<Column> columns(static_cast<size_t>(n));
+    QStringList names;
     for (SQLUSMALLINT i = 1; i <= SQLUSMALLINT(n); ++i) {
         columns[i - 1] = describe(i);
-        rs.columns << columns[i - 1].name;
+        names << columns[i - 1].name;
     }
+    rows.setColumns(names);
     bool binary = false;
     for (const Column& c : columns)
         binary = binary || c.kind == ColumnKind::Binary;
     if (!binary) {
         const std::vector<Column> described = columns;
-        if (fetchBound(rs, columns))
-            return rs;
+        if (fetchBound(rows, columns))
+            return;
         // A value longer than its buffer: the read starts over, value by value.
-        rs.rows.clear();
+        rows.clearRows();
         columns = described;
         close();
         run(m_lastParams);
     }
-    fetchByPieces(rs, columns);
-    return rs;
+    fetchByPieces(rows, columns);
 }
 
-void OdbcStatement::fetchByPieces(ResultSet& rs, std::vector<Column>& columns)
+template <class Rows> void OdbcStatement::fetchByPieces(Rows& rows, std::vector<Column>& columns)
 {
     const SQLSMALLINT n = SQLSMALLINT(columns.size());
     for (;;) {
@@ -230,10 +330,11 @@ void OdbcStatement::fetchByPieces(ResultSet& rs, std::vector<Column>& columns)
         if (rc == SQL_NO_DATA)
             break;
         check(rc);
-        QVector<QVariant> row(n);
+        const bool firstRow = rows.empty();
+        rows.beginRow(n);
         for (SQLUSMALLINT i = 1; i <= SQLUSMALLINT(n); ++i)
-            row[i - 1] = value(i, columns[i - 1], rs.rows.isEmpty());
-        rs.rows.push_back(std::move(row));
+            value(rows, i, columns[i - 1], firstRow);
+        rows.endRow();
     }
 }
 
@@ -309,7 +410,7 @@ qint64 OdbcStatement::fetchEach(const RowCallback& onRow, Progress* progress)
     return handed;
 }
 
-bool OdbcStatement::fetchBound(ResultSet& rs, std::vector<Column>& columns)
+template <class Rows> bool OdbcStatement::fetchBound(Rows& rows, std::vector<Column>& columns)
 {
     constexpr SQLULEN kBlock = 64;
     struct Buffer {
@@ -346,7 +447,8 @@ bool OdbcStatement::fetchBound(ResultSet& rs, std::vector<Column>& columns)
                 break;
             check(rc);
             for (SQLULEN r = 0; r < fetched; ++r) {
-                QVector<QVariant> row(qsizetype(columns.size()));
+                const bool firstRow = rows.empty();
+                rows.beginRow(qsizetype(columns.size()));
                 for (size_t i = 0; i < columns.size(); ++i) {
                     const Buffer& b = buffers[i];
                     const SQLLEN length = b.indicator[r];
@@ -355,10 +457,10 @@ bool OdbcStatement::fetchBound(ResultSet& rs, std::vector<Column>& columns)
                         unbind();
                         return false;
                     }
-                    row[qsizetype(i)] = typed(b.data.data() + r * SQLULEN(b.width), isNull ? 0 : length, isNull,
-                                              columns[i], rs.rows.isEmpty());
+                    putTyped(rows, b.data.data() + r * SQLULEN(b.width), isNull ? 0 : length, isNull, columns[i].kind,
+                             firstRow);
                 }
-                rs.rows.push_back(std::move(row));
+                rows.endRow();
             }
         }
     } catch (...) {
@@ -447,38 +549,28 @@ OdbcStatement::Column OdbcStatement::describe(SQLUSMALLINT i)
     return c;
 }
 
-QVariant OdbcStatement::value(SQLUSMALLINT i, Column& c, bool firstRow)
+template <class Rows> void OdbcStatement::value(Rows& rows, SQLUSMALLINT i, Column& c, bool firstRow)
 {
     bool isNull = false;
     const bool binary = c.kind == ColumnKind::Binary;
     const QByteArray data = read(i, binary ? SQL_C_BINARY : SQL_C_CHAR, isNull);
     if (binary && !isNull)
-        return QVariant(data);
-    return typed(data.constData(), data.size(), isNull, c, firstRow);
+        return rows.bytes(data);
+    putTyped(rows, data.constData(), data.size(), isNull, c.kind, firstRow);
+}
+
+QVariant OdbcStatement::value(SQLUSMALLINT i, Column& c, bool firstRow)
+{
+    OneValue one;
+    value(one, i, c, firstRow);
+    return one.v;
 }
 
 QVariant OdbcStatement::typed(const char* data, qsizetype length, bool isNull, Column& c, bool firstRow)
 {
-    if (c.kind == ColumnKind::Guessed && firstRow && !isNull)
-        // An expression has no declared type; the driver names the type of its first row's
-        // value. Text there means a text column. A NULL there says nothing, and the column's
-        // numbers are then told from their text.
-        c.kind = ColumnKind::Text;
-    if (isNull)
-        return {};
-    qint64 integer = 0;
-    switch (c.kind) {
-    case ColumnKind::Binary:
-        return QVariant(QByteArray(data, length));
-    case ColumnKind::Text:
-        return QVariant(textOf(data, length));
-    case ColumnKind::Numeric:
-    case ColumnKind::Guessed:
-        if (sqliteInteger(data, length, integer))
-            return QVariant(integer);
-        return typedFromText(QByteArray(data, length));
-    }
-    return {};
+    OneValue one;
+    putTyped(one, data, length, isNull, c.kind, firstRow);
+    return one.v;
 }
 
 QByteArray OdbcStatement::read(SQLUSMALLINT i, SQLSMALLINT cType, bool& isNull)

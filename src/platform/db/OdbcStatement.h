@@ -44,6 +44,8 @@ public:
     qint64 rowCount() const;
 
     ResultSet fetchAll();
+    // The same rows, kept as a recordset keeps them.
+    Snapshot fetchSnapshot();
 
     // Hands the rows to onRow as they are fetched, until they end, onRow gives false or the
     // progress is stopped; the number of rows handed over.
@@ -65,13 +67,16 @@ private:
         const void* buffer = nullptr;
     };
 
-    void fetchByPieces(ResultSet& rs, std::vector<Column>& columns);
+    // A whole read into rows (a ResultSet's or a Snapshot's, see the .cpp).
+    template <class Rows> void fetchInto(Rows& rows);
+    template <class Rows> void fetchByPieces(Rows& rows, std::vector<Column>& columns);
     // Every column bound to a buffer and rows fetched in blocks: one driver call fills a block of
     // rows, and each value is converted once, straight from its buffer. False when a value did not
     // fit its buffer; the rows read so far are then of no use.
-    bool fetchBound(ResultSet& rs, std::vector<Column>& columns);
+    template <class Rows> bool fetchBound(Rows& rows, std::vector<Column>& columns);
     void bind(SQLUSMALLINT index, const QVariant& v, Bound& b);
     Column describe(SQLUSMALLINT i);
+    template <class Rows> void value(Rows& rows, SQLUSMALLINT i, Column& c, bool firstRow);
     QVariant value(SQLUSMALLINT i, Column& c, bool firstRow);
     static QVariant typed(const char* data, qsizetype length, bool isNull, Column& c, bool firstRow);
     // Long values come in pieces: SQLGetData is called until the whole value is read. The first

@@ -37,38 +37,31 @@ Recordset::Recordset(Connection& conn, const QString& sql, const Params& params,
 
 void Recordset::requery()
 {
-    ResultSet rs = m_conn.query(m_sql, m_params);
-    m_columns = rs.columns;
-    m_fieldCount = m_columns.size();
+    m_data = m_conn.snapshot(m_sql, m_params);
+    const QStringList& columns = m_data.columns();
+    m_fieldCount = int(columns.size());
     m_ridColumn = -1;
-    if (!m_table.isEmpty() && !m_columns.isEmpty() && m_columns.last() == kRid) {
-        m_ridColumn = m_columns.size() - 1;
+    if (!m_table.isEmpty() && !columns.isEmpty() && columns.last() == kRid) {
+        m_ridColumn = int(columns.size()) - 1;
         m_fieldCount = m_ridColumn;
     }
-    m_rows = std::move(rs.rows);
-    m_deleted = QVector<bool>(m_rows.size(), false);
+    m_deleted.assign(size_t(rowCount()), false);
+    m_deletedCount = 0;
     m_pos = 0;
     m_adding = false;
     m_pending.clear();
     m_lookups.clear();
 }
 
-int Recordset::liveCount() const
-{
-    int n = 0;
-    for (bool d : m_deleted)
-        n += d ? 0 : 1;
-    return n;
-}
-
 void Recordset::skipDeleted(int step)
 {
-    while (m_pos >= 0 && m_pos < m_rows.size() && m_deleted[m_pos])
+    const int rows = rowCount();
+    while (m_pos >= 0 && m_pos < rows && m_deleted[size_t(m_pos)])
         m_pos += step;
     if (m_pos < 0)
         m_pos = -1;
-    if (m_pos > m_rows.size())
-        m_pos = m_rows.size();
+    if (m_pos > rows)
+        m_pos = rows;
 }
 
 void Recordset::moveFirst()
@@ -78,14 +71,14 @@ void Recordset::moveFirst()
 }
 void Recordset::moveLast()
 {
-    m_pos = m_rows.size() - 1;
+    m_pos = rowCount() - 1;
     skipDeleted(-1);
     if (m_pos < 0)
-        m_pos = m_rows.size();
+        m_pos = rowCount();
 }
 void Recordset::moveNext()
 {
-    if (m_pos < m_rows.size())
+    if (m_pos < rowCount())
         ++m_pos;
     skipDeleted(1);
 }
@@ -102,8 +95,9 @@ int Recordset::columnIndex(const QString& name) const
         if (l.first == name)
             return l.second;
     int found = -1;
+    const QStringList& columns = m_data.columns();
     for (int i = 0; i < m_fieldCount; ++i) {
-        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0) {
+        if (columns[i].compare(name, Qt::CaseInsensitive) == 0) {
             found = i;
             break;
         }
@@ -115,7 +109,7 @@ int Recordset::columnIndex(const QString& name) const
 
 void Recordset::requireRow() const
 {
-    if (m_pos < 0 || m_pos >= m_rows.size() || m_deleted[m_pos])
+    if (m_pos < 0 || m_pos >= rowCount() || m_deleted[size_t(m_pos)])
         throw DbError(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."),
                       sourceOf(m_conn));
 }
@@ -131,7 +125,7 @@ Field Recordset::field(int i) const
     if (i < 0 || i >= m_fieldCount)
         throw DbError(QStringLiteral("Item cannot be found in the collection (%1).").arg(i), sourceOf(m_conn));
     requireRow();
-    return Field(m_columns[i], m_rows[m_pos][i], sourceOf(m_conn));
+    return Field(m_data.columns()[i], m_data.value(m_pos, i), sourceOf(m_conn));
 }
 
 Field Recordset::field(const QString& name) const
@@ -148,10 +142,10 @@ bool Recordset::find(const QString& column, const QVariant& value, bool fromCurr
     if (c < 0)
         throw DbError(QStringLiteral("Item cannot be found in the collection (%1).").arg(column), sourceOf(m_conn));
     int i = fromCurrent ? qMax(0, m_pos) : 0;
-    for (; i < m_rows.size(); ++i) {
-        if (m_deleted[i])
+    for (const int rows = rowCount(); i < rows; ++i) {
+        if (m_deleted[size_t(i)])
             continue;
-        const QVariant& v = m_rows[i][c];
+        const QVariant v = m_data.value(i, c);
         bool eq;
         if (!v.isValid() || !value.isValid())
             eq = !v.isValid() && !value.isValid();
@@ -164,7 +158,7 @@ bool Recordset::find(const QString& column, const QVariant& value, bool fromCurr
             return true;
         }
     }
-    m_pos = m_rows.size();
+    m_pos = rowCount();
     return false;
 }
 
@@ -184,12 +178,12 @@ void Recordset::setValue(const QString& column, const QVariant& value)
     if (!m_adding)
         requireRow();
     for (auto& p : m_pending) {
-        if (p.first.compare(m_columns[c], Qt::CaseInsensitive) == 0) {
+        if (p.first.compare(m_data.columns()[c], Qt::CaseInsensitive) == 0) {
             p.second = value;
             return;
         }
     }
-    m_pending.push_back({m_columns[c], value});
+    m_pending.push_back({m_data.columns()[c], value});
 }
 
 void Recordset::cancelUpdate()
@@ -226,9 +220,9 @@ void Recordset::update()
             m_conn.query(QStringLiteral("SELECT *, rowid AS %1 FROM %2 WHERE rowid = ?").arg(kRid, m_table), {rid});
         if (rs.rows.isEmpty())
             throw DbError(QStringLiteral("The added row was not found."), sourceOf(m_conn));
-        m_rows.push_back(rs.rows.first());
+        m_data.addRow(rs.rows.first());
         m_deleted.push_back(false);
-        m_pos = m_rows.size() - 1;
+        m_pos = rowCount() - 1;
         m_adding = false;
         m_pending.clear();
         return;
@@ -239,7 +233,7 @@ void Recordset::update()
     QStringList sets;
     for (const auto& c : cols)
         sets << c + QStringLiteral(" = ?");
-    params << m_rows[m_pos][m_ridColumn];
+    params << m_data.value(m_pos, m_ridColumn);
     const qint64 n = m_conn.execute(
         QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(m_table, sets.join(QStringLiteral(", "))), params);
     if (n != 1)
@@ -249,7 +243,7 @@ void Recordset::update()
             sourceOf(m_conn));
     for (const auto& p : m_pending) {
         const int c = columnIndex(p.first);
-        m_rows[m_pos][c] = normalizeParam(p.second);
+        m_data.set(m_pos, c, normalizeParam(p.second));
     }
     m_pending.clear();
 }
@@ -258,11 +252,12 @@ void Recordset::deleteCurrent()
 {
     requireUpdatable();
     requireRow();
-    const qint64 n =
-        m_conn.execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(m_table), {m_rows[m_pos][m_ridColumn]});
+    const qint64 n = m_conn.execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(m_table),
+                                    {m_data.value(m_pos, m_ridColumn)});
     if (n != 1)
         throw DbError(QStringLiteral("Row cannot be located for deleting."), sourceOf(m_conn));
-    m_deleted[m_pos] = true;
+    m_deleted[size_t(m_pos)] = true;
+    ++m_deletedCount;
 }
 
 } // namespace db

@@ -1,6 +1,9 @@
 #pragma once
 #include "Connection.h"
 #include "Field.h"
+#include "Snapshot.h"
+
+#include <vector>
 
 namespace db {
 
@@ -13,8 +16,8 @@ public:
     enum CursorType { Dynamic, Static };
     Recordset(Connection& conn, const QString& sql, const Params& params = {}, CursorType = Dynamic);
 
-    bool eof() const { return m_pos >= m_rows.size() || m_rows.isEmpty(); }
-    bool bof() const { return m_pos < 0 || m_rows.isEmpty(); }
+    bool eof() const { return m_pos >= rowCount() || rowCount() == 0; }
+    bool bof() const { return m_pos < 0 || rowCount() == 0; }
     bool isEmpty() const { return liveCount() == 0; }
     void moveFirst();
     void moveLast();
@@ -23,7 +26,7 @@ public:
     int recordCount() const { return liveCount(); }
 
     int fieldCount() const { return m_fieldCount; }
-    QString fieldName(int i) const { return i >= 0 && i < m_fieldCount ? m_columns[i] : QString(); }
+    QString fieldName(int i) const { return i >= 0 && i < m_fieldCount ? m_data.columns()[i] : QString(); }
     Field field(int i) const;
     Field field(const QString& name) const;
     QVariant value(int i) const { return field(i).value(); }
@@ -48,7 +51,9 @@ public:
     const QString& table() const { return m_table; }
 
 private:
-    int liveCount() const;
+    int liveCount() const { return rowCount() - m_deletedCount; }
+    // Every row read or added, the deleted ones too.
+    int rowCount() const { return int(m_data.rowCount()); }
     int columnIndex(const QString& name) const;
     void requireRow() const;
     void requireUpdatable() const;
@@ -58,11 +63,11 @@ private:
     QString m_sql;
     Params m_params;
     QString m_table;
-    QStringList m_columns;
     int m_fieldCount = 0;
     int m_ridColumn = -1;
-    QVector<QVector<QVariant>> m_rows;
-    QVector<bool> m_deleted;
+    Snapshot m_data;
+    std::vector<bool> m_deleted;
+    int m_deletedCount = 0;
     int m_pos = 0;
     bool m_adding = false;
     QVector<QPair<QString, QVariant>> m_pending;

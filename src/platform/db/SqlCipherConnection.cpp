@@ -232,6 +232,47 @@ ResultSet SqlCipherConnection::query(const QString& sql, const Params& params)
     return rs;
 }
 
+Snapshot SqlCipherConnection::snapshot(const QString& sql, const Params& params)
+{
+    auto* st = static_cast<sqlite3_stmt*>(prepare(sql, params));
+    const int n = sqlite3_column_count(st);
+    QStringList columns;
+    for (int i = 0; i < n; ++i)
+        columns << QString::fromUtf8(sqlite3_column_name(st, i));
+    Snapshot s(std::move(columns));
+    for (;;) {
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            // The values as columnValue gives them, the text kept as SQLite gives it.
+            for (int i = 0; i < n; ++i) {
+                switch (sqlite3_column_type(st, i)) {
+                case SQLITE_INTEGER:
+                    s.addInteger(sqlite3_column_int64(st, i));
+                    break;
+                case SQLITE_FLOAT:
+                    s.addReal(sqlite3_column_double(st, i));
+                    break;
+                case SQLITE_TEXT:
+                    s.addText(reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i));
+                    break;
+                case SQLITE_NULL:
+                    s.addNull();
+                    break;
+                default:
+                    s.add(columnValue(st, i));
+                    break;
+                }
+            }
+        } else if (rc == SQLITE_DONE) {
+            break;
+        } else {
+            failAfterReset(st, rc);
+        }
+    }
+    sqlite3_reset(st);
+    return s;
+}
+
 qint64 SqlCipherConnection::execute(const QString& sql, const Params& params)
 {
     auto* st = static_cast<sqlite3_stmt*>(prepare(sql, params));

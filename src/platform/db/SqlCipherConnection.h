@@ -18,6 +18,7 @@ public:
     void close() override;
     bool isOpen() const override { return m_db != nullptr; }
     ResultSet query(const QString& sql, const Params& params = {}) override;
+    Snapshot snapshot(const QString& sql, const Params& params = {}) override;
     qint64 execute(const QString& sql, const Params& params = {}) override;
     qint64 lastInsertId() override;
     qint64 forEachRow(const QString& sql, const Params& params, const RowCallback& onRow,
