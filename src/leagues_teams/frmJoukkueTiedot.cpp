@@ -2,6 +2,7 @@
 
 #include "JoukkueApu.h"
 #include "platform/ui/IkkunaOsat.h"
+#include "platform/ui/Selitteet.h"
 #include "platform/ui/Sijoitus.h"
 #include "JoukkueetKanta.h"
 #include "LiigaIkkunaApu.h"
@@ -129,6 +130,7 @@ QWidget* frmJoukkueTiedot::createWidget()
     kulma->setObjectName(QStringLiteral("lblKulmaotsikko"));
     kulma->adjustSize();
     paikka(kulma, 360, 2280);
+    ikkunaosat::nimeaa(lblLiiga, cboLiigaValinta);
 
     Taulu = new FlexGrid(keski);
     Taulu->setObjectName(QStringLiteral("Taulu"));

@@ -2,6 +2,7 @@
 
 #include "JoukkueApu.h"
 #include "platform/ui/IkkunaOsat.h"
+#include "platform/ui/Selitteet.h"
 #include "platform/ui/Sijoitus.h"
 #include "JoukkueenLogo.h"
 #include "JoukkueetKanta.h"
@@ -199,6 +200,7 @@ QWidget* frmJoukkueTietojenMuutos::createWidget()
             joukkueet::tapahtumat(cboLiiganNimi)->fokus = [this] {
                 asetaTila(QStringLiteral("Liiga, jossa joukkue pelaa."));
             };
+            ikkunaosat::nimeaa(l, cboLiiganNimi);
             continue;
         }
         const int i = r.laatikko;
@@ -208,6 +210,7 @@ QWidget* frmJoukkueTietojenMuutos::createWidget()
         b->setMaxLength(r.pituus);
         b->setGeometry(twips::rect(2160, r.y, r.leveys, 375, dpi));
         textbox[i] = b;
+        ikkunaosat::nimeaa(l, b);
         connect(b, &QLineEdit::textChanged, this, [this, i] { laatikkoMuuttui(i); });
         auto* t = joukkueet::tapahtumat(b);
         t->fokus = [this, b, i] {

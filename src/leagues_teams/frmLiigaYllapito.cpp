@@ -8,6 +8,7 @@
 #include "core/SiirryValikko.h"
 #include "core/Sovellus.h"
 #include "platform/ui/IkkunaOsat.h"
+#include "platform/ui/Selitteet.h"
 #include "platform/db/KeyHook.h"
 #include "platform/ui/Captions.h"
 #include "platform/ui/Ohjaimet.h"
@@ -120,6 +121,8 @@ QWidget* frmLiigaYllapito::createWidget()
     chkKaytossa->setObjectName(QStringLiteral("chkKaytossa"));
     chkKaytossa->setGeometry(twips::rect(1920, 1920, 255, 255, mw->logicalDpiY()));
     connect(chkKaytossa, &QCheckBox::toggled, this, [this](bool v) { chkKaytossa_Click(v); });
+    ikkunaosat::nimeaa(lblNimi, txtLiiga);
+    ikkunaosat::nimeaa(lblKaytossa, chkKaytossa);
 
     cmdKopioi = new liigat::WrappingButton(QStringLiteral("Kopioi joukkueet toiselta liigalta"), fraLiiga);
     cmdKopioi->setObjectName(QStringLiteral("cmdKopioi"));

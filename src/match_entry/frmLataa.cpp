@@ -2,6 +2,7 @@
 
 #include "Ottelusiirto.h"
 #include "platform/ui/Sijoitus.h"
+#include "platform/ui/Selitteet.h"
 #include "frmLisaaOttelu.h"
 
 #include "platform/Twips.h"
@@ -51,6 +52,7 @@ QWidget* frmLataa::createWidget()
     lstOttelut = new QListWidget(d);
     lstOttelut->setObjectName(QStringLiteral("lstOttelut"));
     lstOttelut->setGeometry(twips::rect(480, 1080, 4695, 5010, dpi));
+    ikkunaosat::nimeaa(lbl, cboLiigat);
 
     cmdTallenna = new QPushButton(QStringLiteral("Tallenna"), d);
     cmdTallenna->setObjectName(QStringLiteral("cmdTallenna"));

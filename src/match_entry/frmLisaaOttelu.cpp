@@ -17,6 +17,7 @@
 #include "platform/ui/Captions.h"
 #include "platform/ui/KokoVahti.h"
 #include "platform/ui/Ohjaimet.h"
+#include "platform/ui/Selitteet.h"
 #include "platform/ui/Virheraja.h"
 
 #include <QAction>
@@ -209,6 +210,17 @@ QWidget* frmLisaaOttelu::createWidget()
     // The overtime box is never narrower than its caption, which its design width cuts here.
     chkJatkoaikavoitto->resize(std::max(twips::toPx(1455, dpi), chkJatkoaikavoitto->sizeHint().width()),
                                chkJatkoaikavoitto->height());
+
+    ikkunaosat::nimeaa(w,
+                       {{"lblKotiLiiga", "cboKotiLiiga"},
+                        {"lblKotiJoukkue", "cboKotiJoukkue"},
+                        {"lblVierasLiiga", "cboVierasLiiga"},
+                        {"lblVierasJoukkue", "cboVierasJoukkue"},
+                        {"lblAika", "dtAika"},
+                        {"lblKommentit", "txtKommentti"}});
+    // The goal boxes go by the sides their labels stand for before a team is picked.
+    ikkunaosat::annaNimi(txtTulos[0], QStringLiteral("Koti"));
+    ikkunaosat::annaNimi(txtTulos[1], QStringLiteral("Vieras"));
 
     // The window's layout runs whenever its client area changes size.
     new ui::KokoVahti(keski, [this] { laskeAsettelu(); });

@@ -2,6 +2,7 @@
 // with a season of a real league: each must show its own texts whole, keep its controls apart,
 // show its grids without needless scroll bars or hidden columns, and open its pop-ups on the
 // screen. A failure names the window, the control and the text.
+#include "support/AccessibleNames.h"
 #include "support/LayoutCheck.h"
 #include "support/UiFixture.h"
 
@@ -109,11 +110,18 @@ struct Kausi {
     bool tallennettu = true; // every match of the season stored
 };
 
+// What a look at a window takes in: how it shows (the layout check), or what an assistive tool
+// reads of the controls that take the focus.
+enum class Katse { Asettelu, Nimet };
+Katse katse = Katse::Asettelu;
+
 // What the window shows now, and what its pop-ups show when they open: each menu of its menu
 // bar, the list of each drop-down list it shows, and the menu a right click on a grid opens.
 QStringList katso(QWidget* ikkuna)
 {
     fixture::settle();
+    if (katse == Katse::Nimet)
+        return accessible::sameNames(ikkuna);
     QStringList viat = layout::faults(ikkuna);
     const auto ponnahdus = [&](QWidget* p) {
         fixture::settle();
@@ -307,6 +315,8 @@ private slots:
     void initTestCase();
     void windowShowsWhole_data();
     void windowShowsWhole();
+    void controlsNamedApart_data();
+    void controlsNamedApart();
 };
 
 void TestKokonaisetIkkunat::initTestCase()
@@ -570,6 +580,20 @@ void TestKokonaisetIkkunat::windowShowsWhole()
     QVERIFY2(
         viat.isEmpty(),
         qPrintable(QStringLiteral("%1 faults, each shown above: ").arg(viat.size()) + viat.join(QStringLiteral("; "))));
+}
+
+// Every window, in each of the states the layout check looks at, as an assistive tool reads it:
+// no two of its shown controls that take the focus go by one name.
+void TestKokonaisetIkkunat::controlsNamedApart_data()
+{
+    windowShowsWhole_data();
+}
+
+void TestKokonaisetIkkunat::controlsNamedApart()
+{
+    katse = Katse::Nimet;
+    windowShowsWhole();
+    katse = Katse::Asettelu;
 }
 
 namespace {
