@@ -3,6 +3,7 @@
 #include "JoukkueApu.h"
 #include "platform/ui/IkkunaOsat.h"
 #include "platform/ui/Selitteet.h"
+#include "platform/ui/Vaistyvat.h"
 #include "platform/ui/Sijoitus.h"
 #include "JoukkueenLogo.h"
 #include "JoukkueetKanta.h"
@@ -309,8 +310,14 @@ void frmJoukkueTietojenMuutos::asettele()
 
 void frmJoukkueTietojenMuutos::keskitaOtsikko()
 {
-    lblOtsikko->adjustSize();
+    mitoitaOtsikko();
     lblOtsikko->move((fraTiedot->width() - lblOtsikko->width()) / 2, lblOtsikko->y());
+}
+
+// A name wider than the frame breaks into lines within the frame's edges.
+void frmJoukkueTietojenMuutos::mitoitaOtsikko()
+{
+    ui::mitoitaNimi(lblOtsikko, fraTiedot->width() - 2 * twips::toPx(120, fraTiedot->logicalDpiY()));
 }
 
 void frmJoukkueTietojenMuutos::AlustaIkkuna()
@@ -736,7 +743,10 @@ void frmJoukkueTietojenMuutos::VaihdaNimi()
             ui::windowTitleOf(QStringLiteral("Tietojen muutos (") + msJoukkueenNimi + QStringLiteral(")")));
         cmdSiirry->setCaption(QStringLiteral("Siirry ") + teksti(0) + QStringLiteral(":n kotisivulle"));
         lblOtsikko->setText(msJoukkueenNimi);
-        lblOtsikko->adjustSize();
+        mitoitaOtsikko();
+        // The heading keeps its place, unless the new name would reach past the frame's edge.
+        if (lblOtsikko->geometry().right() >= fraTiedot->width())
+            keskitaOtsikko();
         PaivitaNaapurit();
         PaivitaLogo();
     });

@@ -24,6 +24,7 @@
 #include "matches/frmOttelu.h"
 #include "matches/frmOttelut.h"
 #include "ottelut/OttelunTallennus.h"
+#include "platform/ui/FittedButton.h"
 #include "platform/ui/FlexGrid.h"
 #include "standings/frmKuntopuntari.h"
 #include "standings/frmSarjataulukko.h"
@@ -110,10 +111,54 @@ struct Kausi {
     bool tallennettu = true; // every match of the season stored
 };
 
-// What a look at a window takes in: how it shows (the layout check), or what an assistive tool
-// reads of the controls that take the focus.
-enum class Katse { Asettelu, Nimet };
+// The longest names the program takes: a team named at the team window's 50 characters against
+// one of 28, in a league named as long, with a match between them won in overtime; the league is
+// the default one.
+struct PitkatNimet {
+    qint16 liiga = 0, koti = 0, vieras = 0;
+    qint32 ottelu = 0;
+};
+
+PitkatNimet pitkatNimet(Kausi& k)
+{
+    PitkatNimet p;
+    p.liiga = k.env.addLeague(QStringLiteral("Etelä-Pohjanmaan Jääkiekkoliiton Mestaruussarja I"));
+    p.koti = k.env.addTeam(p.liiga, QStringLiteral("Pohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry"));
+    p.vieras = k.env.addTeam(p.liiga, QStringLiteral("Lappeenrannan Jääkiekkoseura"));
+    k.env.bas.gsOletusliiga = QStringLiteral("Etelä-Pohjanmaan Jääkiekkoliiton Mestaruussarja I");
+    ottelut::OttelunTiedot t;
+    t.miKotiLiiga = t.miVierasLiiga = p.liiga;
+    t.miKotiJoukkue = p.koti;
+    t.miVierasJoukkue = p.vieras;
+    t.giKotiTulos = {4, 1, 1, 1, 1};
+    t.giVierasTulos = {3, 2, 0, 1, 0};
+    t.pbKotiJatkovoitto = t.jatkoaikaRasti = true;
+    t.aika = QDateTime(QDate(2025, 12, 20), QTime(18, 30));
+    t.kommentti = QStringLiteral("Jatkoajalla");
+    const auto r = ottelut::TallennaOttelu(k.env.db(), t, k.env.bas.pisteet());
+    k.tallennettu = k.tallennettu && r.outcome == ottelut::SaveOutcome::Written;
+    p.ottelu = r.peliId;
+    return p;
+}
+
+// What a look at a window takes in: how it shows (the layout check), how it shows the longest
+// names, or what an assistive tool reads of the controls that take the focus.
+enum class Katse { Asettelu, PitkatNimet, Nimet };
 Katse katse = Katse::Asettelu;
+
+// Every fault of the layout check but a drop-down list's or a fitted button's cut caption: a
+// picker shows a long name cut where its list shows it whole, and the home-page button shows the
+// start of a caption longer than itself, by design.
+QStringList pitkienNimienViat(QWidget* ikkuna, QStringList viat)
+{
+    for (QComboBox* c : ikkuna->findChildren<QComboBox*>())
+        for (const QString& v : layout::textFaults(c))
+            viat.removeAll(v);
+    for (FittedButton* b : ikkuna->findChildren<FittedButton*>())
+        for (const QString& v : layout::textFaults(b))
+            viat.removeAll(v);
+    return viat;
+}
 
 // What the window shows now, and what its pop-ups show when they open: each menu of its menu
 // bar, the list of each drop-down list it shows, and the menu a right click on a grid opens.
@@ -157,7 +202,7 @@ QStringList katso(QWidget* ikkuna)
     }
     // A month view shown over the window is there at every look.
     viat.removeDuplicates();
-    return viat;
+    return katse == Katse::PitkatNimet ? pitkienNimienViat(ikkuna, viat) : viat;
 }
 
 QStringList katso(Lomake& l)
@@ -315,6 +360,8 @@ private slots:
     void initTestCase();
     void windowShowsWhole_data();
     void windowShowsWhole();
+    void longNamesShowWhole_data();
+    void longNamesShowWhole();
     void controlsNamedApart_data();
     void controlsNamedApart();
 };
@@ -580,6 +627,55 @@ void TestKokonaisetIkkunat::windowShowsWhole()
     QVERIFY2(
         viat.isEmpty(),
         qPrintable(QStringLiteral("%1 faults, each shown above: ").arg(viat.size()) + viat.join(QStringLiteral("; "))));
+}
+
+// Where a name from the data shows at a fixed size, the longest names show whole and keep clear
+// of the controls around them.
+void TestKokonaisetIkkunat::longNamesShowWhole_data()
+{
+    QTest::addColumn<bool>("liigoja");
+    QTest::addColumn<Tila>("tila");
+
+    QTest::newRow("match") << true << Tila([](Kausi& k) {
+        auto& f = k.env.app.lomake<frmOttelu>();
+        f.avaaOttelu(pitkatNimet(k).ottelu);
+        return katso(f);
+    });
+    QTest::newRow("add match") << true << Tila([](Kausi& k) {
+        pitkatNimet(k);
+        k.env.app.SiirryNakymaan(2, &k.paa());
+        auto& f = k.env.app.lomake<frmLisaaOttelu>();
+        valitse(f, "cboKotiJoukkue", QStringLiteral("Pohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry"));
+        valitse(f, "cboVierasJoukkue", QStringLiteral("Lappeenrannan Jääkiekkoseura"));
+        return katso(f);
+    });
+    QTest::newRow("add match, home team only") << true << Tila([](Kausi& k) {
+        pitkatNimet(k);
+        k.env.app.SiirryNakymaan(2, &k.paa());
+        auto& f = k.env.app.lomake<frmLisaaOttelu>();
+        valitse(f, "cboKotiJoukkue", QStringLiteral("Pohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry"));
+        return katso(f);
+    });
+    for (int i = 0; i < 4; ++i)
+        QTest::addRow("team statistics, tab %d", i + 1) << true << Tila([i](Kausi& k) {
+            pitkatNimet(k);
+            auto& f = joukkueenTilastot(k);
+            valitseValilehti(f, "tbs", i);
+            return katso(f);
+        });
+    QTest::newRow("team details") << true << Tila([](Kausi& k) {
+        const PitkatNimet p = pitkatNimet(k);
+        AvaaJoukkueenMuutos(k.env.app, p.koti, p.liiga);
+        fixture::settle();
+        return katso(*k.env.app.lomakkeet<frmJoukkueTietojenMuutos>().last());
+    });
+}
+
+void TestKokonaisetIkkunat::longNamesShowWhole()
+{
+    katse = Katse::PitkatNimet;
+    windowShowsWhole();
+    katse = Katse::Asettelu;
 }
 
 // Every window, in each of the states the layout check looks at, as an assistive tool reads it:

@@ -528,24 +528,44 @@ void TestFrmOttelu::labelsShowWhole_data()
     QTest::addColumn<QString>("vieras");
     QTest::addColumn<bool>("jatkoaika");
     QTest::addColumn<QString>("ottelu");
-    QTest::addColumn<bool>("kahdellaRivilla");
+    QTest::addColumn<int>("riveja");
     QTest::newRow("short names") << "Kärpät"
-                                 << "Ilves" << false << "Kärpät - Ilves    4 - 3  ( 1-1,2-1,1-1 )" << false;
-    QTest::newRow("long names, overtime")
+                                 << "Ilves" << false << "Kärpät - Ilves    4 - 3  ( 1-1,2-1,1-1 )" << 1;
+    // A line too long for the room between the logos takes the frame's width under them.
+    QTest::newRow("longer names, overtime")
         << "Kiekko-Espoo"
-        << "Pelicans" << true << "Kiekko-Espoo - Pelicans\n4 - 3  ( 1-1,1-1,1-1 ) ja." << true;
+        << "Pelicans" << true << "Kiekko-Espoo - Pelicans    4 - 3  ( 1-1,1-1,1-1 ) ja." << 1;
+    QTest::newRow("numbered names") << "Joukkue13"
+                                    << "Joukkue04" << true << "Joukkue13 - Joukkue04    4 - 3  ( 1-1,1-1,1-1 ) ja."
+                                    << 1;
+    QTest::newRow("the result under the teams")
+        << "Kiekko-Vantaan Juniorit"
+        << "Lappeenrannan Jääkiekkoseura" << true
+        << "Kiekko-Vantaan Juniorit - Lappeenrannan Jääkiekkoseura\n4 - 3  ( 1-1,1-1,1-1 ) ja." << 2;
+    // Names at the team window's limit take the frame's width under the logos, a line each.
+    QTest::newRow("names of 50 and 28 characters")
+        << "Pohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry"
+        << "Lappeenrannan Jääkiekkoseura" << true
+        << "Pohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry -\nLappeenrannan Jääkiekkoseura\n4 - 3  ( 1-1,1-1,1-1 ) ja."
+        << 3;
+    QTest::newRow("names of 28 and 50 characters")
+        << "Lappeenrannan Jääkiekkoseura"
+        << "Pohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry" << false
+        << "Lappeenrannan Jääkiekkoseura -\nPohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry\n4 - 3  ( 1-1,2-1,1-1 )"
+        << 3;
 }
 
 // In the program's own fonts every label of the frame shows its whole text, and no two of the
 // frame's controls lie over each other; where the teams and the result do not fit between the
-// logos, the result goes under the teams.
+// logos, they take the frame's width under them, on as many lines as they need, and the frame
+// holds what moves down to make room.
 void TestFrmOttelu::labelsShowWhole()
 {
     QFETCH(QString, koti);
     QFETCH(QString, vieras);
     QFETCH(bool, jatkoaika);
     QFETCH(QString, ottelu);
-    QFETCH(bool, kahdellaRivilla);
+    QFETCH(int, riveja);
     fixture::FormFont fontti;
     fixture::AppEnvironment env;
     const qint16 liiga = env.addLeague(QStringLiteral("Liiga"));
@@ -559,7 +579,7 @@ void TestFrmOttelu::labelsShowWhole()
     f.avaaOttelu(ottelut::TallennaOttelu(env.db(), t, env.bas.pisteet()).peliId);
     fixture::settle();
     QCOMPARE(f.lblOttelu->text(), ottelu);
-    QCOMPARE(f.lblOttelu->height() > f.lblOttelu->fontMetrics().lineSpacing() * 3 / 2, kahdellaRivilla);
+    QCOMPARE(qRound(double(f.lblOttelu->height()) / f.lblOttelu->fontMetrics().lineSpacing()), riveja);
     QCOMPARE(f.lblPelattuAika->text(), QStringLiteral("24.01.2026"));
     QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblLisatieto"))->text(), QStringLiteral("Lisätietoja:"));
     QCOMPARE(kehyksenViat(fixture::find<QGroupBox>(f, QStringLiteral("fraOttelunTiedot"))), QStringList());

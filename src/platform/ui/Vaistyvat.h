@@ -1,0 +1,63 @@
+#pragma once
+// The controls that make way under a name from the data. A label that shows a name at a fixed
+// place breaks a long name into lines; the controls below it then move down by what the lines
+// add, and the frame and the window that hold them grow by as much, so nothing runs under the
+// name and the window keeps the room its design gives the rest.
+#include <QLabel>
+#include <QPointer>
+#include <QVector>
+#include <QWidget>
+
+namespace ui {
+
+// A label of a name on one line as wide as its text where that is at most `leveys` px; a longer
+// one breaks at its blanks into centred lines of at most that width.
+inline void mitoitaNimi(QLabel* l, int leveys)
+{
+    l->setWordWrap(false);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    l->adjustSize();
+    if (l->width() <= leveys)
+        return;
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    l->resize(leveys, l->heightForWidth(leveys));
+}
+
+class Vaistyvat {
+public:
+    // The children of `isa` whose top lies at `rajaPx` or below, at the places they have now.
+    void kirjaa(QWidget* isa, int rajaPx)
+    {
+        m_paikat.clear();
+        m_lisa = 0;
+        m_raja = rajaPx;
+        for (QWidget* c : isa->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!c->isWindow() && c->y() >= rajaPx)
+                m_paikat.append({c, c->y()});
+    }
+
+    // Where the highest of them lies by design.
+    int ylin() const { return m_raja; }
+
+    // Moves them `lisa` px below their recorded places; gives how much further down they went
+    // than before (negative when they went back up).
+    int siirra(int lisa)
+    {
+        for (const auto& p : m_paikat)
+            if (p.first)
+                p.first->move(p.first->x(), p.second + lisa);
+        const int muutos = lisa - m_lisa;
+        m_lisa = lisa;
+        return muutos;
+    }
+
+    int lisa() const { return m_lisa; }
+
+private:
+    QVector<QPair<QPointer<QWidget>, int>> m_paikat;
+    int m_lisa = 0;
+    int m_raja = 0;
+};
+
+} // namespace ui
