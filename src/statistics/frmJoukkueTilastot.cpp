@@ -302,6 +302,9 @@ QWidget* frmJoukkueTilastot::createWidget()
         }
     }
 
+    for (int k = 0; k < 4; ++k)
+        m_otsikonAlla[std::size_t(k)].kirjaa(m_kehykset[std::size_t(k)], twips::toPx(tilastot::kTulosKehysYla, dpi));
+
     ikkunaosat::lisaaTilarivi(mw);
     // The designed height left the result tabs' frames a strip short at the bottom: the window
     // opens as high as they need under the menu bar.
@@ -641,12 +644,23 @@ void frmJoukkueTilastot::AsetaOtsikot(const QString& sNimi)
     keskitaOtsikot();
 }
 
+// A heading wider than its frame breaks at its blanks within the frame's edges; the frames under
+// the headings then move down alike on every tab, and the window grows by as much.
 void frmJoukkueTilastot::keskitaOtsikot()
 {
+    const double dpi = m_otsikot[0]->logicalDpiY();
+    int alin = 0;
     for (QLabel* l : m_otsikot) {
-        l->adjustSize();
+        ui::mitoitaNimi(l, l->parentWidget()->width() - 2 * twips::toPx(120, dpi));
         l->move((l->parentWidget()->width() - l->width()) / 2, 0);
+        alin = std::max(alin, l->geometry().bottom() + 1);
     }
+    const int lisa = std::max(0, alin + twips::toPx(120, dpi) - m_otsikonAlla[0].ylin());
+    int muutos = 0;
+    for (ui::Vaistyvat& v : m_otsikonAlla)
+        muutos = v.siirra(lisa);
+    if (muutos != 0 && m_ikkuna)
+        m_ikkuna->resize(m_ikkuna->width(), m_ikkuna->height() + muutos);
 }
 
 void frmJoukkueTilastot::AvaaValittuOttelu()

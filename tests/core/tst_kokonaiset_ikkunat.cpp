@@ -113,18 +113,30 @@ struct Kausi {
 
 // The longest names the program takes: a team named at the team window's 50 characters against
 // one of 28, in a league named as long, with a match between them won in overtime; the league is
-// the default one.
+// the default one. In capitals, the widest letters of them, where `isoin`.
 struct PitkatNimet {
     qint16 liiga = 0, koti = 0, vieras = 0;
     qint32 ottelu = 0;
 };
 
-PitkatNimet pitkatNimet(Kausi& k)
+QString pitkaKoti(bool isoin)
+{
+    const QString nimi = QStringLiteral("Pohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry");
+    return isoin ? nimi.toUpper() : nimi;
+}
+
+QString pitkaVieras(bool isoin)
+{
+    const QString nimi = QStringLiteral("Lappeenrannan Jääkiekkoseura");
+    return isoin ? nimi.toUpper() : nimi;
+}
+
+PitkatNimet pitkatNimet(Kausi& k, bool isoin = false)
 {
     PitkatNimet p;
     p.liiga = k.env.addLeague(QStringLiteral("Etelä-Pohjanmaan Jääkiekkoliiton Mestaruussarja I"));
-    p.koti = k.env.addTeam(p.liiga, QStringLiteral("Pohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry"));
-    p.vieras = k.env.addTeam(p.liiga, QStringLiteral("Lappeenrannan Jääkiekkoseura"));
+    p.koti = k.env.addTeam(p.liiga, pitkaKoti(isoin));
+    p.vieras = k.env.addTeam(p.liiga, pitkaVieras(isoin));
     k.env.bas.gsOletusliiga = QStringLiteral("Etelä-Pohjanmaan Jääkiekkoliiton Mestaruussarja I");
     ottelut::OttelunTiedot t;
     t.miKotiLiiga = t.miVierasLiiga = p.liiga;
@@ -636,39 +648,44 @@ void TestKokonaisetIkkunat::longNamesShowWhole_data()
     QTest::addColumn<bool>("liigoja");
     QTest::addColumn<Tila>("tila");
 
-    QTest::newRow("match") << true << Tila([](Kausi& k) {
-        auto& f = k.env.app.lomake<frmOttelu>();
-        f.avaaOttelu(pitkatNimet(k).ottelu);
-        return katso(f);
-    });
-    QTest::newRow("add match") << true << Tila([](Kausi& k) {
-        pitkatNimet(k);
-        k.env.app.SiirryNakymaan(2, &k.paa());
-        auto& f = k.env.app.lomake<frmLisaaOttelu>();
-        valitse(f, "cboKotiJoukkue", QStringLiteral("Pohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry"));
-        valitse(f, "cboVierasJoukkue", QStringLiteral("Lappeenrannan Jääkiekkoseura"));
-        return katso(f);
-    });
-    QTest::newRow("add match, home team only") << true << Tila([](Kausi& k) {
-        pitkatNimet(k);
-        k.env.app.SiirryNakymaan(2, &k.paa());
-        auto& f = k.env.app.lomake<frmLisaaOttelu>();
-        valitse(f, "cboKotiJoukkue", QStringLiteral("Pohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry"));
-        return katso(f);
-    });
-    for (int i = 0; i < 4; ++i)
-        QTest::addRow("team statistics, tab %d", i + 1) << true << Tila([i](Kausi& k) {
-            pitkatNimet(k);
-            auto& f = joukkueenTilastot(k);
-            valitseValilehti(f, "tbs", i);
+    for (const bool isoin : {false, true}) {
+        const char* kirjaimet = isoin ? ", in capitals" : "";
+        QTest::addRow("match%s", kirjaimet) << true << Tila([isoin](Kausi& k) {
+            auto& f = k.env.app.lomake<frmOttelu>();
+            f.avaaOttelu(pitkatNimet(k, isoin).ottelu);
             return katso(f);
         });
-    QTest::newRow("team details") << true << Tila([](Kausi& k) {
-        const PitkatNimet p = pitkatNimet(k);
-        AvaaJoukkueenMuutos(k.env.app, p.koti, p.liiga);
-        fixture::settle();
-        return katso(*k.env.app.lomakkeet<frmJoukkueTietojenMuutos>().last());
-    });
+        QTest::addRow("add match%s", kirjaimet) << true << Tila([isoin](Kausi& k) {
+            pitkatNimet(k, isoin);
+            k.env.app.SiirryNakymaan(2, &k.paa());
+            auto& f = k.env.app.lomake<frmLisaaOttelu>();
+            valitse(f, "cboKotiJoukkue", pitkaKoti(isoin));
+            valitse(f, "cboVierasJoukkue", pitkaVieras(isoin));
+            return katso(f);
+        });
+        QTest::addRow("add match, home team only%s", kirjaimet) << true << Tila([isoin](Kausi& k) {
+            pitkatNimet(k, isoin);
+            k.env.app.SiirryNakymaan(2, &k.paa());
+            auto& f = k.env.app.lomake<frmLisaaOttelu>();
+            valitse(f, "cboKotiJoukkue", pitkaKoti(isoin));
+            return katso(f);
+        });
+        for (int i = 0; i < 4; ++i)
+            QTest::addRow("team statistics, tab %d%s", i + 1, kirjaimet) << true << Tila([i, isoin](Kausi& k) {
+                pitkatNimet(k, isoin);
+                auto& f = joukkueenTilastot(k);
+                // The teams by name: the longer one is the second.
+                valitseValilehti(f, "tbs_Joukkue", 1);
+                valitseValilehti(f, "tbs", i);
+                return katso(f);
+            });
+        QTest::addRow("team details%s", kirjaimet) << true << Tila([isoin](Kausi& k) {
+            const PitkatNimet p = pitkatNimet(k, isoin);
+            AvaaJoukkueenMuutos(k.env.app, p.koti, p.liiga);
+            fixture::settle();
+            return katso(*k.env.app.lomakkeet<frmJoukkueTietojenMuutos>().last());
+        });
+    }
 }
 
 void TestKokonaisetIkkunat::longNamesShowWhole()

@@ -4,9 +4,12 @@
 // add, and the frame and the window that hold them grow by as much, so nothing runs under the
 // name and the window keeps the room its design gives the rest.
 #include <QLabel>
+#include <QRect>
 #include <QPointer>
 #include <QVector>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -21,7 +24,13 @@ inline void mitoitaNimi(QLabel* l, int leveys)
         return;
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    l->resize(leveys, l->heightForWidth(leveys));
+    // As wide as its widest line, so that what follows the name stands beside it.
+    const int leveinRivi =
+        l->fontMetrics()
+            .boundingRect(QRect(0, 0, leveys, 1 << 20), Qt::TextWordWrap | Qt::AlignHCenter, l->text())
+            .width();
+    const int w = std::min(leveys, leveinRivi);
+    l->resize(w, l->heightForWidth(w));
 }
 
 class Vaistyvat {
