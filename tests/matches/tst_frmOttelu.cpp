@@ -95,6 +95,7 @@ private slots:
     void monthViewIsWhole();
     void labelsShowWhole_data();
     void labelsShowWhole();
+    void windowMakesRoomForLongNames();
     void logos();
     void deletionAnsweredNo();
     void deletionTakesTheStatisticsBack();
@@ -583,6 +584,52 @@ void TestFrmOttelu::labelsShowWhole()
     QCOMPARE(f.lblPelattuAika->text(), QStringLiteral("24.01.2026"));
     QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblLisatieto"))->text(), QStringLiteral("Lisätietoja:"));
     QCOMPARE(kehyksenViat(fixture::find<QGroupBox>(f, QStringLiteral("fraOttelunTiedot"))), QStringList());
+}
+
+// Under a match line of long names the dividing line and all below it move down, the frame and
+// the window grow by as much, and the month view opens as far down; a match of short names puts
+// them back where the window's design has them.
+void TestFrmOttelu::windowMakesRoomForLongNames()
+{
+    fixture::FormFont fontti;
+    fixture::AppEnvironment env;
+    const qint16 liiga = env.addLeague(QStringLiteral("Liiga"));
+    auto pitka = statsrows::entry(
+        liiga, env.addTeam(liiga, QStringLiteral("Pohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry")),
+        env.addTeam(liiga, QStringLiteral("Lappeenrannan Jääkiekkoseura")), 4, 3);
+    pitka.aika = QDateTime(QDate(2026, 1, 24), QTime(18, 30));
+    auto lyhyt = statsrows::entry(liiga, env.addTeam(liiga, QStringLiteral("Ässät")),
+                                  env.addTeam(liiga, QStringLiteral("Blues")), 2, 1);
+    lyhyt.aika = QDateTime(QDate(2026, 1, 25), QTime(18, 30));
+    const qint32 pitkaId = ottelut::TallennaOttelu(env.db(), pitka, env.bas.pisteet()).peliId;
+    QCOMPARE(ottelut::TallennaOttelu(env.db(), lyhyt, env.bas.pisteet()).outcome, ottelut::SaveOutcome::Written);
+    auto& f = env.app.lomake<frmOttelu>();
+    f.avaaOttelu(pitkaId);
+    fixture::settle();
+    QWidget* w = f.widget();
+    const double dpi = w->logicalDpiY();
+    auto* viiva = fixture::find<QFrame>(f, QStringLiteral("Line1"));
+    auto* kehys = fixture::find<QGroupBox>(f, QStringLiteral("fraOttelunTiedot"));
+    auto* lisatiedot = fixture::find<QPlainTextEdit>(f, QStringLiteral("txtLisatietoja"));
+    const int lisa = f.lblOttelu->geometry().bottom() + 1 + twips::toPx(120, dpi) - twips::toPx(1680, dpi);
+    QCOMPARE(lisa > 0, true);
+    QCOMPARE(viiva->y(), twips::toPx(1680, dpi) + lisa);
+    QCOMPARE(lisatiedot->y(), twips::toPx(2520, dpi) + lisa);
+    QCOMPARE(kehys->height(), twips::toPx(4095, dpi) + lisa);
+    QCOMPARE(w->height(), twips::toPx(5685, dpi) + lisa);
+    f.tbr[3]->trigger();
+    fixture::settle();
+    QCOMPARE(f.mtvMuutaPvm->window()->y() - w->mapToGlobal(QPoint(0, 0)).y(),
+             static_cast<QMainWindow*>(w)->centralWidget()->y() + twips::toPx(3120, dpi) + lisa);
+    f.tbr[3]->trigger();
+    // The newer match of the pairing.
+    f.tbr[2]->trigger();
+    fixture::settle();
+    QCOMPARE(f.lblOttelu->text(), QStringLiteral("Ässät - Blues    2 - 1  ( x-x,x-x,x-x )"));
+    QCOMPARE(viiva->y(), twips::toPx(1680, dpi));
+    QCOMPARE(lisatiedot->y(), twips::toPx(2520, dpi));
+    QCOMPARE(kehys->height(), twips::toPx(4095, dpi));
+    QCOMPARE(w->height(), twips::toPx(5685, dpi));
 }
 
 void TestFrmOttelu::logos()
