@@ -679,6 +679,15 @@ void TestKokonaisetIkkunat::longNamesShowWhole_data()
                 valitseValilehti(f, "tbs", i);
                 return katso(f);
             });
+        // The toolbar names both neighbours, the next one at 50 characters too.
+        QTest::addRow("team details, long neighbours%s", kirjaimet) << true << Tila([isoin](Kausi& k) {
+            const PitkatNimet p = pitkatNimet(k, isoin);
+            const QString seuraava = QStringLiteral("Rovaniemen Jääkiekkoseuran Naisten Harrastejoukkue");
+            k.env.addTeam(p.liiga, isoin ? seuraava.toUpper() : seuraava);
+            AvaaJoukkueenMuutos(k.env.app, p.koti, p.liiga);
+            fixture::settle();
+            return katso(*k.env.app.lomakkeet<frmJoukkueTietojenMuutos>().last());
+        });
         QTest::addRow("team details%s", kirjaimet) << true << Tila([isoin](Kausi& k) {
             const PitkatNimet p = pitkatNimet(k, isoin);
             AvaaJoukkueenMuutos(k.env.app, p.koti, p.liiga);
