@@ -419,26 +419,7 @@ void frmJoukkueTietojenMuutos::PaivitaNaapurit()
     aseta(m_tbr[3], n.edellinen,
           QStringLiteral("Avaa edellisen joukkueen (") + n.edellinen + QStringLiteral(") tiedot"));
     msEdellinen = n.edellinen;
-    naytaNapit();
-}
-
-// Two neighbours of long names make the toolbar wider than the window, which would hide its last
-// buttons: the window grows to show them all, and stays on the screen.
-void frmJoukkueTietojenMuutos::naytaNapit()
-{
-    QWidget* w = widget();
-    auto* tb = w->findChild<QToolBar*>(QStringLiteral("tbr"));
-    if (!tb)
-        return;
-    const QRect ruutu = w->screen()->availableGeometry();
-    const int reunat = w->frameGeometry().width() - w->width();
-    const int leveys = std::min(tb->sizeHint().width(), ruutu.width() - reunat);
-    if (leveys <= w->width())
-        return;
-    w->resize(leveys, w->height());
-    const int oikea = w->x() + leveys + reunat;
-    if (oikea > ruutu.right() + 1)
-        w->move(std::max(ruutu.left(), w->x() - (oikea - ruutu.right() - 1)), w->y());
+    ui::levennaTyokaluriville(widget(), widget()->findChild<QToolBar*>(QStringLiteral("tbr")));
 }
 
 void frmJoukkueTietojenMuutos::AsetaMuutettu(bool bMuutettu)

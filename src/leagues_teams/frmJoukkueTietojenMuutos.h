@@ -60,7 +60,6 @@ private:
     void asettele();
     void keskitaOtsikko();
     void mitoitaOtsikko();
-    void naytaNapit();
     // A handler's body, its database failure shown over this window.
     template <class F> bool rajalla(F&& runko);
     QString teksti(int i) const;

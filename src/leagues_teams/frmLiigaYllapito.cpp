@@ -9,6 +9,7 @@
 #include "core/Sovellus.h"
 #include "platform/ui/IkkunaOsat.h"
 #include "platform/ui/Selitteet.h"
+#include "platform/ui/Vaistyvat.h"
 #include "platform/db/KeyHook.h"
 #include "platform/ui/Captions.h"
 #include "platform/ui/Ohjaimet.h"
@@ -260,6 +261,8 @@ void frmLiigaYllapito::PaivitaNaapurit()
     aseta(m_tbr[3], n.onEdellinen, n.edellinen.nimi, QStringLiteral("Avaa edellinen liiga ("));
     msEdellinen = n.onEdellinen ? n.edellinen.nimi : msEdellinen;
     m_edellinenId = n.onEdellinen ? n.edellinen.id : qint16(0);
+    if (QWidget* w = ikkuna())
+        ui::levennaTyokaluriville(w, w->findChild<QToolBar*>(QStringLiteral("tbr")));
 }
 
 void frmLiigaYllapito::AsetaMuutettu(bool bMuutettu)

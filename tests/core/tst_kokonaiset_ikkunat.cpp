@@ -679,6 +679,13 @@ void TestKokonaisetIkkunat::longNamesShowWhole_data()
                 valitseValilehti(f, "tbs", i);
                 return katso(f);
             });
+        // The league window's toolbar names the leagues beside it.
+        QTest::addRow("league window, long neighbours%s", kirjaimet) << true << Tila([isoin](Kausi& k) {
+            pitkatNimet(k, isoin);
+            const QString seuraava = QStringLiteral("Lounais-Suomen Jääkiekkoliiton Alueellinen Sarja I");
+            k.env.addLeague(isoin ? seuraava.toUpper() : seuraava);
+            return katso(liigaIkkuna(k));
+        });
         // The toolbar names both neighbours, the next one at 50 characters too.
         QTest::addRow("team details, long neighbours%s", kirjaimet) << true << Tila([isoin](Kausi& k) {
             const PitkatNimet p = pitkatNimet(k, isoin);

@@ -5,6 +5,8 @@
 // name and the window keeps the room its design gives the rest.
 #include <QLabel>
 #include <QRect>
+#include <QScreen>
+#include <QToolBar>
 #include <QPointer>
 #include <QVector>
 #include <QWidget>
@@ -31,6 +33,24 @@ inline void mitoitaNimi(QLabel* l, int leveys)
             .width();
     const int w = std::min(leveys, leveinRivi);
     l->resize(w, l->heightForWidth(w));
+}
+
+// A toolbar as wide as its window whose buttons show names from the data (a window's neighbours)
+// can need more than the window's width, which would hide its last buttons: the window grows to
+// show them all, as far as the screen allows, and moves left to stay on it.
+inline void levennaTyokaluriville(QWidget* ikkuna, QToolBar* tbr)
+{
+    if (!ikkuna || !tbr)
+        return;
+    const QRect ruutu = ikkuna->screen()->availableGeometry();
+    const int reunat = ikkuna->frameGeometry().width() - ikkuna->width();
+    const int leveys = std::min(tbr->sizeHint().width(), ruutu.width() - reunat);
+    if (leveys <= ikkuna->width())
+        return;
+    ikkuna->resize(leveys, ikkuna->height());
+    const int oikea = ikkuna->x() + leveys + reunat;
+    if (oikea > ruutu.right() + 1)
+        ikkuna->move(std::max(ruutu.left(), ikkuna->x() - (oikea - ruutu.right() - 1)), ikkuna->y());
 }
 
 class Vaistyvat {
