@@ -134,6 +134,7 @@ QWidget* frmJoukkueTiedot::createWidget()
 
     Taulu = new FlexGrid(keski);
     Taulu->setObjectName(QStringLiteral("Taulu"));
+    ikkunaosat::nimeaa(kulma, Taulu);
     Taulu->setGeometry(twips::rect(300, 2520 - kTyokalurivi, 9375, 3735, dpi));
     // The column widths (120 twips a heading character, 94 a cell character) are made for the
     // grid's own font.

@@ -5,6 +5,7 @@
 #include "core/SiirryValikko.h"
 #include "core/Sovellus.h"
 #include "platform/ui/IkkunaOsat.h"
+#include "platform/ui/Selitteet.h"
 #include "leagues_teams/JoukkueenLogo.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
 #include "ottelut/OttelunPoisto.h"
@@ -172,6 +173,7 @@ QWidget* frmOttelu::createWidget()
     txtLisatietoja->setFont(pieni);
     txtLisatietoja->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtLisatietoja->setGeometry(twips::rect(405, 2520, 6135, 1215, dpi));
+    ikkunaosat::nimeaa(lisatieto, txtLisatietoja);
     connect(txtLisatietoja, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_taytetaan)
             mbMuutettu = true;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <functional>
@@ -145,6 +146,10 @@ void TestAccessibleNames::names_data()
         ikkunaosat::nimeaa(label(w, "lblJoukkueet", QStringLiteral("Joukkueet:"), 0),
                            control<QListWidget>(w, "lstJoukkueet", 0));
     }) << QStringList{QStringLiteral("lstJoukkueet: Joukkueet:")};
+    QTest::newRow("a comment box named by its label") << Build([](QWidget* w) {
+        ikkunaosat::nimeaa(label(w, "lblLisatieto", QStringLiteral("Lisätietoja:"), 0),
+                           control<QPlainTextEdit>(w, "txtLisatietoja", 0));
+    }) << QStringList{QStringLiteral("txtLisatietoja: Lisätietoja:")};
     QTest::newRow("by object names") << Build([](QWidget* w) {
         label(w, "lblAika", QStringLiteral("Pvm.:"), 0);
         control<QLineEdit>(w, "txtAika", 0);
