@@ -149,7 +149,7 @@ void KaavioNakyma::asetteleAkselit()
 
 KaavioNakyma::KaavioNakyma(QWidget* parent) : QChartView(parent)
 {
-    // The view takes the focus and goes by the chart's title; its drawing area is part of it.
+    // The view takes the focus and goes by the chart's title; its drawing area takes none of its own.
     viewport()->setFocusPolicy(Qt::NoFocus);
     piirra();
 }
