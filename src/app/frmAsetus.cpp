@@ -2,6 +2,7 @@
 
 #include "statistics/frmJoukkueTilastot.h"
 #include "platform/ui/IkkunaOsat.h"
+#include "platform/ui/Selitteet.h"
 #include "platform/ui/Sijoitus.h"
 #include "core/Sovellus.h"
 #include "platform/Twips.h"
@@ -164,6 +165,7 @@ QWidget* frmAsetus::createWidget()
         // The short captions stay on one line ("Jatkoajalla häviö im." would break in two).
         l->setWordWrap(false);
         UpDownBox* u = luoSpinneri(pisteet, r.upd, r.txt, 0, 9, 1);
+        ikkunaosat::nimeaa(l, u);
         const int rivi = 1 + i % 3, sarake = (i / 3) * 2;
         pg->addWidget(l, rivi, sarake);
         pg->addWidget(u, rivi, sarake + 1);
@@ -182,6 +184,7 @@ QWidget* frmAsetus::createWidget()
         seloste(viim, "lblViimeiset", QStringLiteral("Montako viimeksi pelattua ottelua näytetään tilastoissa:")), 0,
         0);
     vg->addWidget(luoSpinneri(viim, "updViimeiset", "txtViimeksi", 1, 12, 1), 0, 1);
+    ikkunaosat::nimeaa(viim, {{"lblViimeiset", "updViimeiset"}});
     sivuLay->addWidget(viim);
 
     // The played-matches list.
@@ -193,6 +196,7 @@ QWidget* frmAsetus::createWidget()
                 QStringLiteral("Monenko listatun ottelun jälkeen tehdään väliviiva otteluiden väliin (0 = ei viivaa)")),
         0, 0);
     og->addWidget(luoSpinneri(viiva, "updOttelut_viiva", "txtOttelut_viiva", 0, 99, 1), 0, 1);
+    ikkunaosat::nimeaa(viiva, {{"lblOttelut_viiva", "updOttelut_viiva"}});
     sivuLay->addWidget(viiva);
 
     QGroupBox* auto_ = ikkunaosat::luoKehys(sivu, QStringLiteral("fraOttelut_AutoRead"),
@@ -214,6 +218,7 @@ QWidget* frmAsetus::createWidget()
     chk->setObjectName(QStringLiteral("chkOttelut_AutoRead"));
     chk->setToolTip(QStringLiteral("Jos toiminto on aktivoitu, käyttäjän ei tarvitse lukea ottelulistaa erikseen"));
     ag->addWidget(chk, 3, 0, 1, 2);
+    ikkunaosat::nimeaa(auto_, {{"lblLuettavatOttelut", "updLuetutOttelut_lkm"}});
     sivuLay->addWidget(auto_);
 
     // The default league.
@@ -227,6 +232,7 @@ QWidget* frmAsetus::createWidget()
     // A pick by the user, also of the item already chosen (it still clears the statistics
     // window's team); the window's own selection is no pick.
     connect(cbo, &QComboBox::activated, this, &frmAsetus::cboOletusLiiga_Click);
+    ikkunaosat::nimeaa(liiga, {{"lblOletusLiiga", "cboOletusLiiga"}});
     sivuLay->addWidget(liiga);
 
     // The connection mode, shown only.

@@ -2,6 +2,7 @@
 
 #include "JoukkueApu.h"
 #include "platform/ui/IkkunaOsat.h"
+#include "platform/ui/Selitteet.h"
 #include "platform/ui/Sijoitus.h"
 #include "JoukkueetKanta.h"
 #include "LiigaIkkunaApu.h"
@@ -129,9 +130,11 @@ QWidget* frmJoukkueTiedot::createWidget()
     kulma->setObjectName(QStringLiteral("lblKulmaotsikko"));
     kulma->adjustSize();
     paikka(kulma, 360, 2280);
+    ikkunaosat::nimeaa(lblLiiga, cboLiigaValinta);
 
     Taulu = new FlexGrid(keski);
     Taulu->setObjectName(QStringLiteral("Taulu"));
+    ikkunaosat::nimeaa(kulma, Taulu);
     Taulu->setGeometry(twips::rect(300, 2520 - kTyokalurivi, 9375, 3735, dpi));
     // The column widths (120 twips a heading character, 94 a cell character) are made for the
     // grid's own font.

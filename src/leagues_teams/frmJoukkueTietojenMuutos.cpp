@@ -2,6 +2,8 @@
 
 #include "JoukkueApu.h"
 #include "platform/ui/IkkunaOsat.h"
+#include "platform/ui/Selitteet.h"
+#include "platform/ui/Vaistyvat.h"
 #include "platform/ui/Sijoitus.h"
 #include "JoukkueenLogo.h"
 #include "JoukkueetKanta.h"
@@ -199,6 +201,7 @@ QWidget* frmJoukkueTietojenMuutos::createWidget()
             joukkueet::tapahtumat(cboLiiganNimi)->fokus = [this] {
                 asetaTila(QStringLiteral("Liiga, jossa joukkue pelaa."));
             };
+            ikkunaosat::nimeaa(l, cboLiiganNimi);
             continue;
         }
         const int i = r.laatikko;
@@ -208,6 +211,7 @@ QWidget* frmJoukkueTietojenMuutos::createWidget()
         b->setMaxLength(r.pituus);
         b->setGeometry(twips::rect(2160, r.y, r.leveys, 375, dpi));
         textbox[i] = b;
+        ikkunaosat::nimeaa(l, b);
         connect(b, &QLineEdit::textChanged, this, [this, i] { laatikkoMuuttui(i); });
         auto* t = joukkueet::tapahtumat(b);
         t->fokus = [this, b, i] {
@@ -306,8 +310,14 @@ void frmJoukkueTietojenMuutos::asettele()
 
 void frmJoukkueTietojenMuutos::keskitaOtsikko()
 {
-    lblOtsikko->adjustSize();
+    mitoitaOtsikko();
     lblOtsikko->move((fraTiedot->width() - lblOtsikko->width()) / 2, lblOtsikko->y());
+}
+
+// A name wider than the frame breaks into lines within the frame's edges.
+void frmJoukkueTietojenMuutos::mitoitaOtsikko()
+{
+    ui::mitoitaNimi(lblOtsikko, fraTiedot->width() - 2 * twips::toPx(120, fraTiedot->logicalDpiY()));
 }
 
 void frmJoukkueTietojenMuutos::AlustaIkkuna()
@@ -409,6 +419,7 @@ void frmJoukkueTietojenMuutos::PaivitaNaapurit()
     aseta(m_tbr[3], n.edellinen,
           QStringLiteral("Avaa edellisen joukkueen (") + n.edellinen + QStringLiteral(") tiedot"));
     msEdellinen = n.edellinen;
+    ui::levennaTyokaluriville(widget(), widget()->findChild<QToolBar*>(QStringLiteral("tbr")));
 }
 
 void frmJoukkueTietojenMuutos::AsetaMuutettu(bool bMuutettu)
@@ -733,7 +744,10 @@ void frmJoukkueTietojenMuutos::VaihdaNimi()
             ui::windowTitleOf(QStringLiteral("Tietojen muutos (") + msJoukkueenNimi + QStringLiteral(")")));
         cmdSiirry->setCaption(QStringLiteral("Siirry ") + teksti(0) + QStringLiteral(":n kotisivulle"));
         lblOtsikko->setText(msJoukkueenNimi);
-        lblOtsikko->adjustSize();
+        mitoitaOtsikko();
+        // The heading keeps its place, unless the new name would reach past the frame's edge.
+        if (lblOtsikko->geometry().right() >= fraTiedot->width())
+            keskitaOtsikko();
         PaivitaNaapurit();
         PaivitaLogo();
     });

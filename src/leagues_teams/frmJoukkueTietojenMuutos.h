@@ -59,6 +59,7 @@ private:
     void liigaValittu(int index);
     void asettele();
     void keskitaOtsikko();
+    void mitoitaOtsikko();
     // A handler's body, its database failure shown over this window.
     template <class F> bool rajalla(F&& runko);
     QString teksti(int i) const;

@@ -1,4 +1,5 @@
 #include "frmKopioiJoukkue.h"
+#include "platform/ui/Selitteet.h"
 
 #include "LiigaIkkunaApu.h"
 #include "LiigaKanta.h"
@@ -67,6 +68,8 @@ QWidget* frmKopioiJoukkue::createWidget()
     lstJoukkueet = new QListWidget(fra);
     lstJoukkueet->setObjectName(QStringLiteral("lstJoukkueet"));
     lstJoukkueet->setGeometry(twips::rect(840, 1560, 2775, 1635, dpi));
+    ikkunaosat::nimeaa(lblLiiga, cboLiigat);
+    ikkunaosat::nimeaa(lblJoukkueet, lstJoukkueet);
 
     cmdSulje = new QPushButton(QStringLiteral("Sulje"), fra);
     cmdSulje->setObjectName(QStringLiteral("cmdSulje"));

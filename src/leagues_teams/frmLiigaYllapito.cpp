@@ -8,6 +8,8 @@
 #include "core/SiirryValikko.h"
 #include "core/Sovellus.h"
 #include "platform/ui/IkkunaOsat.h"
+#include "platform/ui/Selitteet.h"
+#include "platform/ui/Vaistyvat.h"
 #include "platform/db/KeyHook.h"
 #include "platform/ui/Captions.h"
 #include "platform/ui/Ohjaimet.h"
@@ -120,6 +122,8 @@ QWidget* frmLiigaYllapito::createWidget()
     chkKaytossa->setObjectName(QStringLiteral("chkKaytossa"));
     chkKaytossa->setGeometry(twips::rect(1920, 1920, 255, 255, mw->logicalDpiY()));
     connect(chkKaytossa, &QCheckBox::toggled, this, [this](bool v) { chkKaytossa_Click(v); });
+    ikkunaosat::nimeaa(lblNimi, txtLiiga);
+    ikkunaosat::nimeaa(lblKaytossa, chkKaytossa);
 
     cmdKopioi = new liigat::WrappingButton(QStringLiteral("Kopioi joukkueet toiselta liigalta"), fraLiiga);
     cmdKopioi->setObjectName(QStringLiteral("cmdKopioi"));
@@ -257,6 +261,8 @@ void frmLiigaYllapito::PaivitaNaapurit()
     aseta(m_tbr[3], n.onEdellinen, n.edellinen.nimi, QStringLiteral("Avaa edellinen liiga ("));
     msEdellinen = n.onEdellinen ? n.edellinen.nimi : msEdellinen;
     m_edellinenId = n.onEdellinen ? n.edellinen.id : qint16(0);
+    if (QWidget* w = ikkuna())
+        ui::levennaTyokaluriville(w, w->findChild<QToolBar*>(QStringLiteral("tbr")));
 }
 
 void frmLiigaYllapito::AsetaMuutettu(bool bMuutettu)

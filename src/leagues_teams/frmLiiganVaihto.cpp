@@ -1,4 +1,5 @@
 #include "frmLiiganVaihto.h"
+#include "platform/ui/Selitteet.h"
 
 #include "LiigaIkkunaApu.h"
 #include "LiigaKanta.h"
@@ -58,6 +59,7 @@ QWidget* frmLiiganVaihto::createWidget()
     cboLiiga = new QComboBox(d);
     cboLiiga->setObjectName(QStringLiteral("cboLiiga"));
     cboLiiga->setGeometry(twips::rect(720, 960, 2295, 315, dpi));
+    ikkunaosat::nimeaa(lblLiiga, cboLiiga);
     connect(cboLiiga, &QComboBox::activated, this, [this](int i) { cboLiiga_Click(i); });
 
     auto* cmdPeruuta = new QPushButton(QStringLiteral("Peruuta"), d);

@@ -8,6 +8,7 @@
 #include "core/Sovellus.h"
 #include "platform/Twips.h"
 #include "platform/ui/Ohjaimet.h"
+#include "platform/ui/Selitteet.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -59,6 +60,8 @@ QWidget* frmVaihdaNimi::createWidget()
     txtUusi->setMaxLength(50);
     txtUusi->setGeometry(twips::rect(2520, 2040, 3375, 375, dpi));
     connect(txtUusi, &QLineEdit::textChanged, this, [this](const QString& t) { psNimiuusi = t.trimmed(); });
+    ikkunaosat::nimeaa(lblVanha, txtVanha);
+    ikkunaosat::nimeaa(lblUusi, txtUusi);
 
     QFont nappi(QStringLiteral("Arial"));
     nappi.setPointSizeF(12);

@@ -2,6 +2,7 @@
 
 #include "Numerosyotto.h"
 #include "platform/ui/Sijoitus.h"
+#include "platform/ui/Selitteet.h"
 #include "frmNumeronSyotto.h"
 
 #include "core/Sovellus.h"
@@ -48,6 +49,7 @@ QWidget* frmIsoMaali::createWidget()
     otsikko->adjustSize();
 
     txtMaaliMaara = new QLineEdit(frame);
+    ikkunaosat::nimeaa(otsikko, txtMaaliMaara);
     txtMaaliMaara->setObjectName(QStringLiteral("txtMaaliMaara"));
     txtMaaliMaara->setProperty("Tag", QStringLiteral("KOKONAISLUKU"));
     txtMaaliMaara->setGeometry(twips::rect(1200, 840, 615, 495, dpi));

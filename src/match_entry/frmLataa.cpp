@@ -3,6 +3,7 @@
 #include "Ottelusiirto.h"
 #include "platform/ui/Sijoitus.h"
 #include "platform/ui/Virheraja.h"
+#include "platform/ui/Selitteet.h"
 #include "frmLisaaOttelu.h"
 
 #include "platform/Twips.h"
@@ -146,6 +147,7 @@ QWidget* frmLataa::createWidget()
     lstOttelut->setUniformItemSizes(true);
     m_lista = new Siirtolista(lstOttelut);
     lstOttelut->setModel(m_lista);
+    ikkunaosat::nimeaa(lbl, cboLiigat);
 
     cmdTallenna = new QPushButton(QStringLiteral("Tallenna"), d);
     cmdTallenna->setObjectName(QStringLiteral("cmdTallenna"));

@@ -17,6 +17,7 @@
 #include "platform/ui/Captions.h"
 #include "platform/ui/KokoVahti.h"
 #include "platform/ui/Ohjaimet.h"
+#include "platform/ui/Selitteet.h"
 #include "platform/ui/Virheraja.h"
 
 #include <QAction>
@@ -209,6 +210,19 @@ QWidget* frmLisaaOttelu::createWidget()
     // The overtime box is never narrower than its caption, which its design width cuts here.
     chkJatkoaikavoitto->resize(std::max(twips::toPx(1455, dpi), chkJatkoaikavoitto->sizeHint().width()),
                                chkJatkoaikavoitto->height());
+
+    ikkunaosat::nimeaa(w,
+                       {{"lblKotiLiiga", "cboKotiLiiga"},
+                        {"lblKotiJoukkue", "cboKotiJoukkue"},
+                        {"lblVierasLiiga", "cboVierasLiiga"},
+                        {"lblVierasJoukkue", "cboVierasJoukkue"},
+                        {"lblAika", "dtAika"},
+                        {"lblKommentit", "txtKommentti"}});
+    // The goal boxes go by the sides their labels stand for before a team is picked.
+    ikkunaosat::annaNimi(txtTulos[0], QStringLiteral("Koti"));
+    ikkunaosat::annaNimi(txtTulos[1], QStringLiteral("Vieras"));
+
+    m_joukkueidenAlla.kirjaa(fraUusiOttelu, imgKoti->y());
 
     // The window's layout runs whenever its client area changes size.
     new ui::KokoVahti(keski, [this] { laskeAsettelu(); });
@@ -433,6 +447,9 @@ void frmLisaaOttelu::laskeAsettelu()
     vasen(cmdLisaa, (W - leveys(cmdLisaa)) / 2 - 100);
     if (korkeus > 1400)
         fraUusiOttelu->resize(fraUusiOttelu->width(), px(korkeus - 1400));
+    // A name wider than the frame breaks into lines before the line of names is placed.
+    for (QLabel* l : {lblValittuKotiJoukkue.data(), lblValittuVierasJoukkue.data()})
+        ui::mitoitaNimi(l, fraUusiOttelu->width() - 2 * px(120));
     const int D = (W - leveys(lblJoukkueValiViiva)) / 2 - 200;
     vasen(lblJoukkueValiViiva, D);
     vasen(lblValittuKotiJoukkue, D - leveys(lblValittuKotiJoukkue) - 100);
@@ -447,6 +464,47 @@ void frmLisaaOttelu::laskeAsettelu()
     vasen(lblKommentit, vasenT(txtKommentti));
     vasen(lblAika, (W - leveys(lblAika)) / 2 - 550);
     vasen(dtAika, vasenT(lblAika));
+    asetteleJoukkueet();
+}
+
+// The names stand where the design puts them while they fit in the frame there; a line too wide
+// for its place moves within the frame, and one too wide for the frame puts the away team on a
+// line of its own under the home team and the dash, a name wider than the frame broken at its
+// blanks. The logos and everything under them make room for the second line.
+void frmLisaaOttelu::asetteleJoukkueet()
+{
+    const double dpi = widget()->logicalDpiY();
+    QLabel* koti = lblValittuKotiJoukkue;
+    QLabel* viiva = lblJoukkueValiViiva;
+    QLabel* vieras = lblValittuVierasJoukkue;
+    const int yla = twips::toPx(2040, dpi);
+    const int reuna = twips::toPx(120, dpi);
+    const int oikea = fraUusiOttelu->width() - reuna;
+    const int vali = twips::toPx(100, dpi); // between the home team and the dash
+    const int alku = koti->x();
+    const int loppu = vieras->geometry().right() + 1;
+    if (koti->height() == vieras->height() && koti->height() == viiva->height() && loppu - alku <= oikea - reuna) {
+        const int siirto = alku < reuna ? reuna - alku : std::min(0, oikea - loppu);
+        for (QLabel* l : {koti, viiva, vieras})
+            l->move(l->x() + siirto, yla);
+        varaaTilaa(0);
+        return;
+    }
+    ui::mitoitaNimi(koti, oikea - reuna - vali - viiva->width());
+    const int rivi = koti->width() + vali + viiva->width();
+    koti->move(reuna + (oikea - reuna - rivi) / 2, yla);
+    viiva->move(koti->geometry().right() + 1 + vali, koti->geometry().bottom() + 1 - viiva->height());
+    vieras->move(reuna + (oikea - reuna - vieras->width()) / 2, koti->geometry().bottom() + 1);
+    varaaTilaa(vieras->geometry().bottom() + 1 + twips::toPx(120, dpi) - m_joukkueidenAlla.ylin());
+}
+
+void frmLisaaOttelu::varaaTilaa(int lisa)
+{
+    const int muutos = m_joukkueidenAlla.siirra(std::max(0, lisa));
+    if (muutos == 0)
+        return;
+    fraUusiOttelu->resize(fraUusiOttelu->width(), fraUusiOttelu->height() + muutos);
+    widget()->resize(widget()->width(), widget()->height() + muutos);
 }
 
 // --- operations the pad uses ---

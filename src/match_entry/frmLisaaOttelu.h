@@ -15,6 +15,7 @@
 // - Every control pointer is null while the window is not loaded; the operations are then no-ops.
 #include "core/Sovellus.h"
 #include "platform/ui/Lomake.h"
+#include "platform/ui/Vaistyvat.h"
 
 #include <QPointer>
 #include <QString>
@@ -117,6 +118,11 @@ private:
     void valitseLiiga(bool koti);
     void valitseJoukkue(bool koti);
     void laskeAsettelu();
+    // The picked teams' line as laskeAsettelu placed it, kept within the frame.
+    void asetteleJoukkueet();
+    // The controls under the teams' line lie `lisa` px below their designed places, and the
+    // frame and the window are as much higher.
+    void varaaTilaa(int lisa);
 
     // The score entry (Tulossyotto.cpp).
     void luoTulossyotto(QWidget* kehys, double dpi);
@@ -151,6 +157,7 @@ private:
     QPointer<QLabel> lblOtsikko, lblKotiLiiga, lblKotiJoukkue, lblVierasLiiga, lblVierasJoukkue;
     QPointer<QLabel> lblLoppuTulosValiviiva, lblErat, lblAika, lblKommentit;
     QPointer<QGroupBox> fraUusiOttelu;
+    ui::Vaistyvat m_joukkueidenAlla; // the logos and everything under them
     QPointer<QToolBar> m_tbr;
     QVector<QAction*> mnuHaeTuloksiaLinkki; // entries 1..6 at indexes 0..5
 };

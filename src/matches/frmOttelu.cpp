@@ -5,6 +5,7 @@
 #include "core/SiirryValikko.h"
 #include "core/Sovellus.h"
 #include "platform/ui/IkkunaOsat.h"
+#include "platform/ui/Selitteet.h"
 #include "leagues_teams/JoukkueenLogo.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
 #include "ottelut/OttelunPoisto.h"
@@ -27,6 +28,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using platform::Answer;
 using platform::Buttons;
@@ -170,6 +173,7 @@ QWidget* frmOttelu::createWidget()
     txtLisatietoja->setFont(pieni);
     txtLisatietoja->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtLisatietoja->setGeometry(twips::rect(405, 2520, 6135, 1215, dpi));
+    ikkunaosat::nimeaa(lisatieto, txtLisatietoja);
     connect(txtLisatietoja, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_taytetaan)
             mbMuutettu = true;
@@ -200,6 +204,8 @@ QWidget* frmOttelu::createWidget()
 
     ikkunaosat::lisaaTilarivi(mw, 375);
 
+    m_kehys = fra;
+    m_rivinAlla.kirjaa(fra, viiva->y());
     mw->setFixedSize(twips::toPx(7695, dpi), twips::toPx(5685, dpi));
     return mw;
 }
@@ -285,7 +291,7 @@ bool frmOttelu::NaytaOttelu()
     miVierasJoukkue = o->vierasJoukkue;
     miVierasLiiga = o->vierasLiiga;
     m_taytetaan = true;
-    naytaOttelunRivi(o->kotiNimi + QStringLiteral(" - ") + o->vierasNimi, o->tulosteksti);
+    naytaOttelunRivi(o->kotiNimi, o->vierasNimi, o->tulosteksti);
     lblPelattuAika->setText(o->aika.date().toString(QStringLiteral("dd.MM.yyyy")));
     lblPelattuAika->adjustSize();
     if (o->aika.isValid())
@@ -310,20 +316,46 @@ bool frmOttelu::NaytaOttelu()
     return true;
 }
 
-// The teams and the result on one line where it fits between the logos; where long names leave
-// no room, the result goes on a line of its own under the teams, so the text never runs under the
-// away team's logo.
-void frmOttelu::naytaOttelunRivi(const QString& joukkueet, const QString& tulos)
+// The teams and the result on one line where it fits between the logos. A longer line takes the
+// frame's width under the logos: on one line where it fits there, else the result goes under the
+// teams, and each name takes a line of its own where the two do not fit on one. What lies under
+// the dividing line makes room for it.
+void frmOttelu::naytaOttelunRivi(const QString& koti, const QString& vieras, const QString& tulos)
 {
+    const double dpi = lblOttelu->logicalDpiY();
+    const QString joukkueet = koti + QStringLiteral(" - ") + vieras;
+    const QString rivi = joukkueet + QStringLiteral("  ") + tulos;
+    const QFontMetrics fm = lblOttelu->fontMetrics();
+    lblOttelu->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblOttelu->setWordWrap(false);
-    lblOttelu->setText(joukkueet + QStringLiteral("  ") + tulos);
+    lblOttelu->move(twips::toPx(1440, dpi), twips::toPx(1080, dpi));
+    lblOttelu->setText(rivi);
     lblOttelu->adjustSize();
-    const int tila = imgVieras->x() - lblOttelu->fontMetrics().horizontalAdvance(QLatin1Char(' ')) - lblOttelu->x();
-    if (lblOttelu->width() <= tila)
+    if (lblOttelu->width() <= imgVieras->x() - fm.horizontalAdvance(QLatin1Char(' ')) - lblOttelu->x()) {
+        varaaTilaa(0);
         return;
-    lblOttelu->setText(joukkueet + QLatin1Char('\n') + tulos.trimmed());
+    }
+    const int vasen = imgKoti->x();
+    const int leveys = imgVieras->geometry().right() + 1 - vasen;
+    const auto mahtuu = [&](const QString& t) { return fm.horizontalAdvance(t) <= leveys; };
+    const QString nimet = mahtuu(joukkueet) ? joukkueet : koti + QStringLiteral(" -\n") + vieras;
+    lblOttelu->setText(mahtuu(rivi) ? rivi : nimet + QLatin1Char('\n') + tulos.trimmed());
     lblOttelu->setWordWrap(true);
-    lblOttelu->resize(tila, lblOttelu->heightForWidth(tila));
+    lblOttelu->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    const int vali = twips::toPx(120, dpi);
+    const int yla = std::max(imgKoti->geometry().bottom(), imgVieras->geometry().bottom()) + 1 + vali / 2;
+    lblOttelu->setGeometry(vasen, yla, leveys, lblOttelu->heightForWidth(leveys));
+    varaaTilaa(lblOttelu->geometry().bottom() + 1 + vali - m_rivinAlla.ylin());
+}
+
+void frmOttelu::varaaTilaa(int lisa)
+{
+    const int muutos = m_rivinAlla.siirra(std::max(0, lisa));
+    if (muutos == 0 || !m_kehys || !m_ikkuna)
+        return;
+    m_kehys->resize(m_kehys->width(), m_kehys->height() + muutos);
+    m_ikkuna->setFixedSize(m_ikkuna->width(), m_ikkuna->height() + muutos);
+    naytaKuukausinakyma();
 }
 
 void frmOttelu::HaeNaapurit()
@@ -391,7 +423,8 @@ void frmOttelu::naytaKuukausinakyma()
     }
     const double dpi = m_ikkuna->logicalDpiY();
     const QSize koko = ikkuna->sizeHint().expandedTo(twips::rect(0, 0, 2115, 2160, dpi).size());
-    const QPoint kohta = m_ikkuna->centralWidget()->mapToGlobal(QPoint(twips::toPx(2790, dpi), twips::toPx(3120, dpi)));
+    const QPoint kohta = m_ikkuna->centralWidget()->mapToGlobal(
+        QPoint(twips::toPx(2790, dpi), twips::toPx(3120, dpi) + m_rivinAlla.lisa()));
     const QRect ruutu = m_ikkuna->screen()->availableGeometry();
     // A view larger than the screen keeps its left and top edges on it.
     const QPoint paikka(qMax(ruutu.left(), qMin(kohta.x(), ruutu.right() + 1 - koko.width())),

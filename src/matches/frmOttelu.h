@@ -3,6 +3,7 @@
 // shared instance; an opener sets piPeli_Id (or calls avaaOttelu) and shows it. A changed date
 // or comment is stored without a question when the window closes or moves to another match.
 #include "platform/ui/Lomake.h"
+#include "platform/ui/Vaistyvat.h"
 
 #include <QDate>
 #include <QPointer>
@@ -12,6 +13,7 @@
 
 class QAction;
 class QCalendarWidget;
+class QGroupBox;
 class QLabel;
 class QMainWindow;
 class QPlainTextEdit;
@@ -49,7 +51,10 @@ private:
     // False when the match is gone (the window has then said so and closes).
     bool NaytaOttelu();
     void HaeNaapurit();
-    void naytaOttelunRivi(const QString& joukkueet, const QString& tulos);
+    void naytaOttelunRivi(const QString& koti, const QString& vieras, const QString& tulos);
+    // The controls under the match line lie `lisa` px below their designed places, and the
+    // frame and the window are as much higher.
+    void varaaTilaa(int lisa);
     void SiirryOtteluun(int bSuunta);
     // Stores a pending edit into the match it was made on. False when that match is gone.
     bool tallennaMuutokset();
@@ -72,4 +77,6 @@ private:
     bool m_taytetaan = false; // the window fills its boxes itself
     // Keeps the month view with the window while the window is loaded.
     QPointer<QObject> m_ikkunanSeuraaja;
+    QPointer<QGroupBox> m_kehys;
+    ui::Vaistyvat m_rivinAlla; // the dividing line and what lies under it
 };

@@ -11,6 +11,7 @@
 #include "core/frmOtteluLataus.h"
 #include "platform/ui/EnterVahti.h"
 #include "platform/ui/IkkunaOsat.h"
+#include "platform/ui/Selitteet.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
 #include "leagues_teams/LiigaKanta.h"
 #include "match_entry/LisaysKanta.h"
@@ -126,6 +127,10 @@ QWidget* frmOttelut::createWidget()
     cboKotiJoukkue = valitsin("cboKotiJoukkue", 3360, 1440);
     cboVierasJoukkue = valitsin("cboVierasJoukkue", 5520, 1440);
     lblVierasJoukkue = nimio("lblVierasJoukkue", "Vieras joukkue:", 7560, 1440);
+    ikkunaosat::nimeaa(lblKotiLiiga, cboKotiLiiga);
+    ikkunaosat::nimeaa(lblVierasLiiga, cboVierasLiiga);
+    ikkunaosat::nimeaa(lblKotiJoukkue, cboKotiJoukkue);
+    ikkunaosat::nimeaa(lblVierasJoukkue, cboVierasJoukkue);
     chkKeskinaiset = new QCheckBox(QStringLiteral("Näytä joukkueen koti ja vieras ottelut"), fraOttelut);
     chkKeskinaiset->setObjectName(QStringLiteral("chkKeskinaiset"));
     // Wide enough for the caption in the form font.

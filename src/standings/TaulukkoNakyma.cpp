@@ -3,6 +3,7 @@
 #include "leagues_teams/LiigaIkkunaApu.h"
 #include "platform/Twips.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Selitteet.h"
 
 #include <algorithm>
 
@@ -172,6 +173,7 @@ TaulukonOsat luoTaulukonOsat(QWidget* keski, const QString& nimi, int taulunVase
     o.cboLiiga = new QComboBox(o.kehys);
     o.cboLiiga->setObjectName(QStringLiteral("cboLiiga"));
     o.cboLiiga->setGeometry(twips::rect(4680, 960, 2055, 315, dpi));
+    ikkunaosat::nimeaa(o.lblValitseLiiga, o.cboLiiga);
     o.Sarjataulu = new FlexGrid(o.kehys);
     o.Sarjataulu->setObjectName(QStringLiteral("Sarjataulu"));
     o.Sarjataulu->setGeometry(twips::rect(taulunVasen, 1440, 9555, 5085, dpi));

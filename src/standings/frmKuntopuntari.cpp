@@ -8,6 +8,7 @@
 #include "reports/RaportinIkkuna.h"
 #include "core/Sovellus.h"
 #include "platform/ui/IkkunaOsat.h"
+#include "platform/ui/Selitteet.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
 #include "leagues_teams/LiigaKanta.h"
 #include "platform/Twips.h"
@@ -59,6 +60,7 @@ QWidget* frmKuntopuntari::createWidget()
     updOttlkm->setRange(1, 99);
     updOttlkm->setStep(1);
     updOttlkm->setValue(5);
+    ikkunaosat::nimeaa(txtLuetut, updOttlkm);
 
     luoTaulukko(keski, QStringLiteral("Kuntopuntari"), 345);
     return m_ikkuna;

@@ -149,6 +149,8 @@ void KaavioNakyma::asetteleAkselit()
 
 KaavioNakyma::KaavioNakyma(QWidget* parent) : QChartView(parent)
 {
+    // The view takes the focus and goes by the chart's title; its drawing area takes none of its own.
+    viewport()->setFocusPolicy(Qt::NoFocus);
     piirra();
 }
 
@@ -178,6 +180,7 @@ void KaavioNakyma::piirra()
     m_perusreunat = uusi->margins();
     setChart(uusi);
     delete vanha;
+    setAccessibleName(m_grid.title());
     asetteleSelite();
 }
 

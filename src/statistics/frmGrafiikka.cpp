@@ -8,6 +8,7 @@
 
 #include "core/Sovellus.h"
 #include "platform/ui/IkkunaOsat.h"
+#include "platform/ui/Selitteet.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
 #include "platform/ui/Ohjaimet.h"
 
@@ -54,6 +55,7 @@ QWidget* frmGrafiikka::createWidget()
     lstJoukkueet = new QListWidget(keski);
     lstJoukkueet->setObjectName(QStringLiteral("lstJoukkueet"));
     lstJoukkueet->setGeometry(twips::rect(120, 960, 1695, 3210, dpi));
+    ikkunaosat::nimeaa(lblJoukkueet, lstJoukkueet);
     // The list's tick event runs for ticks set by the program too; the guard keeps the two
     // buttons at one drawing.
     connect(lstJoukkueet, &QListWidget::itemChanged, this, [this] {

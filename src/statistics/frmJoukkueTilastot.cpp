@@ -13,6 +13,7 @@
 #include "reports/RaportinIkkuna.h"
 #include "core/Sovellus.h"
 #include "platform/ui/Captions.h"
+#include "platform/ui/Selitteet.h"
 #include "platform/ui/IkkunaOsat.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
 #include "leagues_teams/frmLiiganVaihto.h"
@@ -204,17 +205,19 @@ QWidget* frmJoukkueTilastot::createWidget()
             ikkunaosat::luoKehys(f, QString(), QString::fromUtf8(tilastoOtsikot[g]),
                                  twips::rect(3120, tilastot::kTulosKehysYla, 3615, tilastot::kTulosKehysKorkeus, dpi));
         for (int r = 0; r < 7; ++r) {
-            selite(vasen, QString::fromUtf8(vasenSelite[r]), 240, rivit[r], dpi);
+            QLabel* vasenNimi = selite(vasen, QString::fromUtf8(vasenSelite[r]), 240, rivit[r], dpi);
             txtTilasto[19 * g + vasenOffset[r]] =
                 laatikko(vasen, QStringLiteral("txtTilasto_%1").arg(19 * g + vasenOffset[r]), 1440, rivit[r], 1095, 315,
                          dpi, Qt::AlignRight);
+            ikkunaosat::nimeaa(vasenNimi, txtTilasto[19 * g + vasenOffset[r]]);
             QString s = QString::fromUtf8(oikeaSelite[r]);
             if (g == 2 && r == 5)
                 s.chop(1);
-            selite(oikea, s, 240, rivit[r], dpi);
+            QLabel* oikeaNimi = selite(oikea, s, 240, rivit[r], dpi);
             txtTilasto[19 * g + oikeaOffset[r]] =
                 laatikko(oikea, QStringLiteral("txtTilasto_%1").arg(19 * g + oikeaOffset[r]), 2160, rivit[r], 1095, 315,
                          dpi, Qt::AlignRight);
+            ikkunaosat::nimeaa(oikeaNimi, txtTilasto[19 * g + oikeaOffset[r]]);
         }
         for (QGroupBox* k : {vasen, oikea}) {
             viiva(k, 1298, k->width() * 15, dpi);
@@ -235,12 +238,14 @@ QWidget* frmJoukkueTilastot::createWidget()
                                              : g == 1 ? "Kuusi viimeistä ottelua kotona"
                                                       : "Kuusi viimeistä ottelua vieraissa"));
         fraViim6[g] = viim;
-        selite(viim, QStringLiteral("Voitot(+ja,rl):"), 240, 360, dpi);
-        selite(viim, QStringLiteral("Häviöt(+ja,rl):"), 240, 840, dpi);
+        QLabel* voitot = selite(viim, QStringLiteral("Voitot(+ja,rl):"), 240, 360, dpi);
+        QLabel* haviot = selite(viim, QStringLiteral("Häviöt(+ja,rl):"), 240, 840, dpi);
         txtTilasto[19 * g + 16] =
             laatikko(viim, QStringLiteral("txtTilasto_%1").arg(19 * g + 16), 1800, 360, 615, 315, dpi, Qt::AlignCenter);
         txtTilasto[19 * g + 18] =
             laatikko(viim, QStringLiteral("txtTilasto_%1").arg(19 * g + 18), 1800, 840, 615, 315, dpi, Qt::AlignCenter);
+        ikkunaosat::nimeaa(voitot, txtTilasto[19 * g + 16]);
+        ikkunaosat::nimeaa(haviot, txtTilasto[19 * g + 18]);
         txtTilasto[19 * g + 17] =
             laatikko(viim, QStringLiteral("txtTilasto_%1").arg(19 * g + 17), 0, 0, 100, 100, dpi, Qt::AlignCenter);
         txtTilasto[19 * g + 17]->hide();
@@ -288,11 +293,17 @@ QWidget* frmJoukkueTilastot::createWidget()
         f->setToolTip(QString::fromUtf8(k.vihje));
         const int tops[3] = {360, 840, 1320};
         for (int p = 0; p < 3; ++p) {
-            selite(f, QStringLiteral("%1. erä:").arg(p + 1), 240, tops[p], dpi);
+            QLabel* era = selite(f, QStringLiteral("%1. erä:").arg(p + 1), 240, tops[p], dpi);
             txtTilastoLisa[k.eka + p] = laatikko(f, QStringLiteral("txtTilastoLisa_%1").arg(k.eka + p), 1080, tops[p],
                                                  735, 315, dpi, Qt::AlignRight);
+            // Six frames have the same three labels: each box goes by its frame and its period.
+            ikkunaosat::nimeaa(era, txtTilastoLisa[k.eka + p]);
+            ikkunaosat::annaNimi(txtTilastoLisa[k.eka + p], f->title() + QStringLiteral(", ") + era->text());
         }
     }
+
+    for (int k = 0; k < 4; ++k)
+        m_otsikonAlla[std::size_t(k)].kirjaa(m_kehykset[std::size_t(k)], twips::toPx(tilastot::kTulosKehysYla, dpi));
 
     ikkunaosat::lisaaTilarivi(mw);
     // The designed height left the result tabs' frames a strip short at the bottom: the window
@@ -631,12 +642,23 @@ void frmJoukkueTilastot::AsetaOtsikot(const QString& sNimi)
     keskitaOtsikot();
 }
 
+// A heading wider than its frame breaks at its blanks within the frame's edges; the frames under
+// the headings then move down alike on every tab, and the window grows by as much.
 void frmJoukkueTilastot::keskitaOtsikot()
 {
+    const double dpi = m_otsikot[0]->logicalDpiY();
+    int alin = 0;
     for (QLabel* l : m_otsikot) {
-        l->adjustSize();
+        ui::mitoitaNimi(l, l->parentWidget()->width() - 2 * twips::toPx(120, dpi));
         l->move((l->parentWidget()->width() - l->width()) / 2, 0);
+        alin = std::max(alin, l->geometry().bottom() + 1);
     }
+    const int lisa = std::max(0, alin + twips::toPx(120, dpi) - m_otsikonAlla[0].ylin());
+    int muutos = 0;
+    for (ui::Vaistyvat& v : m_otsikonAlla)
+        muutos = v.siirra(lisa);
+    if (muutos != 0 && m_ikkuna)
+        m_ikkuna->resize(m_ikkuna->width(), m_ikkuna->height() + muutos);
 }
 
 void frmJoukkueTilastot::AvaaValittuOttelu()

@@ -6,6 +6,7 @@
 #include "TeamStatsCalc.h"
 
 #include "platform/ui/Lomake.h"
+#include "platform/ui/Vaistyvat.h"
 
 #include <QVector>
 
@@ -87,6 +88,7 @@ private:
     QTabBar* tbs = nullptr;
     std::array<QWidget*, 4> m_kehykset{};
     std::array<QLabel*, 4> m_otsikot{};
+    std::array<ui::Vaistyvat, 4> m_otsikonAlla; // the frames under each heading
     std::array<QLineEdit*, 57> txtTilasto{};
     std::array<QLineEdit*, 18> txtTilastoLisa{};
     std::array<QGroupBox*, 3> fraViim6{};

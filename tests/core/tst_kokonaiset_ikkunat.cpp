@@ -2,6 +2,7 @@
 // with a season of a real league: each must show its own texts whole, keep its controls apart,
 // show its grids without needless scroll bars or hidden columns, and open its pop-ups on the
 // screen. A failure names the window, the control and the text.
+#include "support/AccessibleNames.h"
 #include "support/LayoutCheck.h"
 #include "support/UiFixture.h"
 
@@ -23,6 +24,7 @@
 #include "matches/frmOttelu.h"
 #include "matches/frmOttelut.h"
 #include "ottelut/OttelunTallennus.h"
+#include "platform/ui/FittedButton.h"
 #include "platform/ui/FlexGrid.h"
 #include "standings/frmKuntopuntari.h"
 #include "standings/frmSarjataulukko.h"
@@ -109,11 +111,74 @@ struct Kausi {
     bool tallennettu = true; // every match of the season stored
 };
 
+// The longest names the program takes: a team named at the team window's 50 characters against
+// one of 28, in a league named as long, with a match between them won in overtime; the league is
+// the default one. In capitals, the widest letters of them, where `isoin`.
+struct PitkatNimet {
+    qint16 liiga = 0, koti = 0, vieras = 0;
+    qint32 ottelu = 0;
+};
+
+QString pitkaKoti(bool isoin)
+{
+    const QString nimi = QStringLiteral("Pohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry");
+    return isoin ? nimi.toUpper() : nimi;
+}
+
+QString pitkaVieras(bool isoin)
+{
+    const QString nimi = QStringLiteral("Lappeenrannan Jääkiekkoseura");
+    return isoin ? nimi.toUpper() : nimi;
+}
+
+PitkatNimet pitkatNimet(Kausi& k, bool isoin = false)
+{
+    PitkatNimet p;
+    p.liiga = k.env.addLeague(QStringLiteral("Etelä-Pohjanmaan Jääkiekkoliiton Mestaruussarja I"));
+    p.koti = k.env.addTeam(p.liiga, pitkaKoti(isoin));
+    p.vieras = k.env.addTeam(p.liiga, pitkaVieras(isoin));
+    k.env.bas.gsOletusliiga = QStringLiteral("Etelä-Pohjanmaan Jääkiekkoliiton Mestaruussarja I");
+    ottelut::OttelunTiedot t;
+    t.miKotiLiiga = t.miVierasLiiga = p.liiga;
+    t.miKotiJoukkue = p.koti;
+    t.miVierasJoukkue = p.vieras;
+    t.giKotiTulos = {4, 1, 1, 1, 1};
+    t.giVierasTulos = {3, 2, 0, 1, 0};
+    t.pbKotiJatkovoitto = t.jatkoaikaRasti = true;
+    t.aika = QDateTime(QDate(2025, 12, 20), QTime(18, 30));
+    t.kommentti = QStringLiteral("Jatkoajalla");
+    const auto r = ottelut::TallennaOttelu(k.env.db(), t, k.env.bas.pisteet());
+    k.tallennettu = k.tallennettu && r.outcome == ottelut::SaveOutcome::Written;
+    p.ottelu = r.peliId;
+    return p;
+}
+
+// What a look at a window takes in: how it shows (the layout check), how it shows the longest
+// names, or what an assistive tool reads of the controls that take the focus.
+enum class Katse { Asettelu, PitkatNimet, Nimet };
+Katse katse = Katse::Asettelu;
+
+// Every fault of the layout check but a drop-down list's or a fitted button's cut caption: a
+// picker shows a long name cut where its list shows it whole, and the home-page button shows the
+// start of a caption longer than itself, by design.
+QStringList pitkienNimienViat(QWidget* ikkuna, QStringList viat)
+{
+    for (QComboBox* c : ikkuna->findChildren<QComboBox*>())
+        for (const QString& v : layout::textFaults(c))
+            viat.removeAll(v);
+    for (FittedButton* b : ikkuna->findChildren<FittedButton*>())
+        for (const QString& v : layout::textFaults(b))
+            viat.removeAll(v);
+    return viat;
+}
+
 // What the window shows now, and what its pop-ups show when they open: each menu of its menu
 // bar, the list of each drop-down list it shows, and the menu a right click on a grid opens.
 QStringList katso(QWidget* ikkuna)
 {
     fixture::settle();
+    if (katse == Katse::Nimet)
+        return accessible::sameNames(ikkuna);
     QStringList viat = layout::faults(ikkuna);
     const auto ponnahdus = [&](QWidget* p) {
         fixture::settle();
@@ -149,7 +214,7 @@ QStringList katso(QWidget* ikkuna)
     }
     // A month view shown over the window is there at every look.
     viat.removeDuplicates();
-    return viat;
+    return katse == Katse::PitkatNimet ? pitkienNimienViat(ikkuna, viat) : viat;
 }
 
 QStringList katso(Lomake& l)
@@ -307,6 +372,10 @@ private slots:
     void initTestCase();
     void windowShowsWhole_data();
     void windowShowsWhole();
+    void longNamesShowWhole_data();
+    void longNamesShowWhole();
+    void controlsNamedApart_data();
+    void controlsNamedApart();
 };
 
 void TestKokonaisetIkkunat::initTestCase()
@@ -570,6 +639,90 @@ void TestKokonaisetIkkunat::windowShowsWhole()
     QVERIFY2(
         viat.isEmpty(),
         qPrintable(QStringLiteral("%1 faults, each shown above: ").arg(viat.size()) + viat.join(QStringLiteral("; "))));
+}
+
+// Where a name from the data shows at a fixed size, the longest names show whole and keep clear
+// of the controls around them.
+void TestKokonaisetIkkunat::longNamesShowWhole_data()
+{
+    QTest::addColumn<bool>("liigoja");
+    QTest::addColumn<Tila>("tila");
+
+    for (const bool isoin : {false, true}) {
+        const char* kirjaimet = isoin ? ", in capitals" : "";
+        QTest::addRow("match%s", kirjaimet) << true << Tila([isoin](Kausi& k) {
+            auto& f = k.env.app.lomake<frmOttelu>();
+            f.avaaOttelu(pitkatNimet(k, isoin).ottelu);
+            return katso(f);
+        });
+        QTest::addRow("add match%s", kirjaimet) << true << Tila([isoin](Kausi& k) {
+            pitkatNimet(k, isoin);
+            k.env.app.SiirryNakymaan(2, &k.paa());
+            auto& f = k.env.app.lomake<frmLisaaOttelu>();
+            valitse(f, "cboKotiJoukkue", pitkaKoti(isoin));
+            valitse(f, "cboVierasJoukkue", pitkaVieras(isoin));
+            return katso(f);
+        });
+        QTest::addRow("add match, home team only%s", kirjaimet) << true << Tila([isoin](Kausi& k) {
+            pitkatNimet(k, isoin);
+            k.env.app.SiirryNakymaan(2, &k.paa());
+            auto& f = k.env.app.lomake<frmLisaaOttelu>();
+            valitse(f, "cboKotiJoukkue", pitkaKoti(isoin));
+            return katso(f);
+        });
+        for (int i = 0; i < 4; ++i)
+            QTest::addRow("team statistics, tab %d%s", i + 1, kirjaimet) << true << Tila([i, isoin](Kausi& k) {
+                pitkatNimet(k, isoin);
+                auto& f = joukkueenTilastot(k);
+                // The teams by name: the longer one is the second.
+                valitseValilehti(f, "tbs_Joukkue", 1);
+                valitseValilehti(f, "tbs", i);
+                return katso(f);
+            });
+        // The league window's toolbar names the leagues beside it.
+        QTest::addRow("league window, long neighbours%s", kirjaimet) << true << Tila([isoin](Kausi& k) {
+            pitkatNimet(k, isoin);
+            const QString seuraava = QStringLiteral("Lounais-Suomen Jääkiekkoliiton Alueellinen Sarja I");
+            k.env.addLeague(isoin ? seuraava.toUpper() : seuraava);
+            return katso(liigaIkkuna(k));
+        });
+        // The toolbar names both neighbours, the next one at 50 characters too.
+        QTest::addRow("team details, long neighbours%s", kirjaimet) << true << Tila([isoin](Kausi& k) {
+            const PitkatNimet p = pitkatNimet(k, isoin);
+            const QString seuraava = QStringLiteral("Rovaniemen Jääkiekkoseuran Naisten Harrastejoukkue");
+            k.env.addTeam(p.liiga, isoin ? seuraava.toUpper() : seuraava);
+            AvaaJoukkueenMuutos(k.env.app, p.koti, p.liiga);
+            fixture::settle();
+            return katso(*k.env.app.lomakkeet<frmJoukkueTietojenMuutos>().last());
+        });
+        QTest::addRow("team details%s", kirjaimet) << true << Tila([isoin](Kausi& k) {
+            const PitkatNimet p = pitkatNimet(k, isoin);
+            AvaaJoukkueenMuutos(k.env.app, p.koti, p.liiga);
+            fixture::settle();
+            return katso(*k.env.app.lomakkeet<frmJoukkueTietojenMuutos>().last());
+        });
+    }
+}
+
+void TestKokonaisetIkkunat::longNamesShowWhole()
+{
+    katse = Katse::PitkatNimet;
+    windowShowsWhole();
+    katse = Katse::Asettelu;
+}
+
+// Every window, in each of the states the layout check looks at, as an assistive tool reads it:
+// no two of its shown controls that take the focus go by one name.
+void TestKokonaisetIkkunat::controlsNamedApart_data()
+{
+    windowShowsWhole_data();
+}
+
+void TestKokonaisetIkkunat::controlsNamedApart()
+{
+    katse = Katse::Nimet;
+    windowShowsWhole();
+    katse = Katse::Asettelu;
 }
 
 namespace {

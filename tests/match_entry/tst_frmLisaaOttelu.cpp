@@ -88,6 +88,8 @@ class TestFrmLisaaOttelu : public QObject {
 private slots:
     void opensWithDefaultLeague();
     void leagueChangeEmptiesTeamAndLocksSave();
+    void longTeamNamesMakeRoom_data();
+    void longTeamNamesMakeRoom();
     void shootoutBoxFollowsOvertimeBox();
     void saveWritesRowAndCounters_data();
     void saveWritesRowAndCounters();
@@ -152,6 +154,71 @@ void TestFrmLisaaOttelu::leagueChangeEmptiesTeamAndLocksSave()
     QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblValittuKotiJoukkue"))->text(), QStringLiteral("Koti"));
     QCOMPARE(fixture::find<QComboBox>(f, QStringLiteral("cboKotiJoukkue"))->count(), 1);
     QVERIFY(!fixture::find<QPushButton>(f, QStringLiteral("cmdLisaa"))->isEnabled());
+}
+
+void TestFrmLisaaOttelu::longTeamNamesMakeRoom_data()
+{
+    QTest::addColumn<QString>("koti");
+    QTest::addColumn<QString>("vieras");
+    QTest::addColumn<bool>("kahdellaRivilla"); // the away team under the home team
+
+    QTest::newRow("short names") << QStringLiteral("Kärpät") << QStringLiteral("Ässät") << false;
+    QTest::newRow("a long home team") << QStringLiteral("Pohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry")
+                                      << QStringLiteral("Ässät") << true;
+    QTest::newRow("a long away team") << QStringLiteral("Kärpät")
+                                      << QStringLiteral("Pohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry") << true;
+    QTest::newRow("long names in capitals") << QStringLiteral("POHJOIS-KARJALAN JÄÄKIEKKOSEURAN EDUSTUSJOUKKUE RY")
+                                            << QStringLiteral("LAPPEENRANNAN JÄÄKIEKKOSEURA") << true;
+}
+
+// The picked teams' line keeps within the frame; where it has no room there, the away team goes
+// under the home team and the logos and all below them move down by the second line, the window
+// growing by as much. Another league's pick, which empties the names, puts everything back.
+void TestFrmLisaaOttelu::longTeamNamesMakeRoom()
+{
+    QFETCH(QString, koti);
+    QFETCH(QString, vieras);
+    QFETCH(bool, kahdellaRivilla);
+    fixture::FormFont fontti;
+    fixture::AppEnvironment env;
+    Liiga l(env);
+    env.addTeam(l.id, koti);
+    env.addTeam(l.id, vieras);
+    env.addTeam(env.addLeague(QStringLiteral("Mestis")), QStringLiteral("Jokipojat"));
+    auto& f = avaa(env);
+    fixture::settle();
+    QWidget* w = f.widget();
+    const int korkeus = w->height();
+    auto* kehys = fixture::find<QGroupBox>(f, QStringLiteral("fraUusiOttelu"));
+    const int kehyksenKorkeus = kehys->height();
+    auto* logo = fixture::find<QLabel>(f, QStringLiteral("imgKoti"));
+    auto* lisaa = fixture::find<QPushButton>(f, QStringLiteral("cmdLisaa"));
+    const int logonPaikka = logo->y();
+    const int napinPaikka = lisaa->y();
+    valitseJoukkueet(f, koti, vieras);
+    fixture::settle();
+    auto* kotiNimi = fixture::find<QLabel>(f, QStringLiteral("lblValittuKotiJoukkue"));
+    auto* viiva = fixture::find<QLabel>(f, QStringLiteral("lblJoukkueValiViiva"));
+    auto* vierasNimi = fixture::find<QLabel>(f, QStringLiteral("lblValittuVierasJoukkue"));
+    QCOMPARE(kotiNimi->text(), koti);
+    QCOMPARE(vierasNimi->text(), vieras);
+    for (QLabel* n : {kotiNimi, viiva, vierasNimi})
+        QCOMPARE(kehys->rect().contains(n->geometry()), true);
+    QCOMPARE(kotiNimi->geometry().intersects(viiva->geometry()), false);
+    QCOMPARE(vierasNimi->y() > kotiNimi->y(), kahdellaRivilla);
+    const int lisa = logo->y() - logonPaikka;
+    QCOMPARE(lisa > 0, kahdellaRivilla);
+    QCOMPARE(logo->y() > vierasNimi->geometry().bottom(), true);
+    QCOMPARE(lisaa->y(), napinPaikka + lisa);
+    QCOMPARE(kehys->height(), kehyksenKorkeus + lisa);
+    QCOMPARE(w->height(), korkeus + lisa);
+
+    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboKotiLiiga")), QStringLiteral("Mestis"));
+    valitse(fixture::find<QComboBox>(f, QStringLiteral("cboVierasLiiga")), QStringLiteral("Mestis"));
+    fixture::settle();
+    QCOMPARE(logo->y(), logonPaikka);
+    QCOMPARE(lisaa->y(), napinPaikka);
+    QCOMPARE(w->height(), korkeus);
 }
 
 void TestFrmLisaaOttelu::shootoutBoxFollowsOvertimeBox()

@@ -101,6 +101,7 @@ private slots:
     void monthViewIsWhole();
     void labelsShowWhole_data();
     void labelsShowWhole();
+    void windowMakesRoomForLongNames();
     void logos();
     void deletionAnsweredNo();
     void deletionTakesTheStatisticsBack();
@@ -580,24 +581,44 @@ void TestFrmOttelu::labelsShowWhole_data()
     QTest::addColumn<QString>("vieras");
     QTest::addColumn<bool>("jatkoaika");
     QTest::addColumn<QString>("ottelu");
-    QTest::addColumn<bool>("kahdellaRivilla");
+    QTest::addColumn<int>("riveja");
     QTest::newRow("short names") << "Kärpät"
-                                 << "Ilves" << false << "Kärpät - Ilves    4 - 3  ( 1-1,2-1,1-1 )" << false;
-    QTest::newRow("long names, overtime")
+                                 << "Ilves" << false << "Kärpät - Ilves    4 - 3  ( 1-1,2-1,1-1 )" << 1;
+    // A line too long for the room between the logos takes the frame's width under them.
+    QTest::newRow("longer names, overtime")
         << "Kiekko-Espoo"
-        << "Pelicans" << true << "Kiekko-Espoo - Pelicans\n4 - 3  ( 1-1,1-1,1-1 ) ja." << true;
+        << "Pelicans" << true << "Kiekko-Espoo - Pelicans    4 - 3  ( 1-1,1-1,1-1 ) ja." << 1;
+    QTest::newRow("numbered names") << "Joukkue13"
+                                    << "Joukkue04" << true << "Joukkue13 - Joukkue04    4 - 3  ( 1-1,1-1,1-1 ) ja."
+                                    << 1;
+    QTest::newRow("the result under the teams")
+        << "Kiekko-Vantaan Juniorit"
+        << "Lappeenrannan Jääkiekkoseura" << true
+        << "Kiekko-Vantaan Juniorit - Lappeenrannan Jääkiekkoseura\n4 - 3  ( 1-1,1-1,1-1 ) ja." << 2;
+    // Names at the team window's limit take the frame's width under the logos, a line each.
+    QTest::newRow("names of 50 and 28 characters")
+        << "Pohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry"
+        << "Lappeenrannan Jääkiekkoseura" << true
+        << "Pohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry -\nLappeenrannan Jääkiekkoseura\n4 - 3  ( 1-1,1-1,1-1 ) ja."
+        << 3;
+    QTest::newRow("names of 28 and 50 characters")
+        << "Lappeenrannan Jääkiekkoseura"
+        << "Pohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry" << false
+        << "Lappeenrannan Jääkiekkoseura -\nPohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry\n4 - 3  ( 1-1,2-1,1-1 )"
+        << 3;
 }
 
 // In the program's own fonts every label of the frame shows its whole text, and no two of the
 // frame's controls lie over each other; where the teams and the result do not fit between the
-// logos, the result goes under the teams.
+// logos, they take the frame's width under them, on as many lines as they need, and the frame
+// holds what moves down to make room.
 void TestFrmOttelu::labelsShowWhole()
 {
     QFETCH(QString, koti);
     QFETCH(QString, vieras);
     QFETCH(bool, jatkoaika);
     QFETCH(QString, ottelu);
-    QFETCH(bool, kahdellaRivilla);
+    QFETCH(int, riveja);
     fixture::FormFont fontti;
     fixture::AppEnvironment env;
     const qint16 liiga = env.addLeague(QStringLiteral("Liiga"));
@@ -611,10 +632,56 @@ void TestFrmOttelu::labelsShowWhole()
     f.avaaOttelu(ottelut::TallennaOttelu(env.db(), t, env.bas.pisteet()).peliId);
     fixture::settle();
     QCOMPARE(f.lblOttelu->text(), ottelu);
-    QCOMPARE(f.lblOttelu->height() > f.lblOttelu->fontMetrics().lineSpacing() * 3 / 2, kahdellaRivilla);
+    QCOMPARE(qRound(double(f.lblOttelu->height()) / f.lblOttelu->fontMetrics().lineSpacing()), riveja);
     QCOMPARE(f.lblPelattuAika->text(), QStringLiteral("24.01.2026"));
     QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblLisatieto"))->text(), QStringLiteral("Lisätietoja:"));
     QCOMPARE(kehyksenViat(fixture::find<QGroupBox>(f, QStringLiteral("fraOttelunTiedot"))), QStringList());
+}
+
+// Under a match line of long names the dividing line and all below it move down, the frame and
+// the window grow by as much, and the month view opens as far down; a match of short names puts
+// them back where the window's design has them.
+void TestFrmOttelu::windowMakesRoomForLongNames()
+{
+    fixture::FormFont fontti;
+    fixture::AppEnvironment env;
+    const qint16 liiga = env.addLeague(QStringLiteral("Liiga"));
+    auto pitka = statsrows::entry(
+        liiga, env.addTeam(liiga, QStringLiteral("Pohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry")),
+        env.addTeam(liiga, QStringLiteral("Lappeenrannan Jääkiekkoseura")), 4, 3);
+    pitka.aika = QDateTime(QDate(2026, 1, 24), QTime(18, 30));
+    auto lyhyt = statsrows::entry(liiga, env.addTeam(liiga, QStringLiteral("Ässät")),
+                                  env.addTeam(liiga, QStringLiteral("Blues")), 2, 1);
+    lyhyt.aika = QDateTime(QDate(2026, 1, 25), QTime(18, 30));
+    const qint32 pitkaId = ottelut::TallennaOttelu(env.db(), pitka, env.bas.pisteet()).peliId;
+    QCOMPARE(ottelut::TallennaOttelu(env.db(), lyhyt, env.bas.pisteet()).outcome, ottelut::SaveOutcome::Written);
+    auto& f = env.app.lomake<frmOttelu>();
+    f.avaaOttelu(pitkaId);
+    fixture::settle();
+    QWidget* w = f.widget();
+    const double dpi = w->logicalDpiY();
+    auto* viiva = fixture::find<QFrame>(f, QStringLiteral("Line1"));
+    auto* kehys = fixture::find<QGroupBox>(f, QStringLiteral("fraOttelunTiedot"));
+    auto* lisatiedot = fixture::find<QPlainTextEdit>(f, QStringLiteral("txtLisatietoja"));
+    const int lisa = f.lblOttelu->geometry().bottom() + 1 + twips::toPx(120, dpi) - twips::toPx(1680, dpi);
+    QCOMPARE(lisa > 0, true);
+    QCOMPARE(viiva->y(), twips::toPx(1680, dpi) + lisa);
+    QCOMPARE(lisatiedot->y(), twips::toPx(2520, dpi) + lisa);
+    QCOMPARE(kehys->height(), twips::toPx(4095, dpi) + lisa);
+    QCOMPARE(w->height(), twips::toPx(5685, dpi) + lisa);
+    f.tbr[3]->trigger();
+    fixture::settle();
+    QCOMPARE(f.mtvMuutaPvm->window()->y() - w->mapToGlobal(QPoint(0, 0)).y(),
+             static_cast<QMainWindow*>(w)->centralWidget()->y() + twips::toPx(3120, dpi) + lisa);
+    f.tbr[3]->trigger();
+    // The newer match of the pairing.
+    f.tbr[2]->trigger();
+    fixture::settle();
+    QCOMPARE(f.lblOttelu->text(), QStringLiteral("Ässät - Blues    2 - 1  ( x-x,x-x,x-x )"));
+    QCOMPARE(viiva->y(), twips::toPx(1680, dpi));
+    QCOMPARE(lisatiedot->y(), twips::toPx(2520, dpi));
+    QCOMPARE(kehys->height(), twips::toPx(4095, dpi));
+    QCOMPARE(w->height(), twips::toPx(5685, dpi));
 }
 
 void TestFrmOttelu::logos()
