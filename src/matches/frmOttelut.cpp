@@ -37,6 +37,7 @@ using platform::Icon;
 
 namespace {
 constexpr int kTauluLeveys = 10335;
+constexpr int kNumeroLeveys = 600; // the row numbers' column as designed
 const QString kErotin = QStringLiteral("------------------------------------"); // 36 hyphens
 
 // The hourglass for as long as a piece of work runs, back to normal on every way out.
@@ -275,7 +276,7 @@ void frmOttelut::MuodostaTaulu(int iRowlkm)
     Taulu->clearContents();
     Taulu->setCols(6);
     Taulu->setRows(iRowlkm);
-    Taulu->setColWidthTwips(0, 600);
+    Taulu->setColWidthTwips(0, kNumeroLeveys);
     Taulu->setRowHeightTwips(0, 500);
     Taulu->setCurrentRowIndex(0);
     Taulu->setColWidthTwips(1, 0);
@@ -358,6 +359,8 @@ void frmOttelut::lueTauluun(const ottelut::LukuEhdot& e)
             };
             QTableWidgetItem numero = malli(12, true, Qt::AlignCenter);
             numero.setBackground(Taulu->palette().button());
+            // The numbers run to the count shown: their column is as wide as the largest needs.
+            Taulu->setRowNumberWidthTwips(kNumeroLeveys, m.naytetaan, numero.font());
             const QTableWidgetItem tunnus, koti = malli(12, false, Qt::AlignRight | Qt::AlignVCenter),
                                            viiva = malli(12, true, Qt::AlignCenter),
                                            vieras = malli(12, false, std::nullopt),

@@ -18,6 +18,10 @@
 
 namespace sarja {
 
+namespace {
+constexpr int kNumeroLeveys = 400; // the row numbers' column as designed
+} // namespace
+
 void asetteleTaulukko(QMainWindow* ikkuna, const TaulukonOsat& o, int& tbsKorkeus)
 {
     QWidget* w = ikkuna;
@@ -52,7 +56,7 @@ void alustaTaulukko(FlexGrid* g)
 {
     g->setRows(2);
     g->setCols(13);
-    g->setColWidthTwips(0, 400);
+    g->setColWidthTwips(0, kNumeroLeveys);
     g->setColWidthTwips(1, 0);
     g->setRowHeightTwips(0, 500);
     g->setCurrentRowIndex(0);
@@ -127,6 +131,9 @@ int taytaTaulukko(FlexGrid* g, const QVector<RaporttiRivi>& rivit, bool viiva1, 
         g->setCellAlignment(b, 12, Qt::AlignRight | Qt::AlignVCenter);
         g->setTextMatrix(b, 12, r.menestys);
     }
+    // The numbers run to the count of teams: their column is as wide as the largest needs.
+    if (!rivit.isEmpty())
+        g->setRowNumberWidthTwips(kNumeroLeveys, rivit.size(), g->item(s.joukkueRivit.last(), 0)->font());
     return s.kaytetyt;
 }
 

@@ -17,6 +17,7 @@
 #include "support/LayoutCheck.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -162,6 +163,8 @@ private slots:
     void captionsShowWhole();
     void gridShowsEveryColumn_data();
     void gridShowsEveryColumn();
+    void rowNumbersShowWhole_data();
+    void rowNumbersShowWhole();
 };
 
 void TestFrmOttelut::windowToolbarAndMenus()
@@ -1090,6 +1093,37 @@ void TestFrmOttelut::gridShowsEveryColumn()
     fixture::settle();
     QCOMPARE(layout::gridFaults(g), QStringList());
     QVERIFY2(qAbs(kehys->width() - g->width() - 2 * g->x()) <= 2, qPrintable(QString::number(g->x())));
+}
+
+void TestFrmOttelut::rowNumbersShowWhole_data()
+{
+    QTest::addColumn<int>("otteluita");
+    QTest::addColumn<QString>("viimeinen"); // the number of the last row
+    // The numbers' column is 600 twips as designed: three digits of them fit it, four do not.
+    QTest::newRow("999 matches") << 999 << QStringLiteral("999");
+    QTest::newRow("1,000 matches") << 1000 << QStringLiteral("1000");
+    QTest::newRow("10,000 matches") << 10000 << QStringLiteral("10000");
+    QTest::newRow("100,000 matches") << 100000 << QStringLiteral("100000");
+}
+
+// Every match of a long list shows its number whole: the numbers' column is as wide as the
+// largest of them needs, and the grid gives it room inside its frame.
+void TestFrmOttelut::rowNumbersShowWhole()
+{
+    QFETCH(int, otteluita);
+    fixture::FormFont fontti;
+    fixture::AppEnvironment env;
+    env.bas.giLuettujenotteluidenlkm = 0;
+    Liiga liiga(env);
+    fixture::insertStoredMatches(env.db(), otteluita, liiga.id, liiga.a, liiga.id, liiga.b, paiva(0));
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    fixture::settle();
+    auto* g = taulu(f);
+    QCOMPARE(g->rows(), otteluita + 1);
+    QTEST(g->textMatrix(otteluita, 0), "viimeinen");
+    QCOMPARE(layout::faults(f.widget()), QStringList());
+    QCOMPARE(g->colWidthTwips(0) >= 600, true);
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmOttelut)

@@ -76,6 +76,8 @@ private slots:
     void doubleClickOnTheHeadingRow();
     void gridShowsEveryColumn_data();
     void gridShowsEveryColumn();
+    void rowNumbersShowWhole_data();
+    void rowNumbersShowWhole();
     void gridFollowsTheWindowsHeight();
     void userResizeWaitsForATabClick();
     void maximizedWindowKeepsItsHeight();
@@ -552,6 +554,29 @@ void TestFrmSarjataulukko::gridShowsEveryColumn()
     QCOMPARE(g->rowHeightTwips(1), 330);
     // The streak column ends inside what the grid shows, left of the scroll bar.
     QVERIFY(g->columnViewportPosition(12) + g->columnWidth(12) <= g->viewport()->width());
+}
+
+void TestFrmSarjataulukko::rowNumbersShowWhole_data()
+{
+    QTest::addColumn<int>("joukkueita");
+    // The places' column is 400 twips as designed: two digits of them fit it, three do not.
+    QTest::newRow("99 teams") << 99;
+    QTest::newRow("100 teams") << 100;
+}
+
+// Every place of a large league shows whole: the places' column is as wide as the last place
+// needs, and the grid gives it room inside its frame.
+void TestFrmSarjataulukko::rowNumbersShowWhole()
+{
+    QFETCH(int, joukkueita);
+    fixture::FormFont fontti;
+    Sarja s(joukkueita);
+    s.env.app.SiirryNakymaan(4, nullptr);
+    fixture::settle();
+    FlexGrid* g = s.g();
+    QCOMPARE(g->textMatrix(g->rows() - 1, 0), QString::number(joukkueita));
+    QCOMPARE(layout::faults(s.f().widget()), QStringList());
+    QCOMPARE(g->colWidthTwips(0) >= 400, true);
 }
 
 void TestFrmSarjataulukko::gridFollowsTheWindowsHeight()
