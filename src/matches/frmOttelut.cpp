@@ -14,6 +14,7 @@
 #include "leagues_teams/LiigaKanta.h"
 #include "match_entry/LisaysKanta.h"
 #include "platform/Twips.h"
+#include "platform/ui/CaptionRoom.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Ohjaimet.h"
 #include "reports/TeeRaportti.h"
@@ -155,8 +156,8 @@ QWidget* frmOttelut::createWidget()
     lblVierasJoukkue = nimio("lblVierasJoukkue", "Vieras joukkue:", 7560, 1440);
     chkKeskinaiset = new QCheckBox(QStringLiteral("Näytä joukkueen koti ja vieras ottelut"), fraOttelut);
     chkKeskinaiset->setObjectName(QStringLiteral("chkKeskinaiset"));
-    // Wide enough for the caption in the form font.
-    chkKeskinaiset->setGeometry(twips::rect(4320, 1920, 3135, 255, dpi));
+    chkKeskinaiset->setGeometry(twips::rect(4320, 1920, 3015, 255, dpi));
+    ui::widenToCaption(chkKeskinaiset);
     // A user's pick, the same entry again included, is a click; setting from code is not.
     connect(cboKotiLiiga, &QComboBox::activated, this, [this](int) { komento([this] { liigaMuuttui(true); }); });
     connect(cboVierasLiiga, &QComboBox::activated, this, [this](int) { komento([this] { liigaMuuttui(false); }); });
@@ -639,12 +640,12 @@ void frmOttelut::asettele()
     const int cboKoti = kotiLiiga + 800;
     const int cboVieras = cboKoti + 2000;
     const int vierasLiiga = cboVieras + 2000;
-    lblKotiLiiga->move(px(kotiLiiga), lblKotiLiiga->y());
     cboKotiLiiga->move(px(cboKoti), cboKotiLiiga->y());
+    ui::placeBefore(lblKotiLiiga, cboKotiLiiga, px(kotiLiiga));
     cboVierasLiiga->move(px(cboVieras), cboVierasLiiga->y());
     lblVierasLiiga->move(px(vierasLiiga), lblVierasLiiga->y());
-    lblKotiJoukkue->move(px(kotiLiiga - 280), lblKotiJoukkue->y());
     cboKotiJoukkue->move(px(cboKoti), cboKotiJoukkue->y());
+    ui::placeBefore(lblKotiJoukkue, cboKotiJoukkue, px(kotiLiiga - 280));
     cboVierasJoukkue->move(px(cboVieras), cboVierasJoukkue->y());
     lblVierasJoukkue->move(px(vierasLiiga), lblVierasJoukkue->y());
     chkKeskinaiset->move(px(cboKoti + 300), chkKeskinaiset->y());

@@ -2,6 +2,7 @@
 
 #include "leagues_teams/LiigaIkkunaApu.h"
 #include "platform/Twips.h"
+#include "platform/ui/CaptionRoom.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ void asetteleTaulukko(QMainWindow* ikkuna, const TaulukonOsat& o, int& tbsKorkeu
     o.lblOtsikko->move(liigat::px(w, (W - liigat::tw(w, o.lblOtsikko->width())) / 2), o.lblOtsikko->y());
     const int cboVasen = (W - liigat::tw(w, o.cboLiiga->width())) / 2 + 300;
     o.cboLiiga->move(liigat::px(w, cboVasen), o.cboLiiga->y());
-    o.lblValitseLiiga->move(liigat::px(w, cboVasen - 1000), o.lblValitseLiiga->y());
+    ui::placeBefore(o.lblValitseLiiga, o.cboLiiga, liigat::px(w, cboVasen - 1000));
     int tbsH = tbsKorkeus;
     if (H > 1300)
         tbsH = H - 1200;

@@ -161,6 +161,8 @@ private slots:
     void reportOpensThePage();
     void reportDatabaseFailureStartsNothing();
     void captionsShowWhole();
+    void captionsFitTheirFont_data();
+    void captionsFitTheirFont();
     void gridShowsEveryColumn_data();
     void gridShowsEveryColumn();
     void rowNumbersShowWhole_data();
@@ -736,8 +738,10 @@ void TestFrmOttelut::viewFiveOpensTheList()
     QCOMPARE(lista.tila(), QStringLiteral("Valmis."));
 }
 
+// At the form font every label has room at its designed place.
 void TestFrmOttelut::layoutFollowsTheWindowSize()
 {
+    fixture::FormFont fontti;
     fixture::AppEnvironment env;
     Liiga liiga(env, false);
     auto& f = env.app.lomake<frmOttelut>();
@@ -1054,6 +1058,43 @@ void TestFrmOttelut::captionsShowWhole()
     auto& f = env.app.lomake<frmOttelut>();
     f.show();
     QCOMPARE(fixture::cutCaptions(f.widget()), QStringList());
+}
+
+void TestFrmOttelut::captionsFitTheirFont_data()
+{
+    QTest::addColumn<QString>("perhe");
+    QTest::addColumn<double>("koko");
+    QTest::addColumn<int>("joukkue"); // the home team picker's entry picked: 0 none, 1 the first team
+    // The form font, and the font a system without its family shows the window in instead.
+    QTest::newRow("Liberation Sans 8.25") << QStringLiteral("Liberation Sans") << 8.25 << 0;
+    QTest::newRow("DejaVu Sans 9") << QStringLiteral("DejaVu Sans") << 9.0 << 0;
+    QTest::newRow("DejaVu Sans 9, a team picked") << QStringLiteral("DejaVu Sans") << 9.0 << 1;
+    QTest::newRow("Liberation Sans 10") << QStringLiteral("Liberation Sans") << 10.0 << 0;
+}
+
+// Whatever the font, the labels before the pickers end before them and the mutual-matches box
+// shows its whole caption, in the window as it opens and after a resize.
+void TestFrmOttelut::captionsFitTheirFont()
+{
+    QFETCH(QString, perhe);
+    QFETCH(double, koko);
+    QFETCH(int, joukkue);
+    // The program's substitutes for its fonts stand, and the test's own font comes back after.
+    fixture::FormFont lomakefontti;
+    QFont fontti(perhe);
+    fontti.setPointSizeF(koko);
+    QApplication::setFont(fontti);
+    fixture::AppEnvironment env;
+    Liiga liiga(env);
+    liiga.otteluita(3);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    fixture::pick(valitsin(f, "cboKotiJoukkue"), joukkue);
+    fixture::settle();
+    QCOMPARE(layout::faults(f.widget()), QStringList());
+    f.widget()->resize(f.widget()->width() + 120, f.widget()->height() + 60);
+    fixture::settle();
+    QCOMPARE(layout::faults(f.widget()), QStringList());
 }
 
 void TestFrmOttelut::gridShowsEveryColumn_data()

@@ -13,6 +13,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "support/LayoutCheck.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -78,6 +79,8 @@ private slots:
     void gridShowsEveryColumn();
     void rowNumbersShowWhole_data();
     void rowNumbersShowWhole();
+    void captionsFitTheirFont_data();
+    void captionsFitTheirFont();
     void gridFollowsTheWindowsHeight();
     void userResizeWaitsForATabClick();
     void maximizedWindowKeepsItsHeight();
@@ -577,6 +580,39 @@ void TestFrmSarjataulukko::rowNumbersShowWhole()
     QCOMPARE(g->textMatrix(g->rows() - 1, 0), QString::number(joukkueita));
     QCOMPARE(layout::faults(s.f().widget()), QStringList());
     QCOMPARE(g->colWidthTwips(0) >= 400, true);
+}
+
+void TestFrmSarjataulukko::captionsFitTheirFont_data()
+{
+    QTest::addColumn<QString>("perhe");
+    QTest::addColumn<double>("koko");
+    QTest::addColumn<bool>("oletus"); // the default league shown at the opening
+    // The form font, and the font a system without its family shows the window in instead.
+    QTest::newRow("Liberation Sans 8.25") << QStringLiteral("Liberation Sans") << 8.25 << true;
+    QTest::newRow("DejaVu Sans 9") << QStringLiteral("DejaVu Sans") << 9.0 << true;
+    QTest::newRow("DejaVu Sans 9, no league chosen") << QStringLiteral("DejaVu Sans") << 9.0 << false;
+    QTest::newRow("Liberation Sans 10") << QStringLiteral("Liberation Sans") << 10.0 << true;
+}
+
+// Whatever the font, the label before the league picker ends before it, in the window as it
+// opens and after a resize.
+void TestFrmSarjataulukko::captionsFitTheirFont()
+{
+    QFETCH(QString, perhe);
+    QFETCH(double, koko);
+    QFETCH(bool, oletus);
+    // The program's substitutes for its fonts stand, and the test's own font comes back after.
+    fixture::FormFont lomakefontti;
+    QFont fontti(perhe);
+    fontti.setPointSizeF(koko);
+    QApplication::setFont(fontti);
+    Sarja s(7, oletus);
+    s.env.app.SiirryNakymaan(4, nullptr);
+    fixture::settle();
+    QCOMPARE(layout::overlappingSiblings(s.f().widget()), QStringList());
+    s.f().widget()->resize(s.f().widget()->width() + 120, s.f().widget()->height() + 60);
+    fixture::settle();
+    QCOMPARE(layout::overlappingSiblings(s.f().widget()), QStringList());
 }
 
 void TestFrmSarjataulukko::gridFollowsTheWindowsHeight()
