@@ -272,9 +272,10 @@ void frmJoukkueTiedot::LueJoukkueet()
 
     const auto rs = joukkueet::LueLiiganJoukkueet(c, miLiiga);
     Taulu->setCurrentRowIndex(0);
-    Taulu->setColWidthTwips(0, 400);
+    // The numbers run to the count of teams: their column is as wide as the largest needs.
+    Taulu->setRowNumberWidthTwips(400, n, Taulu->font());
     miSarakeLeveys.fill(0);
-    miSarakeLeveys[0] = 400;
+    miSarakeLeveys[0] = Taulu->colWidthTwips(0);
     for (int s = 1; s <= 12; ++s) {
         const QString otsikko = QString::fromUtf8(kOtsikot[s]);
         Taulu->setTextMatrix(0, s, otsikko);

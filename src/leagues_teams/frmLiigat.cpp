@@ -82,6 +82,8 @@ QWidget* frmLiigat::createWidget()
     Taulu->setObjectName(QStringLiteral("Taulu"));
     Taulu->setGeometry(twips::rect(480, 1200, 5895, 2175, dpi));
     Taulu->setGridHeightTwips(2175);
+    // Wider by what its columns and, with more leagues than it shows, the scroll bar need.
+    Taulu->setGridWidthTwips(5895);
     // A heading wider than its column stays on one line and is cut at the cell's edge, as the
     // flexible grid shows it, rather than broken after its first words and ended with dots.
     Taulu->setWordWrap(false);
@@ -166,6 +168,9 @@ void frmLiigat::LueLiigat()
                     Taulu->setTextMatrix(r, 3, l.kaytossa ? QStringLiteral("X") : QString());
                     Taulu->setCellAlignment(r, 3, Qt::AlignCenter);
                 }
+                // The numbers run to the count of leagues: their column is as wide as the largest needs.
+                if (r > 0)
+                    Taulu->setRowNumberWidthTwips(400, r, Taulu->item(r, 0)->font());
                 Taulu->setRedraw(true);
                 Taulu->setCurrentRowIndex(0);
                 if (!(ikkuna()->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {

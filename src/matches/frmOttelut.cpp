@@ -16,6 +16,7 @@
 #include "leagues_teams/LiigaKanta.h"
 #include "match_entry/LisaysKanta.h"
 #include "platform/Twips.h"
+#include "platform/ui/CaptionRoom.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Ohjaimet.h"
 #include "reports/TeeRaportti.h"
@@ -38,6 +39,7 @@ using platform::Icon;
 
 namespace {
 constexpr int kTauluLeveys = 10335;
+constexpr int kNumeroLeveys = 600; // the row numbers' column as designed
 const QString kErotin = QStringLiteral("------------------------------------"); // 36 hyphens
 
 // The hourglass for as long as a piece of work runs, back to normal on every way out.
@@ -133,8 +135,8 @@ QWidget* frmOttelut::createWidget()
     ikkunaosat::nimeaa(lblVierasJoukkue, cboVierasJoukkue);
     chkKeskinaiset = new QCheckBox(QStringLiteral("Näytä joukkueen koti ja vieras ottelut"), fraOttelut);
     chkKeskinaiset->setObjectName(QStringLiteral("chkKeskinaiset"));
-    // Wide enough for the caption in the form font.
-    chkKeskinaiset->setGeometry(twips::rect(4320, 1920, 3135, 255, dpi));
+    chkKeskinaiset->setGeometry(twips::rect(4320, 1920, 3015, 255, dpi));
+    ui::widenToCaption(chkKeskinaiset);
     // A user's pick, the same entry again included, is a click; setting from code is not.
     connect(cboKotiLiiga, &QComboBox::activated, this, [this](int) { komento([this] { liigaMuuttui(true); }); });
     connect(cboVierasLiiga, &QComboBox::activated, this, [this](int) { komento([this] { liigaMuuttui(false); }); });
@@ -257,7 +259,7 @@ void frmOttelut::MuodostaTaulu(int iRowlkm)
     Taulu->clearContents();
     Taulu->setCols(6);
     Taulu->setRows(iRowlkm);
-    Taulu->setColWidthTwips(0, 600);
+    Taulu->setColWidthTwips(0, kNumeroLeveys);
     Taulu->setRowHeightTwips(0, 500);
     Taulu->setCurrentRowIndex(0);
     Taulu->setColWidthTwips(1, 0);
@@ -340,6 +342,8 @@ void frmOttelut::lueTauluun(const ottelut::LukuEhdot& e)
             };
             QTableWidgetItem numero = malli(12, true, Qt::AlignCenter);
             numero.setBackground(Taulu->palette().button());
+            // The numbers run to the count shown: their column is as wide as the largest needs.
+            Taulu->setRowNumberWidthTwips(kNumeroLeveys, m.naytetaan, numero.font());
             const QTableWidgetItem tunnus, koti = malli(12, false, Qt::AlignRight | Qt::AlignVCenter),
                                            viiva = malli(12, true, Qt::AlignCenter),
                                            vieras = malli(12, false, std::nullopt),
@@ -618,12 +622,12 @@ void frmOttelut::asettele()
     const int cboKoti = kotiLiiga + 800;
     const int cboVieras = cboKoti + 2000;
     const int vierasLiiga = cboVieras + 2000;
-    lblKotiLiiga->move(px(kotiLiiga), lblKotiLiiga->y());
     cboKotiLiiga->move(px(cboKoti), cboKotiLiiga->y());
+    ui::placeBefore(lblKotiLiiga, cboKotiLiiga, px(kotiLiiga));
     cboVierasLiiga->move(px(cboVieras), cboVierasLiiga->y());
     lblVierasLiiga->move(px(vierasLiiga), lblVierasLiiga->y());
-    lblKotiJoukkue->move(px(kotiLiiga - 280), lblKotiJoukkue->y());
     cboKotiJoukkue->move(px(cboKoti), cboKotiJoukkue->y());
+    ui::placeBefore(lblKotiJoukkue, cboKotiJoukkue, px(kotiLiiga - 280));
     cboVierasJoukkue->move(px(cboVieras), cboVierasJoukkue->y());
     lblVierasJoukkue->move(px(vierasLiiga), lblVierasJoukkue->y());
     chkKeskinaiset->move(px(cboKoti + 300), chkKeskinaiset->y());

@@ -2,6 +2,7 @@
 
 #include "leagues_teams/LiigaIkkunaApu.h"
 #include "platform/Twips.h"
+#include "platform/ui/CaptionRoom.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Selitteet.h"
 
@@ -19,6 +20,10 @@
 
 namespace sarja {
 
+namespace {
+constexpr int kNumeroLeveys = 400; // the row numbers' column as designed
+} // namespace
+
 void asetteleTaulukko(QMainWindow* ikkuna, const TaulukonOsat& o, int& tbsKorkeus)
 {
     QWidget* w = ikkuna;
@@ -30,7 +35,7 @@ void asetteleTaulukko(QMainWindow* ikkuna, const TaulukonOsat& o, int& tbsKorkeu
     o.lblOtsikko->move(liigat::px(w, (W - liigat::tw(w, o.lblOtsikko->width())) / 2), o.lblOtsikko->y());
     const int cboVasen = (W - liigat::tw(w, o.cboLiiga->width())) / 2 + 300;
     o.cboLiiga->move(liigat::px(w, cboVasen), o.cboLiiga->y());
-    o.lblValitseLiiga->move(liigat::px(w, cboVasen - 1000), o.lblValitseLiiga->y());
+    ui::placeBefore(o.lblValitseLiiga, o.cboLiiga, liigat::px(w, cboVasen - 1000));
     int tbsH = tbsKorkeus;
     if (H > 1300)
         tbsH = H - 1200;
@@ -53,7 +58,7 @@ void alustaTaulukko(FlexGrid* g)
 {
     g->setRows(2);
     g->setCols(13);
-    g->setColWidthTwips(0, 400);
+    g->setColWidthTwips(0, kNumeroLeveys);
     g->setColWidthTwips(1, 0);
     g->setRowHeightTwips(0, 500);
     g->setCurrentRowIndex(0);
@@ -128,6 +133,9 @@ int taytaTaulukko(FlexGrid* g, const QVector<RaporttiRivi>& rivit, bool viiva1, 
         g->setCellAlignment(b, 12, Qt::AlignRight | Qt::AlignVCenter);
         g->setTextMatrix(b, 12, r.menestys);
     }
+    // The numbers run to the count of teams: their column is as wide as the largest needs.
+    if (!rivit.isEmpty())
+        g->setRowNumberWidthTwips(kNumeroLeveys, rivit.size(), g->item(s.joukkueRivit.last(), 0)->font());
     return s.kaytetyt;
 }
 

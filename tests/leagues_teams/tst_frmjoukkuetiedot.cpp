@@ -4,6 +4,7 @@
 #include "core/frmOtteluLataus.h"
 #include "platform/Twips.h"
 #include "platform/ui/FlexGrid.h"
+#include "support/LayoutCheck.h"
 #include "support/UiFixture.h"
 
 #include <QAction>
@@ -82,6 +83,8 @@ private slots:
     void openingTheChosenRow_data();
     void openingTheChosenRow();
     void reReadAtActivation();
+    void rowNumbersShowWhole_data();
+    void rowNumbersShowWhole();
 };
 
 void TestFrmJoukkueTiedot::opensAsView6WithoutLeague()
@@ -319,6 +322,39 @@ void TestFrmJoukkueTiedot::reReadAtActivation()
     QCOMPARE(taulu(f)->textMatrix(4, 3), QStringLiteral("Ässät"));
     QCOMPARE(f.pbLueTauluUudelleen, false);
     QCOMPARE(f.tila(), QStringLiteral("4 joukkuetta"));
+}
+
+void TestFrmJoukkueTiedot::rowNumbersShowWhole_data()
+{
+    QTest::addColumn<int>("joukkueita");
+    // The numbers' column is 400 twips as designed, its cells' margins narrow: four digits of the
+    // form font fit it, five do not.
+    QTest::newRow("9,999 teams") << 9999;
+    QTest::newRow("10,000 teams") << 10000;
+}
+
+// Every team of a large league shows its number whole: the numbers' column is as wide as the
+// largest needs, and the grid gives it room.
+void TestFrmJoukkueTiedot::rowNumbersShowWhole()
+{
+    QFETCH(int, joukkueita);
+    fixture::FormFont fontti;
+    fixture::AppEnvironment env;
+    const qint16 l = env.addLeague(QStringLiteral("SM-liiga"));
+    // Written by one statement, as a league this large would take long team by team.
+    env.db().execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                    "INSERT INTO Joukkueet (Joukkuelista_Id, Joukkue) "
+                                    "SELECT ?, 'Joukkue ' || substr('0000' || i, -5) FROM n"),
+                     {joukkueita, l});
+    auto& f = env.app.lomake<frmJoukkueTiedot>();
+    f.show();
+    valitse(f, QStringLiteral("SM-liiga"));
+    fixture::settle();
+    FlexGrid* g = taulu(f);
+    QCOMPARE(g->textMatrix(joukkueita, 0), QString::number(joukkueita));
+    QCOMPARE(layout::textFaults(g), QStringList());
+    QCOMPARE(layout::gridFaults(g), QStringList());
+    QCOMPARE(g->colWidthTwips(0) >= 400, true);
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmJoukkueTiedot)

@@ -7,6 +7,7 @@
 #include "leagues_teams/frmLiigat.h"
 #include "platform/Twips.h"
 #include "platform/ui/FlexGrid.h"
+#include "support/LayoutCheck.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -39,6 +40,8 @@ private slots:
     void maximizedOrMinimizedWindow();
     void busyReadingBringsProgressForward();
     void viewSevenOpensTheList();
+    void rowNumbersShowWhole_data();
+    void rowNumbersShowWhole();
 };
 
 void TestFrmLiigat::gridShowsEveryLeagueByName()
@@ -272,6 +275,33 @@ void TestFrmLiigat::viewSevenOpensTheList()
     auto& f = env.app.lomake<frmLiigat>();
     QVERIFY(f.isLoaded());
     QCOMPARE(fixture::find<FlexGrid>(f, QStringLiteral("Taulu"))->textMatrix(1, 2), QStringLiteral("Mestis"));
+}
+
+void TestFrmLiigat::rowNumbersShowWhole_data()
+{
+    QTest::addColumn<int>("liigoja");
+    // The numbers' column is 400 twips as designed: two digits of them fit it, three do not.
+    QTest::newRow("99 leagues") << 99;
+    QTest::newRow("100 leagues") << 100;
+}
+
+// Every league of a long list shows its number whole: the numbers' column is as wide as the
+// largest needs, and the grid gives it room.
+void TestFrmLiigat::rowNumbersShowWhole()
+{
+    QFETCH(int, liigoja);
+    fixture::FormFont fontti;
+    fixture::AppEnvironment env;
+    for (int i = 1; i <= liigoja; ++i)
+        env.addLeague(QStringLiteral("Liiga %1").arg(i, 3, 10, QLatin1Char('0')));
+    auto& f = env.app.lomake<frmLiigat>();
+    f.show();
+    fixture::settle();
+    auto* g = fixture::find<FlexGrid>(f, QStringLiteral("Taulu"));
+    QCOMPARE(g->textMatrix(liigoja, 0), QString::number(liigoja));
+    QCOMPARE(layout::textFaults(g), QStringList());
+    QCOMPARE(layout::gridFaults(g), QStringList());
+    QCOMPARE(g->colWidthTwips(0) >= 400, true);
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmLiigat)

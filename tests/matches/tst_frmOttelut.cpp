@@ -17,6 +17,7 @@
 #include "support/LayoutCheck.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -162,8 +163,12 @@ private slots:
     void reportOpensThePage();
     void reportDatabaseFailureStartsNothing();
     void captionsShowWhole();
+    void captionsFitTheirFont_data();
+    void captionsFitTheirFont();
     void gridShowsEveryColumn_data();
     void gridShowsEveryColumn();
+    void rowNumbersShowWhole_data();
+    void rowNumbersShowWhole();
 };
 
 void TestFrmOttelut::windowToolbarAndMenus()
@@ -735,8 +740,10 @@ void TestFrmOttelut::viewFiveOpensTheList()
     QCOMPARE(lista.tila(), QStringLiteral("Valmis."));
 }
 
+// At the form font every label has room at its designed place.
 void TestFrmOttelut::layoutFollowsTheWindowSize()
 {
+    fixture::FormFont fontti;
     fixture::AppEnvironment env;
     Liiga liiga(env, false);
     auto& f = env.app.lomake<frmOttelut>();
@@ -1106,6 +1113,43 @@ void TestFrmOttelut::captionsShowWhole()
     QCOMPARE(fixture::cutCaptions(f.widget()), QStringList());
 }
 
+void TestFrmOttelut::captionsFitTheirFont_data()
+{
+    QTest::addColumn<QString>("perhe");
+    QTest::addColumn<double>("koko");
+    QTest::addColumn<int>("joukkue"); // the home team picker's entry picked: 0 none, 1 the first team
+    // The form font, and the font a system without its family shows the window in instead.
+    QTest::newRow("Liberation Sans 8.25") << QStringLiteral("Liberation Sans") << 8.25 << 0;
+    QTest::newRow("DejaVu Sans 9") << QStringLiteral("DejaVu Sans") << 9.0 << 0;
+    QTest::newRow("DejaVu Sans 9, a team picked") << QStringLiteral("DejaVu Sans") << 9.0 << 1;
+    QTest::newRow("Liberation Sans 10") << QStringLiteral("Liberation Sans") << 10.0 << 0;
+}
+
+// Whatever the font, the labels before the pickers end before them and the mutual-matches box
+// shows its whole caption, in the window as it opens and after a resize.
+void TestFrmOttelut::captionsFitTheirFont()
+{
+    QFETCH(QString, perhe);
+    QFETCH(double, koko);
+    QFETCH(int, joukkue);
+    // The program's substitutes for its fonts stand, and the test's own font comes back after.
+    fixture::FormFont lomakefontti;
+    QFont fontti(perhe);
+    fontti.setPointSizeF(koko);
+    QApplication::setFont(fontti);
+    fixture::AppEnvironment env;
+    Liiga liiga(env);
+    liiga.otteluita(3);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    fixture::pick(valitsin(f, "cboKotiJoukkue"), joukkue);
+    fixture::settle();
+    QCOMPARE(layout::faults(f.widget()), QStringList());
+    f.widget()->resize(f.widget()->width() + 120, f.widget()->height() + 60);
+    fixture::settle();
+    QCOMPARE(layout::faults(f.widget()), QStringList());
+}
+
 void TestFrmOttelut::gridShowsEveryColumn_data()
 {
     QTest::addColumn<int>("otteluita");
@@ -1143,6 +1187,37 @@ void TestFrmOttelut::gridShowsEveryColumn()
     fixture::settle();
     QCOMPARE(layout::gridFaults(g), QStringList());
     QVERIFY2(qAbs(kehys->width() - g->width() - 2 * g->x()) <= 2, qPrintable(QString::number(g->x())));
+}
+
+void TestFrmOttelut::rowNumbersShowWhole_data()
+{
+    QTest::addColumn<int>("otteluita");
+    QTest::addColumn<QString>("viimeinen"); // the number of the last row
+    // The numbers' column is 600 twips as designed: three digits of them fit it, four do not.
+    QTest::newRow("999 matches") << 999 << QStringLiteral("999");
+    QTest::newRow("1,000 matches") << 1000 << QStringLiteral("1000");
+    QTest::newRow("10,000 matches") << 10000 << QStringLiteral("10000");
+    QTest::newRow("100,000 matches") << 100000 << QStringLiteral("100000");
+}
+
+// Every match of a long list shows its number whole: the numbers' column is as wide as the
+// largest of them needs, and the grid gives it room inside its frame.
+void TestFrmOttelut::rowNumbersShowWhole()
+{
+    QFETCH(int, otteluita);
+    fixture::FormFont fontti;
+    fixture::AppEnvironment env;
+    env.bas.giLuettujenotteluidenlkm = 0;
+    Liiga liiga(env);
+    fixture::insertStoredMatches(env.db(), otteluita, liiga.id, liiga.a, liiga.id, liiga.b, paiva(0));
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    fixture::settle();
+    auto* g = taulu(f);
+    QCOMPARE(g->rows(), otteluita + 1);
+    QTEST(g->textMatrix(otteluita, 0), "viimeinen");
+    QCOMPARE(layout::faults(f.widget()), QStringList());
+    QCOMPARE(g->colWidthTwips(0) >= 600, true);
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmOttelut)

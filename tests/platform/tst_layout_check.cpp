@@ -197,6 +197,30 @@ void TestLayoutCheck::rules_data()
         grid(w, 3, 3, 3300, 1500);
         return QList<QWidget*>();
     }) << QStringList();
+    QTest::newRow("grid: row numbers wider than their column")
+        << Rule(layout::textsThatDoNotFit) << Build([](QWidget* w) {
+               auto* g = grid(w, 3, 4, 3300, 1500);
+               g->setColWidthTwips(0, 300);
+               g->setTextMatrix(1, 0, QStringLiteral("9"));
+               g->setTextMatrix(2, 0, QStringLiteral("10000"));
+               g->setTextMatrix(3, 0, QStringLiteral("10001"));
+               return QList<QWidget*>();
+           })
+        << QStringList{QStringLiteral("frmKoe: Taulu row number 2 \"10000\": needs ")};
+    QTest::newRow("grid: row numbers at their cells' font") << Rule(layout::textsThatDoNotFit) << Build([](QWidget* w) {
+        auto* g = grid(w, 3, 3, 3300, 1500);
+        g->setColWidthTwips(0, 600);
+        g->setTextMatrix(1, 0, QStringLiteral("99"));
+        g->setTextMatrix(2, 0, QStringLiteral("100"));
+        g->setCellFontSize(2, 0, 30);
+        return QList<QWidget*>();
+    }) << QStringList{QStringLiteral("frmKoe: Taulu row number 2 \"100\": needs ")};
+    QTest::newRow("grid: row numbers that fit") << Rule(layout::textsThatDoNotFit) << Build([](QWidget* w) {
+        auto* g = grid(w, 3, 3, 3300, 1500);
+        g->setTextMatrix(1, 0, QStringLiteral("1"));
+        g->setTextMatrix(2, 0, QStringLiteral("10"));
+        return QList<QWidget*>();
+    }) << QStringList();
     QTest::newRow("month view smaller than its contents") << Rule(layout::popupsOffScreen) << Build([](QWidget* w) {
         auto* m = new QCalendarWidget(w);
         m->setObjectName(QStringLiteral("mtvKoe"));

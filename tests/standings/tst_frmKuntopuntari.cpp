@@ -61,6 +61,8 @@ private slots:
     void databaseFailureIsShown();
     void gridShowsEveryColumn_data();
     void gridShowsEveryColumn();
+    void rowNumbersShowWhole_data();
+    void rowNumbersShowWhole();
 };
 
 void TestFrmKuntopuntari::openingShowsTheDefaultLeaguesTable()
@@ -348,6 +350,38 @@ void TestFrmKuntopuntari::gridShowsEveryColumn()
         QCOMPARE(g->colWidthTwips(c), leveydet[c]);
     QCOMPARE(g->gridHeightTwips(), korkeus);
     QVERIFY(g->columnViewportPosition(12) + g->columnWidth(12) <= g->viewport()->width());
+}
+
+void TestFrmKuntopuntari::rowNumbersShowWhole_data()
+{
+    QTest::addColumn<int>("joukkueita");
+    // The places' column is 400 twips as designed: two digits of them fit it, three do not.
+    QTest::newRow("99 teams") << 99;
+    QTest::newRow("100 teams") << 100;
+}
+
+// Every place of a large league's form table shows whole, each team with a match at home and one
+// away: the places' column is as wide as the last place needs, the grid gives it room.
+void TestFrmKuntopuntari::rowNumbersShowWhole()
+{
+    QFETCH(int, joukkueita);
+    fixture::FormFont fontti;
+    fixture::AppEnvironment env;
+    const qint16 liiga = env.addLeague(QStringLiteral("Liiga"));
+    QVector<qint16> t;
+    for (int i = 1; i <= joukkueita; ++i)
+        t << env.addTeam(liiga, QStringLiteral("Joukkue %1").arg(i));
+    const QDateTime viimeisin(QDate(2026, 3, 1), QTime(18, 30));
+    for (int i = 0; i < t.size(); ++i)
+        ottelut::kirjoita(env.db(), liiga, t[i], t[(i + 1) % t.size()], {"RW"}, viimeisin.addDays(-i));
+    env.bas.gsOletusliiga = QStringLiteral("Liiga");
+    auto& f = env.app.lomake<frmKuntopuntari>();
+    f.show();
+    fixture::settle();
+    FlexGrid* g = fixture::find<FlexGrid>(f, QStringLiteral("Sarjataulu"));
+    QCOMPARE(g->textMatrix(g->rows() - 1, 0), QString::number(joukkueita));
+    QCOMPARE(layout::faults(f.widget()), QStringList());
+    QCOMPARE(g->colWidthTwips(0) >= 400, true);
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmKuntopuntari)

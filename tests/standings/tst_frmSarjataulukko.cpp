@@ -13,6 +13,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "support/LayoutCheck.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -78,6 +79,10 @@ private slots:
     void doubleClickOnTheHeadingRow();
     void gridShowsEveryColumn_data();
     void gridShowsEveryColumn();
+    void rowNumbersShowWhole_data();
+    void rowNumbersShowWhole();
+    void captionsFitTheirFont_data();
+    void captionsFitTheirFont();
     void gridFollowsTheWindowsHeight();
     void userResizeWaitsForATabClick();
     void maximizedWindowKeepsItsHeight();
@@ -603,6 +608,62 @@ void TestFrmSarjataulukko::gridShowsEveryColumn()
     QCOMPARE(g->rowHeightTwips(1), 330);
     // The streak column ends inside what the grid shows, left of the scroll bar.
     QVERIFY(g->columnViewportPosition(12) + g->columnWidth(12) <= g->viewport()->width());
+}
+
+void TestFrmSarjataulukko::rowNumbersShowWhole_data()
+{
+    QTest::addColumn<int>("joukkueita");
+    // The places' column is 400 twips as designed: two digits of them fit it, three do not.
+    QTest::newRow("99 teams") << 99;
+    QTest::newRow("100 teams") << 100;
+}
+
+// Every place of a large league shows whole: the places' column is as wide as the last place
+// needs, and the grid gives it room inside its frame.
+void TestFrmSarjataulukko::rowNumbersShowWhole()
+{
+    QFETCH(int, joukkueita);
+    fixture::FormFont fontti;
+    Sarja s(joukkueita);
+    s.env.app.SiirryNakymaan(4, nullptr);
+    fixture::settle();
+    FlexGrid* g = s.g();
+    QCOMPARE(g->textMatrix(g->rows() - 1, 0), QString::number(joukkueita));
+    QCOMPARE(layout::faults(s.f().widget()), QStringList());
+    QCOMPARE(g->colWidthTwips(0) >= 400, true);
+}
+
+void TestFrmSarjataulukko::captionsFitTheirFont_data()
+{
+    QTest::addColumn<QString>("perhe");
+    QTest::addColumn<double>("koko");
+    QTest::addColumn<bool>("oletus"); // the default league shown at the opening
+    // The form font, and the font a system without its family shows the window in instead.
+    QTest::newRow("Liberation Sans 8.25") << QStringLiteral("Liberation Sans") << 8.25 << true;
+    QTest::newRow("DejaVu Sans 9") << QStringLiteral("DejaVu Sans") << 9.0 << true;
+    QTest::newRow("DejaVu Sans 9, no league chosen") << QStringLiteral("DejaVu Sans") << 9.0 << false;
+    QTest::newRow("Liberation Sans 10") << QStringLiteral("Liberation Sans") << 10.0 << true;
+}
+
+// Whatever the font, the label before the league picker ends before it, in the window as it
+// opens and after a resize.
+void TestFrmSarjataulukko::captionsFitTheirFont()
+{
+    QFETCH(QString, perhe);
+    QFETCH(double, koko);
+    QFETCH(bool, oletus);
+    // The program's substitutes for its fonts stand, and the test's own font comes back after.
+    fixture::FormFont lomakefontti;
+    QFont fontti(perhe);
+    fontti.setPointSizeF(koko);
+    QApplication::setFont(fontti);
+    Sarja s(7, oletus);
+    s.env.app.SiirryNakymaan(4, nullptr);
+    fixture::settle();
+    QCOMPARE(layout::overlappingSiblings(s.f().widget()), QStringList());
+    s.f().widget()->resize(s.f().widget()->width() + 120, s.f().widget()->height() + 60);
+    fixture::settle();
+    QCOMPARE(layout::overlappingSiblings(s.f().widget()), QStringList());
 }
 
 void TestFrmSarjataulukko::gridFollowsTheWindowsHeight()

@@ -30,6 +30,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <optional>
 
 namespace layout {
 namespace {
@@ -395,6 +396,35 @@ void gridHeadings(QStringList& out, const FlexGrid* g)
     }
 }
 
+// The row numbers in a flexible grid's column 0, its fixed column as row 0 is its heading row,
+// each at its cell's font within the column less the grid line and the item views' margins. The
+// first that does not fit is named: the rest of a long list is cut the same way.
+void rowNumbers(QStringList& out, const FlexGrid* g)
+{
+    if (g->isColumnHidden(0))
+        return;
+    const int margin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+    const int room = g->columnWidth(0) - (g->showGrid() ? 1 : 0) - 2 * margin;
+    QFont font;
+    std::optional<QFontMetrics> metrics;
+    for (int r = 1; r < g->rowCount(); ++r) {
+        const QTableWidgetItem* it = g->item(r, 0);
+        if (!it || it->text().isEmpty())
+            continue;
+        const QFont f = it->data(Qt::FontRole).isValid() ? it->font() : g->font();
+        if (!metrics || f != font) {
+            font = f;
+            metrics.emplace(font);
+        }
+        const int needed = metrics->horizontalAdvance(it->text());
+        if (needed > room) {
+            out << fault(g, QStringLiteral("row number %1").arg(r), it->text(),
+                         QStringLiteral("needs %1 px, its column has %2 px").arg(needed).arg(room));
+            return;
+        }
+    }
+}
+
 // Qt's composite controls, whose own parts Qt lays out.
 bool composite(const QWidget* w)
 {
@@ -653,8 +683,10 @@ QStringList textFaults(QWidget* w)
         menuBar(out, mb);
     else if (auto* tl = qobject_cast<QToolBar*>(w))
         toolBar(out, tl);
-    else if (auto* fg = qobject_cast<FlexGrid*>(w))
+    else if (auto* fg = qobject_cast<FlexGrid*>(w)) {
         gridHeadings(out, fg);
+        rowNumbers(out, fg);
+    }
     return out;
 }
 

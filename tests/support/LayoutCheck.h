@@ -8,9 +8,10 @@
 // line tells what to mend; a window that keeps the rule gives none.
 //
 // The rules measure what the window shows now: a test shows the window in the state it wants
-// looked at and lets its events run first. Data in grid cells and lists is not measured. A control
-// wholly out of its window's view (the number pad's upper keys while the pad is low) is not shown,
-// and no rule measures it.
+// looked at and lets its events run first. Data in grid cells and lists is not measured, save a
+// flexible grid's row numbers, held in its fixed column as its headings are in its fixed row. A
+// control wholly out of its window's view (the number pad's upper keys while the pad is low) is not
+// shown, and no rule measures it.
 #include <QStringList>
 
 class QWidget;
@@ -20,9 +21,10 @@ class QTableView;
 namespace layout {
 
 // Captions, labels, buttons, options, check boxes, frame titles, tab captions, menu titles,
-// toolbar buttons, the current text of a drop-down list and the headings of a flexible grid: each
-// whole within the room its style gives its text, and that room not cut by a parent. A control
-// that breaks its caption at blanks tells so with the property "wordWrap", as a label does.
+// toolbar buttons, the current text of a drop-down list, the headings and the row numbers of a
+// flexible grid: each whole within the room its style gives its text, and that room not cut by a
+// parent. A control that breaks its caption at blanks tells so with the property "wordWrap", as a
+// label does.
 QStringList textsThatDoNotFit(QWidget* window);
 
 // The same for one control, shown or not.

@@ -3,11 +3,14 @@
 #include "platform/Twips.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
+
+#include <cmath>
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
 {
@@ -114,6 +117,23 @@ void FlexGrid::setColWidthTwips(int col, int tw)
         setColumnWidth(col, twips::toPx(tw, logicalDpiX()));
     }
     fitWidth();
+}
+
+void FlexGrid::setRowNumberWidthTwips(int tw, qint64 largest, const QFont& font)
+{
+    const QFontMetrics fm(font);
+    // As many of each digit as the largest has, measured whole: a digit's advance is fractional,
+    // and a run of them is wider than the rounded advance of one times their count.
+    const QString number = QString::number(qMax<qint64>(0, largest));
+    int text = fm.horizontalAdvance(number);
+    for (char c = '0'; c <= '9'; ++c)
+        text = qMax(text, fm.horizontalAdvance(QString(number.size(), QLatin1Char(c))));
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int gridLine = showGrid() ? 1 : 0;
+    const int px = text + 2 * margin + gridLine;
+    // Rounded up, so that the pixels the twips come back to are never fewer.
+    const int needed = int(std::ceil(px * 1440.0 / logicalDpiX()));
+    setColWidthTwips(0, qMax(tw, needed));
 }
 
 int FlexGrid::colWidthTwips(int col) const

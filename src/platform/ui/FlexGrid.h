@@ -26,6 +26,10 @@ public:
 
     void setColWidthTwips(int col, int twips);
     int colWidthTwips(int col) const;
+    // Column 0, the row numbers: `twips` wide as designed, or wider by what the largest number
+    // shown there needs at `font` (as many of the font's widest digit), with the grid line and the
+    // margins an item view leaves beside a cell's text. The grid's width follows.
+    void setRowNumberWidthTwips(int twips, qint64 largest, const QFont& font);
     void setRowHeightTwips(int row, int twips);
     int rowHeightTwips(int row) const;
     void setGridHeightTwips(int twips);
