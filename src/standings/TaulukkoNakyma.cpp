@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTabBar>
 #include <QToolBar>
 #include <QWidget>
@@ -22,6 +23,14 @@ namespace sarja {
 
 namespace {
 constexpr int kNumeroLeveys = 400; // the row numbers' column as designed
+constexpr int kJoukkueLeveys = 1600; // the team names' column as designed
+// Beside the grid in its frame: the least room either side, and the room a frame widened for
+// the grid gives it, as the designed frame gives the designed grid. The resize rule's frame is
+// 500 twips narrower than the window.
+constexpr int kTaulunVahinReuna = 120, kTaulunReuna = 340, kKehyksenReuna = 500;
+// The least a window manager's frame takes beside a window; it is not known before the window
+// has been framed.
+constexpr int kIkkunanReunat = 150;
 } // namespace
 
 void asetteleTaulukko(QMainWindow* ikkuna, const TaulukonOsat& o, int& tbsKorkeus)
@@ -49,6 +58,7 @@ void asetteleTaulukko(QMainWindow* ikkuna, const TaulukonOsat& o, int& tbsKorkeu
     if (tbsH > 900)
         fraH = tbsH - 800;
     o.kehys->resize(liigat::px(w, fraW), liigat::px(w, fraH));
+    o.Sarjataulu->setMaxGridWidthTwips(fraW - 2 * kTaulunVahinReuna);
     if (fraH > 1840)
         o.Sarjataulu->setGridHeightTwips(fraH - 1740);
     o.Sarjataulu->move(liigat::px(w, (fraW - liigat::tw(w, o.Sarjataulu->width())) / 2), o.Sarjataulu->y());
@@ -63,7 +73,7 @@ void alustaTaulukko(FlexGrid* g)
     g->setRowHeightTwips(0, 500);
     g->setCurrentRowIndex(0);
     static const char* otsikot[] = {"Joukkue", "Ott", "Vo", "Ta", "Hä", "Jv", "Ma", "-", "Pä", "Pisteet", ""};
-    static const int leveydet[] = {1600, 700, 700, 700, 700, 700, 700, 400, 700, 1200, 1000};
+    static const int leveydet[] = {kJoukkueLeveys, 700, 700, 700, 700, 700, 700, 400, 700, 1200, 1000};
     for (int c = 2; c <= 12; ++c) {
         g->setCellBold(0, c, true);
         g->setCellAlignment(0, c, Qt::AlignCenter);
@@ -136,7 +146,44 @@ int taytaTaulukko(FlexGrid* g, const QVector<RaporttiRivi>& rivit, bool viiva1, 
     // The numbers run to the count of teams: their column is as wide as the largest needs.
     if (!rivit.isEmpty())
         g->setRowNumberWidthTwips(kNumeroLeveys, rivit.size(), g->item(s.joukkueRivit.last(), 0)->font());
+    // A long team name shows whole, at the top six's larger font too.
+    g->setColWidthToTextTwips(2, kJoukkueLeveys);
     return s.kaytetyt;
+}
+
+void sovitaLeveys(QMainWindow* ikkuna, const TaulukonOsat& o)
+{
+    QWidget* w = ikkuna;
+    FlexGrid* g = o.Sarjataulu;
+    // As wide as its columns need, whatever room an earlier table left it.
+    g->setMaxGridWidthTwips(0);
+    if (g->width() + 2 * liigat::px(w, kTaulunVahinReuna) <= o.kehys->width())
+        return;
+    const int reunat = std::max(w->frameGeometry().width() - w->width(), liigat::px(w, kIkkunanReunat));
+    const QRect ruutu = w->screen()->availableGeometry();
+    const int tarve = g->width() + liigat::px(w, 2 * kTaulunReuna + kKehyksenReuna);
+    const int leveys = std::min(tarve, ruutu.width() - reunat);
+    if (leveys > w->width()) {
+        w->resize(leveys, w->height());
+        // Its right edge kept on the screen, its left edge first.
+        const int vasen = std::max(ruutu.left(), std::min(w->x(), ruutu.right() + 1 - (leveys + reunat)));
+        if (vasen != w->x())
+            w->move(vasen, w->y());
+    }
+    // As the resize rule lays the window out across; a screen too narrow for the grid leaves it
+    // the frame's room and its scroll bar.
+    const int W = liigat::tw(w, w->width());
+    if (auto* tbr = w->findChild<QToolBar*>(QStringLiteral("tbr")))
+        tbr->resize(w->width(), tbr->height());
+    o.tbsPohja->resize(w->width() - o.tbsPohja->x(), o.tbsPohja->height());
+    const int fraW = W - kKehyksenReuna;
+    o.kehys->resize(liigat::px(w, fraW), o.kehys->height());
+    g->setMaxGridWidthTwips(fraW - 2 * kTaulunVahinReuna);
+    g->move((o.kehys->width() - g->width()) / 2, g->y());
+    o.lblOtsikko->move(liigat::px(w, (W - liigat::tw(w, o.lblOtsikko->width())) / 2), o.lblOtsikko->y());
+    const int cboVasen = (W - liigat::tw(w, o.cboLiiga->width())) / 2 + 300;
+    o.cboLiiga->move(liigat::px(w, cboVasen), o.cboLiiga->y());
+    ui::placeBefore(o.lblValitseLiiga, o.cboLiiga, liigat::px(w, cboVasen - 1000));
 }
 
 TaulukonOsat luoTaulukonOsat(QWidget* keski, const QString& nimi, int taulunVasen, double dpi)

@@ -44,6 +44,10 @@ void alustaTaulukko(FlexGrid* g);
 // Writes the rows from grid row 1 on; the grid grows when a row beyond its count is written.
 // Gives the grid rows used, the heading included.
 int taytaTaulukko(FlexGrid* g, const QVector<RaporttiRivi>& rivit, bool viiva1, bool viiva2);
+// When the grid has grown past its frame (a long team name): widens the window as far as the
+// screen allows, keeping it on the screen, and lays the tool bar, the tab panel, the frame, the
+// grid, the title and the league picker out across it as a resize does. Otherwise leaves all be.
+void sovitaLeveys(QMainWindow* ikkuna, const TaulukonOsat& osat);
 
 // Makes the window as high as a tab strip of `valilehdet` twips needs: below its menu bar, the
 // toolbar, the status bar, the strip and the 200 twips the resize rule leaves besides, so that

@@ -160,6 +160,8 @@ void Taulukkoikkuna::sovitaTaulukko(int kaytetyt, bool viiva1, bool viiva2, Qt::
         pbOhitaResize = true;
         sarja::sovitaKorkeus(m_ikkuna, h.valilehdet);
     }
+    if (!(m_ikkuna->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+        sarja::sovitaLeveys(m_ikkuna, {m_tbsPohja, tbs, m_kehys, lblOtsikko, lblValitseLiiga, cboLiiga, Sarjataulu});
     Sarjataulu->setCurrentRowIndex(0);
     asetaTila(QStringLiteral("Valmis."));
 }

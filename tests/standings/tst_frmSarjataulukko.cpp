@@ -23,7 +23,9 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 
 using sarjatesti::koko;
@@ -81,6 +83,8 @@ private slots:
     void gridShowsEveryColumn();
     void rowNumbersShowWhole_data();
     void rowNumbersShowWhole();
+    void longTeamNameShowsWhole_data();
+    void longTeamNameShowsWhole();
     void captionsFitTheirFont_data();
     void captionsFitTheirFont();
     void gridFollowsTheWindowsHeight();
@@ -126,6 +130,7 @@ void TestFrmSarjataulukko::openingShowsTheDefaultLeague()
 
 void TestFrmSarjataulukko::windowAndControls()
 {
+    fixture::FormFont fontti;
     Sarja s;
     s.f().show();
     QWidget* w = s.f().widget();
@@ -631,6 +636,58 @@ void TestFrmSarjataulukko::rowNumbersShowWhole()
     QCOMPARE(g->textMatrix(g->rows() - 1, 0), QString::number(joukkueita));
     QCOMPARE(layout::faults(s.f().widget()), QStringList());
     QCOMPARE(g->colWidthTwips(0) >= 400, true);
+}
+
+void TestFrmSarjataulukko::longTeamNameShowsWhole_data()
+{
+    QTest::addColumn<QString>("nimi");
+    QTest::addColumn<int>("pisteet");
+    QTest::addColumn<int>("rivi");
+    QTest::addColumn<int>("valilehti");
+    QTest::addColumn<bool>("vaakapalkki");
+    const QString pisin = QStringLiteral("Kiekko-Espoon Pitkänimisten Jääkiekkoilijain Seura");
+    const QString pitka = QStringLiteral("Kiekkoseura Espoo");
+    // Seven teams have 58..46 points (29..23 at home): a team of 60 leads, one of 10 is eighth,
+    // under the line. The test's screen is 800 pixels wide: the window grows to it, and a grid
+    // wider than that leaves its frame's room and reaches the rest by its scroll bar.
+    QTest::newRow("50 characters, first, at 14 pt bold") << pisin << 60 << 1 << 0 << true;
+    QTest::newRow("50 characters, eighth, at the grid's font") << pisin << 10 << 9 << 0 << true;
+    QTest::newRow("50 characters, first, home table") << pisin << 60 << 1 << 1 << true;
+    QTest::newRow("17 characters, first, at 14 pt bold") << pitka << 60 << 1 << 0 << false;
+    QTest::newRow("17 characters, first, home table") << pitka << 60 << 1 << 1 << false;
+}
+
+// A name as long as the team window takes shows whole at its cell's font, the grid inside its
+// frame and the window, the window on the screen.
+void TestFrmSarjataulukko::longTeamNameShowsWhole()
+{
+    QFETCH(QString, nimi);
+    QFETCH(int, pisteet);
+    QFETCH(int, rivi);
+    QFETCH(int, valilehti);
+    QFETCH(bool, vaakapalkki);
+    fixture::FormFont fontti;
+    fixture::AppEnvironment env;
+    const qint16 liiga = env.addLeague(QStringLiteral("Liiga"));
+    sarjatesti::oikeatJoukkueet(env, liiga, 7);
+    sarjatesti::tilastot(env, env.addTeam(liiga, nimi), pisteet, 30, 30);
+    env.bas.gsOletusliiga = QStringLiteral("Liiga");
+    env.bas.gbNaytaSartaValiviiva = true;
+    env.bas.gbNaytaSartaValiviiva2 = false;
+    auto& f = env.app.lomake<frmSarjataulukko>();
+    f.show();
+    fixture::settle();
+    fixture::find<QTabBar>(f, QStringLiteral("tbs"))->setCurrentIndex(valilehti);
+    fixture::settle();
+    FlexGrid* g = fixture::find<FlexGrid>(f, QStringLiteral("Sarjataulu"));
+    QCOMPARE(g->textMatrix(rivi, 2), nimi);
+    const QFont solunFontti = g->item(rivi, 2)->font().resolve(g->font());
+    const int reunus = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+    QCOMPARE(g->columnWidth(2) >= QFontMetrics(solunFontti).horizontalAdvance(nimi) + 2 * reunus + 1, true);
+    QCOMPARE(layout::faults(f.widget()), QStringList());
+    QCOMPARE(g->horizontalScrollBar()->isVisible(), vaakapalkki);
+    const QRect ruutu = f.widget()->screen()->availableGeometry();
+    QCOMPARE(ruutu.contains(f.widget()->frameGeometry()), true);
 }
 
 void TestFrmSarjataulukko::captionsFitTheirFont_data()

@@ -128,12 +128,32 @@ void FlexGrid::setRowNumberWidthTwips(int tw, qint64 largest, const QFont& font)
     int text = fm.horizontalAdvance(number);
     for (char c = '0'; c <= '9'; ++c)
         text = qMax(text, fm.horizontalAdvance(QString(number.size(), QLatin1Char(c))));
+    setColWidthTwips(0, qMax(tw, cellTwipsFor(text)));
+}
+
+void FlexGrid::setColWidthToTextTwips(int col, int tw)
+{
+    int text = 0;
+    for (int r = fixedRows(); r < rowCount(); ++r) {
+        const QTableWidgetItem* it = item(r, col);
+        if (!it || it->text().isEmpty())
+            continue;
+        // As the view draws the cell: what the item's font sets, over the grid's own.
+        QFont f = font();
+        if (const QVariant v = it->data(Qt::FontRole); v.isValid())
+            f = v.value<QFont>().resolve(f);
+        text = qMax(text, QFontMetrics(f).horizontalAdvance(it->text()));
+    }
+    setColWidthTwips(col, qMax(tw, cellTwipsFor(text)));
+}
+
+int FlexGrid::cellTwipsFor(int textPx) const
+{
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     const int gridLine = showGrid() ? 1 : 0;
-    const int px = text + 2 * margin + gridLine;
+    const int px = textPx + 2 * margin + gridLine;
     // Rounded up, so that the pixels the twips come back to are never fewer.
-    const int needed = int(std::ceil(px * 1440.0 / logicalDpiX()));
-    setColWidthTwips(0, qMax(tw, needed));
+    return int(std::ceil(px * 1440.0 / logicalDpiX()));
 }
 
 int FlexGrid::colWidthTwips(int col) const
@@ -171,6 +191,12 @@ void FlexGrid::setGridWidthTwips(int tw)
     fitWidth();
 }
 
+void FlexGrid::setMaxGridWidthTwips(int tw)
+{
+    m_maxWidthTwips = tw;
+    fitWidth();
+}
+
 int FlexGrid::gridWidthTwips() const
 {
     return m_widthTwips ? m_widthTwips : twips::fromPx(width(), logicalDpiX());
@@ -190,7 +216,9 @@ void FlexGrid::fitWidth()
         if (style()->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, this))
             bar += style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, this);
     }
-    const int w = qMax(twips::toPx(m_widthTwips, logicalDpiX()), horizontalHeader()->length() + frame + bar);
+    int w = qMax(twips::toPx(m_widthTwips, logicalDpiX()), horizontalHeader()->length() + frame + bar);
+    if (m_maxWidthTwips > 0)
+        w = qMin(w, twips::toPx(m_maxWidthTwips, logicalDpiX()));
     if (w != width())
         setGeometry(x() + (width() - w) / 2, y(), w, height());
 }

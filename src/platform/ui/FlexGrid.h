@@ -30,6 +30,10 @@ public:
     // shown there needs at `font` (as many of the font's widest digit), with the grid line and the
     // margins an item view leaves beside a cell's text. The grid's width follows.
     void setRowNumberWidthTwips(int twips, qint64 largest, const QFont& font);
+    // A column `twips` wide as designed, or wider by what the widest text of its cells below the
+    // heading row needs, each cell measured at its own font, with the same grid line and margins.
+    // The headings are the design's. The grid's width follows.
+    void setColWidthToTextTwips(int col, int twips);
     void setRowHeightTwips(int row, int twips);
     int rowHeightTwips(int row) const;
     void setGridHeightTwips(int twips);
@@ -40,6 +44,9 @@ public:
     // narrows keeps its centre, as the windows centre their grids in their frames.
     void setGridWidthTwips(int twips);
     int gridWidthTwips() const;
+    // The widest the grid may grow to (0: no limit), as the room its frame has for it; columns
+    // wider than that are reached by the horizontal scroll bar.
+    void setMaxGridWidthTwips(int twips);
 
     // The current row; 0 is the heading row (nothing chosen).
     int currentRowIndex() const { return m_row; }
@@ -66,10 +73,13 @@ protected:
 private:
     QTableWidgetItem* itemAt_(int row, int col);
     void fitWidth();
+    // The twips a cell's text of `textPx` pixels needs with the cell's margins and grid line.
+    int cellTwipsFor(int textPx) const;
     int m_row = 0;
     bool m_redraw = true;
     QMap<int, int> m_colTwips;
     QMap<int, int> m_rowTwips;
     int m_heightTwips = 0;
     int m_widthTwips = 0;
+    int m_maxWidthTwips = 0;
 };
