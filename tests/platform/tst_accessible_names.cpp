@@ -16,6 +16,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -53,6 +54,18 @@ QComboBox* picker(QWidget* parent, const char* name, int row)
     c->addItem(QStringLiteral("Liiga"));
     c->setCurrentIndex(0);
     return c;
+}
+
+// The case's window, built and shown.
+std::unique_ptr<QWidget> shown(const Build& build)
+{
+    auto ikkuna = std::make_unique<QWidget>();
+    ikkuna->setObjectName(QStringLiteral("frmKoe"));
+    ikkuna->resize(400, 300);
+    build(ikkuna.get());
+    ikkuna->show();
+    fixture::settle();
+    return ikkuna;
 }
 
 } // namespace
@@ -124,13 +137,7 @@ void TestAccessibleNames::sameNames()
 {
     QFETCH(Build, build);
     QFETCH(QStringList, faults);
-    QWidget ikkuna;
-    ikkuna.setObjectName(QStringLiteral("frmKoe"));
-    ikkuna.resize(400, 300);
-    build(&ikkuna);
-    ikkuna.show();
-    fixture::settle();
-    QCOMPARE(accessible::sameNames(&ikkuna), faults);
+    QCOMPARE(accessible::sameNames(shown(build).get()), faults);
 }
 
 void TestAccessibleNames::names_data()
@@ -174,13 +181,7 @@ void TestAccessibleNames::names()
 {
     QFETCH(Build, build);
     QFETCH(QStringList, names);
-    QWidget ikkuna;
-    ikkuna.setObjectName(QStringLiteral("frmKoe"));
-    ikkuna.resize(400, 300);
-    build(&ikkuna);
-    ikkuna.show();
-    fixture::settle();
-    QCOMPARE(accessible::focusableNames(&ikkuna), names);
+    QCOMPARE(accessible::focusableNames(shown(build).get()), names);
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestAccessibleNames)
