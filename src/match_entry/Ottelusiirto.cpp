@@ -127,8 +127,12 @@ QList<Siirtokohde> siirtorivit(const QByteArray& tavut, const Lukuedistys& edist
         b = b.sliced(3);
 
     // A line ends at an ASCII byte, which never stands inside a UTF-8 sequence: each line is
-    // decoded on its own, straight into its item, and the file's text is never made whole.
+    // decoded on its own, straight into its item, and the file's text is never made whole. Only
+    // the one mark dropped above is taken as the file's: a second mark after it stays a character
+    // of the first line, in its item and in the test for a day header alike.
     QStringDecoder dekooderi(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder alunDekooderi(QStringDecoder::Utf8,
+                                 QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
     const auto pura = [&](QChar* kohde, QByteArrayView rivi) {
         if (utf8)
             return dekooderi.appendToBuffer(kohde, rivi);
@@ -155,7 +159,7 @@ QList<Siirtokohde> siirtorivit(const QByteArray& tavut, const Lukuedistys& edist
         }
         // Three characters take at most twelve bytes; a sequence cut there only ends the text.
         const QByteArrayView alku = rivi.first(std::min<qsizetype>(rivi.size(), 12));
-        QString s = utf8 ? QString::fromUtf8(alku) : QString(alku.size(), Qt::Uninitialized);
+        QString s = utf8 ? alunDekooderi.decode(alku) : QString(alku.size(), Qt::Uninitialized);
         if (!utf8)
             std::transform(alku.begin(), alku.end(), s.begin(), cp1252);
         if (s.size() < 3 || s[2] != QLatin1Char(' '))

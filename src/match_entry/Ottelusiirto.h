@@ -37,8 +37,9 @@ constexpr qsizetype kEdistysAskel = qsizetype(1) << 20;
 using Lukuedistys = std::function<void(qsizetype luettu, qsizetype koko)>;
 
 // The list items of the file's match lines, in one pass over its bytes. The text is UTF-8 when the
-// bytes are valid UTF-8 (a byte order mark dropped), else Windows-1252, the code page the file was
-// written in. Blank lines are skipped; CR LF, LF and CR all end a line. edistys, when given, hears
+// bytes are valid UTF-8 (one leading byte order mark dropped; any other mark is a character, so a
+// line that begins with one is no day header), else Windows-1252, the code page the file was
+// written in, which knows no mark. Blank lines are skipped; CR LF, LF and CR all end a line. edistys, when given, hears
 // the bytes read so far and the file's size between the steps.
 QList<Siirtokohde> siirtorivit(const QByteArray& tavut, const Lukuedistys& edistys = {});
 

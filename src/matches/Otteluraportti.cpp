@@ -124,7 +124,8 @@ void kirjoitaOtteluraportti(raportti::XmlOut& out, const RaportinRajaukset& r, c
     else
         out.rivi(QStringLiteral("/>"));
     out.rivi(QStringLiteral("<ottelut>"));
-    qint16 n = 0;
+    // The row number is 32-bit: a filter can hold more matches than a 16-bit count does.
+    qint32 n = 0;
     const auto e = [&](const char* nimi, const QString& arvo) {
         const QString t = QLatin1String(nimi);
         out.rivi(QLatin1Char('<') + t + QLatin1Char('>') + arvo + QStringLiteral("</") + t + QLatin1Char('>'));

@@ -64,7 +64,8 @@ QVector<RaportinOttelu> lueRaportinOttelut(db::Connection& c, const db::Query& k
 // The joukkue attribute's value: both names with ", ", one name alone, or "Ei rajauksia".
 QString joukkueRajaus(const RaportinRajaukset& r);
 
-// <rajaukset .../> on three lines, then <ottelut> with fourteen lines per match.
+// <rajaukset .../> on three lines, then <ottelut> with fourteen lines per match, the matches
+// numbered from 1.
 void kirjoitaOtteluraportti(raportti::XmlOut& out, const RaportinRajaukset& r, const QVector<RaportinOttelu>& ottelut);
 
 } // namespace matches

@@ -90,6 +90,8 @@ class TestFrmLataa : public QObject {
 private slots:
     void linesAndTheirBoxes_data();
     void linesAndTheirBoxes();
+    void marksAtTheStartOfTheFile_data();
+    void marksAtTheStartOfTheFile();
     void exampleLineIsAnOvertimeWin();
     void savesInChosenLeagueAndSkipsUnchecked();
     void listAndSaveButton();
@@ -177,6 +179,61 @@ void TestFrmLataa::linesAndTheirBoxes()
     QVERIFY(!env.app.lomake<frmLataa>().isLoaded());
     QVERIFY(!env.app.lomake<frmLisaaOttelu>().isLoaded());
     QVERIFY(!env.app.lomake<frmLisaaOttelu>().pbLataaTiedostosta);
+}
+
+void TestFrmLataa::marksAtTheStartOfTheFile_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("items"); // as the dialog's list shows them
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("written"); // matches saved on 24 January 2004
+    const QByteArray mark = "\xef\xbb\xbf";
+    const QByteArray utf8 = "la 24.1.\r\nK\xc3\xa4rp\xc3\xa4t - \xc3\x84ss\xc3\xa4t 3-2 (1-0, 0-1, 2-1)\r\n";
+    const QByteArray cp1252 = "la 24.1.\r\nK\xe4rp\xe4t - \xc4ss\xe4t 3-2 (1-0, 0-1, 2-1)\r\n";
+    const QString ottelu = QStringLiteral("Kärpät - Ässät 3-2 (1-0, 0-1, 2-1)");
+    const QStringList rivi1{QStringLiteral("Virheellinen päivämäärä: '.2004'\r\nTiedoston rivi 1."),
+                            QStringLiteral("Otteluiden tallennus keskeytyi."),
+                            QStringLiteral("Otteluita tallennettiin 0 kpl.")};
+    QTest::newRow("utf-8, one mark: the file's own")
+        << mark + utf8 << QStringList{QStringLiteral("24.1. :  ") + ottelu}
+        << QStringList{QStringLiteral("Otteluita tallennettiin 1 kpl.")} << 1;
+    QTest::newRow("utf-8, two marks: the second is a character of line 1")
+        << mark + mark + utf8 << QStringList{QStringLiteral(" :  \uFEFFla 24.1."), QStringLiteral(" :  ") + ottelu}
+        << rivi1 << 0;
+    QTest::newRow("windows-1252, one mark: its bytes are characters")
+        << mark + cp1252 << QStringList{QStringLiteral(" :  ï»¿la 24.1."), QStringLiteral(" :  ") + ottelu} << rivi1
+        << 0;
+    QTest::newRow("windows-1252, two marks")
+        << mark + mark + cp1252 << QStringList{QStringLiteral(" :  ï»¿ï»¿la 24.1."), QStringLiteral(" :  ") + ottelu}
+        << rivi1 << 0;
+}
+
+// Only one byte order mark at the start of a UTF-8 file is dropped; whatever else stands before
+// "la" makes line 1 no day header, and the import stops at it.
+void TestFrmLataa::marksAtTheStartOfTheFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, boxes);
+    QFETCH(int, written);
+    fixture::AppEnvironment env;
+    Liigat l(env);
+    kirjoita(env, file);
+    for (const QString& t : boxes)
+        env.fakes.messages.expectOk(t);
+    QStringList nakyvat;
+    tuo(env, [&nakyvat](frmLataa& d) {
+        auto* lst = lista(d);
+        for (int i = 0; i < lst->model()->rowCount(); ++i)
+            nakyvat << nakyva(lst, i);
+        valitseJaTallenna(d, QStringLiteral("SM-liiga"));
+    });
+    QCOMPARE(nakyvat, items);
+    QCOMPARE(env.fakes.messages.texts(), boxes);
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), qint64(written));
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut WHERE TapahtumaAika = '2004-01-24 00:00:00'")),
+             qint64(written));
+    QVERIFY(!env.app.lomake<frmLisaaOttelu>().isLoaded());
 }
 
 void TestFrmLataa::exampleLineIsAnOvertimeWin()

@@ -50,7 +50,22 @@ void TestOttelusiirto::decoding_data()
                            << QStringList{QStringLiteral("12.1. :  Kärpät")};
     QTest::newRow("utf-8 with bom: the header is still one")
         << QByteArray("\xef\xbb\xbfma 12.1.\nA") << QStringList{QStringLiteral("12.1. :  A")};
+    // Only one mark is the file's: a second one is a character of the first line, which then is
+    // no header, and so is a mark at the start of a later line.
+    QTest::newRow("utf-8 with two marks: the second is a character")
+        << QByteArray("\xef\xbb\xbf\xef\xbb\xbfla 24.1.\nK\xc3\xa4rp\xc3\xa4t")
+        << QStringList{QStringLiteral(" :  \uFEFFla 24.1."), QStringLiteral(" :  Kärpät")};
+    QTest::newRow("utf-8: a mark before a later header")
+        << QByteArray("ma 12.1.\n\xef\xbb\xbfti 13.1.\nA")
+        << QStringList{QStringLiteral("12.1. :  \uFEFFti 13.1."), QStringLiteral("12.1. :  A")};
     QTest::newRow("windows-1252") << QByteArray("\xc4ss\xe4t \x80") << QStringList{QStringLiteral(" :  Ässät €")};
+    // Windows-1252 has no mark: its bytes are the characters they stand for there.
+    QTest::newRow("windows-1252 with a mark")
+        << QByteArray("\xef\xbb\xbfla 24.1.\n\xe4")
+        << QStringList{QStringLiteral(" :  ï»¿la 24.1."), QStringLiteral(" :  ä")};
+    QTest::newRow("windows-1252 with two marks")
+        << QByteArray("\xef\xbb\xbf\xef\xbb\xbfla 24.1.\n\xe4")
+        << QStringList{QStringLiteral(" :  ï»¿ï»¿la 24.1."), QStringLiteral(" :  ä")};
     QTest::newRow("one byte that is no utf-8 makes the whole file windows-1252")
         << QByteArray("K\xc3\xa4rp\xc3\xa4t\n\xe4")
         << QStringList{QStringLiteral(" :  KÃ¤rpÃ¤t"), QStringLiteral(" :  ä")};
@@ -96,6 +111,10 @@ void TestOttelusiirto::itemsFromLines_data()
                                        << QStringList{QStringLiteral(" :  \t"), QStringLiteral(" :  ma\t12.1.")}
                                        << QList<int>{2, 3};
     QTest::newRow("no match lines") << QStringLiteral("ke 1.1.\n\n") << QStringList{} << QList<int>{};
+    QTest::newRow("two marks: line 1 is a match line")
+        << QStringLiteral("\uFEFF\uFEFFla 24.1.\nKärpät - Ässät 3-2 (1-0, 0-1, 2-1)")
+        << QStringList{QStringLiteral(" :  \uFEFFla 24.1."), QStringLiteral(" :  Kärpät - Ässät 3-2 (1-0, 0-1, 2-1)")}
+        << QList<int>{1, 2};
 }
 
 void TestOttelusiirto::itemsFromLines()
@@ -220,6 +239,8 @@ void TestOttelusiirto::badLines_data()
     QTest::newRow("no header: date fails before the teams")
         << QStringLiteral(" :  Tuntematon - Ässät 3-2 (1-0, 0-1, 1-1)") << V::Paivamaara
         << QStringLiteral("Virheellinen päivämäärä: '.2004'");
+    QTest::newRow("a line of a second mark and a header fails at its date")
+        << QStringLiteral(" :  \uFEFFla 24.1.") << V::Paivamaara << QStringLiteral("Virheellinen päivämäärä: '.2004'");
     QTest::newRow("no such day") << QStringLiteral("31.2. :  Kärpät - Ässät 3-2 (1-0, 0-1, 1-1)") << V::Paivamaara
                                  << QStringLiteral("Virheellinen päivämäärä: '31.2.2004'");
     QTest::newRow("year in the header") << QStringLiteral("12.1.2005 :  Kärpät - Ässät 3-2 (1-0, 0-1, 1-1)")

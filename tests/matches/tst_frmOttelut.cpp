@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QFile>
 #include <QTest>
@@ -160,6 +161,8 @@ private slots:
     void reportWithoutTheQuestion_data();
     void reportWithoutTheQuestion();
     void reportOfAListThatReadNothing();
+    void reportOfMoreMatchesThanA16BitCount_data();
+    void reportOfMoreMatchesThanA16BitCount();
     void reportOpensThePage();
     void reportDatabaseFailureStartsNothing();
     void captionsShowWhole();
@@ -1034,6 +1037,68 @@ void TestFrmOttelut::reportOfAListThatReadNothing()
     QCOMPARE(env.fakes.processes.started().size(), 1);
     QCOMPARE(int(r.xml.count(QStringLiteral("<ottelu>"))), 57);
     QCOMPARE(r.xml.contains(QStringLiteral("ottelumaara")), false);
+}
+
+void TestFrmOttelut::reportOfMoreMatchesThanA16BitCount_data()
+{
+    QTest::addColumn<bool>("joukkue"); // the home team is chosen
+    QTest::addColumn<QStringList>("kysymykset"); // the boxes before the question whether to view the page
+    QTest::addColumn<bool>("kaikki"); // the answer to them
+    QTest::addColumn<int>("otteluita");
+    QTest::addColumn<QString>("rajaus");
+    QTest::addColumn<QStringList>("viimeiset"); // the numbers of the last three matches
+    const QString rajattu =
+        QStringLiteral("\r\nottelumaara=\"Otteluiden määrä on rajattu viimeiseen 30:een otteluun.\"/>");
+    // 32,770 matches under the filter, three more than a 16-bit count holds; the list reads 30.
+    QTest::newRow("yes takes all") << false << QStringList{kKaikkiko} << true << 32770
+                                   << QStringLiteral("joukkue=\"Ei rajauksia\"\r\n/>")
+                                   << QStringList{"32768", "32769", "32770"};
+    QTest::newRow("no takes the list's") << false << QStringList{kKaikkiko} << false << 30
+                                         << QStringLiteral("joukkue=\"Ei rajauksia\"") + rajattu
+                                         << QStringList{"28", "29", "30"};
+    QTest::newRow("a team chosen") << true << QStringList() << false << 30 << QStringLiteral("joukkue=\"A\"") + rajattu
+                                   << QStringList{"28", "29", "30"};
+}
+
+// The report with the counts the window read: its matches are numbered on past a 16-bit count,
+// and a list of 30 under a filter of more matches than that limits the report.
+void TestFrmOttelut::reportOfMoreMatchesThanA16BitCount()
+{
+    QFETCH(bool, joukkue);
+    QFETCH(QStringList, kysymykset);
+    QFETCH(bool, kaikki);
+    QFETCH(int, otteluita);
+    QFETCH(QString, rajaus);
+    QFETCH(QStringList, viimeiset);
+    fixture::AppEnvironment env;
+    Liiga liiga(env);
+    fixture::insertStoredMatches(env.db(), 32770, liiga.id, liiga.a, liiga.id, liiga.b, paiva(0));
+    Raportti r(env);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    if (joukkue)
+        fixture::pick(valitsin(f, "cboKotiJoukkue"), 1);
+    env.fakes.messages.clear();
+    QCOMPARE(f.piLuetutOttelut, 30);
+    for (const QString& k : kysymykset)
+        env.fakes.messages.answer(kaikki ? platform::Answer::Yes : platform::Answer::No, k);
+    env.fakes.messages.answer(platform::Answer::No, r.kysymys());
+    r.aja(f);
+    QCOMPARE(env.fakes.messages.texts(), kysymykset + QStringList{r.kysymys()});
+    QCOMPARE(f.piOtteluLkm, 32770);
+    QCOMPARE(env.fakes.processes.started().size(), 1);
+    QCOMPARE(int(r.xml.count(QStringLiteral("<ottelu>"))), otteluita);
+    QVERIFY(r.xml.contains(
+        QStringLiteral(
+            "<rajaukset kotiliiga=\"Liiga\" vierasliiga=\"Liiga\" rajausotsikko=\"Rajatut joukkueet: \"\r\n") +
+        rajaus + QStringLiteral("\r\n<ottelut>\r\n<ottelu>\r\n<ottelunro>1</ottelunro>\r\n")));
+    QStringList numerot;
+    static const QRegularExpression nro(QStringLiteral("<ottelunro>([^<]*)</ottelunro>"));
+    for (auto m = nro.globalMatch(r.xml); m.hasNext();)
+        numerot << m.next().captured(1);
+    QCOMPARE(numerot.size(), otteluita);
+    QCOMPARE(numerot.mid(otteluita - 3), viimeiset);
+    QCOMPARE(numerot.filter(QStringLiteral("-")), QStringList());
 }
 
 void TestFrmOttelut::reportOpensThePage()

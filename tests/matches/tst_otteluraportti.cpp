@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
+
 Q_DECLARE_METATYPE(platform::Answer)
 
 namespace {
@@ -90,6 +92,7 @@ private slots:
     void teamAttribute();
     void limitedLine_data();
     void limitedLine();
+    void matchNumbersPastA16BitCount();
     void question_data();
     void question();
     void pairingCountTakesEveryMatch();
@@ -199,6 +202,14 @@ void TestOtteluraportti::limitedLine_data()
     QTest::newRow("all taken") << true << 30 << 57 << QByteArray("/>");
     QTest::newRow("list read all") << false << 25 << 25 << QByteArray("/>");
     QTest::newRow("list read nothing") << false << 0 << 57 << QByteArray("/>");
+    // Counts past a 16-bit count are compared and written whole.
+    QTest::newRow("list read fewer of more than a 16-bit count")
+        << false << 30 << 32770
+        << QByteArray("ottelumaara=\"Otteluiden m\xe4\xe4r\xe4 on rajattu viimeiseen 30:een otteluun.\"/>");
+    QTest::newRow("list read more than a 16-bit count")
+        << false << 32768 << 32770
+        << QByteArray("ottelumaara=\"Otteluiden m\xe4\xe4r\xe4 on rajattu viimeiseen 32768:een otteluun.\"/>");
+    QTest::newRow("list read all of more than a 16-bit count") << false << 32770 << 32770 << QByteArray("/>");
 }
 
 void TestOtteluraportti::limitedLine()
@@ -208,8 +219,26 @@ void TestOtteluraportti::limitedLine()
     QFETCH(int, lkm);
     QFETCH(QByteArray, rivi);
     matches::RaportinRajaukset r;
-    r.raja = matches::onRajattu(kaikki, qint16(luetut), qint16(lkm)) ? qint16(luetut) : qint16(0);
+    r.raja = matches::onRajattu(kaikki, luetut, lkm) ? luetut : 0;
     QCOMPARE(runko(r, {}).split('\n').value(2), rivi + '\r');
+}
+
+// Every match is numbered on from 1, past what a 16-bit count holds.
+void TestOtteluraportti::matchNumbersPastA16BitCount()
+{
+    const QList<QByteArray> rivit = runko({}, QVector<matches::RaportinOttelu>(32770)).split('\n');
+    QList<QByteArray> numerot;
+    for (const QByteArray& r : rivit)
+        if (r.startsWith("<ottelunro>"))
+            numerot << r;
+    QCOMPARE(numerot.size(), 32770);
+    QCOMPARE(numerot.first(), QByteArray("<ottelunro>1</ottelunro>\r"));
+    QCOMPARE(numerot.mid(32765),
+             (QList<QByteArray>{"<ottelunro>32766</ottelunro>\r", "<ottelunro>32767</ottelunro>\r",
+                                "<ottelunro>32768</ottelunro>\r", "<ottelunro>32769</ottelunro>\r",
+                                "<ottelunro>32770</ottelunro>\r"}));
+    QCOMPARE(int(std::count_if(numerot.cbegin(), numerot.cend(), [](const QByteArray& r) { return r.contains('-'); })),
+             0);
 }
 
 void TestOtteluraportti::question_data()
