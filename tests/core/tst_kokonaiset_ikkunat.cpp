@@ -178,7 +178,7 @@ QStringList katso(QWidget* ikkuna)
 {
     fixture::settle();
     if (katse == Katse::Nimet)
-        return accessible::sameNames(ikkuna);
+        return accessible::faults(ikkuna);
     QStringList viat = layout::faults(ikkuna);
     const auto ponnahdus = [&](QWidget* p) {
         fixture::settle();

@@ -785,4 +785,9 @@ QStringList faults(QWidget* window)
         gridScrollBars(window) + popupsOffScreen(window) + barFonts(window);
 }
 
+bool inView(const QWidget* w)
+{
+    return shown(w);
+}
+
 } // namespace layout

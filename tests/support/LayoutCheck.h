@@ -62,4 +62,7 @@ QStringList barFonts(QWidget* window);
 // Every rule above.
 QStringList faults(QWidget* window);
 
+// A control the user sees some of: shown, and not wholly out of its window's view.
+bool inView(const QWidget* control);
+
 } // namespace layout

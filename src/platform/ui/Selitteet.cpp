@@ -3,8 +3,11 @@
 #include "Ohjaimet.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace ikkunaosat {
@@ -29,21 +32,37 @@ void nimeaNuolet(UpDownBox* u, const QString& nimi)
                                        QCoreApplication::translate("QAccessibleActionInterface", "Decrease"));
 }
 
+// The parts a tool reads by a name of their own, which a label never gives them: a list or grid
+// (a month view's days too), and the text field of a spin box, which Qt names by its own parent
+// (the box) and not by the label of the box.
+void nimeaOsat(QWidget* ohjain, const QString& nimi)
+{
+    if (qobject_cast<QAbstractItemView*>(ohjain))
+        ohjain->setAccessibleName(nimi);
+    if (auto* kalenteri = qobject_cast<QCalendarWidget*>(ohjain)) {
+        kalenteri->setAccessibleName(nimi);
+        if (auto* paivat = kalenteri->findChild<QAbstractItemView*>())
+            paivat->setAccessibleName(nimi);
+    }
+    if (qobject_cast<QAbstractSpinBox*>(ohjain))
+        if (auto* kentta = ohjain->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+            kentta->setAccessibleName(nimi);
+}
+
 } // namespace
 
 void nimeaa(QLabel* selite, QWidget* ohjain)
 {
     if (!selite || !ohjain)
         return;
+    const QString nimi = ilmanMerkkeja(selite->text()).simplified();
     if (auto* u = qobject_cast<UpDownBox*>(ohjain)) {
         selite->setBuddy(u->buddy());
-        nimeaNuolet(u, ilmanMerkkeja(selite->text()).simplified());
+        annaNimi(u, nimi);
         return;
     }
     selite->setBuddy(ohjain);
-    // Lists and grids take their name from their own property only.
-    if (qobject_cast<QAbstractItemView*>(ohjain))
-        ohjain->setAccessibleName(ilmanMerkkeja(selite->text()).simplified());
+    nimeaOsat(ohjain, nimi);
 }
 
 void nimeaa(QWidget* ikkuna, std::initializer_list<std::pair<const char*, const char*>> parit)
@@ -62,6 +81,7 @@ void annaNimi(QWidget* ohjain, const QString& nimi)
         u->buddy()->setAccessibleName(nimi);
         nimeaNuolet(u, nimi);
     }
+    nimeaOsat(ohjain, nimi);
 }
 
 } // namespace ikkunaosat
