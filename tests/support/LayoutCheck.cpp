@@ -3,6 +3,7 @@
 #include "platform/Twips.h"
 #include "platform/ui/FittedButton.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/TitleBar.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -28,6 +29,7 @@
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <cmath>
 #include <optional>
@@ -777,6 +779,20 @@ QStringList barFonts(QWidget* window)
                          .arg(name(w->font()), name(QApplication::font())));
     }
     return out;
+}
+
+QStringList titleCut(QWidget* window)
+{
+    if (!window->isWindow() || window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip ||
+        (window->windowFlags() & Qt::FramelessWindowHint))
+        return {};
+    // The title as the window system has it: "[*]" shown as the window's modified state asks.
+    const QString title = window->windowHandle() ? window->windowHandle()->title() : window->windowTitle();
+    const int needed = ui::titleBarWidth(title, window);
+    if (window->width() >= needed)
+        return {};
+    return {windowName(window) + QStringLiteral(": the title ") + quoted(title) +
+            QStringLiteral(" needs %1 px of the title bar, the window is %2 px wide").arg(needed).arg(window->width())};
 }
 
 QStringList faults(QWidget* window)

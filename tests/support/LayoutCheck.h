@@ -62,6 +62,13 @@ QStringList barFonts(QWidget* window);
 // Every rule above.
 QStringList faults(QWidget* window);
 
+// The window narrower than its title needs in a window manager's title bar (ui::titleBarWidth),
+// which would cut the title short ("Rang… maalit"). A window without a title bar (a pop-up, a
+// frameless window) shows no title. Not among the faults above: the need is reckoned with room to
+// spare for any window manager's bar, and a window of its designed width whose title a window
+// manager shows whole keeps that width.
+QStringList titleCut(QWidget* window);
+
 // A control the user sees some of: shown, and not wholly out of its window's view.
 bool inView(const QWidget* control);
 
