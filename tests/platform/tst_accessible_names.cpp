@@ -8,6 +8,9 @@
 #include "platform/ui/Ohjaimet.h"
 #include "platform/ui/Selitteet.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -99,6 +102,7 @@ private slots:
     void unnamed();
     void outOfView_data();
     void outOfView();
+    void dateBoxMonthViewNamedByItsLabel();
 };
 
 // The arrows take Qt's own words in the program's language.
@@ -355,6 +359,20 @@ void TestAccessibleNames::outOfView()
     QFETCH(Build, build);
     QFETCH(QStringList, faults);
     QCOMPARE(accessible::outOfView(shown(build).get()), faults);
+}
+
+// The month view a date box opens to pick from is a pop-up of its own, which no label names.
+void TestAccessibleNames::dateBoxMonthViewNamedByItsLabel()
+{
+    QDateTimeEdit* dtAika = nullptr;
+    const auto ikkuna = shown([&dtAika](QWidget* w) {
+        dtAika = control<QDateTimeEdit>(w, "dtAika", 0);
+        dtAika->setCalendarPopup(true);
+        ikkunaosat::nimeaa(label(w, "lblAika", QStringLiteral("Pvm.:"), 0), dtAika);
+    });
+    auto* paivat = dtAika->calendarWidget()->findChild<QAbstractItemView*>();
+    QVERIFY(paivat);
+    QCOMPARE(QAccessible::queryAccessibleInterface(paivat)->text(QAccessible::Name), QStringLiteral("Pvm.:"));
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestAccessibleNames)

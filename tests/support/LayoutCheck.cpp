@@ -111,8 +111,8 @@ QRect shownPart(const QWidget* w, const QRect& r)
     return part;
 }
 
-// A control the user sees some of. One wholly out of its window's view (the number pad's upper
-// keys while the pad is low) shows nothing to measure.
+// A control the user sees some of. One wholly out of its window's view (a key below the edge of
+// its frame) shows nothing to measure.
 bool shown(const QWidget* w)
 {
     return w->isVisible() && !w->size().isEmpty() && !shownPart(w, w->rect()).isEmpty();

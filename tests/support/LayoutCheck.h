@@ -10,8 +10,8 @@
 // The rules measure what the window shows now: a test shows the window in the state it wants
 // looked at and lets its events run first. Data in grid cells and lists is not measured, save a
 // flexible grid's row numbers, held in its fixed column as its headings are in its fixed row. A
-// control wholly out of its window's view (the number pad's upper keys while the pad is low) is not
-// shown, and no rule measures it.
+// control wholly out of its window's view (a key below the edge of its frame) is not shown, and no
+// rule measures it; that an assistive tool does not offer it either is the accessible names' rule.
 #include <QStringList>
 
 class QWidget;

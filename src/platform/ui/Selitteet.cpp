@@ -6,6 +6,7 @@
 #include <QAbstractSpinBox>
 #include <QCalendarWidget>
 #include <QCoreApplication>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -32,21 +33,27 @@ void nimeaNuolet(UpDownBox* u, const QString& nimi)
                                        QCoreApplication::translate("QAccessibleActionInterface", "Decrease"));
 }
 
-// The parts a tool reads by a name of their own, which a label never gives them: a list or grid
-// (a month view's days too), and the text field of a spin box, which Qt names by its own parent
-// (the box) and not by the label of the box.
+void nimeaKalenteri(QCalendarWidget* kalenteri, const QString& nimi)
+{
+    kalenteri->setAccessibleName(nimi);
+    if (auto* paivat = kalenteri->findChild<QAbstractItemView*>())
+        paivat->setAccessibleName(nimi);
+}
+
+// The parts a tool reads by a name of their own, which a label never gives them: a list or grid,
+// a month view's days (a date box's pop-up one too), and the text field of a spin box, which Qt
+// names by its own parent (the box) and not by the label of the box.
 void nimeaOsat(QWidget* ohjain, const QString& nimi)
 {
     if (qobject_cast<QAbstractItemView*>(ohjain))
         ohjain->setAccessibleName(nimi);
-    if (auto* kalenteri = qobject_cast<QCalendarWidget*>(ohjain)) {
-        kalenteri->setAccessibleName(nimi);
-        if (auto* paivat = kalenteri->findChild<QAbstractItemView*>())
-            paivat->setAccessibleName(nimi);
-    }
+    if (auto* kalenteri = qobject_cast<QCalendarWidget*>(ohjain))
+        nimeaKalenteri(kalenteri, nimi);
     if (qobject_cast<QAbstractSpinBox*>(ohjain))
         if (auto* kentta = ohjain->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
             kentta->setAccessibleName(nimi);
+    if (auto* pvm = qobject_cast<QDateTimeEdit*>(ohjain); pvm && pvm->calendarPopup())
+        nimeaKalenteri(pvm->calendarWidget(), nimi);
 }
 
 } // namespace
