@@ -170,7 +170,8 @@ void TestAccessibleNames::sameNames_data()
     }) << QStringList{QStringLiteral("frmKoe: \"Uuden ottelun lisäys\" names updVoitto, updTasapeli")};
     QTest::newRow("spinners of a frame, each named by its label") << Build([](QWidget* w) {
         QGroupBox* f = frame(w);
-        ikkunaosat::nimeaa(label(f, "lblVoitto", QStringLiteral("Voitto:"), 0), spinner(f, "updVoitto", "txtVoitto", 0));
+        ikkunaosat::nimeaa(label(f, "lblVoitto", QStringLiteral("Voitto:"), 0),
+                           spinner(f, "updVoitto", "txtVoitto", 0));
         ikkunaosat::nimeaa(label(f, "lblTasapeli", QStringLiteral("Tasapeli:"), 1),
                            spinner(f, "updTasapeli", "txtTasapeli", 1));
     }) << QStringList();
@@ -243,24 +244,24 @@ void TestAccessibleNames::unnamed_data()
     QTest::addColumn<Build>("build");
     QTest::addColumn<QStringList>("faults");
 
-    QTest::newRow("a box with no name")
-        << Build([](QWidget* w) { control<QLineEdit>(w, "txtVanha", 0); })
-        << QStringList{QStringLiteral("frmKoe: txtVanha has no name")};
+    QTest::newRow("a box with no name") << Build([](QWidget* w) { control<QLineEdit>(w, "txtVanha", 0); })
+                                        << QStringList{QStringLiteral("frmKoe: txtVanha has no name")};
     QTest::newRow("a box named by its label") << Build([](QWidget* w) {
-        ikkunaosat::nimeaa(label(w, "lblVanha", QStringLiteral("Vanha nimi:"), 0), control<QLineEdit>(w, "txtVanha", 0));
+        ikkunaosat::nimeaa(label(w, "lblVanha", QStringLiteral("Vanha nimi:"), 0),
+                           control<QLineEdit>(w, "txtVanha", 0));
     }) << QStringList();
     // Qt names a box of a frame by the frame's caption, but a grid or a list by nothing but its own
     // name, whether it takes the focus or not.
-    QTest::newRow("a grid of a frame, not named") << Build([](QWidget* w) {
-        control<QTableWidget>(frame(w), "Taulu", 0);
-    }) << QStringList{QStringLiteral("frmKoe: Taulu has no name")};
+    QTest::newRow("a grid of a frame, not named")
+        << Build([](QWidget* w) { control<QTableWidget>(frame(w), "Taulu", 0); })
+        << QStringList{QStringLiteral("frmKoe: Taulu has no name")};
     QTest::newRow("a grid named by its frame's caption") << Build([](QWidget* w) {
         QGroupBox* f = frame(w);
         ikkunaosat::annaNimi(control<QTableWidget>(f, "Taulu", 0), f->title());
     }) << QStringList();
-    QTest::newRow("a list that takes no focus, not named") << Build([](QWidget* w) {
-        control<QListWidget>(w, "lst6viim", 0)->setFocusPolicy(Qt::NoFocus);
-    }) << QStringList{QStringLiteral("frmKoe: lst6viim has no name")};
+    QTest::newRow("a list that takes no focus, not named")
+        << Build([](QWidget* w) { control<QListWidget>(w, "lst6viim", 0)->setFocusPolicy(Qt::NoFocus); })
+        << QStringList{QStringLiteral("frmKoe: lst6viim has no name")};
     QTest::newRow("a list named by its label") << Build([](QWidget* w) {
         ikkunaosat::nimeaa(label(w, "lblJoukkueet", QStringLiteral("Joukkueet:"), 0),
                            control<QListWidget>(w, "lstJoukkueet", 0));
@@ -277,7 +278,8 @@ void TestAccessibleNames::unnamed_data()
                        QStringLiteral("frmKoe: QToolButton in updVoitto has no name")};
     QTest::newRow("a spinner of a frame named by its label") << Build([](QWidget* w) {
         QGroupBox* f = frame(w);
-        ikkunaosat::nimeaa(label(f, "lblVoitto", QStringLiteral("Voitto:"), 0), spinner(f, "updVoitto", "txtVoitto", 0));
+        ikkunaosat::nimeaa(label(f, "lblVoitto", QStringLiteral("Voitto:"), 0),
+                           spinner(f, "updVoitto", "txtVoitto", 0));
     }) << QStringList();
     QTest::newRow("a spinner no label names, named") << Build([](QWidget* w) {
         ikkunaosat::annaNimi(spinner(w, "updOttlkm", "txtOttlkm", 0), QStringLiteral("Ottelut"));
@@ -290,9 +292,9 @@ void TestAccessibleNames::unnamed_data()
         ikkunaosat::nimeaa(label(w, "lblAika", QStringLiteral("Pvm.:"), 0), control<QDateTimeEdit>(w, "dtAika", 0));
     }) << QStringList();
     // A month view hands its focus to its days, which go by its name.
-    QTest::newRow("a month view with no name") << Build([](QWidget* w) {
-        control<QCalendarWidget>(w, "mtvMuutaPvm", 0)->setGeometry(10, 10, 300, 250);
-    }) << QStringList{QStringLiteral("frmKoe: qt_calendar_calendarview has no name")};
+    QTest::newRow("a month view with no name")
+        << Build([](QWidget* w) { control<QCalendarWidget>(w, "mtvMuutaPvm", 0)->setGeometry(10, 10, 300, 250); })
+        << QStringList{QStringLiteral("frmKoe: qt_calendar_calendarview has no name")};
     QTest::newRow("a month view named") << Build([](QWidget* w) {
         auto* m = control<QCalendarWidget>(w, "mtvMuutaPvm", 0);
         m->setGeometry(10, 10, 300, 250);
@@ -332,13 +334,15 @@ void TestAccessibleNames::outOfView_data()
         b->setGeometry(20, top, 40, 30);
         return b;
     };
-    QTest::newRow("a key below its frame's edge") << Build([key](QWidget* w) {
-        auto* f = frame(w);
-        f->resize(200, 100);
-        key(f, "cmdNumero_10", 40);
-        key(f, "cmdNumero_11", 120)->setEnabled(false);
-    }) << QStringList{QStringLiteral(
-        "frmKoe: cmdNumero_11 lies out of the window's view, yet a tool reads it as shown")};
+    QTest::newRow("a key below its frame's edge")
+        << Build([key](QWidget* w) {
+               auto* f = frame(w);
+               f->resize(200, 100);
+               key(f, "cmdNumero_10", 40);
+               key(f, "cmdNumero_11", 120)->setEnabled(false);
+           })
+        << QStringList{
+               QStringLiteral("frmKoe: cmdNumero_11 lies out of the window's view, yet a tool reads it as shown")};
     QTest::newRow("a key cut by its frame's edge") << Build([key](QWidget* w) {
         auto* f = frame(w);
         f->resize(200, 100);

@@ -173,12 +173,14 @@ void TestLayoutCheck::rules_data()
         return QList<QWidget*>();
     }) << QStringList();
     // The window is 400 px wide.
-    QTest::newRow("title wider than its window") << Rule(layout::titleCut) << Build([](QWidget* w) {
-        w->setWindowTitle(QStringLiteral("Rangaistuslaukauskilpailun maalit (Pohjois-Karjalan Jääkiekkoseuran "
-                                         "Edustusjoukkue ry)"));
-        return QList<QWidget*>();
-    }) << QStringList{QStringLiteral("frmKoe: the title \"Rangaistuslaukauskilpailun maalit (Pohjois-Karjalan "
-                                     "Jääkiekkoseuran Edustusjoukkue ry)\" needs ")};
+    QTest::newRow("title wider than its window")
+        << Rule(layout::titleCut) << Build([](QWidget* w) {
+               w->setWindowTitle(QStringLiteral("Rangaistuslaukauskilpailun maalit (Pohjois-Karjalan Jääkiekkoseuran "
+                                                "Edustusjoukkue ry)"));
+               return QList<QWidget*>();
+           })
+        << QStringList{QStringLiteral("frmKoe: the title \"Rangaistuslaukauskilpailun maalit (Pohjois-Karjalan "
+                                      "Jääkiekkoseuran Edustusjoukkue ry)\" needs ")};
     QTest::newRow("title the window has room for") << Rule(layout::titleCut) << Build([](QWidget* w) {
         w->setWindowTitle(QStringLiteral("Anna tulos"));
         return QList<QWidget*>();
