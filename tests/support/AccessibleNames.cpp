@@ -4,7 +4,6 @@
 
 #include "platform/ui/Ohjaimet.h"
 
-#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
