@@ -2,12 +2,15 @@
 
 #include "Sovellus.h"
 #include "platform/Twips.h"
+#include "platform/ui/TitleBar.h"
 
 #include <QDialog>
 #include <QGuiApplication>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+
+#include <algorithm>
 
 frmOtteluLataus::frmOtteluLataus(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmOtteluLataus")), m_app(app)
 {
@@ -20,14 +23,19 @@ QWidget* frmOtteluLataus::createWidget()
     d->setWindowTitle(QStringLiteral("Luetaan otteluita . . ."));
     d->setWindowModality(Qt::ApplicationModal);
     const double dpi = d->logicalDpiY();
-    d->setFixedSize(twips::toPx(3570, dpi), twips::toPx(1380, dpi));
+    // The designed width leaves the title cut in a window manager's title bar: the window takes
+    // the width the title needs, with its controls kept in its middle as designed.
+    const int suunniteltu = twips::toPx(3570, dpi);
+    const int leveys = std::max(suunniteltu, ui::titleBarWidth(d->windowTitle(), d));
+    const int siirto = (leveys - suunniteltu) / 2;
+    d->setFixedSize(leveys, twips::toPx(1380, dpi));
     auto* bar = new QProgressBar(d);
     bar->setObjectName(QStringLiteral("progBar"));
-    bar->setGeometry(twips::rect(285, 240, 3000, 375, dpi));
+    bar->setGeometry(twips::rect(285, 240, 3000, 375, dpi).translated(siirto, 0));
     bar->setTextVisible(false);
     auto* b = new QPushButton(QStringLiteral("Keskeytä"), d);
     b->setObjectName(QStringLiteral("cmdKeskeyta"));
-    b->setGeometry(twips::rect(1118, 840, 1335, 375, dpi));
+    b->setGeometry(twips::rect(1118, 840, 1335, 375, dpi).translated(siirto, 0));
     QObject::connect(b, &QPushButton::clicked, this, &frmOtteluLataus::cmdKeskeyta_Click);
     // Esc rejects the dialog: the same stop action.
     QObject::connect(d, &QDialog::rejected, this, [this] {

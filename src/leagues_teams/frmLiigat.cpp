@@ -8,6 +8,7 @@
 #include "core/SiirryValikko.h"
 #include "core/Sovellus.h"
 #include "platform/ui/IkkunaOsat.h"
+#include "platform/ui/Selitteet.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Ohjaimet.h"
 
@@ -80,6 +81,7 @@ QWidget* frmLiigat::createWidget()
 
     Taulu = new FlexGrid(fraLiigat);
     Taulu->setObjectName(QStringLiteral("Taulu"));
+    ikkunaosat::annaNimi(Taulu, fraLiigat->title());
     Taulu->setGeometry(twips::rect(480, 1200, 5895, 2175, dpi));
     Taulu->setGridHeightTwips(2175);
     // Wider by what its columns and, with more leagues than it shows, the scroll bar need.

@@ -143,6 +143,8 @@ QWidget* frmLataa::createWidget()
 
     lstOttelut = new QListView(d);
     lstOttelut->setObjectName(QStringLiteral("lstOttelut"));
+    // No label or frame stands by the list: it holds what the dialog is for, and goes by its caption.
+    ikkunaosat::annaNimi(lstOttelut, d->windowTitle());
     lstOttelut->setGeometry(twips::rect(480, 1080, 4695, 5010, dpi));
     lstOttelut->setUniformItemSizes(true);
     m_lista = new Siirtolista(lstOttelut);

@@ -175,6 +175,12 @@ void frmNumeronSyotto::paivitaNappaimet()
     // The form's outer twips are kept as its inner size; the window manager adds its frame.
     w->setFixedSize(twips::toPx(kLeveys, dpi), twips::toPx(m_syotto.korkeus(), dpi));
     fraNumerot->setGeometry(twips::rect(120, 120, kKehyksenLeveys, m_syotto.kehyksenKorkeus(), dpi));
+    // The rows below the frame's edge show nothing while the pad is low. Hidden, they are neither
+    // offered by assistive tools nor reached by Tab, as the user cannot see them.
+    for (const Rivi& rivi : kRivit)
+        for (const int indeksi : rivi.nappaimet)
+            if (QPushButton* b = cmdNumero.value(indeksi))
+                b->setVisible(rivi.yla + kNappainKorkeus <= m_syotto.kehyksenKorkeus());
 }
 
 void frmNumeronSyotto::lueTila()

@@ -193,6 +193,8 @@ QWidget* frmOttelu::createWidget()
     mtvMuutaPvm->setObjectName(QStringLiteral("mtvMuutaPvm"));
     mtvMuutaPvm->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     kuukausiAsettelu->addWidget(mtvMuutaPvm);
+    // The month view sets the date its label names.
+    ikkunaosat::annaNimi(mtvMuutaPvm, aika->text());
     kuukausiIkkuna->hide();
     m_ikkunanSeuraaja = new IkkunanMuutokset(mw, [this] { naytaKuukausinakyma(); });
     connect(mtvMuutaPvm, &QCalendarWidget::clicked, this, [this](QDate d) {

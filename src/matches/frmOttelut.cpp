@@ -146,6 +146,7 @@ QWidget* frmOttelut::createWidget()
 
     Taulu = new FlexGrid(fraOttelut);
     Taulu->setObjectName(QStringLiteral("Taulu"));
+    ikkunaosat::annaNimi(Taulu, fraOttelut->title());
     Taulu->setGeometry(twips::rect(480, 2280, kTauluLeveys, 4215, dpi));
     Taulu->setGridHeightTwips(4215);
     Taulu->setGridWidthTwips(kTauluLeveys);

@@ -231,6 +231,7 @@ TaulukonOsat luoTaulukonOsat(QWidget* keski, const QString& nimi, int taulunVase
     ikkunaosat::nimeaa(o.lblValitseLiiga, o.cboLiiga);
     o.Sarjataulu = new FlexGrid(o.kehys);
     o.Sarjataulu->setObjectName(QStringLiteral("Sarjataulu"));
+    ikkunaosat::nimeaa(o.lblOtsikko, o.Sarjataulu);
     o.Sarjataulu->setGeometry(twips::rect(taulunVasen, 1440, 9555, 5085, dpi));
     o.Sarjataulu->setGridHeightTwips(5085);
     o.Sarjataulu->setGridWidthTwips(9555);

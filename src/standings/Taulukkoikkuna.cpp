@@ -9,6 +9,7 @@
 #include "platform/Twips.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KokoVahti.h"
+#include "platform/ui/Selitteet.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -144,6 +145,7 @@ void Taulukkoikkuna::naytaLuku(const char* otsikko, const char* lataus, const ch
         return;
     }
     lblOtsikko->setText(QString::fromUtf8(otsikko));
+    ikkunaosat::nimeaa(lblOtsikko, Sarjataulu);
     lblOtsikko->adjustSize();
     lblOtsikko->move((m_ikkuna->width() - lblOtsikko->width()) / 2, lblOtsikko->y());
     asetaTila(QString::fromUtf8(lataus));

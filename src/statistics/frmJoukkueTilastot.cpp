@@ -260,6 +260,7 @@ QWidget* frmJoukkueTilastot::createWidget()
             else
                 eiValittuaOttelua();
         };
+        ikkunaosat::annaNimi(lista, viim->title());
         lst6viim[g] = lista;
         auto* avaa = new QPushButton(QStringLiteral("Avaa"), viim);
         avaa->setObjectName(QStringLiteral("cmdAvaaValittu6") + liite);
@@ -629,8 +630,10 @@ void frmJoukkueTilastot::LaskeEraKeskiarvot()
 void frmJoukkueTilastot::AsetaViimeistenOtsikot()
 {
     const QStringList o = TeamStatsCalc::viimeistenOtsikot(m_app.bas.giLuetutottelutlkm);
-    for (int g = 0; g < 3; ++g)
+    for (int g = 0; g < 3; ++g) {
         fraViim6[g]->setTitle(o[g]);
+        ikkunaosat::annaNimi(lst6viim[g], o[g]);
+    }
 }
 
 void frmJoukkueTilastot::AsetaOtsikot(const QString& sNimi)

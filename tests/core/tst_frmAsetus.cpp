@@ -11,6 +11,8 @@
 #include "platform/ui/Ohjaimet.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,6 +59,8 @@ private slots:
     void spinnersLoadFromVariables();
     void spinnerRanges_data();
     void spinnerRanges();
+    void numberBoxesNamedByTheirLabels_data();
+    void numberBoxesNamedByTheirLabels();
     void goalkeeperlessLossIsDisabled();
     void separatorAtLoad_data();
     void separatorAtLoad();
@@ -206,6 +210,44 @@ void TestFrmAsetus::spinnerRanges()
     u->setValue(suurin);
     QTest::mouseClick(u->upButton(), Qt::LeftButton);
     QCOMPARE(u->value(), suurin);
+}
+
+void TestFrmAsetus::numberBoxesNamedByTheirLabels_data()
+{
+    QTest::addColumn<QString>("nimi");
+    QTest::addColumn<QString>("laatikko");
+    QTest::addColumn<QString>("seloste");
+    QTest::newRow("voitto") << QStringLiteral("updVoitto") << QStringLiteral("txtVoitto") << QStringLiteral("Voitto:");
+    QTest::newRow("tasapeli") << QStringLiteral("updTasapeli") << QStringLiteral("txtTasapeli")
+                              << QStringLiteral("Tasapeli:");
+    QTest::newRow("häviö") << QStringLiteral("updHavio") << QStringLiteral("txtHavio") << QStringLiteral("Häviö:");
+    QTest::newRow("ja/rl voitto") << QStringLiteral("updJatkoVoitto") << QStringLiteral("txtJatkovoitto")
+                                  << QStringLiteral("Ja/rl voitto:");
+    QTest::newRow("ja/rl häviö") << QStringLiteral("updJatkoHavio") << QStringLiteral("txtJatkoHavio")
+                                 << QStringLiteral("Ja/rl häviö:");
+    QTest::newRow("ilman maalivahtia") << QStringLiteral("updIlmanMaalivahtia") << QStringLiteral("txtIlmanMaalivahtia")
+                                       << QStringLiteral("Jatkoajalla häviö im.");
+    QTest::newRow("viimeiset") << QStringLiteral("updViimeiset") << QStringLiteral("txtViimeksi")
+                               << QStringLiteral("Montako viimeksi pelattua ottelua näytetään tilastoissa:");
+    QTest::newRow("väliviiva")
+        << QStringLiteral("updOttelut_viiva") << QStringLiteral("txtOttelut_viiva")
+        << QStringLiteral("Monenko listatun ottelun jälkeen tehdään väliviiva otteluiden väliin (0 = ei viivaa)");
+    QTest::newRow("luettavat") << QStringLiteral("updLuetutOttelut_lkm") << QStringLiteral("txtLuettavatOttelut_lkm")
+                               << QStringLiteral("Luettavat ottelut:");
+}
+
+// An assistive tool reads each number box, and the text field that shows its value, by the label
+// beside it, not by the caption of the frame the box stands in.
+void TestFrmAsetus::numberBoxesNamedByTheirLabels()
+{
+    QFETCH(QString, nimi);
+    QFETCH(QString, laatikko);
+    QFETCH(QString, seloste);
+    fixture::AppEnvironment env;
+    auto& f = avaa(env);
+    const auto luettu = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+    QCOMPARE(luettu(upd(f, nimi)), seloste);
+    QCOMPARE(luettu(fixture::find<QLineEdit>(f, laatikko)), seloste);
 }
 
 void TestFrmAsetus::goalkeeperlessLossIsDisabled()

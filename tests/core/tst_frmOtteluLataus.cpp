@@ -1,3 +1,4 @@
+#include "support/LayoutCheck.h"
 #include "support/UiFixture.h"
 
 #include "matches/frmOttelu.h"
@@ -7,6 +8,7 @@
 #include "statistics/frmJoukkueTilastot.h"
 #include "app/frmMain.h"
 #include "core/frmOtteluLataus.h"
+#include "platform/ui/TitleBar.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -63,13 +65,20 @@ void TestFrmOtteluLataus::windowAtQuarterOfFreeHeight()
     auto& f = env.app.lomake<frmOtteluLataus>();
     QWidget* w = f.widget();
     QCOMPARE(w->windowTitle(), QStringLiteral("Luetaan otteluita . . ."));
-    QCOMPARE(w->size(), QSize(238, 92));
+    // As wide as its title needs in a window manager's title bar, more than its designed 238 px;
+    // the bar and the button keep the middle.
+    QCOMPARE(layout::titleCut(w).join(QStringLiteral("; ")), QString());
+    const int leveys = std::max(238, ui::titleBarWidth(w->windowTitle(), w));
+    QCOMPARE(w->size(), QSize(leveys, 92));
     const QRect ruutu = QGuiApplication::primaryScreen()->geometry();
-    QCOMPARE(w->pos(), QPoint((ruutu.width() - 238) / 2, (ruutu.height() - 92) / 4));
+    QCOMPARE(w->pos(), QPoint((ruutu.width() - leveys) / 2, (ruutu.height() - 92) / 4));
     QCOMPARE(w->windowModality(), Qt::ApplicationModal);
     QCOMPARE(w->windowFlags() & Qt::WindowCloseButtonHint, Qt::WindowFlags());
-    QCOMPARE(fixture::find<QProgressBar>(f, QStringLiteral("progBar"))->geometry(), QRect(19, 16, 200, 25));
-    QCOMPARE(fixture::find<QPushButton>(f, QStringLiteral("cmdKeskeyta"))->text(), QStringLiteral("Keskeytä"));
+    const int siirto = (leveys - 238) / 2;
+    QCOMPARE(fixture::find<QProgressBar>(f, QStringLiteral("progBar"))->geometry(), QRect(19 + siirto, 16, 200, 25));
+    auto* keskeyta = fixture::find<QPushButton>(f, QStringLiteral("cmdKeskeyta"));
+    QCOMPARE(keskeyta->text(), QStringLiteral("Keskeytä"));
+    QCOMPARE(keskeyta->geometry(), QRect(75 + siirto, 56, 89, 25));
     QCOMPARE(fixture::find<QProgressBar>(f, QStringLiteral("progBar"))->maximum(), 10);
     QCOMPARE(f.pbOtteluidenLukuKesken, true);
     lukija.lue(10);

@@ -178,7 +178,7 @@ QStringList katso(QWidget* ikkuna)
 {
     fixture::settle();
     if (katse == Katse::Nimet)
-        return accessible::sameNames(ikkuna);
+        return accessible::faults(ikkuna);
     QStringList viat = layout::faults(ikkuna);
     const auto ponnahdus = [&](QWidget* p) {
         fixture::settle();
@@ -712,7 +712,8 @@ void TestKokonaisetIkkunat::longNamesShowWhole()
 }
 
 // Every window, in each of the states the layout check looks at, as an assistive tool reads it:
-// no two of its shown controls that take the focus go by one name.
+// no two of its shown controls that take the focus, grids, lists and spin boxes go by one name,
+// none goes by no name, and none out of the window's view is offered as shown.
 void TestKokonaisetIkkunat::controlsNamedApart_data()
 {
     windowShowsWhole_data();

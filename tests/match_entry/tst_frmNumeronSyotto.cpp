@@ -79,6 +79,11 @@ struct Ajo {
     {
         return match_entry_test::numeroalueet([this](int i) { return nappain(i)->isEnabled(); });
     }
+    // The number keys that show: those below the frame's edge are hidden, to assistive tools too.
+    QString shownKeys()
+    {
+        return match_entry_test::numeroalueet([this](int i) { return nappain(i)->isVisible(); });
+    }
 
     bool valitsimet() { return fixture::find<QComboBox>(lisaa, QStringLiteral("cboKotiJoukkue"))->isEnabled(); }
     bool lisaaKaytossa() { return fixture::find<QPushButton>(lisaa, QStringLiteral("cmdLisaa"))->isEnabled(); }
@@ -156,6 +161,9 @@ void TestFrmNumeronSyotto::startOpensThePad()
     QCOMPARE(a.nappain(11)->geometry(), twips::rect(240, 2640, 615, 495, w->logicalDpiY()));
     QCOMPARE(a.nappain(200)->geometry(), twips::rect(3840, 3240, 615, 495, w->logicalDpiY()));
     QCOMPARE(a.enabledKeys(), QStringLiteral("0-21"));
+    QCOMPARE(a.shownKeys(), QStringLiteral("0-10"));
+    QCOMPARE(a.nappain(100)->isVisible(), true);
+    QCOMPARE(a.nappain(200)->isVisible(), false);
     QCOMPARE(w->y(), a.px(400));
     QCOMPARE(a.lisaa.tila(), QStringLiteral("Anna kotijoukkueen maalit."));
     QCOMPARE(a.valitsimet(), false);
@@ -223,6 +231,8 @@ void TestFrmNumeronSyotto::tenPlusGrowsThePad()
     QCOMPARE(w->size(), QSize(a.px(4935), a.px(4600)));
     QCOMPARE(fixture::find<QGroupBox>(a.pad, QStringLiteral("fraNumerot"))->height(), a.px(3950));
     QCOMPARE(a.nappain(100)->isEnabled(), false);
+    QCOMPARE(a.shownKeys(), QStringLiteral("0-21"));
+    QCOMPARE(a.nappain(200)->isVisible(), true);
     QCOMPARE(w->focusWidget(), a.nappain(11));
     a.paina(QStringLiteral("12,100"));
     QCOMPARE(a.eraTulokset(), QStringLiteral("12 - "));
@@ -572,6 +582,8 @@ void TestFrmNumeronSyotto::restartWhileGrownPadOpen()
     QCOMPARE(a.pad.widget()->height(), a.px(4600));
     a.aloita();
     QCOMPARE(a.pad.widget()->height(), a.px(3100));
+    QCOMPARE(a.shownKeys(), QStringLiteral("0-10"));
+    QCOMPARE(a.nappain(200)->isVisible(), false);
     QCOMPARE(a.enabledKeys(), QStringLiteral("0-21"));
     QCOMPARE(a.nappain(100)->isEnabled(), true);
     QCOMPARE(a.eraTulokset(), QString());

@@ -1,19 +1,27 @@
 // What assistive tools read of a window's controls, on small windows built to keep or break the
-// rule that no two shown controls that take the focus go by one name; and the window kit's
-// naming of a control by its label, or by a name of its own.
+// rules: no two shown controls that take the focus, grids, lists or spin boxes go by one name,
+// none of them goes by no name, and none a tool reads as shown lies out of the window's view; and
+// the window kit's naming of a control by its label, or by a name of its own.
 #include "support/AccessibleNames.h"
 #include "support/UiFixture.h"
 
 #include "platform/ui/Ohjaimet.h"
 #include "platform/ui/Selitteet.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
 
 #include <functional>
 #include <memory>
@@ -45,6 +53,16 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int row)
     l->setObjectName(QLatin1String(name));
     l->setGeometry(10, 20 + 30 * row, 130, 24);
     return l;
+}
+
+// A spinner with its box, as the settings window has them.
+UpDownBox* spinner(QWidget* parent, const char* name, const char* box, int row)
+{
+    auto* u = new UpDownBox(parent);
+    u->setObjectName(QLatin1String(name));
+    u->buddy()->setObjectName(QLatin1String(box));
+    u->setGeometry(150, 20 + 30 * row, 72, 28);
+    return u;
 }
 
 // A drop-down list of one league, chosen.
@@ -80,6 +98,11 @@ private slots:
     void sameNames();
     void names_data();
     void names();
+    void unnamed_data();
+    void unnamed();
+    void outOfView_data();
+    void outOfView();
+    void dateBoxMonthViewNamedByItsLabel();
 };
 
 // The arrows take Qt's own words in the program's language.
@@ -130,6 +153,38 @@ void TestAccessibleNames::sameNames_data()
         control<QLineEdit>(w, "txtNakyva", 0);
         control<QLineEdit>(w, "txtPiilossa", 1)->hide();
         control<QLineEdit>(w, "txtEiKohdistu", 2)->setFocusPolicy(Qt::NoFocus);
+    }) << QStringList();
+    // A spinner takes no focus itself; it goes by the frame's caption, as its box would.
+    QTest::newRow("spinners of a frame, each arrow named by its label") << Build([](QWidget* w) {
+        QGroupBox* f = frame(w);
+        QLabel* voitto = label(f, "lblVoitto", QStringLiteral("Voitto:"), 0);
+        QLabel* tasapeli = label(f, "lblTasapeli", QStringLiteral("Tasapeli:"), 1);
+        UpDownBox* v = spinner(f, "updVoitto", "txtVoitto", 0);
+        UpDownBox* t = spinner(f, "updTasapeli", "txtTasapeli", 1);
+        voitto->setBuddy(v->buddy());
+        tasapeli->setBuddy(t->buddy());
+        ikkunaosat::annaNimi(v->upButton(), QStringLiteral("Voitto: Lisää"));
+        ikkunaosat::annaNimi(v->downButton(), QStringLiteral("Voitto: Vähennä"));
+        ikkunaosat::annaNimi(t->upButton(), QStringLiteral("Tasapeli: Lisää"));
+        ikkunaosat::annaNimi(t->downButton(), QStringLiteral("Tasapeli: Vähennä"));
+    }) << QStringList{QStringLiteral("frmKoe: \"Uuden ottelun lisäys\" names updVoitto, updTasapeli")};
+    QTest::newRow("spinners of a frame, each named by its label") << Build([](QWidget* w) {
+        QGroupBox* f = frame(w);
+        ikkunaosat::nimeaa(label(f, "lblVoitto", QStringLiteral("Voitto:"), 0),
+                           spinner(f, "updVoitto", "txtVoitto", 0));
+        ikkunaosat::nimeaa(label(f, "lblTasapeli", QStringLiteral("Tasapeli:"), 1),
+                           spinner(f, "updTasapeli", "txtTasapeli", 1));
+    }) << QStringList();
+    QTest::newRow("two lists that take no focus, no names") << Build([](QWidget* w) {
+        control<QListWidget>(w, "lstKoti", 0)->setFocusPolicy(Qt::NoFocus);
+        control<QListWidget>(w, "lstVieras", 2)->setFocusPolicy(Qt::NoFocus);
+    }) << QStringList{QStringLiteral("frmKoe: \"\" names lstKoti, lstVieras")};
+    // A tab strip goes by the tab it shows, the page's title, which the page's grid may share.
+    QTest::newRow("a grid named as the tab it stands under") << Build([](QWidget* w) {
+        auto* tbs = control<QTabBar>(w, "tbs", 0);
+        tbs->addTab(QStringLiteral("Sarjataulukko"));
+        tbs->addTab(QStringLiteral("Sarjataulukko (koti)"));
+        ikkunaosat::annaNimi(control<QTableWidget>(w, "Sarjataulu", 1), QStringLiteral("Sarjataulukko"));
     }) << QStringList();
 }
 
@@ -182,6 +237,146 @@ void TestAccessibleNames::names()
     QFETCH(Build, build);
     QFETCH(QStringList, names);
     QCOMPARE(accessible::focusableNames(shown(build).get()), names);
+}
+
+void TestAccessibleNames::unnamed_data()
+{
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<QStringList>("faults");
+
+    QTest::newRow("a box with no name") << Build([](QWidget* w) { control<QLineEdit>(w, "txtVanha", 0); })
+                                        << QStringList{QStringLiteral("frmKoe: txtVanha has no name")};
+    QTest::newRow("a box named by its label") << Build([](QWidget* w) {
+        ikkunaosat::nimeaa(label(w, "lblVanha", QStringLiteral("Vanha nimi:"), 0),
+                           control<QLineEdit>(w, "txtVanha", 0));
+    }) << QStringList();
+    // Qt names a box of a frame by the frame's caption, but a grid or a list by nothing but its own
+    // name, whether it takes the focus or not.
+    QTest::newRow("a grid of a frame, not named")
+        << Build([](QWidget* w) { control<QTableWidget>(frame(w), "Taulu", 0); })
+        << QStringList{QStringLiteral("frmKoe: Taulu has no name")};
+    QTest::newRow("a grid named by its frame's caption") << Build([](QWidget* w) {
+        QGroupBox* f = frame(w);
+        ikkunaosat::annaNimi(control<QTableWidget>(f, "Taulu", 0), f->title());
+    }) << QStringList();
+    QTest::newRow("a list that takes no focus, not named")
+        << Build([](QWidget* w) { control<QListWidget>(w, "lst6viim", 0)->setFocusPolicy(Qt::NoFocus); })
+        << QStringList{QStringLiteral("frmKoe: lst6viim has no name")};
+    QTest::newRow("a list named by its label") << Build([](QWidget* w) {
+        ikkunaosat::nimeaa(label(w, "lblJoukkueet", QStringLiteral("Joukkueet:"), 0),
+                           control<QListWidget>(w, "lstJoukkueet", 0));
+    }) << QStringList();
+    // A spinner of a frame goes by the frame's caption; its box and its arrows by nothing.
+    QTest::newRow("a spinner of a frame, its label not tied")
+        << Build([](QWidget* w) {
+               QGroupBox* f = frame(w);
+               label(f, "lblVoitto", QStringLiteral("Voitto:"), 0);
+               spinner(f, "updVoitto", "txtVoitto", 0);
+           })
+        << QStringList{QStringLiteral("frmKoe: txtVoitto has no name"),
+                       QStringLiteral("frmKoe: QToolButton in updVoitto has no name"),
+                       QStringLiteral("frmKoe: QToolButton in updVoitto has no name")};
+    QTest::newRow("a spinner of a frame named by its label") << Build([](QWidget* w) {
+        QGroupBox* f = frame(w);
+        ikkunaosat::nimeaa(label(f, "lblVoitto", QStringLiteral("Voitto:"), 0),
+                           spinner(f, "updVoitto", "txtVoitto", 0));
+    }) << QStringList();
+    QTest::newRow("a spinner no label names, named") << Build([](QWidget* w) {
+        ikkunaosat::annaNimi(spinner(w, "updOttlkm", "txtOttlkm", 0), QStringLiteral("Ottelut"));
+    }) << QStringList();
+    // Qt keeps a spin box's text field out of the tree and names it by the box it is in.
+    QTest::newRow("a date box whose label is only its buddy") << Build([](QWidget* w) {
+        label(w, "lblAika", QStringLiteral("Pvm.:"), 0)->setBuddy(control<QDateTimeEdit>(w, "dtAika", 0));
+    }) << QStringList{QStringLiteral("frmKoe: qt_spinbox_lineedit has no name")};
+    QTest::newRow("a date box named by its label") << Build([](QWidget* w) {
+        ikkunaosat::nimeaa(label(w, "lblAika", QStringLiteral("Pvm.:"), 0), control<QDateTimeEdit>(w, "dtAika", 0));
+    }) << QStringList();
+    // A month view hands its focus to its days, which go by its name.
+    QTest::newRow("a month view with no name")
+        << Build([](QWidget* w) { control<QCalendarWidget>(w, "mtvMuutaPvm", 0)->setGeometry(10, 10, 300, 250); })
+        << QStringList{QStringLiteral("frmKoe: qt_calendar_calendarview has no name")};
+    QTest::newRow("a month view named") << Build([](QWidget* w) {
+        auto* m = control<QCalendarWidget>(w, "mtvMuutaPvm", 0);
+        m->setGeometry(10, 10, 300, 250);
+        ikkunaosat::annaNimi(m, QStringLiteral("Ottelu lisätty / pelattu:"));
+    }) << QStringList();
+    // A tool window the window shows over itself is read as a part of it.
+    QTest::newRow("a month view in a tool window over the window") << Build([](QWidget* w) {
+        auto* ikkuna = new QFrame(w, Qt::Tool | Qt::FramelessWindowHint);
+        ikkuna->setObjectName(QStringLiteral("mtvMuutaPvm_ikkuna"));
+        control<QCalendarWidget>(ikkuna, "mtvMuutaPvm", 0)->setGeometry(0, 0, 300, 250);
+        ikkuna->resize(300, 250);
+        ikkuna->show();
+    }) << QStringList{QStringLiteral("frmKoe: qt_calendar_calendarview has no name")};
+    QTest::newRow("hidden controls") << Build([](QWidget* w) {
+        control<QLineEdit>(w, "txtPiilossa", 0)->hide();
+        control<QTableWidget>(w, "Taulu", 1)->hide();
+        spinner(w, "updPiilossa", "txtPiilossa", 2)->hide();
+    }) << QStringList();
+}
+
+void TestAccessibleNames::unnamed()
+{
+    QFETCH(Build, build);
+    QFETCH(QStringList, faults);
+    QCOMPARE(accessible::unnamed(shown(build).get()), faults);
+}
+
+void TestAccessibleNames::outOfView_data()
+{
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<QStringList>("faults");
+
+    // The number pad's lower keys below the edge of its low frame.
+    const auto key = [](QWidget* parent, const char* name, int top) {
+        auto* b = new QPushButton(QStringLiteral("11"), parent);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(20, top, 40, 30);
+        return b;
+    };
+    QTest::newRow("a key below its frame's edge")
+        << Build([key](QWidget* w) {
+               auto* f = frame(w);
+               f->resize(200, 100);
+               key(f, "cmdNumero_10", 40);
+               key(f, "cmdNumero_11", 120)->setEnabled(false);
+           })
+        << QStringList{
+               QStringLiteral("frmKoe: cmdNumero_11 lies out of the window's view, yet a tool reads it as shown")};
+    QTest::newRow("a key cut by its frame's edge") << Build([key](QWidget* w) {
+        auto* f = frame(w);
+        f->resize(200, 100);
+        key(f, "cmdNumero_11", 85);
+    }) << QStringList();
+    QTest::newRow("a key below its frame's edge, hidden") << Build([key](QWidget* w) {
+        auto* f = frame(w);
+        f->resize(200, 100);
+        key(f, "cmdNumero_11", 120)->hide();
+    }) << QStringList();
+    QTest::newRow("a box past the window's edge")
+        << Build([](QWidget* w) { control<QLineEdit>(w, "txtUlkona", 0)->move(500, 20); })
+        << QStringList{QStringLiteral("frmKoe: txtUlkona lies out of the window's view, yet a tool reads it as shown")};
+}
+
+void TestAccessibleNames::outOfView()
+{
+    QFETCH(Build, build);
+    QFETCH(QStringList, faults);
+    QCOMPARE(accessible::outOfView(shown(build).get()), faults);
+}
+
+// The month view a date box opens to pick from is a pop-up of its own, which no label names.
+void TestAccessibleNames::dateBoxMonthViewNamedByItsLabel()
+{
+    QDateTimeEdit* dtAika = nullptr;
+    const auto ikkuna = shown([&dtAika](QWidget* w) {
+        dtAika = control<QDateTimeEdit>(w, "dtAika", 0);
+        dtAika->setCalendarPopup(true);
+        ikkunaosat::nimeaa(label(w, "lblAika", QStringLiteral("Pvm.:"), 0), dtAika);
+    });
+    auto* paivat = dtAika->calendarWidget()->findChild<QAbstractItemView*>();
+    QVERIFY(paivat);
+    QCOMPARE(QAccessible::queryAccessibleInterface(paivat)->text(QAccessible::Name), QStringLiteral("Pvm.:"));
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestAccessibleNames)

@@ -172,6 +172,25 @@ void TestLayoutCheck::rules_data()
         (new QPushButton(QStringLiteral("21+"), sivu))->setGeometry(10, 150, 10, 10);
         return QList<QWidget*>();
     }) << QStringList();
+    // The window is 400 px wide.
+    QTest::newRow("title wider than its window")
+        << Rule(layout::titleCut) << Build([](QWidget* w) {
+               w->setWindowTitle(QStringLiteral("Rangaistuslaukauskilpailun maalit (Pohjois-Karjalan Jääkiekkoseuran "
+                                                "Edustusjoukkue ry)"));
+               return QList<QWidget*>();
+           })
+        << QStringList{QStringLiteral("frmKoe: the title \"Rangaistuslaukauskilpailun maalit (Pohjois-Karjalan "
+                                      "Jääkiekkoseuran Edustusjoukkue ry)\" needs ")};
+    QTest::newRow("title the window has room for") << Rule(layout::titleCut) << Build([](QWidget* w) {
+        w->setWindowTitle(QStringLiteral("Anna tulos"));
+        return QList<QWidget*>();
+    }) << QStringList();
+    QTest::newRow("frameless window") << Rule(layout::titleCut) << Build([](QWidget* w) {
+        w->setWindowFlags(Qt::FramelessWindowHint);
+        w->setWindowTitle(QStringLiteral("Rangaistuslaukauskilpailun maalit (Pohjois-Karjalan Jääkiekkoseuran "
+                                         "Edustusjoukkue ry)"));
+        return QList<QWidget*>();
+    }) << QStringList();
     QTest::newRow("grid: horizontal bar the columns do not need")
         << Rule(layout::gridScrollBars) << Build([](QWidget* w) {
                // 3 × 1000 twips in a grid of 3030: the rounded pixels and the frame leave the

@@ -4,6 +4,7 @@
 #include "platform/os/RealServices.h"
 #include "platform/ui/QtDialogs.h"
 #include "platform/ui/TitleBar.h"
+#include "support/LayoutCheck.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -94,6 +95,8 @@ private slots:
     void boxesHandTheFrontBack();
     void inputBoxAnswers_data();
     void inputBoxAnswers();
+    void inputBoxWideEnoughForItsTitle_data();
+    void inputBoxWideEnoughForItsTitle();
     void registeredProgram_data();
     void registeredProgram();
     void launcherExitCodes_data();
@@ -304,6 +307,37 @@ void TestSeams::inputBoxAnswers()
     QCOMPARE(shownDefault, QStringLiteral("vanha"));
     buttons.sort();
     QCOMPARE(buttons, QStringList({QStringLiteral("OK"), QStringLiteral("Peruuta")}));
+}
+
+void TestSeams::inputBoxWideEnoughForItsTitle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("shownTitle");
+    QTest::newRow("the shoot-out goals") << QStringLiteral("Rangaistuslaukauskilpailun maalit")
+                                         << QStringLiteral("Anna kotijoukkueen saamat maalit")
+                                         << QStringLiteral("Rangaistuslaukauskilpailun maalit");
+    QTest::newRow("the program's title over a link's address")
+        << QString() << QStringLiteral("Kirjoita linkki numero 1.") << QStringLiteral("Tarvanti");
+}
+
+// An input box is at least as wide as its title needs in the window manager's title bar, however
+// short its prompt.
+void TestSeams::inputBoxWideEnoughForItsTitle()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, prompt);
+    QFETCH(QString, shownTitle);
+    QString seenTitle;
+    QStringList faults{QStringLiteral("the box did not show")};
+    whenOpen<QInputDialog>([&](QInputDialog* d) {
+        seenTitle = d->windowTitle();
+        faults = layout::titleCut(d);
+        d->reject();
+    });
+    platform::QtInputBoxes().ask(prompt, title, QString(), nullptr);
+    QCOMPARE(seenTitle, shownTitle);
+    QCOMPARE(faults.join(QStringLiteral("; ")), QString());
 }
 
 void TestSeams::registeredProgram_data()

@@ -1,8 +1,10 @@
 #pragma once
 // What an assistive tool reads of a window: the name of each control the user can move the focus
-// to, as Qt's accessibility tree gives it. A screen reader tells controls apart by these names
-// only, so two shown controls with one name (every box of a frame read as the frame's caption)
-// leave the user guessing which one has the focus.
+// to, and of each grid, list and spin box, as Qt's accessibility tree gives it. A screen reader
+// tells controls apart by these names only, so two shown controls with one name (every box of a
+// frame read as the frame's caption) leave the user guessing which one has the focus, and a
+// control with no name is read as its kind alone. A tool window that a window shows over itself
+// (the match window's month view) is read as a part of it.
 #include <QStringList>
 
 class QWidget;
@@ -14,8 +16,20 @@ namespace accessible {
 // as a tool reads it: the name Qt gives it here is the choice it shows.
 QStringList focusableNames(QWidget* window);
 
-// One line for each name that two or more of those controls share (no name at all counts as
-// one), naming the window, the name and the controls.
+// One line for each name that two or more of those controls, grids, lists and spin boxes share
+// (no name at all counts as one), naming the window, the name and the controls. A spin box's text
+// field is a part of its box and goes by the box's name.
 QStringList sameNames(QWidget* window);
+
+// One line for each of those controls, grids, lists and spin boxes, and for each spin box's text
+// field, that goes by no name.
+QStringList unnamed(QWidget* window);
+
+// One line for each control that a tool reads as shown while it lies wholly out of the window's
+// view, as keys beyond the edge of their frame: the user sees nothing of it, and a tool offers it.
+QStringList outOfView(QWidget* window);
+
+// Every rule above.
+QStringList faults(QWidget* window);
 
 } // namespace accessible

@@ -3,6 +3,7 @@
 #include "platform/Twips.h"
 #include "platform/ui/FittedButton.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/TitleBar.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -28,6 +29,7 @@
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <cmath>
 #include <optional>
@@ -109,8 +111,8 @@ QRect shownPart(const QWidget* w, const QRect& r)
     return part;
 }
 
-// A control the user sees some of. One wholly out of its window's view (the number pad's upper
-// keys while the pad is low) shows nothing to measure.
+// A control the user sees some of. One wholly out of its window's view (a key below the edge of
+// its frame) shows nothing to measure.
 bool shown(const QWidget* w)
 {
     return w->isVisible() && !w->size().isEmpty() && !shownPart(w, w->rect()).isEmpty();
@@ -779,10 +781,29 @@ QStringList barFonts(QWidget* window)
     return out;
 }
 
+QStringList titleCut(QWidget* window)
+{
+    if (!window->isWindow() || window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip ||
+        (window->windowFlags() & Qt::FramelessWindowHint))
+        return {};
+    // The title as the window system has it: "[*]" shown as the window's modified state asks.
+    const QString title = window->windowHandle() ? window->windowHandle()->title() : window->windowTitle();
+    const int needed = ui::titleBarWidth(title, window);
+    if (window->width() >= needed)
+        return {};
+    return {windowName(window) + QStringLiteral(": the title ") + quoted(title) +
+            QStringLiteral(" needs %1 px of the title bar, the window is %2 px wide").arg(needed).arg(window->width())};
+}
+
 QStringList faults(QWidget* window)
 {
     return textsThatDoNotFit(window) + overlappingSiblings(window) + cutByTheirParents(window) +
         gridScrollBars(window) + popupsOffScreen(window) + barFonts(window);
+}
+
+bool inView(const QWidget* w)
+{
+    return shown(w);
 }
 
 } // namespace layout

@@ -10,8 +10,8 @@
 // The rules measure what the window shows now: a test shows the window in the state it wants
 // looked at and lets its events run first. Data in grid cells and lists is not measured, save a
 // flexible grid's row numbers, held in its fixed column as its headings are in its fixed row. A
-// control wholly out of its window's view (the number pad's upper keys while the pad is low) is not
-// shown, and no rule measures it.
+// control wholly out of its window's view (a key below the edge of its frame) is not shown, and no
+// rule measures it; that an assistive tool does not offer it either is the accessible names' rule.
 #include <QStringList>
 
 class QWidget;
@@ -61,5 +61,15 @@ QStringList barFonts(QWidget* window);
 
 // Every rule above.
 QStringList faults(QWidget* window);
+
+// The window narrower than its title needs in a window manager's title bar (ui::titleBarWidth),
+// which would cut the title short ("Rang… maalit"). A window without a title bar (a pop-up, a
+// frameless window) shows no title. Not among the faults above: the need is reckoned with room to
+// spare for any window manager's bar, and a window of its designed width whose title a window
+// manager shows whole keeps that width.
+QStringList titleCut(QWidget* window);
+
+// A control the user sees some of: shown, and not wholly out of its window's view.
+bool inView(const QWidget* control);
 
 } // namespace layout

@@ -47,7 +47,7 @@ private:
 
 // A box is sized by its text; a short text would leave its title cut in the window manager's
 // title bar. Its buttons' row spans the box, so a row as wide as the title needs widens the box.
-void widenForTitle(QMessageBox& box)
+void widenForTitle(QDialog& box)
 {
     auto* buttons = box.findChild<QDialogButtonBox*>();
     if (!buttons || !box.layout())
@@ -130,6 +130,7 @@ QString QtInputBoxes::ask(const QString& prompt, const QString& title, const QSt
     d.setTextValue(defaultText);
     d.setOkButtonText(QStringLiteral("OK"));
     d.setCancelButtonText(QStringLiteral("Peruuta"));
+    widenForTitle(d);
     const FrontBack front;
     if (d.exec() != QDialog::Accepted)
         return QString(QLatin1String(""));

@@ -3,8 +3,12 @@
 #include "Ohjaimet.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QCalendarWidget>
 #include <QCoreApplication>
+#include <QDateTimeEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace ikkunaosat {
@@ -29,21 +33,43 @@ void nimeaNuolet(UpDownBox* u, const QString& nimi)
                                        QCoreApplication::translate("QAccessibleActionInterface", "Decrease"));
 }
 
+void nimeaKalenteri(QCalendarWidget* kalenteri, const QString& nimi)
+{
+    kalenteri->setAccessibleName(nimi);
+    if (auto* paivat = kalenteri->findChild<QAbstractItemView*>())
+        paivat->setAccessibleName(nimi);
+}
+
+// The parts a tool reads by a name of their own, which a label never gives them: a list or grid,
+// a month view's days (a date box's pop-up one too), and the text field of a spin box, which Qt
+// names by its own parent (the box) and not by the label of the box.
+void nimeaOsat(QWidget* ohjain, const QString& nimi)
+{
+    if (qobject_cast<QAbstractItemView*>(ohjain))
+        ohjain->setAccessibleName(nimi);
+    if (auto* kalenteri = qobject_cast<QCalendarWidget*>(ohjain))
+        nimeaKalenteri(kalenteri, nimi);
+    if (qobject_cast<QAbstractSpinBox*>(ohjain))
+        if (auto* kentta = ohjain->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+            kentta->setAccessibleName(nimi);
+    if (auto* pvm = qobject_cast<QDateTimeEdit*>(ohjain); pvm && pvm->calendarPopup())
+        nimeaKalenteri(pvm->calendarWidget(), nimi);
+}
+
 } // namespace
 
 void nimeaa(QLabel* selite, QWidget* ohjain)
 {
     if (!selite || !ohjain)
         return;
+    const QString nimi = ilmanMerkkeja(selite->text()).simplified();
     if (auto* u = qobject_cast<UpDownBox*>(ohjain)) {
         selite->setBuddy(u->buddy());
-        nimeaNuolet(u, ilmanMerkkeja(selite->text()).simplified());
+        annaNimi(u, nimi);
         return;
     }
     selite->setBuddy(ohjain);
-    // Lists and grids take their name from their own property only.
-    if (qobject_cast<QAbstractItemView*>(ohjain))
-        ohjain->setAccessibleName(ilmanMerkkeja(selite->text()).simplified());
+    nimeaOsat(ohjain, nimi);
 }
 
 void nimeaa(QWidget* ikkuna, std::initializer_list<std::pair<const char*, const char*>> parit)
@@ -62,6 +88,7 @@ void annaNimi(QWidget* ohjain, const QString& nimi)
         u->buddy()->setAccessibleName(nimi);
         nimeaNuolet(u, nimi);
     }
+    nimeaOsat(ohjain, nimi);
 }
 
 } // namespace ikkunaosat

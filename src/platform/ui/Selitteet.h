@@ -14,15 +14,18 @@ class QWidget;
 
 namespace ikkunaosat {
 
-// The label names the control. A spinner is named in its box and in its two arrows, which add
-// Qt's own words for stepping up and down.
+// The label names the control. Qt reads a list's or a grid's name (a month view's days too) from
+// the control alone, and a spin box's text field by its box and not by the box's label: these
+// take the label's text as a name of their own. A spinner is named in itself, in its box and in
+// its two arrows, which add Qt's own words for stepping up and down.
 void nimeaa(QLabel* selite, QWidget* ohjain);
 
 // The same by object names under `ikkuna`: each pair is a label and the control it names.
 void nimeaa(QWidget* ikkuna, std::initializer_list<std::pair<const char*, const char*>> parit);
 
 // The name of a control that no label names: its caption or its tool tip, as the window's design
-// gives it.
+// gives it, or the caption of the frame a grid or a list stands in; in the parts of a spinner, a
+// spin box and a month view as above.
 void annaNimi(QWidget* ohjain, const QString& nimi);
 
 } // namespace ikkunaosat
