@@ -131,12 +131,12 @@ void FlexGrid::setRowNumberWidthTwips(int tw, qint64 largest, const QFont& font)
     setColWidthTwips(0, qMax(tw, cellTwipsFor(text)));
 }
 
-void FlexGrid::setColWidthToTextTwips(int col, int tw)
+void FlexGrid::setColWidthToTextTwips(int col, int tw, int keyCol)
 {
     int text = 0;
     for (int r = fixedRows(); r < rowCount(); ++r) {
         const QTableWidgetItem* it = item(r, col);
-        if (!it || it->text().isEmpty())
+        if (!it || it->text().isEmpty() || (keyCol >= 0 && textMatrix(r, keyCol).isEmpty()))
             continue;
         // As the view draws the cell: what the item's font sets, over the grid's own.
         QFont f = font();
