@@ -28,9 +28,6 @@ constexpr int kJoukkueLeveys = 1600; // the team names' column as designed
 // the grid gives it, as the designed frame gives the designed grid. The resize rule's frame is
 // 500 twips narrower than the window.
 constexpr int kTaulunVahinReuna = 120, kTaulunReuna = 340, kKehyksenReuna = 500;
-// The least a window manager's frame takes beside a window; it is not known before the window
-// has been framed.
-constexpr int kIkkunanReunat = 150;
 } // namespace
 
 void asetteleTaulukko(QMainWindow* ikkuna, const TaulukonOsat& o, int& tbsKorkeus)
@@ -156,8 +153,7 @@ void sovitaLeveys(QMainWindow* ikkuna, const TaulukonOsat& o)
     QWidget* w = ikkuna;
     FlexGrid* g = o.Sarjataulu;
     // As wide as its columns need, whatever room an earlier table left it.
-    if (!ui::levennaTaululle(w, g, o.kehys, liigat::px(w, kTaulunVahinReuna), liigat::px(w, kTaulunReuna),
-                             liigat::px(w, kIkkunanReunat)))
+    if (!ui::levennaTaululle(w, g, o.kehys, liigat::px(w, kTaulunVahinReuna), liigat::px(w, kTaulunReuna)))
         return;
     // As the resize rule lays the window out across; a screen too narrow for the grid leaves it
     // the frame's room and its scroll bar.

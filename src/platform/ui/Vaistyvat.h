@@ -6,6 +6,7 @@
 // need more room for widens its window, within the screen.
 #include "FlexGrid.h"
 #include "NameLabel.h"
+#include "platform/Twips.h"
 
 #include <QLabel>
 #include <QRect>
@@ -64,20 +65,24 @@ inline void levennaTyokaluriville(QWidget* ikkuna, QToolBar* tbr)
         levennaRuudulla(ikkuna, tbr->sizeHint().width());
 }
 
+// The least a window manager's frame takes beside a window, twips: a window not framed yet tells
+// none.
+constexpr int kIkkunanReunat = 150;
+
 // A grid whose columns have grown past the room its frame leaves it (`vahinReuna` px either side)
 // for a long name: the window grows by what the frame lacks for the grid with `reuna` px either
-// side, as far as the screen allows, as the frame follows the window's width; see levennaRuudulla
-// for `vahinReunat`. The grid is let grow to its columns' width first. True when it needs more
-// than its frame's room: the window then lays itself out again across its width, keeping the grid
-// within the frame (setMaxGridWidthTwips), so that a grid wider than the screen allows reaches
-// its columns by its scroll bar.
-inline bool levennaTaululle(QWidget* ikkuna, FlexGrid* g, const QWidget* kehys, int vahinReuna, int reuna,
-                            int vahinReunat = 0)
+// side, as far as the screen allows, as the frame follows the window's width. The grid is let
+// grow to its columns' width first. True when it needs more than its frame's room: the window
+// then lays itself out again across its width, keeping the grid within the frame
+// (setMaxGridWidthTwips), so that a grid wider than the screen allows reaches its columns by its
+// scroll bar.
+inline bool levennaTaululle(QWidget* ikkuna, FlexGrid* g, const QWidget* kehys, int vahinReuna, int reuna)
 {
     g->setMaxGridWidthTwips(0);
     if (g->width() + 2 * vahinReuna <= kehys->width())
         return false;
-    levennaRuudulla(ikkuna, ikkuna->width() + g->width() + 2 * reuna - kehys->width(), vahinReunat);
+    levennaRuudulla(ikkuna, ikkuna->width() + g->width() + 2 * reuna - kehys->width(),
+                    twips::toPx(kIkkunanReunat, ikkuna->logicalDpiX()));
     return true;
 }
 
