@@ -13,29 +13,29 @@ namespace ui {
 QStringList nameLines(const QString& text, const QFont& font, int width, int* widest)
 {
     QStringList lines;
-    qreal leveys = 0;
+    qreal widestLine = 0;
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    for (const QString& kappale : text.split(QLatin1Char('\n'))) {
-        QTextLayout layout(kappale, font);
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
         layout.setTextOption(option);
         layout.beginLayout();
-        bool tyhja = true;
-        for (QTextLine rivi = layout.createLine(); rivi.isValid(); rivi = layout.createLine()) {
-            rivi.setLineWidth(std::max(1, width));
-            QString osa = kappale.mid(rivi.textStart(), rivi.textLength());
-            while (!osa.isEmpty() && osa.back().isSpace())
-                osa.chop(1);
-            lines << osa;
-            leveys = std::max(leveys, rivi.naturalTextWidth());
-            tyhja = false;
+        bool empty = true;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(1, width));
+            QString part = paragraph.mid(line.textStart(), line.textLength());
+            while (!part.isEmpty() && part.back().isSpace())
+                part.chop(1);
+            lines << part;
+            widestLine = std::max(widestLine, line.naturalTextWidth());
+            empty = false;
         }
         layout.endLayout();
-        if (tyhja)
+        if (empty)
             lines << QString();
     }
     if (widest)
-        *widest = int(std::ceil(leveys));
+        *widest = int(std::ceil(widestLine));
     return lines;
 }
 
