@@ -301,6 +301,9 @@ void frmJoukkueTiedot::LueJoukkueet()
             }
         }
     }
+    // A name shows whole at the cell's font, which the count of its characters alone does not
+    // tell; the grid's scroll bar reaches it across the columns.
+    Taulu->setColWidthToTextTwips(3, miSarakeLeveys[3]);
     asetaTila(QString::number(n) + QStringLiteral(" joukkuetta"));
     Taulu->setCurrentRowIndex(0);
     Taulu->setToolTip(QStringLiteral("Voit avata joukkueen tiedot kaksoisklikkaamalla joukkuetta ") +

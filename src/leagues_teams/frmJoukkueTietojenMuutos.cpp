@@ -148,7 +148,7 @@ QWidget* frmJoukkueTietojenMuutos::createWidget()
     fraTiedot->setObjectName(QStringLiteral("fraTiedot"));
     fraTiedot->setGeometry(twips::rect(240, 840 - kTyokalurivi, 9015, 8055, dpi));
 
-    lblOtsikko = new QLabel(QStringLiteral("Joukkueen tiedot"), fraTiedot);
+    lblOtsikko = new ui::NameLabel(QStringLiteral("Joukkueen tiedot"), fraTiedot);
     lblOtsikko->setObjectName(QStringLiteral("lblOtsikko"));
     QFont otsikko(QStringLiteral("Arial"));
     otsikko.setPointSizeF(20.25);

@@ -17,6 +17,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class FittedButton;
+namespace ui {
+class NameLabel;
+}
 
 class frmJoukkueTietojenMuutos : public Lomake {
     Q_OBJECT
@@ -87,7 +90,7 @@ private:
     QVector<QLineEdit*> textbox;
     QComboBox* cboLiiganNimi = nullptr;
     QGroupBox* fraTiedot = nullptr;
-    QLabel* lblOtsikko = nullptr;
+    ui::NameLabel* lblOtsikko = nullptr;
     QLabel* imgJoukkueenLogo = nullptr;
     QPushButton* cmdAnnaLogo = nullptr;
     FittedButton* cmdSiirry = nullptr;

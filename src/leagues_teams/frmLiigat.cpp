@@ -11,6 +11,7 @@
 #include "platform/ui/Selitteet.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Ohjaimet.h"
+#include "platform/ui/Vaistyvat.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -25,7 +26,11 @@
 
 namespace {
 constexpr int kTbrKorkeus = 630, kStbKorkeus = 375;
-}
+constexpr int kNimiLeveys = 2400; // the names' column as designed
+// Beside the grid in its frame: the least room either side, and the room a frame widened for
+// the grid gives it, as the designed grid's left edge does.
+constexpr int kTaulunVahinReuna = 120, kTaulunReuna = 480;
+} // namespace
 
 frmLiigat::frmLiigat(Sovellus& app) : Lomake(app.ikkunat(), QStringLiteral("frmLiigat")), m_app(app) { }
 
@@ -131,7 +136,7 @@ void frmLiigat::AlustaTaulukko(int iRivit)
     Taulu->setTextMatrix(0, 2, QStringLiteral("Liigan nimi"));
     Taulu->setCellBold(0, 2, true);
     Taulu->setCellFontSize(0, 2, 16);
-    Taulu->setColWidthTwips(2, 2400);
+    Taulu->setColWidthTwips(2, kNimiLeveys);
     Taulu->setTextMatrix(0, 3, QStringLiteral("Onko liiga käytössä"));
     Taulu->setCellBold(0, 3, true);
     Taulu->setCellFontSize(0, 3, 16);
@@ -173,6 +178,9 @@ void frmLiigat::LueLiigat()
                 // The numbers run to the count of leagues: their column is as wide as the largest needs.
                 if (r > 0)
                     Taulu->setRowNumberWidthTwips(400, r, Taulu->item(r, 0)->font());
+                // A long name shows whole at its cell's font, in a window as wide as the grid then
+                // needs, as far as the screen allows.
+                Taulu->setColWidthToTextTwips(2, kNimiLeveys);
                 Taulu->setRedraw(true);
                 Taulu->setCurrentRowIndex(0);
                 if (!(ikkuna()->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
@@ -183,7 +191,10 @@ void frmLiigat::LueLiigat()
                     // The window's height is its outer height, frame and menu bar included.
                     const int reunat = ikkuna()->frameGeometry().height() - ikkuna()->height();
                     ikkuna()->resize(ikkuna()->width(), liigat::px(ikkuna(), korkeus) - reunat);
+                    ui::levennaTaululle(ikkuna(), Taulu, fraLiigat, liigat::px(ikkuna(), kTaulunVahinReuna),
+                                        liigat::px(ikkuna(), kTaulunReuna));
                 }
+                asettele();
                 asetaTila(QStringLiteral("Valmis."));
             }
         },
@@ -223,8 +234,14 @@ void frmLiigat::asettele()
     const int sisaLeveys = liigat::tw(w, w->width());
     const int sisaKorkeus = liigat::tw(w, w->height() - ikkuna()->menuBar()->sizeHint().height());
     const int ulkoLeveys = liigat::tw(w, w->frameGeometry().width());
-    const auto a = liigat::liigalistanAsettelu(sisaLeveys, sisaKorkeus, ulkoLeveys, liigat::tw(w, lblOtsikko->width()),
-                                               liigat::tw(w, fraLiigat->height()), liigat::tw(w, Taulu->width()));
+    const auto asettelu = [&] {
+        return liigat::liigalistanAsettelu(sisaLeveys, sisaKorkeus, ulkoLeveys, liigat::tw(w, lblOtsikko->width()),
+                                           liigat::tw(w, fraLiigat->height()), liigat::tw(w, Taulu->width()));
+    };
+    // Columns wider than the frame has room for are reached by the grid's scroll bar; the grid is
+    // centred at the width that leaves it.
+    Taulu->setMaxGridWidthTwips(asettelu().kehysLeveys - 2 * kTaulunVahinReuna);
+    const auto a = asettelu();
     if (auto* tbr = w->findChild<QToolBar*>(QStringLiteral("tbr")))
         tbr->resize(liigat::px(w, a.tbrLeveys), tbr->height());
     lblOtsikko->move(liigat::px(w, a.otsikkoVasen), lblOtsikko->y());

@@ -28,16 +28,6 @@ QFont tnr(double pt, bool lihava, bool alleviivattu)
     return f;
 }
 
-QLabel* selite(QWidget* isa, const char* nimi, const QString& teksti, int x, int y, const QFont& fontti, double dpi)
-{
-    auto* l = new QLabel(teksti, isa);
-    l->setObjectName(QString::fromLatin1(nimi));
-    l->setFont(fontti);
-    l->adjustSize();
-    l->move(twips::toPx(x, dpi), twips::toPx(y, dpi));
-    return l;
-}
-
 } // namespace match_entry::lisays
 
 using match_entry::lisays::selite;

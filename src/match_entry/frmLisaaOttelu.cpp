@@ -151,9 +151,12 @@ QWidget* frmLisaaOttelu::createWidget()
     lblVierasJoukkue = label("lblVierasJoukkue", QStringLiteral("Vierasjoukkue:"), 5880, 1440, tnr(9.75));
     cboVierasJoukkue = combo("cboVierasJoukkue", 3840, 1440);
 
-    lblValittuKotiJoukkue = label("lblValittuKotiJoukkue", QStringLiteral("Koti"), 2000, 2040, tnr(15.75));
+    using match_entry::lisays::selite;
+    lblValittuKotiJoukkue =
+        selite<ui::NameLabel>(f, "lblValittuKotiJoukkue", QStringLiteral("Koti"), 2000, 2040, tnr(15.75), dpi);
     lblJoukkueValiViiva = label("lblJoukkueValiViiva", QStringLiteral("-"), 3800, 2040, tnr(15.75));
-    lblValittuVierasJoukkue = label("lblValittuVierasJoukkue", QStringLiteral("Vieras"), 4200, 2040, tnr(15.75));
+    lblValittuVierasJoukkue =
+        selite<ui::NameLabel>(f, "lblValittuVierasJoukkue", QStringLiteral("Vieras"), 4200, 2040, tnr(15.75), dpi);
 
     auto kuva = [&](const char* nimi, int x) {
         auto* l = new QLabel(f);
@@ -448,7 +451,7 @@ void frmLisaaOttelu::laskeAsettelu()
     if (korkeus > 1400)
         fraUusiOttelu->resize(fraUusiOttelu->width(), px(korkeus - 1400));
     // A name wider than the frame breaks into lines before the line of names is placed.
-    for (QLabel* l : {lblValittuKotiJoukkue.data(), lblValittuVierasJoukkue.data()})
+    for (ui::NameLabel* l : {lblValittuKotiJoukkue.data(), lblValittuVierasJoukkue.data()})
         ui::mitoitaNimi(l, fraUusiOttelu->width() - 2 * px(120));
     const int D = (W - leveys(lblJoukkueValiViiva)) / 2 - 200;
     vasen(lblJoukkueValiViiva, D);
@@ -474,9 +477,9 @@ void frmLisaaOttelu::laskeAsettelu()
 void frmLisaaOttelu::asetteleJoukkueet()
 {
     const double dpi = widget()->logicalDpiY();
-    QLabel* koti = lblValittuKotiJoukkue;
+    ui::NameLabel* koti = lblValittuKotiJoukkue;
     QLabel* viiva = lblJoukkueValiViiva;
-    QLabel* vieras = lblValittuVierasJoukkue;
+    ui::NameLabel* vieras = lblValittuVierasJoukkue;
     const int yla = twips::toPx(2040, dpi);
     const int reuna = twips::toPx(120, dpi);
     const int oikea = fraUusiOttelu->width() - reuna;
@@ -485,7 +488,7 @@ void frmLisaaOttelu::asetteleJoukkueet()
     const int loppu = vieras->geometry().right() + 1;
     if (koti->height() == vieras->height() && koti->height() == viiva->height() && loppu - alku <= oikea - reuna) {
         const int siirto = alku < reuna ? reuna - alku : std::min(0, oikea - loppu);
-        for (QLabel* l : {koti, viiva, vieras})
+        for (QLabel* l : std::initializer_list<QLabel*>{koti, viiva, vieras})
             l->move(l->x() + siirto, yla);
         varaaTilaa(0);
         return;

@@ -152,7 +152,8 @@ private:
     QString m_tuonninTila; // null when the status bar shows it already
     bool m_luetaanSiirtoa = false; // the import file is being read, with events let run
 
-    QPointer<QLabel> lblValittuKotiJoukkue, lblJoukkueValiViiva, lblValittuVierasJoukkue;
+    QPointer<ui::NameLabel> lblValittuKotiJoukkue, lblValittuVierasJoukkue;
+    QPointer<QLabel> lblJoukkueValiViiva;
     QPointer<QLabel> imgKoti, imgVieras;
     QPointer<QLabel> lblOtsikko, lblKotiLiiga, lblKotiJoukkue, lblVierasLiiga, lblVierasJoukkue;
     QPointer<QLabel> lblLoppuTulosValiviiva, lblErat, lblAika, lblKommentit;

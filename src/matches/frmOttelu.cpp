@@ -131,7 +131,7 @@ QWidget* frmOttelu::createWidget()
     imgVieras->setGeometry(twips::rect(5760, 600, 735, 735, dpi));
     imgVieras->setScaledContents(true);
 
-    lblOttelu = new QLabel(fra);
+    lblOttelu = new ui::NameLabel(fra);
     lblOttelu->setObjectName(QStringLiteral("lblOttelu"));
     lblOttelu->move(twips::toPx(1440, dpi), twips::toPx(1080, dpi));
 

@@ -35,7 +35,8 @@ public:
     void PoistaTiedot(bool PoistaJoukkue);
 
     // --- controls (null while unloaded) ---
-    QPointer<QLabel> lblOttelu, lblPelattuAika, imgKoti, imgVieras;
+    QPointer<ui::NameLabel> lblOttelu;
+    QPointer<QLabel> lblPelattuAika, imgKoti, imgVieras;
     QPointer<QPlainTextEdit> txtLisatietoja;
     QPointer<QCalendarWidget> mtvMuutaPvm;
     QVector<QAction*> tbr; // toolbar buttons 1..5 at indexes 0..4 (tbr_1..tbr_5)

@@ -19,6 +19,7 @@
 #include "platform/ui/CaptionRoom.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Ohjaimet.h"
+#include "platform/ui/Vaistyvat.h"
 #include "reports/TeeRaportti.h"
 
 #include <QAction>
@@ -39,6 +40,10 @@ using platform::Icon;
 
 namespace {
 constexpr int kTauluLeveys = 10335;
+constexpr int kJoukkueLeveys = 2100; // each team column as designed
+// Beside the grid in its frame: the least room either side, and the room a frame widened for
+// the grid gives it, about what the designed frame gives the designed grid.
+constexpr int kTaulunVahinReuna = 120, kTaulunReuna = 380;
 constexpr int kNumeroLeveys = 600; // the row numbers' column as designed
 const QString kErotin = QStringLiteral("------------------------------------"); // 36 hyphens
 
@@ -268,7 +273,10 @@ void frmOttelut::MuodostaTaulu(int iRowlkm)
         int sarake;
         const char* otsikko;
         int leveys;
-    } otsikot[] = {{2, "Kotijoukkue", 2100}, {3, "-", 400}, {4, "Vierasjoukkue", 2100}, {5, "Erätulokset", 5000}};
+    } otsikot[] = {{2, "Kotijoukkue", kJoukkueLeveys},
+                   {3, "-", 400},
+                   {4, "Vierasjoukkue", kJoukkueLeveys},
+                   {5, "Erätulokset", 5000}};
     for (const auto& o : otsikot) {
         Taulu->setTextMatrix(0, o.sarake, QString::fromUtf8(o.otsikko));
         QFont f(QStringLiteral("Times New Roman"));
@@ -388,6 +396,14 @@ void frmOttelut::lueTauluun(const ottelut::LukuEhdot& e)
                 });
             }
             if (g) {
+                // A long team name shows whole: its column as wide as it needs at its cell's font,
+                // the window as wide as the grid then needs, as far as the screen allows.
+                for (const int sarake : {2, 4})
+                    g->setColWidthToTextTwips(sarake, kJoukkueLeveys, 1);
+                if (!(m_ikkuna->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+                    ui::levennaTaululle(m_ikkuna, g, fraOttelut, liigat::px(m_ikkuna, kTaulunVahinReuna),
+                                        liigat::px(m_ikkuna, kTaulunReuna));
+                asettele();
                 g->setRedraw(true);
                 asetaTila(ottelut::lopputeksti(kirjoitettu, m.naytetaan, yhteensa, bas.giLuettujenotteluidenlkm));
                 g->setCurrentRowIndex(0);
@@ -640,6 +656,8 @@ void frmOttelut::asettele()
     fraOttelut->resize(px(kehysLeveys), px(kehysKorkeus));
     if (kehysKorkeus > 2600)
         Taulu->setGridHeightTwips(kehysKorkeus - 2500);
-    // The grid's width is its own: the designed one, or what its columns and scroll bar need.
+    // The grid's width is its own: the designed one, or what its columns and scroll bar need, as
+    // far as its frame has room; wider columns are reached by its scroll bar.
+    Taulu->setMaxGridWidthTwips(kehysLeveys - 2 * kTaulunVahinReuna);
     Taulu->move(px((kehysLeveys - tw(Taulu->width())) / 2), Taulu->y());
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/CaptionRoom.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Selitteet.h"
+#include "platform/ui/Vaistyvat.h"
 
 #include <algorithm>
 
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTabBar>
 #include <QToolBar>
 #include <QWidget>
@@ -28,9 +28,6 @@ constexpr int kJoukkueLeveys = 1600; // the team names' column as designed
 // the grid gives it, as the designed frame gives the designed grid. The resize rule's frame is
 // 500 twips narrower than the window.
 constexpr int kTaulunVahinReuna = 120, kTaulunReuna = 340, kKehyksenReuna = 500;
-// The least a window manager's frame takes beside a window; it is not known before the window
-// has been framed.
-constexpr int kIkkunanReunat = 150;
 } // namespace
 
 void asetteleTaulukko(QMainWindow* ikkuna, const TaulukonOsat& o, int& tbsKorkeus)
@@ -156,20 +153,8 @@ void sovitaLeveys(QMainWindow* ikkuna, const TaulukonOsat& o)
     QWidget* w = ikkuna;
     FlexGrid* g = o.Sarjataulu;
     // As wide as its columns need, whatever room an earlier table left it.
-    g->setMaxGridWidthTwips(0);
-    if (g->width() + 2 * liigat::px(w, kTaulunVahinReuna) <= o.kehys->width())
+    if (!ui::levennaTaululle(w, g, o.kehys, liigat::px(w, kTaulunVahinReuna), liigat::px(w, kTaulunReuna)))
         return;
-    const int reunat = std::max(w->frameGeometry().width() - w->width(), liigat::px(w, kIkkunanReunat));
-    const QRect ruutu = w->screen()->availableGeometry();
-    const int tarve = g->width() + liigat::px(w, 2 * kTaulunReuna + kKehyksenReuna);
-    const int leveys = std::min(tarve, ruutu.width() - reunat);
-    if (leveys > w->width()) {
-        w->resize(leveys, w->height());
-        // Its right edge kept on the screen, its left edge first.
-        const int vasen = std::max(ruutu.left(), std::min(w->x(), ruutu.right() + 1 - (leveys + reunat)));
-        if (vasen != w->x())
-            w->move(vasen, w->y());
-    }
     // As the resize rule lays the window out across; a screen too narrow for the grid leaves it
     // the frame's room and its scroll bar.
     const int W = liigat::tw(w, w->width());

@@ -1,5 +1,7 @@
 #include "KaavioNakyma.h"
 
+#include "platform/ui/NameLabel.h"
+
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
@@ -203,27 +205,67 @@ void KaavioNakyma::asetteleSelite()
     }
     const QFontMetricsF fm(font());
     const qreal ruutu = merkinSivu(fm);
-    const qreal rivi = fm.height() + 4;
     const qreal vali = kSeliteVali;
     qreal pisin = 0;
     for (int col = 1; col <= n; ++col)
         pisin = std::max(pisin, fm.horizontalAdvance(m_grid.columnLabel(col)));
-    const qreal korkeus = std::max(rivi, qreal(height() - m_perusreunat.top() - m_perusreunat.bottom()));
-    const int riveja = std::max(1, int(korkeus / rivi));
-    const int sarakkeita = (n + riveja - 1) / riveja;
-    // The rows shared out evenly over the columns.
-    const int rivejaSarakkeessa = (n + sarakkeita - 1) / sarakkeita;
-    // The legend takes at most half the width; names longer than their column get "…".
-    const qreal nimelle = std::min(
-        pisin, std::max(fm.horizontalAdvance(QStringLiteral("MM…")), width() * 0.5 / sarakkeita - ruutu - 2 * vali));
+    const qreal korkeus = std::max(fm.height() + 4, qreal(height() - m_perusreunat.top() - m_perusreunat.bottom()));
+    // The fewest columns whose entries fit the height, the entries shared out evenly over them.
+    // The legend takes at most half the width, so that the plot keeps the other; a name longer
+    // than its column runs onto further lines.
+    int sarakkeita = 1;
+    qreal nimelle = 0, sarakkeenKorkeus = 0;
+    QVector<QStringList> rivit(n);
+    QVector<qreal> korkeudet(n);
+    QVector<int> sarakkeessa(n);
+    for (;; ++sarakkeita) {
+        nimelle = std::ceil(std::min(
+            pisin,
+            std::max(fm.horizontalAdvance(QStringLiteral("MMM")), width() * 0.5 / sarakkeita - ruutu - 2 * vali)));
+        qreal kaikki = 0, matalin = korkeus, korkein = 0;
+        for (int i = 0; i < n; ++i) {
+            rivit[i] = ui::nameLines(m_grid.columnLabel(i + 1), font(), int(nimelle));
+            korkeudet[i] = rivit[i].size() * fm.height() + 4;
+            kaikki += korkeudet[i];
+            matalin = std::min(matalin, korkeudet[i]);
+            korkein = std::max(korkein, korkeudet[i]);
+        }
+        // Columns of at most `raja` each, filled in order: the lowest limit that takes no more
+        // columns than these.
+        bool mahtuu = false;
+        for (qreal raja = std::max(korkein, kaikki / sarakkeita); raja <= korkeus || sarakkeita >= n; raja += matalin) {
+            int s = 0;
+            qreal kaytetty = 0, korkeinSarake = 0;
+            for (int i = 0; i < n; ++i) {
+                if (kaytetty > 0 && kaytetty + korkeudet[i] > raja) {
+                    ++s;
+                    kaytetty = 0;
+                }
+                sarakkeessa[i] = s;
+                kaytetty += korkeudet[i];
+                korkeinSarake = std::max(korkeinSarake, kaytetty);
+            }
+            if (s < sarakkeita) {
+                sarakkeenKorkeus = korkeinSarake;
+                mahtuu = true;
+                break;
+            }
+        }
+        if (mahtuu)
+            break;
+    }
     const qreal sarake = ruutu + vali + nimelle + vali;
     const qreal leveys = sarakkeita * sarake;
     const qreal x0 = width() - m_perusreunat.right() - leveys;
-    const qreal y0 = std::max<qreal>(0, (height() - rivejaSarakkeessa * rivi) / 2);
+    const qreal y0 = std::max<qreal>(0, (height() - sarakkeenKorkeus) / 2);
+    qreal y = y0;
     for (int i = 0; i < n; ++i) {
-        const int s = i / rivejaSarakkeessa, r = i % rivejaSarakkeessa;
-        m_selite.push_back({fm.elidedText(m_grid.columnLabel(i + 1), Qt::ElideRight, nimelle), sarakkeenVari(i + 1),
-                            QRectF(x0 + s * sarake, y0 + r * rivi, sarake, rivi)});
+        if (i > 0 && sarakkeessa[i] != sarakkeessa[i - 1])
+            y = y0;
+        const QRectF paikka(x0 + sarakkeessa[i] * sarake, y, sarake, korkeudet[i]);
+        m_selite.push_back({m_grid.columnLabel(i + 1), rivit[i], sarakkeenVari(i + 1), paikka,
+                            paikka.adjusted(ruutu + vali, 2, -vali, -2)});
+        y += korkeudet[i];
     }
     QMargins reunat = m_perusreunat;
     reunat.setRight(m_perusreunat.right() + int(std::ceil(leveys)));
@@ -240,12 +282,12 @@ void KaavioNakyma::drawForeground(QPainter* painter, const QRectF& rect)
     painter->setFont(font());
     const qreal ruutu = merkinSivu(QFontMetricsF(font()));
     painter->setPen(chart()->titleBrush().color());
+    const qreal rivi = QFontMetricsF(font()).height();
     for (const Seliterivi& e : m_selite) {
-        const QRectF merkki(e.paikka.left(), e.paikka.center().y() - ruutu / 2, ruutu, ruutu);
+        // The mark beside the name's first line.
+        const QRectF merkki(e.paikka.left(), e.paikka.top() + 2 + (rivi - ruutu) / 2, ruutu, ruutu);
         painter->fillRect(merkki, e.vari);
-        painter->drawText(QRectF(merkki.right() + kSeliteVali, e.paikka.top(), e.paikka.width() - ruutu - kSeliteVali,
-                                 e.paikka.height()),
-                          Qt::AlignLeft | Qt::AlignVCenter, e.nimi);
+        painter->drawText(e.teksti, Qt::AlignLeft | Qt::AlignTop, e.rivit.join(QLatin1Char('\n')));
     }
     painter->restore();
 }

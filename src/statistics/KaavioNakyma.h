@@ -1,9 +1,10 @@
 #pragma once
 // A chart control over a ChartGrid: the windows set the grid as they would set the chart's
 // properties and then call piirra(), which draws a fresh Qt chart from the grid. The legend is the
-// view's own: Qt's lays its entries out in one column and hides what does not fit, and a league's
-// sixteen teams do not fit a low chart. Ours takes as many columns as the height needs, at the
-// chart's right edge. The category axis shows the grid's row labels, the value axis a scale in
+// view's own: Qt's lays its entries out in one column, hides what does not fit and cuts a long
+// name with "…", and a league's sixteen teams do not fit a low chart. Ours takes as many columns
+// as the height needs, at the chart's right edge, and shows each name whole on as many lines as
+// its column's width needs. The category axis shows the grid's row labels, the value axis a scale in
 // steps that its labels can name: whole numbers for whole values.
 #include "ChartGrid.h"
 
@@ -11,6 +12,7 @@
 #include <QMargins>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QtCharts/QChartView>
 
@@ -30,12 +32,15 @@ public:
     // The colour of a column, the same in every chart of the program.
     static QColor sarakkeenVari(int sarake);
 
-    // One entry of the legend: a column's label (cut with "…" when its column is too narrow),
-    // its colour, and its place in the view.
+    // One entry of the legend: a column's label, the lines it shows in (broken as a label breaks
+    // a name where its column is too narrow for it), its colour, its place in the view and the
+    // room its lines are drawn in there, beside the colour's mark.
     struct Seliterivi {
         QString nimi;
+        QStringList rivit;
         QColor vari;
         QRectF paikka;
+        QRectF teksti;
     };
     // The legend as drawn now; empty when the grid shows none or has no data.
     const QVector<Seliterivi>& selite() const { return m_selite; }

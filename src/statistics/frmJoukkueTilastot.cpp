@@ -193,7 +193,7 @@ QWidget* frmJoukkueTilastot::createWidget()
     for (int g = 0; g < 3; ++g) {
         QWidget* f = m_kehykset[g];
         const QString liite = QLatin1String(kRyhmaLiite[g]);
-        auto* otsikko = new QLabel(f);
+        auto* otsikko = new ui::NameLabel(f);
         otsikko->setObjectName(QStringLiteral("lblOtsikko") + liite);
         otsikko->setFont(fontti("Times New Roman", 20.25, true, true));
         m_otsikot[g] = otsikko;
@@ -271,7 +271,7 @@ QWidget* frmJoukkueTilastot::createWidget()
     }
 
     QWidget* lisa = m_kehykset[3];
-    auto* lblOtsikko_l = new QLabel(QStringLiteral("Joukkueen lisätiedot"), lisa);
+    auto* lblOtsikko_l = new ui::NameLabel(QStringLiteral("Joukkueen lisätiedot"), lisa);
     lblOtsikko_l->setObjectName(QStringLiteral("lblOtsikko_l"));
     lblOtsikko_l->setFont(fontti("Times New Roman", 20.25, true, true));
     m_otsikot[3] = lblOtsikko_l;
@@ -651,7 +651,7 @@ void frmJoukkueTilastot::keskitaOtsikot()
 {
     const double dpi = m_otsikot[0]->logicalDpiY();
     int alin = 0;
-    for (QLabel* l : m_otsikot) {
+    for (ui::NameLabel* l : m_otsikot) {
         ui::mitoitaNimi(l, l->parentWidget()->width() - 2 * twips::toPx(120, dpi));
         l->move((l->parentWidget()->width() - l->width()) / 2, 0);
         alin = std::max(alin, l->geometry().bottom() + 1);

@@ -87,7 +87,7 @@ private:
     QTabBar* tbs_Joukkue = nullptr;
     QTabBar* tbs = nullptr;
     std::array<QWidget*, 4> m_kehykset{};
-    std::array<QLabel*, 4> m_otsikot{};
+    std::array<ui::NameLabel*, 4> m_otsikot{};
     std::array<ui::Vaistyvat, 4> m_otsikonAlla; // the frames under each heading
     std::array<QLineEdit*, 57> txtTilasto{};
     std::array<QLineEdit*, 18> txtTilastoLisa{};

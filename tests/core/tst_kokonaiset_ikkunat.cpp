@@ -131,13 +131,47 @@ QString pitkaVieras(bool isoin)
     return isoin ? nimi.toUpper() : nimi;
 }
 
-PitkatNimet pitkatNimet(Kausi& k, bool isoin = false)
+// The long names of one state: the league, the home and the away team, and the neighbours the
+// league and the team windows name after them.
+struct Nimisto {
+    const char* kuvaus; // the rows' suffix
+    QString liiga, koti, vieras, seuraavaLiiga, seuraavaJoukkue;
+};
+
+// With blanks, in capitals, and without blanks (the import takes only such names): the widest
+// capitals, and plain letters.
+QVector<Nimisto> nimistot()
+{
+    const auto isoin = [](const char* s) { return QString::fromUtf8(s).toUpper(); };
+    const QString leveat = QStringLiteral("ÄÖÅWM").repeated(10);
+    return {
+        {"", QStringLiteral("Etelä-Pohjanmaan Jääkiekkoliiton Mestaruussarja I"), pitkaKoti(false), pitkaVieras(false),
+         QStringLiteral("Lounais-Suomen Jääkiekkoliiton Alueellinen Sarja I"),
+         QStringLiteral("Rovaniemen Jääkiekkoseuran Naisten Harrastejoukkue")},
+        {", in capitals", QStringLiteral("Etelä-Pohjanmaan Jääkiekkoliiton Mestaruussarja I"), pitkaKoti(true),
+         pitkaVieras(true), isoin("Lounais-Suomen Jääkiekkoliiton Alueellinen Sarja I"),
+         isoin("Rovaniemen Jääkiekkoseuran Naisten Harrastejoukkue")},
+        {", wide capitals without blanks", leveat, leveat, QStringLiteral("WMÄÖÅ").repeated(6).left(28),
+         QStringLiteral("ÖÄÅWM").repeated(10), QStringLiteral("ÖÄÅWM").repeated(10)},
+        {", letters without blanks", QStringLiteral("Etelapohjanmaanjaakiekkoliitonmestaruussarjaykkone"),
+         QStringLiteral("Pohjoiskarjalanjaakiekkoseuranedustusjoukkueryhmat"),
+         QStringLiteral("Lappeenrannanjaakiekkoseuraa"),
+         QStringLiteral("Lounaissuomenjaakiekkoliitonalueellinensarjaykkone"),
+         QStringLiteral("Rovaniemenjaakiekkoseurannaistenharrastejoukkueita")},
+    };
+}
+
+// The names of the state looked at, which the layout check looks for in grid cells.
+QStringList pitkatSoluissa;
+
+PitkatNimet pitkatNimet(Kausi& k, const Nimisto& n)
 {
     PitkatNimet p;
-    p.liiga = k.env.addLeague(QStringLiteral("Etelä-Pohjanmaan Jääkiekkoliiton Mestaruussarja I"));
-    p.koti = k.env.addTeam(p.liiga, pitkaKoti(isoin));
-    p.vieras = k.env.addTeam(p.liiga, pitkaVieras(isoin));
-    k.env.bas.gsOletusliiga = QStringLiteral("Etelä-Pohjanmaan Jääkiekkoliiton Mestaruussarja I");
+    p.liiga = k.env.addLeague(n.liiga);
+    p.koti = k.env.addTeam(p.liiga, n.koti);
+    p.vieras = k.env.addTeam(p.liiga, n.vieras);
+    k.env.bas.gsOletusliiga = n.liiga;
+    pitkatSoluissa = {n.liiga, n.koti, n.vieras};
     ottelut::OttelunTiedot t;
     t.miKotiLiiga = t.miVierasLiiga = p.liiga;
     t.miKotiJoukkue = p.koti;
@@ -212,6 +246,8 @@ QStringList katso(QWidget* ikkuna)
         if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
             ponnahdus(m);
     }
+    if (katse == Katse::PitkatNimet)
+        viat += layout::cellsCut(ikkuna, pitkatSoluissa);
     // A month view shown over the window is there at every look.
     viat.removeDuplicates();
     return katse == Katse::PitkatNimet ? pitkienNimienViat(ikkuna, viat) : viat;
@@ -648,31 +684,31 @@ void TestKokonaisetIkkunat::longNamesShowWhole_data()
     QTest::addColumn<bool>("liigoja");
     QTest::addColumn<Tila>("tila");
 
-    for (const bool isoin : {false, true}) {
-        const char* kirjaimet = isoin ? ", in capitals" : "";
-        QTest::addRow("match%s", kirjaimet) << true << Tila([isoin](Kausi& k) {
+    for (const Nimisto& n : nimistot()) {
+        const char* kirjaimet = n.kuvaus;
+        QTest::addRow("match%s", kirjaimet) << true << Tila([n](Kausi& k) {
             auto& f = k.env.app.lomake<frmOttelu>();
-            f.avaaOttelu(pitkatNimet(k, isoin).ottelu);
+            f.avaaOttelu(pitkatNimet(k, n).ottelu);
             return katso(f);
         });
-        QTest::addRow("add match%s", kirjaimet) << true << Tila([isoin](Kausi& k) {
-            pitkatNimet(k, isoin);
+        QTest::addRow("add match%s", kirjaimet) << true << Tila([n](Kausi& k) {
+            pitkatNimet(k, n);
             k.env.app.SiirryNakymaan(2, &k.paa());
             auto& f = k.env.app.lomake<frmLisaaOttelu>();
-            valitse(f, "cboKotiJoukkue", pitkaKoti(isoin));
-            valitse(f, "cboVierasJoukkue", pitkaVieras(isoin));
+            valitse(f, "cboKotiJoukkue", n.koti);
+            valitse(f, "cboVierasJoukkue", n.vieras);
             return katso(f);
         });
-        QTest::addRow("add match, home team only%s", kirjaimet) << true << Tila([isoin](Kausi& k) {
-            pitkatNimet(k, isoin);
+        QTest::addRow("add match, home team only%s", kirjaimet) << true << Tila([n](Kausi& k) {
+            pitkatNimet(k, n);
             k.env.app.SiirryNakymaan(2, &k.paa());
             auto& f = k.env.app.lomake<frmLisaaOttelu>();
-            valitse(f, "cboKotiJoukkue", pitkaKoti(isoin));
+            valitse(f, "cboKotiJoukkue", n.koti);
             return katso(f);
         });
         for (int i = 0; i < 4; ++i)
-            QTest::addRow("team statistics, tab %d%s", i + 1, kirjaimet) << true << Tila([i, isoin](Kausi& k) {
-                pitkatNimet(k, isoin);
+            QTest::addRow("team statistics, tab %d%s", i + 1, kirjaimet) << true << Tila([i, n](Kausi& k) {
+                pitkatNimet(k, n);
                 auto& f = joukkueenTilastot(k);
                 // The teams by name: the longer one is the second.
                 valitseValilehti(f, "tbs_Joukkue", 1);
@@ -680,27 +716,53 @@ void TestKokonaisetIkkunat::longNamesShowWhole_data()
                 return katso(f);
             });
         // The league window's toolbar names the leagues beside it.
-        QTest::addRow("league window, long neighbours%s", kirjaimet) << true << Tila([isoin](Kausi& k) {
-            pitkatNimet(k, isoin);
-            const QString seuraava = QStringLiteral("Lounais-Suomen Jääkiekkoliiton Alueellinen Sarja I");
-            k.env.addLeague(isoin ? seuraava.toUpper() : seuraava);
+        QTest::addRow("league window, long neighbours%s", kirjaimet) << true << Tila([n](Kausi& k) {
+            pitkatNimet(k, n);
+            k.env.addLeague(n.seuraavaLiiga);
             return katso(liigaIkkuna(k));
         });
         // The toolbar names both neighbours, the next one at 50 characters too.
-        QTest::addRow("team details, long neighbours%s", kirjaimet) << true << Tila([isoin](Kausi& k) {
-            const PitkatNimet p = pitkatNimet(k, isoin);
-            const QString seuraava = QStringLiteral("Rovaniemen Jääkiekkoseuran Naisten Harrastejoukkue");
-            k.env.addTeam(p.liiga, isoin ? seuraava.toUpper() : seuraava);
+        QTest::addRow("team details, long neighbours%s", kirjaimet) << true << Tila([n](Kausi& k) {
+            const PitkatNimet p = pitkatNimet(k, n);
+            k.env.addTeam(p.liiga, n.seuraavaJoukkue);
             AvaaJoukkueenMuutos(k.env.app, p.koti, p.liiga);
             fixture::settle();
             return katso(*k.env.app.lomakkeet<frmJoukkueTietojenMuutos>().last());
         });
-        QTest::addRow("team details%s", kirjaimet) << true << Tila([isoin](Kausi& k) {
-            const PitkatNimet p = pitkatNimet(k, isoin);
+        QTest::addRow("team details%s", kirjaimet) << true << Tila([n](Kausi& k) {
+            const PitkatNimet p = pitkatNimet(k, n);
             AvaaJoukkueenMuutos(k.env.app, p.koti, p.liiga);
             fixture::settle();
             return katso(*k.env.app.lomakkeet<frmJoukkueTietojenMuutos>().last());
         });
+        // The lists of names: each name column as wide as its longest name needs.
+        QTest::addRow("played matches%s", kirjaimet) << true << Tila([n](Kausi& k) {
+            pitkatNimet(k, n);
+            k.env.app.SiirryNakymaan(5, &k.paa());
+            auto& f = k.env.app.lomake<frmOttelut>();
+            laukaise(f, "tbr_6");
+            return katso(f);
+        });
+        QTest::addRow("leagues%s", kirjaimet) << true << Tila([n](Kausi& k) {
+            pitkatNimet(k, n);
+            k.env.app.SiirryNakymaan(7, &k.paa());
+            return katso(k.env.app.lomake<frmLiigat>());
+        });
+        QTest::addRow("teams%s", kirjaimet) << true << Tila([n](Kausi& k) {
+            pitkatNimet(k, n);
+            k.env.app.SiirryNakymaan(6, &k.paa());
+            return katso(k.env.app.lomake<frmJoukkueTiedot>());
+        });
+        // The charts' legends name the teams.
+        QTest::addRow("comparison%s", kirjaimet) << true << Tila([n](Kausi& k) {
+            k.liiga = pitkatNimet(k, n).liiga;
+            return katso(vertailu(k));
+        });
+        for (const char* tyyppi : {"optPisteet", "optEdistys"})
+            QTest::addRow("charts, %s%s", tyyppi, kirjaimet) << true << Tila([n, tyyppi](Kausi& k) {
+                k.liiga = pitkatNimet(k, n).liiga;
+                return katso(grafiikka(k, tyyppi, "optKotiVieras"));
+            });
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QStyle>
 #include <QTest>
 
 using platform::Icon;
@@ -85,6 +86,8 @@ private slots:
     void reReadAtActivation();
     void rowNumbersShowWhole_data();
     void rowNumbersShowWhole();
+    void longTeamNameShowsWhole_data();
+    void longTeamNameShowsWhole();
 };
 
 void TestFrmJoukkueTiedot::opensAsView6WithoutLeague()
@@ -355,6 +358,41 @@ void TestFrmJoukkueTiedot::rowNumbersShowWhole()
     QCOMPARE(layout::textFaults(g), QStringList());
     QCOMPARE(layout::gridFaults(g), QStringList());
     QCOMPARE(g->colWidthTwips(0) >= 400, true);
+}
+
+void TestFrmJoukkueTiedot::longTeamNameShowsWhole_data()
+{
+    QTest::addColumn<QString>("nimi");
+    QTest::addColumn<bool>("saannonLeveys"); // 94 twips a character, as the fill's rule sets it
+    QTest::newRow("13 characters") << QStringLiteral("Kiekko-Vantaa") << true;
+    QTest::newRow("50 characters in capitals")
+        << QStringLiteral("POHJOIS-KARJALAN JÄÄKIEKKOSEURAN EDUSTUSJOUKKUE RY") << false;
+    QTest::newRow("50 wide capitals without blanks") << QStringLiteral("ÄÖÅWM").repeated(10) << false;
+}
+
+// A team's name shows whole in its column at the grid's font, where the rule of 94 twips a
+// character leaves a name of wide letters short; the grid's scroll bar reaches it.
+void TestFrmJoukkueTiedot::longTeamNameShowsWhole()
+{
+    QFETCH(QString, nimi);
+    QFETCH(bool, saannonLeveys);
+    fixture::FormFont fontti;
+    fixture::AppEnvironment env;
+    const qint16 l = env.addLeague(QStringLiteral("SM-liiga"));
+    env.addTeam(l, QStringLiteral("Blues"));
+    env.addTeam(l, nimi);
+    auto& f = env.app.lomake<frmJoukkueTiedot>();
+    f.show();
+    valitse(f, QStringLiteral("SM-liiga"));
+    fixture::settle();
+    FlexGrid* g = taulu(f);
+    QCOMPARE(g->textMatrix(2, 3), nimi);
+    const int reunus = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+    QCOMPARE(g->columnWidth(3) >= g->fontMetrics().horizontalAdvance(nimi) + 2 * reunus + 1, true);
+    QCOMPARE(g->colWidthTwips(3) == 94 * int(nimi.size()), saannonLeveys);
+    QCOMPARE(g->colWidthTwips(3) >= 94 * int(nimi.size()), true);
+    QCOMPARE(layout::cellsCut(f.widget(), {nimi}), QStringList());
+    QCOMPARE(layout::gridFaults(g), QStringList());
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmJoukkueTiedot)

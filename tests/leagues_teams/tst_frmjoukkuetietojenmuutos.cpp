@@ -4,11 +4,13 @@
 
 #include "platform/Twips.h"
 #include "platform/ui/FittedButton.h"
+#include "support/LayoutCheck.h"
 #include "support/UiFixture.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -107,6 +109,8 @@ QString tallennettu(fixture::Environment& env, const char* sarake, qint16 id)
 class TestFrmJoukkueTietojenMuutos : public QObject {
     Q_OBJECT
 private slots:
+    void headingOfALongNameBreaksWithinTheFrame_data();
+    void headingOfALongNameBreaksWithinTheFrame();
     void newTeamChecksInOrder_data();
     void newTeamChecksInOrder();
     void newTeamIsStoredWithItsStatisticsRow();
@@ -907,6 +911,38 @@ void TestFrmJoukkueTietojenMuutos::renameRefusedWithUnsavedChanges()
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Tallenna muutokset ennen nimen vaihtamista.")});
     QCOMPARE(env.fakes.messages.shown()[0].title, QStringLiteral("Huom!"));
     QCOMPARE(env.app.lomake<frmVaihdaNimi>().isLoaded(), false);
+}
+
+void TestFrmJoukkueTietojenMuutos::headingOfALongNameBreaksWithinTheFrame_data()
+{
+    QTest::addColumn<QString>("nimi");
+    QTest::addColumn<bool>("katkeaa"); // the heading takes more than a line
+    QTest::newRow("short") << QStringLiteral("Ilves") << false;
+    QTest::newRow("50 characters in capitals")
+        << QStringLiteral("POHJOIS-KARJALAN JÄÄKIEKKOSEURAN EDUSTUSJOUKKUE RY") << true;
+    QTest::newRow("wide capitals without blanks") << QStringLiteral("ÄÖÅWM").repeated(10) << true;
+    QTest::newRow("letters without blanks")
+        << QStringLiteral("Pohjoiskarjalanjaakiekkoseuranedustusjoukkueryhmat") << true;
+}
+
+// The heading of a long name breaks within the frame's edges, at its blanks or, in a word wider
+// than the frame, where it reaches the edge, and keeps clear of the controls under it.
+void TestFrmJoukkueTietojenMuutos::headingOfALongNameBreaksWithinTheFrame()
+{
+    QFETCH(QString, nimi);
+    QFETCH(bool, katkeaa);
+    fixture::FormFont fontti;
+    fixture::AppEnvironment env;
+    const qint16 l = env.addLeague(QStringLiteral("SM-liiga"));
+    AvaaJoukkueenMuutos(env.app, env.addTeam(l, nimi), l);
+    fixture::settle();
+    auto& f = *viimeisin(env.app);
+    auto* otsikko = fixture::find<QLabel>(f, QStringLiteral("lblOtsikko"));
+    QCOMPARE(otsikko->text(), nimi);
+    QCOMPARE(layout::textFaults(otsikko), QStringList());
+    QCOMPARE(fixture::find<QGroupBox>(f, QStringLiteral("fraTiedot"))->rect().contains(otsikko->geometry()), true);
+    QCOMPARE(layout::overlappingSiblings(f.widget()), QStringList());
+    QCOMPARE(otsikko->height() >= 2 * otsikko->fontMetrics().lineSpacing(), katkeaa);
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmJoukkueTietojenMuutos)

@@ -13,6 +13,9 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 namespace {
@@ -42,6 +45,8 @@ private slots:
     void viewSevenOpensTheList();
     void rowNumbersShowWhole_data();
     void rowNumbersShowWhole();
+    void longNameShowsWhole_data();
+    void longNameShowsWhole();
 };
 
 void TestFrmLiigat::gridShowsEveryLeagueByName()
@@ -302,6 +307,53 @@ void TestFrmLiigat::rowNumbersShowWhole()
     QCOMPARE(layout::textFaults(g), QStringList());
     QCOMPARE(layout::gridFaults(g), QStringList());
     QCOMPARE(g->colWidthTwips(0) >= 400, true);
+}
+
+void TestFrmLiigat::longNameShowsWhole_data()
+{
+    QTest::addColumn<QString>("nimi");
+    QTest::addColumn<bool>("levenee"); // the window wider than designed
+    QTest::addColumn<bool>("vaakapalkki");
+    // The test's screen is 800 pixels wide, the window 480 as designed: it grows as far as the
+    // screen allows, and a grid wider than that keeps to its frame's room and reaches the rest by
+    // its scroll bar.
+    QTest::newRow("short") << QStringLiteral("Liiga") << false << false;
+    QTest::newRow("50 characters") << QStringLiteral("Etelä-Pohjanmaan Jääkiekkoliiton Mestaruussarja I") << true
+                                   << false;
+    QTest::newRow("50 wide capitals without blanks") << QStringLiteral("ÄÖÅWM").repeated(10) << true << true;
+}
+
+// A long league name shows whole in its column at the cell's font, the grid within its frame and
+// the window, the window on the screen.
+void TestFrmLiigat::longNameShowsWhole()
+{
+    QFETCH(QString, nimi);
+    QFETCH(bool, levenee);
+    QFETCH(bool, vaakapalkki);
+    fixture::FormFont fontti;
+    fixture::AppEnvironment env;
+    // A short name after it by name.
+    env.addLeague(QStringLiteral("Öljyliiga"));
+    env.addLeague(nimi);
+    auto& f = env.app.lomake<frmLiigat>();
+    f.show();
+    fixture::settle();
+    QWidget* w = f.widget();
+    auto* g = fixture::find<FlexGrid>(f, QStringLiteral("Taulu"));
+    QCOMPARE(g->textMatrix(1, 2), nimi);
+    const QFont solunFontti = g->item(1, 2)->font().resolve(g->font());
+    const int reunus = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+    QCOMPARE(g->columnWidth(2) >= QFontMetrics(solunFontti).horizontalAdvance(nimi) + 2 * reunus + 1, true);
+    QCOMPARE(g->colWidthTwips(2) >= 2400, true);
+    QCOMPARE(layout::cellsCut(w, {nimi}), QStringList());
+    QCOMPARE(layout::faults(w), QStringList());
+    QCOMPARE(g->horizontalScrollBar()->isVisible(), vaakapalkki);
+    QCOMPARE(w->width() > twips::toPx(7200, w->logicalDpiX()), levenee);
+    const QRect ruutu = w->screen()->availableGeometry();
+    // As wide as the screen with the frame a window manager takes at least beside it.
+    QCOMPARE(w->width() == ruutu.width() - twips::toPx(150, w->logicalDpiX()), vaakapalkki);
+    QCOMPARE(ruutu.contains(w->frameGeometry()), true);
+    QCOMPARE(g->parentWidget()->rect().contains(g->geometry()), true);
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmLiigat)

@@ -7,8 +7,10 @@
 #include "standings/frmSarjataulukko.h"
 #include "statistics/frmGrafiikka.h"
 #include "statistics/frmJoukkueTilastot.h"
+#include "support/LayoutCheck.h"
 #include "support/UiFixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -169,6 +171,11 @@ void TestFrmLisaaOttelu::longTeamNamesMakeRoom_data()
                                       << QStringLiteral("Pohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry") << true;
     QTest::newRow("long names in capitals") << QStringLiteral("POHJOIS-KARJALAN JÄÄKIEKKOSEURAN EDUSTUSJOUKKUE RY")
                                             << QStringLiteral("LAPPEENRANNAN JÄÄKIEKKOSEURA") << true;
+    // A name without blanks breaks where it reaches the frame's edge.
+    QTest::newRow("wide capitals without blanks")
+        << QStringLiteral("ÄÖÅWM").repeated(10) << QStringLiteral("WMÄÖÅ").repeated(6).left(28) << true;
+    QTest::newRow("letters without blanks") << QStringLiteral("Pohjoiskarjalanjaakiekkoseuranedustusjoukkueryhmat")
+                                            << QStringLiteral("Lappeenrannanjaakiekkoseuraa") << true;
 }
 
 // The picked teams' line keeps within the frame; where it has no room there, the away team goes
@@ -202,8 +209,12 @@ void TestFrmLisaaOttelu::longTeamNamesMakeRoom()
     auto* vierasNimi = fixture::find<QLabel>(f, QStringLiteral("lblValittuVierasJoukkue"));
     QCOMPARE(kotiNimi->text(), koti);
     QCOMPARE(vierasNimi->text(), vieras);
-    for (QLabel* n : {kotiNimi, viiva, vierasNimi})
+    // What an assistive tool reads is the name itself, however it breaks.
+    QCOMPARE(QAccessible::queryAccessibleInterface(kotiNimi)->text(QAccessible::Name), koti);
+    for (QLabel* n : {kotiNimi, viiva, vierasNimi}) {
         QCOMPARE(kehys->rect().contains(n->geometry()), true);
+        QCOMPARE(layout::textFaults(n), QStringList());
+    }
     QCOMPARE(kotiNimi->geometry().intersects(viiva->geometry()), false);
     QCOMPARE(vierasNimi->y() > kotiNimi->y(), kahdellaRivilla);
     const int lisa = logo->y() - logonPaikka;

@@ -606,6 +606,12 @@ void TestFrmOttelu::labelsShowWhole_data()
         << "Pohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry" << false
         << "Lappeenrannan Jääkiekkoseura -\nPohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry\n4 - 3  ( 1-1,2-1,1-1 )"
         << 3;
+    // A name without blanks breaks where it reaches the frame's edge: the home team takes two lines.
+    QTest::newRow("50 wide capitals without blanks")
+        << "ÄÖÅWMÄÖÅWMÄÖÅWMÄÖÅWMÄÖÅWMÄÖÅWMÄÖÅWMÄÖÅWMÄÖÅWMÄÖÅWM"
+        << "Lappeenrannanjaakiekkoseuraa" << true
+        << "ÄÖÅWMÄÖÅWMÄÖÅWMÄÖÅWMÄÖÅWMÄÖÅWMÄÖÅWMÄÖÅWMÄÖÅWMÄÖÅWM -\nLappeenrannanjaakiekkoseuraa\n4 - 3  ( 1-1,1-1,1-1 ) ja."
+        << 4;
 }
 
 // In the program's own fonts every label of the frame shows its whole text, and no two of the
@@ -633,6 +639,7 @@ void TestFrmOttelu::labelsShowWhole()
     fixture::settle();
     QCOMPARE(f.lblOttelu->text(), ottelu);
     QCOMPARE(qRound(double(f.lblOttelu->height()) / f.lblOttelu->fontMetrics().lineSpacing()), riveja);
+    QCOMPARE(layout::textFaults(f.lblOttelu), QStringList());
     QCOMPARE(f.lblPelattuAika->text(), QStringLiteral("24.01.2026"));
     QCOMPARE(fixture::find<QLabel>(f, QStringLiteral("lblLisatieto"))->text(), QStringLiteral("Lisätietoja:"));
     QCOMPARE(kehyksenViat(fixture::find<QGroupBox>(f, QStringLiteral("fraOttelunTiedot"))), QStringList());

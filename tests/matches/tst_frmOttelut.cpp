@@ -29,7 +29,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QFile>
 #include <QTest>
 
@@ -169,6 +171,8 @@ private slots:
     void captionsFitTheirFont_data();
     void captionsFitTheirFont();
     void gridShowsEveryColumn_data();
+    void longTeamNamesShowWhole_data();
+    void longTeamNamesShowWhole();
     void gridShowsEveryColumn();
     void rowNumbersShowWhole_data();
     void rowNumbersShowWhole();
@@ -1283,6 +1287,70 @@ void TestFrmOttelut::rowNumbersShowWhole()
     QTEST(g->textMatrix(otteluita, 0), "viimeinen");
     QCOMPARE(layout::faults(f.widget()), QStringList());
     QCOMPARE(g->colWidthTwips(0) >= 600, true);
+}
+
+void TestFrmOttelut::longTeamNamesShowWhole_data()
+{
+    QTest::addColumn<QString>("koti");
+    QTest::addColumn<QString>("vieras");
+    QTest::addColumn<bool>("levenee"); // the window wider than designed
+    QTest::addColumn<bool>("ruudunLevyinen"); // as wide as the screen allows
+    QTest::addColumn<bool>("vaakapalkki");
+    const QString espoo = QStringLiteral("Pääkaupunkiseudun Jääkiekkoseura Kiekko Espoo");
+    const QString leveat = QStringLiteral("ÄÖÅWM").repeated(10);
+    // The test's screen is 800 pixels wide, the window 760 as designed: it grows as far as the
+    // screen allows, and a grid wider than that keeps to its frame's room and reaches the rest by
+    // its scroll bar. A name a little wider than its column takes the room the frame has spare.
+    QTest::newRow("short names") << QStringLiteral("Ässät") << QStringLiteral("Blues") << false << false << false;
+    QTest::newRow("23 characters away") << QStringLiteral("Ässät") << QStringLiteral("Kiekko-Vantaan Juniorit") << false
+                                        << false << false;
+    QTest::newRow("25 characters away") << QStringLiteral("Ässät") << QStringLiteral("Kiekko-Vantaan Juniorit A")
+                                        << true << true << false;
+    QTest::newRow("44 characters at home") << espoo << QStringLiteral("Blues") << true << true << true;
+    QTest::newRow("44 characters away") << QStringLiteral("Ässät") << espoo << true << true << true;
+    QTest::newRow("50 wide capitals without blanks")
+        << leveat << QStringLiteral("Lappeenrannanjaakiekkoseuraa") << true << true << true;
+}
+
+// A long team name shows whole in its column at the cell's font, the grid within its frame and
+// the window, the window on the screen.
+void TestFrmOttelut::longTeamNamesShowWhole()
+{
+    QFETCH(QString, koti);
+    QFETCH(QString, vieras);
+    QFETCH(bool, levenee);
+    QFETCH(bool, ruudunLevyinen);
+    QFETCH(bool, vaakapalkki);
+    fixture::FormFont fontti;
+    fixture::AppEnvironment env;
+    const qint16 liiga = env.addLeague(QStringLiteral("Liiga"));
+    env.bas.gsOletusliiga = QStringLiteral("Liiga");
+    ottelu(env, liiga, env.addTeam(liiga, koti), liiga, env.addTeam(liiga, vieras), 3, 2, paiva(1));
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    fixture::settle();
+    QWidget* w = f.widget();
+    f.tbr[5]->trigger();
+    fixture::settle();
+    auto* g = taulu(f);
+    QCOMPARE(g->textMatrix(1, 2), koti + QLatin1Char(' '));
+    QCOMPARE(g->textMatrix(1, 4), QLatin1Char(' ') + vieras);
+    const int reunus = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+    for (const int c : {2, 4}) {
+        const QFont solunFontti = g->item(1, c)->font().resolve(g->font());
+        QCOMPARE(g->columnWidth(c) >= QFontMetrics(solunFontti).horizontalAdvance(g->textMatrix(1, c)) + 2 * reunus + 1,
+                 true);
+        QCOMPARE(g->colWidthTwips(c) >= 2100, true);
+    }
+    QCOMPARE(layout::cellsCut(w, {koti, vieras}), QStringList());
+    QCOMPARE(layout::faults(w), QStringList());
+    QCOMPARE(g->horizontalScrollBar()->isVisible(), vaakapalkki);
+    QCOMPARE(w->width() > twips::toPx(11400, w->logicalDpiX()), levenee);
+    const QRect ruutu = w->screen()->availableGeometry();
+    // As wide as the screen with the frame a window manager takes at least beside it.
+    QCOMPARE(w->width() == ruutu.width() - twips::toPx(150, w->logicalDpiX()), ruudunLevyinen);
+    QCOMPARE(ruutu.contains(w->frameGeometry()), true);
+    QCOMPARE(g->parentWidget()->rect().contains(g->geometry()), true);
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmOttelut)

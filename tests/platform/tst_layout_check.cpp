@@ -5,6 +5,8 @@
 
 #include "platform/Twips.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Vaistyvat.h"
+#include "statistics/KaavioNakyma.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -238,6 +240,71 @@ void TestLayoutCheck::rules_data()
         auto* g = grid(w, 3, 3, 3300, 1500);
         g->setTextMatrix(1, 0, QStringLiteral("1"));
         g->setTextMatrix(2, 0, QStringLiteral("10"));
+        return QList<QWidget*>();
+    }) << QStringList();
+    const QString leveat = QStringLiteral("ÄÖÅWM").repeated(10);
+    QTest::newRow("wrapping label with a word wider than its room")
+        << Rule(layout::textsThatDoNotFit) << Build([leveat](QWidget* w) {
+               label(w, leveat, QRect(10, 10, 150, 200))->setWordWrap(true);
+               return QList<QWidget*>();
+           })
+        << QStringList{QStringLiteral("frmKoe: lblKoe \"ÄÖÅWMÄÖÅWM") + QStringLiteral("ÄÖÅWM").repeated(8) +
+                       QStringLiteral("\": needs ")};
+    QTest::newRow("name label breaking a word wider than its room")
+        << Rule(layout::textsThatDoNotFit) << Build([leveat](QWidget* w) {
+               auto* l = new ui::NameLabel(leveat, w);
+               l->move(10, 10);
+               ui::mitoitaNimi(l, 150);
+               return QList<QWidget*>();
+           })
+        << QStringList();
+    QTest::newRow("name label too low for its lines") << Rule(layout::textsThatDoNotFit) << Build([leveat](QWidget* w) {
+        auto* l = new ui::NameLabel(leveat, w);
+        l->setObjectName(QStringLiteral("lblKoe"));
+        l->setWordWrap(true);
+        l->setGeometry(10, 10, 150, 20);
+        return QList<QWidget*>();
+    }) << QStringList{QStringLiteral(": needs ")};
+    QTest::newRow("grid: a name wider than its cell")
+        << Rule(+[](QWidget* w) {
+               return layout::cellsCut(w, {QStringLiteral("Pääkaupunkiseudun Jääkiekkoseura Kiekko Espoo")});
+           })
+        << Build([](QWidget* w) {
+               auto* g = grid(w, 3, 3, 3300, 1500);
+               g->setTextMatrix(1, 1, QStringLiteral("Ässät"));
+               g->setTextMatrix(2, 1, QStringLiteral("Pääkaupunkiseudun Jääkiekkoseura Kiekko Espoo "));
+               return QList<QWidget*>();
+           })
+        << QStringList{
+               QStringLiteral("frmKoe: Taulu cell 2, 1 \"Pääkaupunkiseudun Jääkiekkoseura Kiekko Espoo \": needs ")};
+    QTest::newRow("grid: a name in a column as wide as it needs") << Rule(+[](QWidget* w) {
+        return layout::cellsCut(w, {QStringLiteral("Pääkaupunkiseudun Jääkiekkoseura Kiekko Espoo")});
+    }) << Build([](QWidget* w) {
+        auto* g = grid(w, 3, 3, 3300, 1500);
+        g->setTextMatrix(2, 1, QStringLiteral("Pääkaupunkiseudun Jääkiekkoseura Kiekko Espoo "));
+        g->setColWidthToTextTwips(1, 1000);
+        return QList<QWidget*>();
+    }) << QStringList();
+    QTest::newRow("grid: a text that names none is not measured") << Rule(+[](QWidget* w) {
+        return layout::cellsCut(w, {QStringLiteral("Kiekko Espoo")});
+    }) << Build([](QWidget* w) {
+        grid(w, 3, 3, 3300, 1500)->setTextMatrix(1, 1, QStringLiteral("------------------------------------"));
+        return QList<QWidget*>();
+    }) << QStringList();
+    QTest::newRow("chart: a legend of long names") << Rule(layout::chartLegends) << Build([leveat](QWidget* w) {
+        auto* k = new KaavioNakyma(w);
+        k->setGeometry(0, 0, 400, 300);
+        ChartGrid& g = k->grid();
+        g.setShowLegend(true);
+        g.setColumnCount(2);
+        g.setRowCount(1);
+        const QStringList nimet{leveat, QStringLiteral("Pääkaupunkiseudun Jääkiekkoseura Kiekko Espoo")};
+        for (int c = 1; c <= 2; ++c) {
+            g.setColumn(c);
+            g.setColumnLabel(nimet[c - 1]);
+            g.setData(c);
+        }
+        k->piirra();
         return QList<QWidget*>();
     }) << QStringList();
     QTest::newRow("month view smaller than its contents") << Rule(layout::popupsOffScreen) << Build([](QWidget* w) {

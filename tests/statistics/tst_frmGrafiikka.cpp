@@ -2,6 +2,7 @@
 #include "TilastoTestiApu.h"
 #include "Valintatavat.h"
 
+#include "support/LayoutCheck.h"
 #include "support/UiFixture.h"
 
 #include "statistics/KaavioNakyma.h"
@@ -104,6 +105,8 @@ private slots:
     void axesNameTheRowsAndWholePoints();
     void optionsRedrawHoweverChosen_data();
     void optionsRedrawHoweverChosen();
+    void legendShowsLongNamesWhole_data();
+    void legendShowsLongNamesWhole();
 };
 
 void TestFrmGrafiikka::opensWithNoTeamTicked()
@@ -265,6 +268,40 @@ void TestFrmGrafiikka::optionsRedrawHoweverChosen()
     QCOMPARE(pylvaat(kaavio(f)), QStringList{QStringLiteral("Alfa=2")});
     QCOMPARE(msc->chart()->series().first()->type(), QAbstractSeries::SeriesTypeBar);
     QCOMPARE(f.widget()->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestFrmGrafiikka::legendShowsLongNamesWhole_data()
+{
+    QTest::addColumn<QString>("kaavio");
+    QTest::addColumn<QString>("nimi");
+    for (const char* k : {"optPisteet", "optEdistys"}) {
+        QTest::addRow("%s, 50 characters in capitals", k)
+            << QString::fromLatin1(k) << QStringLiteral("AHVENANMAAN JÄÄKIEKKOSEURAN EDUSTUSJOUKKUE RY ALFA");
+        QTest::addRow("%s, wide capitals without blanks", k)
+            << QString::fromLatin1(k) << QStringLiteral("AWMÄÖ").repeated(10);
+        QTest::addRow("%s, letters without blanks", k)
+            << QString::fromLatin1(k) << QStringLiteral("Ahvenanmaanjaakiekkoseuranedustusjoukkueryhmaalfa");
+    }
+}
+
+// A team's long name shows whole in the legend, on as many lines as it needs, in either chart.
+void TestFrmGrafiikka::legendShowsLongNamesWhole()
+{
+    QFETCH(QString, kaavio);
+    QFETCH(QString, nimi);
+    fixture::FormFont fontti;
+    Kaaviot k;
+    k.env.db().execute(QStringLiteral("UPDATE Joukkueet SET Joukkue = ? WHERE Joukkue_Id = ?"), {nimi, k.alfa});
+    auto& f = k.avaa();
+    paina(f, "cmdValitseKaikki");
+    valitse(f, qPrintable(kaavio));
+    fixture::settle();
+    const auto& e = fixture::find<KaavioNakyma>(f, QStringLiteral("msc"))->selite();
+    QCOMPARE(e.size(), 3);
+    QCOMPARE(e[0].nimi, nimi);
+    QCOMPARE(e[0].rivit.size() > 1, true);
+    QCOMPARE(QString(e[0].rivit.join(QString())).remove(QLatin1Char(' ')), QString(nimi).remove(QLatin1Char(' ')));
+    QCOMPARE(layout::chartLegends(f.widget()), QStringList());
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmGrafiikka)

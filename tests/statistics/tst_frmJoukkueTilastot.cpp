@@ -1,6 +1,7 @@
 #include "TilastoTestiApu.h"
 
 #include "support/Golden.h"
+#include "support/LayoutCheck.h"
 #include "support/UiFixture.h"
 
 #include "matches/frmOttelu.h"
@@ -130,6 +131,8 @@ private slots:
     void doubleClickOnNoLine_data();
     void doubleClickOnNoLine();
     void framesStandWholeInTheirTabs();
+    void longNameHeadingsBreakWithinTheirFrames_data();
+    void longNameHeadingsBreakWithinTheirFrames();
 };
 
 namespace {
@@ -637,6 +640,44 @@ void TestFrmJoukkueTilastot::framesStandWholeInTheirTabs()
         }
     }
     QCOMPARE(kehyksia, 3 * 3 + 6);
+}
+
+void TestFrmJoukkueTilastot::longNameHeadingsBreakWithinTheirFrames_data()
+{
+    QTest::addColumn<QString>("nimi");
+    QTest::addColumn<bool>("katkeaa"); // the team's own heading takes more than a line
+    QTest::newRow("50 characters in capitals")
+        << QStringLiteral("AHVENANMAAN JÄÄKIEKKOSEURAN EDUSTUSJOUKKUE RY ALFA") << true;
+    QTest::newRow("wide capitals without blanks") << QStringLiteral("AWMÄÖ").repeated(10) << true;
+    QTest::newRow("letters without blanks")
+        << QStringLiteral("Ahvenanmaanjaakiekkoseuranedustusjoukkueryhmaalfa") << false;
+}
+
+// A heading of a long name breaks within its frame's edges, at its blanks or, in a word wider
+// than the frame, where it reaches the edge; on every tab the frames under it make room.
+void TestFrmJoukkueTilastot::longNameHeadingsBreakWithinTheirFrames()
+{
+    QFETCH(QString, nimi);
+    QFETCH(bool, katkeaa);
+    fixture::FormFont fontti;
+    Tilastot t;
+    t.env.db().execute(QStringLiteral("UPDATE Joukkueet SET Joukkue = ? WHERE Joukkue_Id = ?"), {nimi, t.alfa});
+    auto& f = t.avaa();
+    fixture::settle();
+    QCOMPARE(tabit(f), (QStringList{nimi, QStringLiteral("Beta")}));
+    const QStringList otsikot{nimi, nimi + QStringLiteral(" (kotona)"), nimi + QStringLiteral(" (vieraana)"),
+                              nimi + QStringLiteral(", lisätiedot")};
+    const char* nimet[] = {"lblOtsikko", "lblOtsikko_k", "lblOtsikko_v", "lblOtsikko_l"};
+    for (int i = 0; i < 4; ++i) {
+        napauta(f, "tbs", i);
+        fixture::settle();
+        auto* l = fixture::find<QLabel>(f, QLatin1String(nimet[i]));
+        QCOMPARE(l->text(), otsikot[i]);
+        QCOMPARE(l->parentWidget()->rect().contains(l->geometry()), true);
+        QCOMPARE(layout::faults(f.widget()), QStringList());
+    }
+    auto* oma = fixture::find<QLabel>(f, QStringLiteral("lblOtsikko"));
+    QCOMPARE(oma->height() >= 2 * oma->fontMetrics().lineSpacing(), katkeaa);
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmJoukkueTilastot)

@@ -2,6 +2,7 @@
 #include "TilastoTestiApu.h"
 #include "Valintatavat.h"
 
+#include "support/LayoutCheck.h"
 #include "support/UiFixture.h"
 
 #include "statistics/KaavioNakyma.h"
@@ -89,6 +90,8 @@ private slots:
     void leagueWithoutTeams();
     void databaseFailureShowsOneBox();
     void activationPutsTheWindowBack();
+    void legendShowsLongNamesWhole_data();
+    void legendShowsLongNamesWhole();
     void toolbarAndMenuClose();
     void captionsShowWhole();
     void axesCarryLabelsAReaderCanUse_data();
@@ -415,6 +418,33 @@ void TestFrmTilastoVertailu::choicesRedrawHoweverMade()
     QCOMPARE(optio(f, QStringLiteral("optKoti"))->isChecked(), true);
     QCOMPARE(fixture::find<KaavioNakyma>(f, QStringLiteral("msc2"))->isVisibleTo(f.widget()), false);
     QCOMPARE(v.env.fakes.messages.shown().size(), 0);
+}
+
+void TestFrmTilastoVertailu::legendShowsLongNamesWhole_data()
+{
+    QTest::addColumn<QString>("nimi");
+    QTest::newRow("50 characters in capitals") << QStringLiteral("AHVENANMAAN JÄÄKIEKKOSEURAN EDUSTUSJOUKKUE RY ALFA");
+    QTest::newRow("wide capitals without blanks") << QStringLiteral("AWMÄÖ").repeated(10);
+    QTest::newRow("letters without blanks") << QStringLiteral("Ahvenanmaanjaakiekkoseuranedustusjoukkueryhmaalfa");
+}
+
+// A team's long name shows whole in both charts' legends, on as many lines as it needs.
+void TestFrmTilastoVertailu::legendShowsLongNamesWhole()
+{
+    QFETCH(QString, nimi);
+    fixture::FormFont fontti;
+    Vertailu v;
+    v.env.db().execute(QStringLiteral("UPDATE Joukkueet SET Joukkue = ? WHERE Joukkue_Id = ?"), {nimi, v.alfa});
+    auto& f = v.avaa();
+    fixture::settle();
+    for (const char* kaavio : {"msc1", "msc2"}) {
+        const auto& e = fixture::find<KaavioNakyma>(f, QLatin1String(kaavio))->selite();
+        QCOMPARE(e.size(), 3);
+        QCOMPARE(e[0].nimi, nimi);
+        QCOMPARE(e[0].rivit.size() > 1, true);
+        QCOMPARE(QString(e[0].rivit.join(QString())).remove(QLatin1Char(' ')), QString(nimi).remove(QLatin1Char(' ')));
+    }
+    QCOMPARE(layout::chartLegends(f.widget()), QStringList());
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmTilastoVertailu)

@@ -1,6 +1,7 @@
 #include "KaavioAkselit.h"
 
 #include "statistics/KaavioNakyma.h"
+#include "support/LayoutCheck.h"
 #include "support/UiFixture.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@ private slots:
     void emptyChartKeepsItsTitle();
     void columnsKeepTheirColours();
     void legendShowsEveryColumn();
+    void legendShowsLongNamesWhole_data();
+    void legendShowsLongNamesWhole();
     void noLegendWhenTheGridShowsNone();
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland)); }
     void barsNameTheirRows();
@@ -152,6 +155,52 @@ void TestKaavioNakyma::legendShowsEveryColumn()
     v.resize(640, 900);
     QCoreApplication::processEvents();
     check(1, 1);
+}
+
+void TestKaavioNakyma::legendShowsLongNamesWhole_data()
+{
+    QTest::addColumn<QString>("nimi");
+    QTest::addColumn<int>("leveys");
+    QTest::newRow("50 characters") << QStringLiteral("Pohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry") << 640;
+    QTest::newRow("50 characters in capitals")
+        << QStringLiteral("POHJOIS-KARJALAN JÄÄKIEKKOSEURAN EDUSTUSJOUKKUE RY") << 640;
+    QTest::newRow("wide capitals without blanks") << QStringLiteral("ÄÖÅWM").repeated(10) << 640;
+    QTest::newRow("letters without blanks, a narrow chart")
+        << QStringLiteral("Pohjoiskarjalanjaakiekkoseuranedustusjoukkueryhmat") << 400;
+}
+
+// A name longer than the legend's room runs onto further lines whole, as a label of a name breaks
+// it, instead of ending in "…"; the entries keep apart and clear of the plot, which keeps half
+// the chart's width less its margins and its axis.
+void TestKaavioNakyma::legendShowsLongNamesWhole()
+{
+    QFETCH(QString, nimi);
+    QFETCH(int, leveys);
+    KaavioNakyma v;
+    v.resize(leveys, 300);
+    v.show();
+    ChartGrid& g = v.grid();
+    g.setShowLegend(true);
+    g.setColumnCount(3);
+    g.setRowCount(1);
+    const QStringList nimet{QStringLiteral("Ässät"), nimi, QStringLiteral("Lappeenrannan Jääkiekkoseura")};
+    for (int c = 1; c <= 3; ++c) {
+        g.setColumn(c);
+        g.setColumnLabel(nimet[c - 1]);
+        g.setData(c);
+    }
+    v.piirra();
+    QCoreApplication::processEvents();
+    const auto& e = v.selite();
+    QCOMPARE(e.size(), 3);
+    QCOMPARE(e[1].nimi, nimi);
+    QCOMPARE(e[1].rivit.size() > 1, true);
+    QCOMPARE(QString(e[1].rivit.join(QString())).remove(QLatin1Char(' ')), QString(nimi).remove(QLatin1Char(' ')));
+    QCOMPARE(e[0].rivit, QStringList{QStringLiteral("Ässät")});
+    QCOMPARE(layout::chartLegends(&v), QStringList());
+    // The legend's one column takes at most half the width; the plot the rest beside its axis.
+    QCOMPARE(e[1].paikka.width() <= leveys / 2.0, true);
+    QCOMPARE(v.chart()->plotArea().width() >= leveys / 4.0, true);
 }
 
 void TestKaavioNakyma::noLegendWhenTheGridShowsNone()

@@ -3,7 +3,9 @@
 #include "platform/Twips.h"
 #include "platform/ui/FittedButton.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/NameLabel.h"
 #include "platform/ui/TitleBar.h"
+#include "statistics/KaavioNakyma.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -31,6 +33,9 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <QtCharts/QChart>
+
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -182,6 +187,21 @@ void label(QStringList& out, const QLabel* l)
             d.setTextWidth(room.width());
         needed =
             QSize(int(std::ceil(l->wordWrap() ? d.size().width() : d.idealWidth())), int(std::ceil(d.size().height())));
+    } else if (l->wordWrap() && l->property("wrapAnywhere").toBool()) {
+        // A label of a name breaks a word wider than its room too: each line within the room, and
+        // no character of the name lost at a break.
+        const QStringList lines = ui::nameLines(l->text(), l->font(), room.width());
+        if (QString(lines.join(QString())).remove(QLatin1Char(' ')) !=
+            QString(l->text()).remove(QLatin1Char(' ')).remove(QLatin1Char('\n')))
+            out << fault(l, {}, l->text(), QStringLiteral("shows only ") + quoted(lines.join(QLatin1Char('\n'))));
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = qMax(widest, l->fontMetrics().horizontalAdvance(line));
+        needed = QSize(widest,
+                       l->fontMetrics()
+                           .boundingRect(QRect(0, 0, qMax(1, room.width()), 1 << 20), Qt::AlignLeft | Qt::AlignTop,
+                                         lines.join(QLatin1Char('\n')))
+                           .height());
     } else {
         // A label hides its "&" only when it has a buddy to give the focus to.
         const int flags = l->buddy() ? int(Qt::TextShowMnemonic) : 0;
@@ -424,6 +444,72 @@ void rowNumbers(QStringList& out, const FlexGrid* g)
                          QStringLiteral("needs %1 px, its column has %2 px").arg(needed).arg(room));
             return;
         }
+    }
+}
+
+// The cells of a grid or list that hold one of `names`, each whole at its font within its cell
+// less the margins an item view leaves beside a cell's text. Where a cell lies out of view is the
+// scroll bars' rule. The first cut cell of a column is named: the rest are cut alike.
+void cells(QStringList& out, const QAbstractItemView* v, const QStringList& names)
+{
+    const QAbstractItemModel* m = v->model();
+    if (!m)
+        return;
+    const int margin = v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
+    auto* table = qobject_cast<const QTableView*>(v);
+    for (int c = 0; c < m->columnCount(); ++c) {
+        if (table && table->isColumnHidden(c))
+            continue;
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const QModelIndex i = m->index(r, c);
+            const QString text = i.data(Qt::DisplayRole).toString();
+            if (!std::any_of(names.begin(), names.end(), [&](const QString& n) { return text.contains(n); }))
+                continue;
+            QFont font = v->font();
+            if (const QVariant f = i.data(Qt::FontRole); f.isValid())
+                font = f.value<QFont>().resolve(font);
+            const int needed = QFontMetrics(font).horizontalAdvance(text);
+            const int room = v->visualRect(i).width() - 2 * margin;
+            if (needed > room) {
+                out << fault(v, QStringLiteral("cell %1, %2").arg(r).arg(c), text,
+                             QStringLiteral("needs %1 px, its cell has %2 px").arg(needed).arg(room));
+                break;
+            }
+        }
+    }
+}
+
+// A chart's legend: each entry shows its name whole, its lines within the room they are drawn in,
+// and its entry within the view, clear of the other entries and of the plot.
+void legend(QStringList& out, const KaavioNakyma* k)
+{
+    const QFontMetricsF fm(k->font());
+    const QRectF view(k->rect());
+    const QRectF plot = k->chart() ? k->chart()->plotArea() : QRectF();
+    const auto& entries = k->selite();
+    for (int i = 0; i < entries.size(); ++i) {
+        const auto& e = entries[i];
+        const QString part = QStringLiteral("legend entry %1").arg(i + 1);
+        if (QString(e.rivit.join(QString())).remove(QLatin1Char(' ')) != QString(e.nimi).remove(QLatin1Char(' ')))
+            out << fault(k, part, e.nimi, QStringLiteral("shows only ") + quoted(e.rivit.join(QLatin1Char('\n'))));
+        qreal widest = 0;
+        for (const QString& line : e.rivit)
+            widest = qMax(widest, fm.horizontalAdvance(line));
+        const QSizeF needed(widest, e.rivit.size() * fm.height());
+        if (needed.width() > e.teksti.width() + 0.01 || needed.height() > e.teksti.height() + 0.01)
+            out << fault(k, part, e.nimi,
+                         QStringLiteral("needs %1×%2 px, has %3×%4 px")
+                             .arg(needed.width())
+                             .arg(needed.height())
+                             .arg(e.teksti.width())
+                             .arg(e.teksti.height()));
+        if (!e.paikka.contains(e.teksti) || !view.contains(e.paikka))
+            out << fault(k, part, e.nimi, QStringLiteral("reaches past the edge of its chart"));
+        if (e.paikka.intersects(plot))
+            out << fault(k, part, e.nimi, QStringLiteral("lies on the chart's plot"));
+        for (int j = i + 1; j < entries.size(); ++j)
+            if (e.paikka.intersects(entries[j].paikka))
+                out << fault(k, part, e.nimi, QStringLiteral("overlaps legend entry %1").arg(j + 1));
     }
 }
 
@@ -795,10 +881,28 @@ QStringList titleCut(QWidget* window)
             QStringLiteral(" needs %1 px of the title bar, the window is %2 px wide").arg(needed).arg(window->width())};
 }
 
+QStringList cellsCut(QWidget* window, const QStringList& names)
+{
+    QStringList out;
+    for (auto* v : window->findChildren<QAbstractItemView*>())
+        if (shown(v) && v->window() == window)
+            cells(out, v, names);
+    return out;
+}
+
+QStringList chartLegends(QWidget* window)
+{
+    QStringList out;
+    for (auto* k : window->findChildren<KaavioNakyma*>())
+        if (shown(k) && k->window() == window)
+            legend(out, k);
+    return out;
+}
+
 QStringList faults(QWidget* window)
 {
     return textsThatDoNotFit(window) + overlappingSiblings(window) + cutByTheirParents(window) +
-        gridScrollBars(window) + popupsOffScreen(window) + barFonts(window);
+        gridScrollBars(window) + popupsOffScreen(window) + barFonts(window) + chartLegends(window);
 }
 
 bool inView(const QWidget* w)

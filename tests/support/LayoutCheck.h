@@ -8,8 +8,9 @@
 // line tells what to mend; a window that keeps the rule gives none.
 //
 // The rules measure what the window shows now: a test shows the window in the state it wants
-// looked at and lets its events run first. Data in grid cells and lists is not measured, save a
-// flexible grid's row numbers, held in its fixed column as its headings are in its fixed row. A
+// looked at and lets its events run first. Data in grid cells and lists is measured only where a
+// test names the texts it looks for (cellsCut), save a flexible grid's row numbers, held in its
+// fixed column as its headings are in its fixed row; a chart's legend is measured whole. A
 // control wholly out of its window's view (a key below the edge of its frame) is not shown, and no
 // rule measures it; that an assistive tool does not offer it either is the accessible names' rule.
 #include <QStringList>
@@ -24,7 +25,7 @@ namespace layout {
 // toolbar buttons, the current text of a drop-down list, the headings and the row numbers of a
 // flexible grid: each whole within the room its style gives its text, and that room not cut by a
 // parent. A control that breaks its caption at blanks tells so with the property "wordWrap", as a
-// label does.
+// label does; a label of a name that breaks a word wider than its room too tells "wrapAnywhere".
 QStringList textsThatDoNotFit(QWidget* window);
 
 // The same for one control, shown or not.
@@ -59,7 +60,16 @@ QStringList popupsOffScreen(QWidget* window);
 // its client area.
 QStringList barFonts(QWidget* window);
 
-// Every rule above.
+// The cells of the window's grids and lists that hold one of `names` (names from the data),
+// each whole within its cell at its font. Not among faults(): a grid's designed columns cut
+// other texts by design (a separator row's hyphens), so a test names what it looks for.
+QStringList cellsCut(QWidget* window, const QStringList& names);
+
+// The legends of the window's charts: each entry shows its name whole within its room, inside
+// its chart, clear of the other entries and of the plot.
+QStringList chartLegends(QWidget* window);
+
+// Every rule above but cellsCut.
 QStringList faults(QWidget* window);
 
 // The window narrower than its title needs in a window manager's title bar (ui::titleBarWidth),

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +12,7 @@
 #include <QStyle>
 
 #include <cmath>
+#include <optional>
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
 {
@@ -131,18 +133,30 @@ void FlexGrid::setRowNumberWidthTwips(int tw, qint64 largest, const QFont& font)
     setColWidthTwips(0, qMax(tw, cellTwipsFor(text)));
 }
 
-void FlexGrid::setColWidthToTextTwips(int col, int tw)
+void FlexGrid::setColWidthToTextTwips(int col, int tw, int keyCol)
 {
+    // A list of many matches holds few names, mostly at one font: each is measured once.
+    std::optional<QFontMetrics> metrics;
+    QFont measured;
+    QHash<QString, int> widths;
     int text = 0;
     for (int r = fixedRows(); r < rowCount(); ++r) {
         const QTableWidgetItem* it = item(r, col);
-        if (!it || it->text().isEmpty())
+        if (!it || it->text().isEmpty() || (keyCol >= 0 && textMatrix(r, keyCol).isEmpty()))
             continue;
         // As the view draws the cell: what the item's font sets, over the grid's own.
         QFont f = font();
         if (const QVariant v = it->data(Qt::FontRole); v.isValid())
             f = v.value<QFont>().resolve(f);
-        text = qMax(text, QFontMetrics(f).horizontalAdvance(it->text()));
+        if (!metrics || f != measured) {
+            measured = f;
+            metrics.emplace(f);
+            widths.clear();
+        }
+        auto w = widths.constFind(it->text());
+        if (w == widths.constEnd())
+            w = widths.insert(it->text(), metrics->horizontalAdvance(it->text()));
+        text = qMax(text, *w);
     }
     setColWidthTwips(col, qMax(tw, cellTwipsFor(text)));
 }

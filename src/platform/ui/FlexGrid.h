@@ -32,8 +32,9 @@ public:
     void setRowNumberWidthTwips(int twips, qint64 largest, const QFont& font);
     // A column `twips` wide as designed, or wider by what the widest text of its cells below the
     // heading row needs, each cell measured at its own font, with the same grid line and margins.
-    // The headings are the design's. The grid's width follows.
-    void setColWidthToTextTwips(int col, int twips);
+    // The headings are the design's. With `keyCol`, only the rows whose cell there holds text count
+    // (the rows of data, not a separator row between them). The grid's width follows.
+    void setColWidthToTextTwips(int col, int twips, int keyCol = -1);
     void setRowHeightTwips(int row, int twips);
     int rowHeightTwips(int row) const;
     void setGridHeightTwips(int twips);

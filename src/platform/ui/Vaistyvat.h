@@ -1,8 +1,13 @@
 #pragma once
-// The controls that make way under a name from the data. A label that shows a name at a fixed
+// The controls that make way for a name from the data. A label that shows a name at a fixed
 // place breaks a long name into lines; the controls below it then move down by what the lines
 // add, and the frame and the window that hold them grow by as much, so nothing runs under the
-// name and the window keeps the room its design gives the rest.
+// name and the window keeps the room its design gives the rest. A toolbar or a grid that names
+// need more room for widens its window, within the screen.
+#include "FlexGrid.h"
+#include "NameLabel.h"
+#include "platform/Twips.h"
+
 #include <QLabel>
 #include <QRect>
 #include <QScreen>
@@ -16,8 +21,9 @@
 namespace ui {
 
 // A label of a name on one line as wide as its text where that is at most `leveys` px; a longer
-// one breaks at its blanks into centred lines of at most that width.
-inline void mitoitaNimi(QLabel* l, int leveys)
+// one breaks into centred lines of at most that width: at its blanks, and a word wider than that
+// where it reaches the edge.
+inline void mitoitaNimi(NameLabel* l, int leveys)
 {
     l->setWordWrap(false);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -27,12 +33,27 @@ inline void mitoitaNimi(QLabel* l, int leveys)
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // As wide as its widest line, so that what follows the name stands beside it.
-    const int leveinRivi =
-        l->fontMetrics()
-            .boundingRect(QRect(0, 0, leveys, 1 << 20), Qt::TextWordWrap | Qt::AlignHCenter, l->text())
-            .width();
-    const int w = std::min(leveys, leveinRivi);
+    int leveinRivi = 0;
+    l->lines(leveys - l->textMargins(), &leveinRivi);
+    const int w = std::min(leveys, leveinRivi + l->textMargins());
     l->resize(w, l->heightForWidth(w));
+}
+
+// Makes `ikkuna` `leveys` px wide, as far as its screen allows beside the window manager's frame
+// (at least `vahinReunat` px, as a window not framed yet tells none), and moves it left as far as
+// its right edge needs to stay on the screen. A window as wide already stays. True when it grew.
+inline bool levennaRuudulla(QWidget* ikkuna, int leveys, int vahinReunat = 0)
+{
+    const QRect ruutu = ikkuna->screen()->availableGeometry();
+    const int reunat = std::max(ikkuna->frameGeometry().width() - ikkuna->width(), vahinReunat);
+    leveys = std::min(leveys, ruutu.width() - reunat);
+    if (leveys <= ikkuna->width())
+        return false;
+    ikkuna->resize(leveys, ikkuna->height());
+    const int vasen = std::max(ruutu.left(), std::min(ikkuna->x(), ruutu.right() + 1 - (leveys + reunat)));
+    if (vasen != ikkuna->x())
+        ikkuna->move(vasen, ikkuna->y());
+    return true;
 }
 
 // A toolbar as wide as its window whose buttons show names from the data (a window's neighbours)
@@ -40,17 +61,29 @@ inline void mitoitaNimi(QLabel* l, int leveys)
 // show them all, as far as the screen allows, and moves left to stay on it.
 inline void levennaTyokaluriville(QWidget* ikkuna, QToolBar* tbr)
 {
-    if (!ikkuna || !tbr)
-        return;
-    const QRect ruutu = ikkuna->screen()->availableGeometry();
-    const int reunat = ikkuna->frameGeometry().width() - ikkuna->width();
-    const int leveys = std::min(tbr->sizeHint().width(), ruutu.width() - reunat);
-    if (leveys <= ikkuna->width())
-        return;
-    ikkuna->resize(leveys, ikkuna->height());
-    const int oikea = ikkuna->x() + leveys + reunat;
-    if (oikea > ruutu.right() + 1)
-        ikkuna->move(std::max(ruutu.left(), ikkuna->x() - (oikea - ruutu.right() - 1)), ikkuna->y());
+    if (ikkuna && tbr)
+        levennaRuudulla(ikkuna, tbr->sizeHint().width());
+}
+
+// The least a window manager's frame takes beside a window, twips: a window not framed yet tells
+// none.
+constexpr int kIkkunanReunat = 150;
+
+// A grid whose columns have grown past the room its frame leaves it (`vahinReuna` px either side)
+// for a long name: the window grows by what the frame lacks for the grid with `reuna` px either
+// side, as far as the screen allows, as the frame follows the window's width. The grid is let
+// grow to its columns' width first. True when it needs more than its frame's room: the window
+// then lays itself out again across its width, keeping the grid within the frame
+// (setMaxGridWidthTwips), so that a grid wider than the screen allows reaches its columns by its
+// scroll bar.
+inline bool levennaTaululle(QWidget* ikkuna, FlexGrid* g, const QWidget* kehys, int vahinReuna, int reuna)
+{
+    g->setMaxGridWidthTwips(0);
+    if (g->width() + 2 * vahinReuna <= kehys->width())
+        return false;
+    levennaRuudulla(ikkuna, ikkuna->width() + g->width() + 2 * reuna - kehys->width(),
+                    twips::toPx(kIkkunanReunat, ikkuna->logicalDpiX()));
+    return true;
 }
 
 class Vaistyvat {
