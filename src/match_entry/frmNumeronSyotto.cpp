@@ -74,8 +74,7 @@ protected:
             m_pad.cmdSulje_Click();
             return true;
         }
-        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Space ||
-            ui::isEnter(*k))
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Space || ui::isEnter(*k))
             return false;
         const QString teksti = k->text();
         if (teksti.isEmpty())

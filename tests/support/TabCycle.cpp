@@ -125,7 +125,7 @@ QList<QWidget*> controls(QWidget* window)
     for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
         if (w->window() != window || !usable(w) || w->focusProxy())
             continue;
-        if (!(w->focusPolicy() & Qt::TabFocus) && !napit.contains(w))
+        if (!(w->focusPolicy() & Qt::TabFocus) || napit.contains(w))
             continue;
         if (QWidget* o = owner(w); !out.contains(o))
             out << o;

@@ -13,9 +13,10 @@ namespace tabcycle {
 // spin box to its text field, a month view to its table) is the control, not the part.
 QWidget* owner(QWidget* w);
 
-// The controls of `window` a walk must reach, in the window's focus order: each shown, enabled
-// control of the window itself (not of a window it owns) that takes the focus by Tab, counted
-// once as its owner, and each shown, enabled toolbar button, whatever it takes.
+// The controls of `window` a walk must reach, in the order it should take them: each shown,
+// enabled control of the window itself (not of a window it owns) that takes the focus by Tab, in
+// the window's focus order and counted once as its owner, then each shown, enabled toolbar button,
+// whatever it takes.
 QList<QWidget*> controls(QWidget* window);
 
 // The owners of the focus after each press of Tab (forwards) or Shift+Tab from the window's
