@@ -92,6 +92,7 @@ private slots:
     void commentOnlyStoreLeavesTheTime();
     void commentTexts_data();
     void commentTexts();
+    void commentByKeyboard();
     void activationKeepsAnUnsavedEdit();
     void openerChoosingAnotherMatchStoresTheEditFirst();
     void matchDeletedElsewhere_data();
@@ -327,6 +328,34 @@ void TestFrmOttelu::commentTexts()
     f.txtLisatietoja->setPlainText(laatikko);
     QVERIFY(f.close());
     QTEST(sarake(env, "Kommentit", id), "tallennettu");
+}
+
+// A comment of two lines typed, then seven presses of Tab: the first leaves the box, and the
+// stored comment has no tab in it when the window reads it again.
+void TestFrmOttelu::commentByKeyboard()
+{
+    fixture::AppEnvironment env;
+    Pari p(env);
+    const qint32 id = p.tallenna(1, 0, 1);
+    auto& f = env.app.lomake<frmOttelu>();
+    f.avaaOttelu(id);
+    fixture::settle();
+    QPlainTextEdit* laatikko = f.txtLisatietoja;
+    laatikko->setPlainText(QString());
+    laatikko->setFocus();
+    QTest::keyClicks(laatikko, QStringLiteral("Hyva"));
+    QTest::keyClick(laatikko, Qt::Key_Return);
+    QTest::keyClicks(laatikko, QStringLiteral("peli"));
+    QTest::keyClick(laatikko, Qt::Key_Tab);
+    QVERIFY(f.widget()->focusWidget() != laatikko);
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(f.widget()->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(laatikko->toPlainText(), QStringLiteral("Hyva\npeli"));
+    QVERIFY(f.close());
+    QCOMPARE(sarake(env, "Kommentit", id), QStringLiteral("Hyva\npeli"));
+    f.avaaOttelu(id);
+    fixture::settle();
+    QCOMPARE(f.txtLisatietoja->toPlainText(), QStringLiteral("Hyva\npeli"));
 }
 
 void TestFrmOttelu::activationKeepsAnUnsavedEdit()
