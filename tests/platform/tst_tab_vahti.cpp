@@ -180,9 +180,11 @@ void TestTabVahti::textBoxKeepsEnter()
 }
 
 // The toolbar made first comes last, in its order; a disabled button is passed over both ways.
+// The window shows with the focus on its first own control.
 void TestTabVahti::toolbarAfterTheControls()
 {
     Ikkuna k;
+    QCOMPARE(k.kohdistus(), k.eka);
     k.tbr->actions().at(1)->setEnabled(false);
     k.eka->setFocus();
     QList<QWidget*> eteen;

@@ -68,15 +68,33 @@ void putToolbarsLast(QWidget* window)
     }
     if (napit.isEmpty())
         return;
-    QWidget* edella = window->previousInFocusChain();
-    while (edella != window &&
-           (napit.contains(edella) || edella->focusPolicy() == Qt::NoFocus || edella->window() != window))
-        edella = edella->previousInFocusChain();
-    if (edella == window)
+    const auto omaOhjain = [&](QWidget* w) {
+        return w->focusPolicy() != Qt::NoFocus && w->window() == window && !napit.contains(w);
+    };
+    QWidget* eka = nullptr;
+    QWidget* vika = nullptr;
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        if (omaOhjain(w)) {
+            eka = eka ? eka : w;
+            vika = w;
+        }
+    if (!vika)
         return;
-    for (QWidget* b : napit) {
-        QWidget::setTabOrder(edella, b);
-        edella = b;
+    // The chain runs from the window round to it again: a window that shows gives the focus to the
+    // first in it, so the buttons stand between the last control and the window.
+    QList<QWidget*> perassa;
+    for (QWidget* w = vika->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus && w->window() == window)
+            perassa << w;
+    if (perassa == napit)
+        return;
+    // Qt moves a widget only when the one before it is not already the one asked for, round the
+    // chain's end too: the buttons go behind the first control, then behind the last.
+    for (QWidget* edella : {eka, vika}) {
+        for (QWidget* b : napit) {
+            QWidget::setTabOrder(edella, b);
+            edella = b;
+        }
     }
 }
 
@@ -101,6 +119,9 @@ void beforeDelivery(QObject* receiver, QEvent* e)
         prepareForKeyboard(w);
     else if (isTabPress(e))
         putToolbarsLast(w->window());
+    else if (e->type() == QEvent::Show && w->isWindow())
+        // A window that shows gives its first control the focus, not its toolbar.
+        putToolbarsLast(w);
 }
 
 } // namespace ui

@@ -9,7 +9,8 @@
 //
 // The application object applies the rule to every widget as it is polished, so a control or a
 // toolbar button made after its window was built keeps it too, and puts a window's toolbar
-// buttons last before each Tab press moves the focus there.
+// buttons last as it shows (its first control takes the focus) and before each Tab press moves the
+// focus there.
 #include <QString>
 
 class QEvent;
@@ -33,7 +34,8 @@ void putToolbarsLast(QWidget* window);
 QString toolbarButtonName(const QString& caption);
 
 // The rule's part of every event on its way, run by the application object before it delivers
-// the event: a widget's polish prepares it, a Tab press puts its window's toolbar buttons last.
+// the event: a widget's polish prepares it; a window that shows, and a Tab press in it, put its
+// toolbar buttons last.
 void beforeDelivery(QObject* receiver, QEvent* e);
 
 } // namespace ui
