@@ -48,6 +48,7 @@ struct Ikkuna {
         w->resize(400, 300);
         w->show();
         w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
         fixture::settle();
     }
 
@@ -105,6 +106,7 @@ private slots:
     void textBoxKeepsEnter_data();
     void textBoxKeepsEnter();
     void toolbarAfterTheControls();
+    void oneControlTakesTheFocus();
     void toolbarButtonAddedLater();
     void toolbarButtonPressedByKeys_data();
     void toolbarButtonPressedByKeys();
@@ -199,6 +201,24 @@ void TestTabVahti::toolbarAfterTheControls()
         taakse << k.kohdistus();
     }
     QCOMPARE(taakse, (QList<QWidget*>{k.painike(2), k.painike(0), k.toka, k.eka}));
+}
+
+// As the leagues list shows its grid under its toolbar: the grid, not "Sulje", has the focus.
+void TestTabVahti::oneControlTakesTheFocus()
+{
+    QMainWindow w;
+    QToolBar* tbr = w.addToolBar(QStringLiteral("tbr"));
+    tbr->addAction(QStringLiteral("Sulje"));
+    FlexGrid* g = ruudukko(&w);
+    w.setCentralWidget(g);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(w.focusWidget(), g);
+    QTest::keyClick(g, Qt::Key_Tab);
+    QCOMPARE(w.focusWidget(), tbr->widgetForAction(tbr->actions().at(0)));
+    QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
+    QCOMPARE(w.focusWidget(), g);
 }
 
 // A button the window adds when it stands, and a control it makes then, keep the order.

@@ -24,6 +24,22 @@ void nameByCaption(QToolButton* b)
     b->setAccessibleName(toolbarButtonName(b->text()));
 }
 
+// A window that shows with no control focused by its load gives the focus to its first own
+// control, as Tab would reach it, and not to its toolbar: the toolbar's buttons go last, though
+// Qt keeps a walk that is already in order round the window's end and may leave them first.
+void focusFirstControl(QWidget* window)
+{
+    putToolbarsLast(window);
+    if (window->focusWidget())
+        return;
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->window() == window && !isToolbarButton(w) &&
+            w->isVisibleTo(window) && w->isEnabled()) {
+            w->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+}
+
 } // namespace
 
 bool isTabPress(const QEvent* e)
@@ -120,8 +136,7 @@ void beforeDelivery(QObject* receiver, QEvent* e)
     else if (isTabPress(e))
         putToolbarsLast(w->window());
     else if (e->type() == QEvent::Show && w->isWindow())
-        // A window that shows gives its first control the focus, not its toolbar.
-        putToolbarsLast(w);
+        focusFirstControl(w);
 }
 
 } // namespace ui
