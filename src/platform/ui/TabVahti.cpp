@@ -24,20 +24,28 @@ void nameByCaption(QToolButton* b)
     b->setAccessibleName(toolbarButtonName(b->text()));
 }
 
-// A window that shows with no control focused by its load gives the focus to its first own
-// control, as Tab would reach it, and not to its toolbar: the toolbar's buttons go last, though
-// Qt keeps a walk that is already in order round the window's end and may leave them first.
+// A window that shows with no control focused by its load gives the focus to the first control
+// of its walk. Qt keeps a walk that is already in order round the window's end and may leave the
+// toolbar's buttons at its start, where Qt would focus one of them: the first own control takes
+// the focus then. Any other window is left to Qt (a dialog focuses its default button).
 void focusFirstControl(QWidget* window)
 {
     putToolbarsLast(window);
     if (window->focusWidget())
         return;
-    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
-        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->window() == window && !isToolbarButton(w) &&
-            w->isVisibleTo(window) && w->isEnabled()) {
-            w->setFocus(Qt::ActiveWindowFocusReason);
-            return;
+    bool napitEnsin = false;
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || w->window() != window || !w->isVisibleTo(window) ||
+            !w->isEnabled())
+            continue;
+        if (isToolbarButton(w)) {
+            napitEnsin = true;
+            continue;
         }
+        if (napitEnsin)
+            w->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    }
 }
 
 } // namespace
