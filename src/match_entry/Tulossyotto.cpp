@@ -104,6 +104,9 @@ void frmLisaaOttelu::luoTulossyotto(QWidget* f, double dpi)
         t->setAlignment(Qt::AlignCenter);
         t->setMaxLength(2);
         t->setReadOnly(true);
+        // Tab passes over them in its own direction, to the check boxes where they show; a click
+        // hands the focus on.
+        t->setFocusPolicy(Qt::ClickFocus);
         t->setFont(tnr(18, true));
         t->setGeometry(twips::rect(i == 0 ? 3200 : 4000, 2520, 495, 495, dpi));
         t->installEventFilter(ohjaus);

@@ -5,6 +5,7 @@
 
 #include "core/Sovellus.h"
 #include "platform/Twips.h"
+#include "platform/ui/EnterVahti.h"
 
 #include <QEvent>
 #include <QFont>
@@ -50,8 +51,8 @@ QString nappaimenTeksti(int indeksi)
 } // namespace
 
 // The pad sees every typed character before its controls do: a digit presses its key when that
-// key is enabled, and every other character is dropped, Space and Enter too, so that a focused
-// button never clicks itself from the keyboard.
+// key is enabled, and every other character is dropped. A user without a mouse walks the keys with
+// Tab and presses the focused one with Space or Enter, and Escape runs "Sulje" with its steps.
 class NumeronSyotonNappaimet : public QObject {
 public:
     NumeronSyotonNappaimet(frmNumeronSyotto& pad, QObject* parent) : QObject(parent), m_pad(pad) { }
@@ -69,7 +70,11 @@ protected:
         if (e->type() != QEvent::KeyPress)
             return QObject::eventFilter(o, e);
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+        if (k->key() == Qt::Key_Escape) {
+            m_pad.cmdSulje_Click();
+            return true;
+        }
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Space || ui::isEnter(*k))
             return false;
         const QString teksti = k->text();
         if (teksti.isEmpty())

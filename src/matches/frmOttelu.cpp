@@ -12,12 +12,15 @@
 #include "ottelut/Ottelunakyma.h"
 #include "platform/Twips.h"
 #include "platform/ui/Ohjaimet.h"
+#include "platform/ui/TabVahti.h"
 
 #include <QAction>
 #include <QCalendarWidget>
 #include <QEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -36,6 +39,32 @@ using platform::Buttons;
 using platform::Icon;
 
 namespace {
+
+// The month view lies in a window of its own with no other control: Tab and Shift+Tab there give
+// the focus back to the match window, which goes on from the date button in the key's direction.
+class KuukausinakymanTab : public QObject {
+public:
+    KuukausinakymanTab(QWidget* nakyma, std::function<void(bool)> f) : QObject(nakyma), m_f(std::move(f))
+    {
+        for (QWidget* w : nakyma->findChildren<QWidget*>())
+            w->installEventFilter(this);
+        nakyma->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (ui::isTabPress(e)) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            m_f(k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void(bool)> m_f;
+};
 
 // Calls back when the watched window moves, changes its size or state, shows or hides.
 class IkkunanMuutokset : public QObject {
@@ -197,12 +226,16 @@ QWidget* frmOttelu::createWidget()
     ikkunaosat::annaNimi(mtvMuutaPvm, aika->text());
     kuukausiIkkuna->hide();
     m_ikkunanSeuraaja = new IkkunanMuutokset(mw, [this] { naytaKuukausinakyma(); });
-    connect(mtvMuutaPvm, &QCalendarWidget::clicked, this, [this](QDate d) {
+    // Enter on a date picks it as a click does: the arrow keys only move over the dates.
+    const auto valittu = [this](QDate d) {
         m_valittuPvm = d;
         lblPelattuAika->setText(d.toString(QStringLiteral("dd.MM.yyyy")));
         lblPelattuAika->adjustSize();
         mbMuutettu = true;
-    });
+    };
+    connect(mtvMuutaPvm, &QCalendarWidget::clicked, this, valittu);
+    connect(mtvMuutaPvm, &QCalendarWidget::activated, this, valittu);
+    new KuukausinakymanTab(mtvMuutaPvm, [this](bool eteen) { jatkaPvmNapista(eteen); });
 
     ikkunaosat::lisaaTilarivi(mw, 375);
 
@@ -411,6 +444,31 @@ void frmOttelu::vaihdaPvm(bool painettu)
         return;
     naytaKuukausinakyma();
     tbr[4]->setEnabled(!painettu);
+    // Pressed by the keyboard (only Tab focuses a toolbar button): the dates are for the keys next.
+    QWidget* nappi = pvmNappi();
+    if (painettu && nappi && m_ikkuna->focusWidget() == nappi && mtvMuutaPvm->isVisible()) {
+        mtvMuutaPvm->window()->activateWindow();
+        mtvMuutaPvm->setFocus(Qt::TabFocusReason);
+    }
+}
+
+QWidget* frmOttelu::pvmNappi() const
+{
+    auto* tb = m_ikkuna ? m_ikkuna->findChild<QToolBar*>(QStringLiteral("tbr")) : nullptr;
+    return tb && tbr.size() > 3 ? tb->widgetForAction(tbr[3]) : nullptr;
+}
+
+void frmOttelu::jatkaPvmNapista(bool eteen)
+{
+    QWidget* nappi = pvmNappi();
+    if (!nappi)
+        return;
+    m_ikkuna->activateWindow();
+    nappi->setFocus(Qt::BacktabFocusReason);
+    if (eteen) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(nappi, &tab);
+    }
 }
 
 void frmOttelu::naytaKuukausinakyma()

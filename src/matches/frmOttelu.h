@@ -63,6 +63,10 @@ private:
     void vaihdaPvm(bool painettu);
     // Shows the month view at its place while button 4 is down and the window is on the screen.
     void naytaKuukausinakyma();
+    // The date button "Vaihda pvm" on the toolbar, and the focus back on it from the month view,
+    // moved on past it by Tab when `eteen`.
+    QWidget* pvmNappi() const;
+    void jatkaPvmNapista(bool eteen);
 
     Sovellus& m_app;
     QMainWindow* m_ikkuna = nullptr;

@@ -1,3 +1,4 @@
+#include "support/TabCycle.h"
 #include "support/UiFixture.h"
 
 #include "matches/frmOttelu.h"
@@ -67,6 +68,8 @@ private slots:
     void separatorAtApply_data();
     void separatorAtApply();
     void applyCopiesAndCancelDoesNot();
+    void appliedByKeyboard_data();
+    void appliedByKeyboard();
     void closeMenuIsCancel();
     void nothingIsWrittenToTheDatabase();
     void loadedAnewAtEveryOpening();
@@ -345,6 +348,48 @@ void TestFrmAsetus::applyCopiesAndCancelDoesNot()
     QCOMPARE(env.bas.giLuetutottelutlkm, qint16(5));
     QCOMPARE(env.bas.giLuettujenotteluidenlkm, qint16(40));
     QCOMPARE(env.bas.gbAutoread, false);
+}
+
+void TestFrmAsetus::appliedByKeyboard_data()
+{
+    QTest::addColumn<int>("nappain");
+    QTest::addColumn<Qt::KeyboardModifiers>("muuntimet");
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("the keypad's Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+}
+
+// A user without a mouse raises the points of a win with the spinner's arrow and reaches "Käytä"
+// by Tab from the tab strip, after the window's own controls.
+void TestFrmAsetus::appliedByKeyboard()
+{
+    QFETCH(int, nappain);
+    QFETCH(Qt::KeyboardModifiers, muuntimet);
+    fixture::AppEnvironment env;
+    auto& f = avaa(env);
+    QWidget* w = f.widget();
+    w->show();
+    fixture::settle();
+    QWidget* ylos = upd(f, QStringLiteral("updVoitto"))->upButton();
+    ylos->setFocus();
+    QTest::keyClick(ylos, Qt::Key_Space);
+    QWidget* kayta = fixture::find<QToolBar>(f, QStringLiteral("tbr"))->widgetForAction(f.tbr().at(0));
+    auto* tbs = fixture::find<QTabBar>(f, QStringLiteral("tbs"));
+    tbs->setFocus();
+    const QList<QWidget*> kierros = tabcycle::walk(w, true, 40);
+    const qsizetype tabit = kierros.indexOf(kayta) + 1;
+    QVERIFY(tabit > 1);
+    // Peruuta follows it, and the walk is round to the tab strip.
+    QCOMPARE(kierros.mid(tabit - 1, 3),
+             (QList<QWidget*>{kayta, fixture::find<QToolBar>(f, QStringLiteral("tbr"))->widgetForAction(f.tbr().at(1)),
+                              tbs}));
+    tbs->setFocus();
+    for (qsizetype i = 0; i < tabit; ++i)
+        QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(w->focusWidget(), kayta);
+    QTest::keyClick(kayta, Qt::Key(nappain), muuntimet);
+    QVERIFY(!f.isLoaded());
+    QCOMPARE(env.bas.giVoittopisteet, qint16(3));
 }
 
 void TestFrmAsetus::closeMenuIsCancel()

@@ -4,6 +4,7 @@
 // screen. A failure names the window, the control and the text.
 #include "support/AccessibleNames.h"
 #include "support/LayoutCheck.h"
+#include "support/TabCycle.h"
 #include "support/UiFixture.h"
 
 #include "app/frmAsetus.h"
@@ -188,8 +189,8 @@ PitkatNimet pitkatNimet(Kausi& k, const Nimisto& n)
 }
 
 // What a look at a window takes in: how it shows (the layout check), how it shows the longest
-// names, or what an assistive tool reads of the controls that take the focus.
-enum class Katse { Asettelu, PitkatNimet, Nimet };
+// names, what an assistive tool reads of the controls that take the focus, or how Tab walks them.
+enum class Katse { Asettelu, PitkatNimet, Nimet, Tab };
 Katse katse = Katse::Asettelu;
 
 // Every fault of the layout check but a drop-down list's or a fitted button's cut caption: a
@@ -213,6 +214,8 @@ QStringList katso(QWidget* ikkuna)
     fixture::settle();
     if (katse == Katse::Nimet)
         return accessible::faults(ikkuna);
+    if (katse == Katse::Tab)
+        return tabcycle::faults(ikkuna);
     QStringList viat = layout::faults(ikkuna);
     const auto ponnahdus = [&](QWidget* p) {
         fixture::settle();
@@ -412,6 +415,8 @@ private slots:
     void longNamesShowWhole();
     void controlsNamedApart_data();
     void controlsNamedApart();
+    void tabCycleReachesEverything_data();
+    void tabCycleReachesEverything();
 };
 
 void TestKokonaisetIkkunat::initTestCase()
@@ -784,6 +789,21 @@ void TestKokonaisetIkkunat::controlsNamedApart_data()
 void TestKokonaisetIkkunat::controlsNamedApart()
 {
     katse = Katse::Nimet;
+    windowShowsWhole();
+    katse = Katse::Asettelu;
+}
+
+// Every window, in each of those states, walked by Tab and Shift+Tab from its focus: each of its
+// shown, enabled controls is reached, its toolbar's buttons last in their order, and none keeps
+// the focus over a press.
+void TestKokonaisetIkkunat::tabCycleReachesEverything_data()
+{
+    windowShowsWhole_data();
+}
+
+void TestKokonaisetIkkunat::tabCycleReachesEverything()
+{
+    katse = Katse::Tab;
     windowShowsWhole();
     katse = Katse::Asettelu;
 }

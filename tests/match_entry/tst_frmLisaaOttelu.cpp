@@ -103,6 +103,7 @@ private slots:
     void saveRefusesMissingTeam();
     void entryOnThePadIsSavedAndClosesIt();
     void frameHoldsItsControls();
+    void commentByKeyboard();
     void databaseFailureInAPickerIsShown_data();
     void databaseFailureInAPickerIsShown();
     void databaseFailureOnOpeningIsShown();
@@ -578,6 +579,34 @@ void TestFrmLisaaOttelu::frameHoldsItsControls()
     // The overtime box shows its whole caption.
     auto* ja = fixture::find<QCheckBox>(f, QStringLiteral("chkJatkoaikavoitto"));
     QVERIFY(ja->width() >= ja->sizeHint().width());
+}
+
+// After a result, a comment of two lines is typed, Tab goes on to "Lisää ottelu" with no tab
+// character left in the box, Shift+Tab comes back, and Enter on the button saves it all.
+void TestFrmLisaaOttelu::commentByKeyboard()
+{
+    fixture::AppEnvironment env;
+    Liiga l(env);
+    auto& f = avaa(env);
+    valitseJoukkueet(f, QStringLiteral("Kärpät"), QStringLiteral("Ässät"));
+    syota(env, f, {3, 1, 1, 1, -1}, {2, 1, 0, 1, -1});
+    auto* kommentti = fixture::find<QTextEdit>(f, QStringLiteral("txtKommentti"));
+    auto* lisaa = fixture::find<QPushButton>(f, QStringLiteral("cmdLisaa"));
+    kommentti->setFocus();
+    QTest::keyClicks(kommentti, QStringLiteral("Hyva"));
+    QTest::keyClick(kommentti, Qt::Key_Return);
+    QTest::keyClicks(kommentti, QStringLiteral("peli"));
+    QTest::keyClick(kommentti, Qt::Key_Tab);
+    QCOMPARE(f.widget()->focusWidget(), lisaa);
+    QTest::keyClick(lisaa, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(f.widget()->focusWidget(), kommentti);
+    QTest::keyClick(kommentti, Qt::Key_Tab);
+    QCOMPARE(kommentti->toPlainText(), QStringLiteral("Hyva\npeli"));
+    env.fakes.messages.expectOk(QStringLiteral("Ottelu tallennettu!"));
+    QTest::keyClick(lisaa, Qt::Key_Return);
+    QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Ottelu tallennettu!")});
+    QCOMPARE(env.db().query(QStringLiteral("SELECT Kommentit FROM Ottelut")).rows.value(0).value(0).toString(),
+             QStringLiteral("Hyva\npeli"));
 }
 
 namespace {

@@ -20,6 +20,9 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <functional>
+#include <utility>
+
 using match_entry_test::tulokset;
 using platform::Answer;
 
@@ -102,7 +105,12 @@ struct Ajo {
     QString isoMaaliRuutu;
 };
 
+// How the pad is closed.
+using Sulku = std::function<void(frmNumeronSyotto&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Sulku)
 
 class TestFrmNumeronSyotto : public QObject {
     Q_OBJECT
@@ -121,7 +129,8 @@ private slots:
     void largeCountCloseBox();
     void typedKeys_data();
     void typedKeys();
-    void spaceAndEnterDropped();
+    void spaceAndEnterPressTheFocusedKey_data();
+    void spaceAndEnterPressTheFocusedKey();
     void enterOnLisaaOtteluSaves_data();
     void enterOnLisaaOtteluSaves();
     void menuKeysOfTheAddMatchWindowDropped();
@@ -471,16 +480,31 @@ void TestFrmNumeronSyotto::typedKeys()
     QCOMPARE(a.eraTulokset(), teksti);
 }
 
-void TestFrmNumeronSyotto::spaceAndEnterDropped()
+void TestFrmNumeronSyotto::spaceAndEnterPressTheFocusedKey_data()
 {
+    QTest::addColumn<int>("nappain");
+    QTest::addColumn<Qt::KeyboardModifiers>("muuntimet");
+    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("the keypad's Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+// A user without a mouse walks to a key with Tab and presses it; each press records one number.
+void TestFrmNumeronSyotto::spaceAndEnterPressTheFocusedKey()
+{
+    QFETCH(int, nappain);
+    QFETCH(Qt::KeyboardModifiers, muuntimet);
     Ajo a;
     a.aloita();
-    a.nappain(4)->setFocus();
-    QTest::keyClick(a.nappain(4), Qt::Key_Space);
-    QTest::keyClick(a.nappain(4), Qt::Key_Return);
-    QTest::keyClick(a.nappain(4), Qt::Key_Enter);
-    QCOMPARE(a.eraTulokset(), QString());
-    QCOMPARE(a.lisaa.piSijainti, qint16(0));
+    a.nappain(3)->setFocus();
+    QTest::keyClick(a.nappain(3), Qt::Key_Tab);
+    QCOMPARE(a.pad.widget()->focusWidget(), a.nappain(4));
+    QTest::keyClick(a.nappain(4), Qt::Key(nappain), muuntimet);
+    QCOMPARE(a.eraTulokset(), QStringLiteral("4 - "));
+    QCOMPARE(a.lisaa.piSijainti, qint16(1));
+    QTest::keyClick(a.nappain(4), Qt::Key(nappain), muuntimet);
+    QCOMPARE(a.eraTulokset(), QStringLiteral("4 - 4"));
+    QCOMPARE(a.lisaa.piSijainti, qint16(2));
 }
 
 void TestFrmNumeronSyotto::enterOnLisaaOtteluSaves_data()
@@ -531,24 +555,37 @@ void TestFrmNumeronSyotto::menuKeysOfTheAddMatchWindowDropped()
 void TestFrmNumeronSyotto::suljeAtEachPosition_data()
 {
     QTest::addColumn<QString>("nappaimet");
+    QTest::addColumn<Sulku>("sulje");
     QTest::addColumn<bool>("valitsimet");
     QTest::addColumn<bool>("lisaa");
-    QTest::newRow("nothing entered") << "" << true << false;
-    QTest::newRow("home total") << "3" << true << false;
-    QTest::newRow("two-digit home total") << "100,12" << true << false;
-    QTest::newRow("both totals") << "3,2" << false << true;
-    QTest::newRow("a period under way") << "3,2,1,0" << false << false;
+    // A click on "Sulje", or Escape on a key that has the focus.
+    const Sulku napilla = [](frmNumeronSyotto& pad) {
+        QTest::mouseClick(fixture::find<QPushButton>(pad, QStringLiteral("cmdSulje")), Qt::LeftButton);
+    };
+    const Sulku escapella = [](frmNumeronSyotto& pad) {
+        auto* nolla = fixture::find<QPushButton>(pad, QStringLiteral("cmdNumero_0"));
+        nolla->setFocus();
+        QTest::keyClick(nolla, Qt::Key_Escape);
+    };
+    for (const auto& [sulje, miten] : {std::pair{napilla, ""}, std::pair{escapella, ", Escape"}}) {
+        QTest::addRow("nothing entered%s", miten) << "" << sulje << true << false;
+        QTest::addRow("home total%s", miten) << "3" << sulje << true << false;
+        QTest::addRow("two-digit home total%s", miten) << "100,12" << sulje << true << false;
+        QTest::addRow("both totals%s", miten) << "3,2" << sulje << false << true;
+        QTest::addRow("a period under way%s", miten) << "3,2,1,0" << sulje << false << false;
+    }
 }
 
 void TestFrmNumeronSyotto::suljeAtEachPosition()
 {
     QFETCH(QString, nappaimet);
+    QFETCH(Sulku, sulje);
     QFETCH(bool, valitsimet);
     QFETCH(bool, lisaa);
     Ajo a;
     a.aloita();
     a.paina(nappaimet);
-    QTest::mouseClick(fixture::find<QPushButton>(a.pad, QStringLiteral("cmdSulje")), Qt::LeftButton);
+    sulje(a.pad);
     QVERIFY(!a.pad.isLoaded());
     QCOMPARE(a.valitsimet(), valitsimet);
     QCOMPARE(a.lisaaKaytossa(), lisaa);

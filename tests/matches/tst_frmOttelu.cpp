@@ -1,4 +1,5 @@
 #include "support/StatsRows.h"
+#include "support/TabCycle.h"
 #include "support/UiFixture.h"
 
 #include "../ottelut/OttelutTestiApu.h"
@@ -92,6 +93,8 @@ private slots:
     void commentOnlyStoreLeavesTheTime();
     void commentTexts_data();
     void commentTexts();
+    void commentByKeyboard();
+    void monthViewByKeyboard();
     void activationKeepsAnUnsavedEdit();
     void openerChoosingAnotherMatchStoresTheEditFirst();
     void matchDeletedElsewhere_data();
@@ -327,6 +330,73 @@ void TestFrmOttelu::commentTexts()
     f.txtLisatietoja->setPlainText(laatikko);
     QVERIFY(f.close());
     QTEST(sarake(env, "Kommentit", id), "tallennettu");
+}
+
+// A comment of two lines typed, then seven presses of Tab: the first leaves the box, and the
+// stored comment has no tab in it when the window reads it again.
+void TestFrmOttelu::commentByKeyboard()
+{
+    fixture::AppEnvironment env;
+    Pari p(env);
+    const qint32 id = p.tallenna(1, 0, 1);
+    auto& f = env.app.lomake<frmOttelu>();
+    f.avaaOttelu(id);
+    fixture::settle();
+    QPlainTextEdit* laatikko = f.txtLisatietoja;
+    laatikko->setPlainText(QString());
+    laatikko->setFocus();
+    QTest::keyClicks(laatikko, QStringLiteral("Hyva"));
+    QTest::keyClick(laatikko, Qt::Key_Return);
+    QTest::keyClicks(laatikko, QStringLiteral("peli"));
+    QTest::keyClick(laatikko, Qt::Key_Tab);
+    QVERIFY(f.widget()->focusWidget() != laatikko);
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(f.widget()->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(laatikko->toPlainText(), QStringLiteral("Hyva\npeli"));
+    QVERIFY(f.close());
+    QCOMPARE(sarake(env, "Kommentit", id), QStringLiteral("Hyva\npeli"));
+    f.avaaOttelu(id);
+    fixture::settle();
+    QCOMPARE(f.txtLisatietoja->toPlainText(), QStringLiteral("Hyva\npeli"));
+}
+
+// A user without a mouse reaches "Vaihda pvm" by Tab and presses it: the month view takes the
+// focus, the arrow keys move over its dates and Enter picks one; Tab and Shift+Tab give the focus
+// back to the match window, on past the button or onto it.
+void TestFrmOttelu::monthViewByKeyboard()
+{
+    fixture::AppEnvironment env;
+    Pari p(env);
+    const qint32 id = p.tallenna(1, 0, 1);
+    auto& f = env.app.lomake<frmOttelu>();
+    f.avaaOttelu(id);
+    fixture::settle();
+    QWidget* nappi = fixture::find<QToolBar>(f, QStringLiteral("tbr"))->widgetForAction(f.tbr[3]);
+    QWidget* w = f.widget();
+    // The only match: "Edellinen" and "Seuraava" are off and passed over.
+    f.txtLisatietoja->setFocus();
+    QTest::keyClick(f.txtLisatietoja, Qt::Key_Tab);
+    QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(w->focusWidget(), nappi);
+    QTest::keyClick(nappi, Qt::Key_Space);
+    QVERIFY(f.mtvMuutaPvm->isVisible());
+    QWidget* paivat = f.mtvMuutaPvm->window()->focusWidget();
+    QCOMPARE(tabcycle::owner(paivat), f.mtvMuutaPvm.data());
+    QTest::keyClick(paivat, Qt::Key_Right);
+    QCOMPARE(f.lblPelattuAika->text(), QStringLiteral("02.01.2026"));
+    QCOMPARE(f.mtvMuutaPvm->selectedDate(), QDate(2026, 1, 3));
+    QTest::keyClick(paivat, Qt::Key_Return);
+    QCOMPARE(f.lblPelattuAika->text(), QStringLiteral("03.01.2026"));
+    QTest::keyClick(paivat, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(w->focusWidget(), nappi);
+    QCOMPARE(f.mtvMuutaPvm->window()->focusWidget(), paivat);
+    QTest::keyClick(nappi, Qt::Key_Space);
+    QTest::keyClick(nappi, Qt::Key_Space);
+    QTest::keyClick(f.mtvMuutaPvm->window()->focusWidget(), Qt::Key_Tab);
+    // "Poista" is off while the month view shows: the walk goes round to the comment box.
+    QCOMPARE(w->focusWidget(), f.txtLisatietoja.data());
+    QVERIFY(f.close());
+    QCOMPARE(sarake(env, "TapahtumaAika", id), QStringLiteral("2026-01-03 18:30:00"));
 }
 
 void TestFrmOttelu::activationKeepsAnUnsavedEdit()

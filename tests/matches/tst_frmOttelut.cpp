@@ -149,6 +149,7 @@ private slots:
     void withoutAutoreadNothingReadsButTheBoxFollows();
     void staleListReadsAtActivation();
     void openingFromTheGrid();
+    void tabLeavesTheGrid();
     void busyReadingIgnoresCommands();
     void reportModeHandsOverCountAndQuery();
     void viewFiveOpensTheList();
@@ -660,6 +661,30 @@ void TestFrmOttelut::staleListReadsAtActivation()
     QCOMPARE(taulu(f)->rows(), 4);
     QCOMPARE(taulu(f)->textMatrix(1, 2), QStringLiteral("B "));
     QCOMPARE(f.pbVirkistysTarvitaan, false);
+}
+
+// Tab and Shift+Tab leave the grid and come back to it; Tab with Ctrl moves no row.
+void TestFrmOttelut::tabLeavesTheGrid()
+{
+    fixture::AppEnvironment env;
+    Liiga liiga(env);
+    liiga.otteluita(3);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    auto* g = taulu(f);
+    g->setCurrentRowIndex(2);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(f.widget()->focusWidget(), g);
+    QCOMPARE(g->currentRowIndex(), 2);
+    QCOMPARE(g->currentColumn(), 1);
+    QTest::keyClick(g, Qt::Key_Tab);
+    QVERIFY(f.widget()->focusWidget() != g);
+    QTest::keyClick(f.widget()->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(f.widget()->focusWidget(), g);
+    QTest::keyClick(g, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(f.widget()->focusWidget() != g);
+    QCOMPARE(g->currentRowIndex(), 2);
 }
 
 void TestFrmOttelut::openingFromTheGrid()

@@ -213,9 +213,10 @@ void TestCaptions::teamWindowCaptions()
     QCOMPARE(shownName(siirry), QStringLiteral("Siirry A&B:n kotisivulle"));
     QCOMPARE(siirry->toolTip(), QStringLiteral("Siirry A&B:n kotisivulle"));
     QCOMPARE(hasMnemonic(siirry->text()), false);
-    // The next team's button.
+    // The next team's button: its caption keeps the blanks that pad it, its name goes without.
     QToolButton* seuraava = toolButton(*f, "tbr_5");
-    QCOMPARE(shownName(seuraava), QStringLiteral("C&D       "));
+    QCOMPARE(seuraava->text(), QStringLiteral("C&&D       "));
+    QCOMPARE(shownName(seuraava), QStringLiteral("C&D"));
     QCOMPARE(hasMnemonic(seuraava->text()), false);
     QCOMPARE(seuraava->toolTip(), QStringLiteral("Avaa seuraavan joukkueen (C&D) tiedot"));
     // A change marks the title; the name still shows whole.

@@ -78,6 +78,7 @@ private slots:
     void databaseFailureIsShown();
     void openerSetsTheLeague();
     void enterOnTheHeadingRow();
+    void tabLeavesTheGrid();
     void doubleClickOnTheHeadingRow();
     void gridShowsEveryColumn_data();
     void gridShowsEveryColumn();
@@ -526,6 +527,27 @@ void TestFrmSarjataulukko::openerSetsTheLeague()
     QCOMPARE(s.f().piLiiganId, qint16(0));
     s.f().show();
     QCOMPARE(s.cbo()->currentText(), QStringLiteral("SM-liiga"));
+}
+
+// Tab and Shift+Tab leave the grid and come back to it; Tab with Ctrl moves no row.
+void TestFrmSarjataulukko::tabLeavesTheGrid()
+{
+    Sarja s;
+    s.f().show();
+    FlexGrid* g = s.g();
+    QWidget* w = s.f().widget();
+    g->setCurrentRowIndex(2);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(w->focusWidget(), g);
+    QCOMPARE(g->currentRowIndex(), 2);
+    QTest::keyClick(g, Qt::Key_Tab);
+    QVERIFY(w->focusWidget() != g);
+    QTest::keyClick(w->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(w->focusWidget(), g);
+    QTest::keyClick(g, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(w->focusWidget() != g);
+    QCOMPARE(g->currentRowIndex(), 2);
 }
 
 void TestFrmSarjataulukko::enterOnTheHeadingRow()

@@ -2,8 +2,8 @@
 // The Enter key in the program's windows. Enter on a focused push button or toolbar button presses
 // it, as Space does, in every window: the application object delivers each key press through
 // `deliverPressingButtons`. A control that gives Enter a meaning of its own says so with the Enter
-// hook, and where a window takes Enter before the button sees it (the number pad drops every key
-// but a digit), the window's meaning holds.
+// hook, and where a window takes Enter before the button sees it (a filter that handles the key),
+// the window's meaning holds.
 #include <QEvent>
 #include <QKeyEvent>
 #include <QObject>

@@ -2,6 +2,7 @@
 
 #include "EnterVahti.h"
 #include "ProgramStyle.h"
+#include "TabVahti.h"
 
 #include <QFont>
 #include <QLibraryInfo>
@@ -15,6 +16,7 @@ Sovelluskehys::Sovelluskehys(int& argc, char** argv) : QApplication(argc, argv)
 bool Sovelluskehys::notify(QObject* receiver, QEvent* event)
 {
     try {
+        ui::beforeDelivery(receiver, event);
         return ui::deliverPressingButtons(receiver, event, [&] { return QApplication::notify(receiver, event); });
     } catch (const db::DbError& e) {
         if (tietokantavirhe)

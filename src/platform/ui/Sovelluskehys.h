@@ -1,7 +1,9 @@
 #pragma once
 // The program's application object. A database failure that no window handles reaches the event
 // loop here; it is shown to the user instead of ending the program mid-way through its work. It
-// puts the program's own style (ProgramStyle) in place before any window is built.
+// puts the program's own style (ProgramStyle) in place before any window is built, and delivers
+// every event through the kit's keyboard rules: Enter on a button (EnterVahti) and Tab
+// (TabVahti).
 #include "platform/db/DbError.h"
 
 #include <QApplication>

@@ -1,0 +1,307 @@
+// Tab in the program's windows, as the application object delivers it: a grid or list and a
+// multi-line text box let Tab and Shift+Tab go, and a window's toolbar buttons join its Tab walk
+// after its own controls, in the toolbar's order, pressed by Space and Enter and read by assistive
+// tools without their padding blanks.
+#include "support/UiFixture.h"
+
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/TabVahti.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A window with a toolbar at its top ("Sulje", "Uusi" and "Avaa"), and under it the button
+// "cmdEka", the control the case makes and the button "cmdToka".
+struct Ikkuna {
+    explicit Ikkuna(const std::function<QWidget*(QWidget*)>& tee = {})
+    {
+        w->setObjectName(QStringLiteral("frmKoe"));
+        tbr = w->addToolBar(QStringLiteral("tbr"));
+        tbr->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        for (const char* t : {"Sulje          ", "Uusi    ", "Avaa   "}) {
+            // As the window kit makes them, the caption with its blanks.
+            QAction* a = tbr->addAction(QString::fromUtf8(t));
+            a->setIconText(a->text());
+            a->setObjectName(QStringLiteral("tbr_%1").arg(tbr->actions().size()));
+            QObject::connect(a, &QAction::triggered, a, [this, a] { painetut << a->objectName(); });
+        }
+        auto* keski = new QWidget(w.get());
+        w->setCentralWidget(keski);
+        eka = nappi(keski, "cmdEka", 10);
+        if (tee) {
+            oma = tee(keski);
+            oma->setGeometry(10, 50, 300, 120);
+        }
+        toka = nappi(keski, "cmdToka", 180);
+        w->resize(400, 300);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        fixture::settle();
+    }
+
+    static QPushButton* nappi(QWidget* isa, const char* nimi, int y)
+    {
+        auto* b = new QPushButton(QString::fromLatin1(nimi), isa);
+        b->setObjectName(QString::fromLatin1(nimi));
+        b->move(10, y);
+        return b;
+    }
+
+    QWidget* painike(int i) const { return tbr->widgetForAction(tbr->actions().at(i)); }
+    QWidget* kohdistus() const { return w->focusWidget(); }
+    // Presses Tab (or Shift+Tab) on the focus n times.
+    void tab(int n = 1, bool eteen = true)
+    {
+        for (int i = 0; i < n; ++i)
+            QTest::keyClick(kohdistus(), eteen ? Qt::Key_Tab : Qt::Key_Backtab,
+                            eteen ? Qt::NoModifier : Qt::ShiftModifier);
+    }
+
+    std::unique_ptr<QMainWindow> w = std::make_unique<QMainWindow>();
+    QToolBar* tbr = nullptr;
+    QPushButton* eka = nullptr;
+    QWidget* oma = nullptr;
+    QPushButton* toka = nullptr;
+    QStringList painetut;
+};
+
+// A grid of three rows of two cells under its heading row.
+FlexGrid* ruudukko(QWidget* isa)
+{
+    auto* g = new FlexGrid(isa);
+    g->setObjectName(QStringLiteral("Taulu"));
+    g->setRows(4);
+    g->setCols(2);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 2; ++c)
+            g->setTextMatrix(r, c, QStringLiteral("%1,%2").arg(r).arg(c));
+    return g;
+}
+
+using Tee = std::function<QWidget*(QWidget*)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Tee)
+
+class TestTabVahti : public QObject {
+    Q_OBJECT
+private slots:
+    void tabLeaves_data();
+    void tabLeaves();
+    void gridMovesByArrowsOnly();
+    void textBoxKeepsEnter_data();
+    void textBoxKeepsEnter();
+    void toolbarAfterTheControls();
+    void oneControlTakesTheFocus();
+    void toolbarButtonAddedLater();
+    void toolbarButtonPressedByKeys_data();
+    void toolbarButtonPressedByKeys();
+    void clickLeavesTheFocus();
+    void toolbarButtonNames();
+    void captionWithoutPadding_data();
+    void captionWithoutPadding();
+};
+
+void TestTabVahti::tabLeaves_data()
+{
+    QTest::addColumn<Tee>("tee");
+    QTest::newRow("grid") << Tee(ruudukko);
+    QTest::newRow("list") << Tee([](QWidget* isa) {
+        auto* l = new QListWidget(isa);
+        l->addItems({QStringLiteral("Kärpät"), QStringLiteral("Ässät")});
+        return l;
+    });
+    QTest::newRow("plain text box") << Tee([](QWidget* isa) { return new QPlainTextEdit(isa); });
+    QTest::newRow("rich text box") << Tee([](QWidget* isa) { return new QTextEdit(isa); });
+}
+
+// Tab goes on from the control and Shift+Tab back.
+void TestTabVahti::tabLeaves()
+{
+    QFETCH(Tee, tee);
+    Ikkuna k(tee);
+    k.oma->setFocus();
+    k.tab();
+    QCOMPARE(k.kohdistus(), k.toka);
+    k.oma->setFocus();
+    k.tab(1, false);
+    QCOMPARE(k.kohdistus(), k.eka);
+}
+
+void TestTabVahti::gridMovesByArrowsOnly()
+{
+    Ikkuna k(ruudukko);
+    auto* g = static_cast<FlexGrid*>(k.oma);
+    g->setCurrentRowIndex(1);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Down);
+    QCOMPARE(g->currentRowIndex(), 2);
+    QCOMPARE(g->currentColumn(), 1);
+    // Ctrl+Tab is left to a tab strip around the grid: no cell moves.
+    QTest::keyClick(g, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(g, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(g->currentRowIndex(), 2);
+    QCOMPARE(g->currentColumn(), 1);
+    QCOMPARE(k.kohdistus(), g);
+}
+
+void TestTabVahti::textBoxKeepsEnter_data()
+{
+    QTest::addColumn<Tee>("tee");
+    QTest::newRow("plain text box") << Tee([](QWidget* isa) { return new QPlainTextEdit(isa); });
+    QTest::newRow("rich text box") << Tee([](QWidget* isa) { return new QTextEdit(isa); });
+}
+
+// Enter starts a new line; Tab then leaves the box with no tab character in it.
+void TestTabVahti::textBoxKeepsEnter()
+{
+    QFETCH(Tee, tee);
+    Ikkuna k(tee);
+    k.oma->setFocus();
+    QTest::keyClicks(k.oma, QStringLiteral("Hyva"));
+    QTest::keyClick(k.oma, Qt::Key_Return);
+    QTest::keyClicks(k.oma, QStringLiteral("peli"));
+    k.tab();
+    QCOMPARE(k.oma->property("plainText").toString(), QStringLiteral("Hyva\npeli"));
+    QCOMPARE(k.kohdistus(), k.toka);
+    QCOMPARE(k.painetut, QStringList());
+}
+
+// The toolbar made first comes last, in its order; a disabled button is passed over both ways.
+// The window shows with the focus on its first own control.
+void TestTabVahti::toolbarAfterTheControls()
+{
+    Ikkuna k;
+    QCOMPARE(k.kohdistus(), k.eka);
+    k.tbr->actions().at(1)->setEnabled(false);
+    k.eka->setFocus();
+    QList<QWidget*> eteen;
+    for (int i = 0; i < 4; ++i) {
+        k.tab();
+        eteen << k.kohdistus();
+    }
+    QCOMPARE(eteen, (QList<QWidget*>{k.toka, k.painike(0), k.painike(2), k.eka}));
+    QList<QWidget*> taakse;
+    for (int i = 0; i < 4; ++i) {
+        k.tab(1, false);
+        taakse << k.kohdistus();
+    }
+    QCOMPARE(taakse, (QList<QWidget*>{k.painike(2), k.painike(0), k.toka, k.eka}));
+}
+
+// As the leagues list shows its grid under its toolbar: the grid, not "Sulje", has the focus.
+void TestTabVahti::oneControlTakesTheFocus()
+{
+    QMainWindow w;
+    QToolBar* tbr = w.addToolBar(QStringLiteral("tbr"));
+    tbr->addAction(QStringLiteral("Sulje"));
+    FlexGrid* g = ruudukko(&w);
+    w.setCentralWidget(g);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(w.focusWidget(), g);
+    QTest::keyClick(g, Qt::Key_Tab);
+    QCOMPARE(w.focusWidget(), tbr->widgetForAction(tbr->actions().at(0)));
+    QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
+    QCOMPARE(w.focusWidget(), g);
+}
+
+// A button the window adds when it stands, and a control it makes then, keep the order.
+void TestTabVahti::toolbarButtonAddedLater()
+{
+    Ikkuna k;
+    QAction* uusi = k.tbr->addAction(QStringLiteral("Poista   "));
+    auto* kolmas = Ikkuna::nappi(k.w->centralWidget(), "cmdKolmas", 220);
+    kolmas->show();
+    fixture::settle();
+    k.toka->setFocus();
+    QList<QWidget*> eteen;
+    for (int i = 0; i < 6; ++i) {
+        k.tab();
+        eteen << k.kohdistus();
+    }
+    QCOMPARE(eteen,
+             (QList<QWidget*>{kolmas, k.painike(0), k.painike(1), k.painike(2), k.tbr->widgetForAction(uusi), k.eka}));
+    QCOMPARE(k.tbr->widgetForAction(uusi)->accessibleName(), QStringLiteral("Poista"));
+}
+
+void TestTabVahti::toolbarButtonPressedByKeys_data()
+{
+    QTest::addColumn<int>("nappain");
+    QTest::addColumn<Qt::KeyboardModifiers>("muuntimet");
+    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("the keypad's Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+void TestTabVahti::toolbarButtonPressedByKeys()
+{
+    QFETCH(int, nappain);
+    QFETCH(Qt::KeyboardModifiers, muuntimet);
+    Ikkuna k;
+    k.toka->setFocus();
+    k.tab(2);
+    QCOMPARE(k.kohdistus(), k.painike(1));
+    QTest::keyClick(k.kohdistus(), Qt::Key(nappain), muuntimet);
+    QCOMPARE(k.painetut, QStringList{QStringLiteral("tbr_2")});
+}
+
+// Only Tab gives a toolbar button the focus: a click leaves it where the user works.
+void TestTabVahti::clickLeavesTheFocus()
+{
+    Ikkuna k;
+    k.toka->setFocus();
+    QTest::mouseClick(k.painike(2), Qt::LeftButton);
+    QCOMPARE(k.painetut, QStringList{QStringLiteral("tbr_3")});
+    QCOMPARE(k.kohdistus(), k.toka);
+}
+
+// The caption keeps its blanks; the name goes without them, and follows a new caption.
+void TestTabVahti::toolbarButtonNames()
+{
+    Ikkuna k;
+    auto* sulje = static_cast<QToolButton*>(k.painike(0));
+    QCOMPARE(sulje->text(), QStringLiteral("Sulje          "));
+    QCOMPARE(sulje->accessibleName(), QStringLiteral("Sulje"));
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(sulje);
+    QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Sulje"));
+    k.tbr->actions().at(1)->setIconText(QStringLiteral("Kärpät      "));
+    QCOMPARE(static_cast<QToolButton*>(k.painike(1))->text(), QStringLiteral("Kärpät      "));
+    QCOMPARE(k.painike(1)->accessibleName(), QStringLiteral("Kärpät"));
+}
+
+void TestTabVahti::captionWithoutPadding_data()
+{
+    QTest::addColumn<QString>("teksti");
+    QTest::addColumn<QString>("nimi");
+    QTest::newRow("padding") << QStringLiteral("Tee raportti   ") << QStringLiteral("Tee raportti");
+    QTest::newRow("no padding") << QStringLiteral("Vaihda pvm") << QStringLiteral("Vaihda pvm");
+    QTest::newRow("a mnemonic") << QStringLiteral("&Sulje  ") << QStringLiteral("Sulje");
+    QTest::newRow("a doubled ampersand") << QStringLiteral("Kiekko && Maila  ") << QStringLiteral("Kiekko & Maila");
+    QTest::newRow("blanks only") << QStringLiteral("     ") << QString();
+}
+
+void TestTabVahti::captionWithoutPadding()
+{
+    QFETCH(QString, teksti);
+    QFETCH(QString, nimi);
+    QCOMPARE(ui::toolbarButtonName(teksti), nimi);
+}
+
+TARVANTI_WINDOW_TEST_MAIN(TestTabVahti)
+#include "tst_tab_vahti.moc"
