@@ -5,6 +5,7 @@
 #include "support/UiFixture.h"
 
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/IkkunaOsat.h"
 #include "platform/ui/TabVahti.h"
 
 #include <QAccessible>
@@ -30,13 +31,9 @@ struct Ikkuna {
         w->setObjectName(QStringLiteral("frmKoe"));
         tbr = w->addToolBar(QStringLiteral("tbr"));
         tbr->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        for (const char* t : {"Sulje          ", "Uusi    ", "Avaa   "}) {
-            // As the window kit makes them, the caption with its blanks.
-            QAction* a = tbr->addAction(QString::fromUtf8(t));
-            a->setIconText(a->text());
-            a->setObjectName(QStringLiteral("tbr_%1").arg(tbr->actions().size()));
+        // As the window kit makes them, the caption with its blanks.
+        for (QAction* a : ikkunaosat::lisaaNapit(tbr, {{"Sulje          ", ""}, {"Uusi    ", ""}, {"Avaa   ", ""}}))
             QObject::connect(a, &QAction::triggered, a, [this, a] { painetut << a->objectName(); });
-        }
         auto* keski = new QWidget(w.get());
         w->setCentralWidget(keski);
         eka = nappi(keski, "cmdEka", 10);
@@ -283,6 +280,9 @@ void TestTabVahti::toolbarButtonNames()
     k.tbr->actions().at(1)->setIconText(QStringLiteral("Kärpät      "));
     QCOMPARE(static_cast<QToolButton*>(k.painike(1))->text(), QStringLiteral("Kärpät      "));
     QCOMPARE(k.painike(1)->accessibleName(), QStringLiteral("Kärpät"));
+    // A neighbour button with no neighbour shows no caption; a tool still reads what it is.
+    k.tbr->actions().at(1)->setIconText(QString());
+    QCOMPARE(k.painike(1)->accessibleName(), QStringLiteral("Uusi"));
 }
 
 void TestTabVahti::captionWithoutPadding_data()

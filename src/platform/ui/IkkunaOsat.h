@@ -5,6 +5,7 @@
 // reports a statement the database refused.
 #include "platform/Seams.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/TabVahti.h"
 #include "platform/ui/Virheraja.h"
 
 #include <QAction>
@@ -80,6 +81,7 @@ inline QVector<QAction*> lisaaNapit(QToolBar* tbr, std::initializer_list<Nappi> 
         const QString t = QString::fromUtf8(n.teksti);
         QAction* a = tbr->addAction(t);
         a->setIconText(t);
+        a->setProperty(ui::kDesignedCaption, t);
         a->setToolTip(QString::fromUtf8(n.vihje));
         a->setObjectName(QStringLiteral("tbr_%1").arg(v.size() + 1));
         v << a;

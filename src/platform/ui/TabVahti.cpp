@@ -19,9 +19,14 @@ bool isToolbarButton(const QWidget* w)
         w->objectName() != QLatin1String("qt_toolbar_ext_button");
 }
 
+// A button whose caption is empty for now (a neighbour button with no neighbour) goes by its
+// designed caption, which the toolbar's builder keeps on its action.
 void nameByCaption(QToolButton* b)
 {
-    b->setAccessibleName(toolbarButtonName(b->text()));
+    QString nimi = toolbarButtonName(b->text());
+    if (nimi.isEmpty() && b->defaultAction())
+        nimi = toolbarButtonName(b->defaultAction()->property(kDesignedCaption).toString());
+    b->setAccessibleName(nimi);
 }
 
 // A window that shows with no control focused by its load gives the focus to the first control

@@ -29,6 +29,10 @@ void prepareForKeyboard(QWidget* w);
 // Tab walk.
 void putToolbarsLast(QWidget* window);
 
+// The property of a toolbar action that keeps its caption as designed: an assistive tool reads the
+// button by it while its caption is empty.
+inline constexpr char kDesignedCaption[] = "designedCaption";
+
 // What an assistive tool reads of a toolbar button's caption: no "&" of a mnemonic (a doubled
 // one stands for itself), no blanks at either end.
 QString toolbarButtonName(const QString& caption);
