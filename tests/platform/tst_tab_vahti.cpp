@@ -100,6 +100,8 @@ private slots:
     void tabLeaves_data();
     void tabLeaves();
     void gridMovesByArrowsOnly();
+    void arrowsChooseRowsBelowTheHeadings_data();
+    void arrowsChooseRowsBelowTheHeadings();
     void textBoxKeepsEnter_data();
     void textBoxKeepsEnter();
     void toolbarAfterTheControls();
@@ -154,6 +156,49 @@ void TestTabVahti::gridMovesByArrowsOnly()
     QCOMPARE(g->currentRowIndex(), 2);
     QCOMPARE(g->currentColumn(), 1);
     QCOMPARE(k.kohdistus(), g);
+}
+
+void TestTabVahti::arrowsChooseRowsBelowTheHeadings_data()
+{
+    QTest::addColumn<int>("alku"); // the current row before the key; 0 is nothing chosen
+    QTest::addColumn<int>("nappain");
+    QTest::addColumn<int>("ctrl"); // with Ctrl held
+    QTest::addColumn<int>("rivi");
+    QTest::newRow("down, nothing chosen") << 0 << int(Qt::Key_Down) << 0 << 1;
+    QTest::newRow("up, nothing chosen") << 0 << int(Qt::Key_Up) << 0 << 1;
+    QTest::newRow("page down, nothing chosen") << 0 << int(Qt::Key_PageDown) << 0 << 3;
+    QTest::newRow("first row, nothing chosen") << 0 << int(Qt::Key_Home) << 1 << 1;
+    QTest::newRow("up from the first row") << 1 << int(Qt::Key_Up) << 0 << 1;
+    QTest::newRow("page up") << 3 << int(Qt::Key_PageUp) << 0 << 1;
+    QTest::newRow("first row") << 3 << int(Qt::Key_Home) << 1 << 1;
+    QTest::newRow("last row") << 1 << int(Qt::Key_End) << 1 << 3;
+    QTest::newRow("left onto the row numbers") << 2 << int(Qt::Key_Left) << 0 << 2;
+}
+
+// A keyboard user chooses a row as a click does: the first Down on a grid with nothing chosen
+// chooses row 1, no key chooses the heading row, and Enter then opens the chosen row.
+void TestTabVahti::arrowsChooseRowsBelowTheHeadings()
+{
+    QFETCH(int, alku);
+    QFETCH(int, nappain);
+    QFETCH(int, rivi);
+    QFETCH(int, ctrl);
+    Ikkuna k(ruudukko);
+    auto* g = static_cast<FlexGrid*>(k.oma);
+    g->setCurrentRowIndex(alku);
+    // Reached by Tab, as a keyboard user reaches it: taking the focus chooses nothing.
+    k.eka->setFocus();
+    k.tab();
+    QCOMPARE(k.kohdistus(), g);
+    QCOMPARE(g->currentRowIndex(), alku);
+    QList<int> avatut;
+    QObject::connect(g, &FlexGrid::rowOpened, g, [&avatut](int r) { avatut << r; });
+    QTest::keyClick(g, Qt::Key(nappain), ctrl ? Qt::ControlModifier : Qt::NoModifier);
+    QCOMPARE(g->currentRowIndex(), rivi);
+    QCOMPARE(g->currentRow(), rivi);
+    QCOMPARE(g->currentColumn(), 1);
+    QTest::keyClick(g, Qt::Key_Return);
+    QCOMPARE(avatut, QList<int>{rivi});
 }
 
 void TestTabVahti::textBoxKeepsEnter_data()

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -274,7 +275,18 @@ void FlexGrid::keyPressEvent(QKeyEvent* e)
         emit rowOpened(m_row);
         return;
     }
+    const QScopedValueRollback avain(m_avain, true);
     QTableWidget::keyPressEvent(e);
+}
+
+QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    QModelIndex i = QTableWidget::moveCursor(action, modifiers);
+    // The view also asks where to start when it takes the focus; that chooses nothing.
+    if (!m_avain || !i.isValid() || rowCount() <= fixedRows())
+        return i;
+    const int column = qMax(i.column(), qMin(1, columnCount() - 1));
+    return model()->index(qMax(i.row(), fixedRows()), column);
 }
 
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e)

@@ -67,6 +67,9 @@ signals:
 
 protected:
     void changeEvent(QEvent* e) override;
+    // The keys move the current row over the rows below the headings only: the heading row is
+    // never chosen by a key, so the first Down on a grid with nothing chosen chooses row 1.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -78,6 +81,7 @@ private:
     int cellTwipsFor(int textPx) const;
     int m_row = 0;
     bool m_redraw = true;
+    bool m_avain = false; // a key press is moving the current cell
     QMap<int, int> m_colTwips;
     QMap<int, int> m_rowTwips;
     int m_heightTwips = 0;
