@@ -150,6 +150,7 @@ private slots:
     void staleListReadsAtActivation();
     void openingFromTheGrid();
     void tabLeavesTheGrid();
+    void keyboardOpensAMatch();
     void busyReadingIgnoresCommands();
     void reportModeHandsOverCountAndQuery();
     void viewFiveOpensTheList();
@@ -685,6 +686,30 @@ void TestFrmOttelut::tabLeavesTheGrid()
     QTest::keyClick(g, Qt::Key_Backtab, Qt::ShiftModifier);
     QVERIFY(f.widget()->focusWidget() != g);
     QCOMPARE(g->currentRowIndex(), 2);
+}
+
+// A keyboard user reaches the grid by Tab from the pickers, chooses the first match with Down
+// and opens it with Enter.
+void TestFrmOttelut::keyboardOpensAMatch()
+{
+    fixture::AppEnvironment env;
+    Liiga liiga(env);
+    const auto idt = liiga.otteluita(3);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    auto* g = taulu(f);
+    QCOMPARE(g->currentRowIndex(), 0);
+    valitsin(f, "cboVierasJoukkue")->setFocus();
+    QTest::keyClick(f.widget()->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(f.widget()->focusWidget(), g);
+    QCOMPARE(g->currentRowIndex(), 0);
+    QTest::keyClick(g, Qt::Key_Down);
+    QCOMPARE(g->currentRowIndex(), 1);
+    QTest::keyClick(g, Qt::Key_Return);
+    auto& o = env.app.lomake<frmOttelu>();
+    QVERIFY(o.isLoaded());
+    QCOMPARE(o.piPeli_Id, idt[2]);
+    o.close();
 }
 
 void TestFrmOttelut::openingFromTheGrid()

@@ -281,12 +281,25 @@ void FlexGrid::keyPressEvent(QKeyEvent* e)
 
 QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
-    QModelIndex i = QTableWidget::moveCursor(action, modifiers);
+    const QModelIndex i = QTableWidget::moveCursor(action, modifiers);
     // The view also asks where to start when it takes the focus; that chooses nothing.
-    if (!m_avain || !i.isValid() || rowCount() <= fixedRows())
+    if (!m_avain || rowCount() <= fixedRows())
         return i;
-    const int column = qMax(i.column(), qMin(1, columnCount() - 1));
-    return model()->index(qMax(i.row(), fixedRows()), column);
+    // With nothing chosen the view's own current cell may still stand where a fill left it; the
+    // first step down or up chooses the first row below the headings.
+    int row = i.isValid() ? i.row() : m_row;
+    if (m_row < fixedRows() && (action == MoveDown || action == MoveUp))
+        row = fixedRows();
+    int column = i.isValid() ? i.column() : currentColumn();
+    if (column < 1 || isColumnHidden(column) || columnWidth(column) == 0) {
+        column = qMin(1, columnCount() - 1);
+        for (int c = 1; c < columnCount(); ++c)
+            if (!isColumnHidden(c) && columnWidth(c) > 0) {
+                column = c;
+                break;
+            }
+    }
+    return model()->index(qMax(row, fixedRows()), column);
 }
 
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e)
