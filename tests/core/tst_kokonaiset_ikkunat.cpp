@@ -40,6 +40,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -373,6 +374,41 @@ frmGrafiikka& grafiikka(Kausi& k, const char* tyyppi, const char* puoli)
     return g;
 }
 
+// Short names in a legend: a league of ten teams, or of one of them alone (the comparison charts
+// every team of its league).
+const char* const kKymmenen[] = {"Gamma",  "HIFK",  "Ilves", "JYP",     "KalPa",
+                                 "Kärpät", "Lukko", "Sport", "Tappara", "Ässät"};
+
+qint16 kymmenenJoukkuetta(Kausi& k)
+{
+    const qint16 l = k.env.addLeague(QStringLiteral("Suomi-sarja"));
+    for (const char* nimi : kKymmenen)
+        k.env.addTeam(l, QString::fromUtf8(nimi));
+    return l;
+}
+
+qint16 yksiJoukkue(Kausi& k, const char* nimi)
+{
+    const qint16 l = k.env.addLeague(QStringLiteral("Suomi-sarja"));
+    k.env.addTeam(l, QString::fromUtf8(nimi));
+    return l;
+}
+
+// The charts of the league of ten with one team ticked.
+frmGrafiikka& grafiikkaYksin(Kausi& k, const char* tyyppi, const char* nimi)
+{
+    auto& g = k.env.app.lomake<frmGrafiikka>();
+    g.piLiiga_Id = kymmenenJoukkuetta(k);
+    g.show();
+    fixture::settle();
+    klikkaa(g, tyyppi);
+    if (auto* lista = fixture::find<QListWidget>(g, QStringLiteral("lstJoukkueet")))
+        for (QListWidgetItem* i : lista->findItems(QString::fromUtf8(nimi), Qt::MatchExactly))
+            i->setCheckState(Qt::Checked);
+    fixture::settle();
+    return g;
+}
+
 frmTilastoVertailu& vertailu(Kausi& k)
 {
     auto& v = k.env.app.lomake<frmTilastoVertailu>();
@@ -646,6 +682,26 @@ void TestKokonaisetIkkunat::windowShowsWhole_data()
         for (const char* puoli : {"optKotiVieras", "optKoti", "optVieras"})
             QTest::addRow("charts, %s, %s", tyyppi, puoli)
                 << true << Tila([tyyppi, puoli](Kausi& k) { return katso(grafiikka(k, tyyppi, puoli)); });
+    // Short names stand on one line in a legend at the windows' own size: one team ticked, every
+    // team of a league of ten, a league of one team.
+    for (const char* tyyppi : {"optPisteet", "optEdistys"}) {
+        for (const char* nimi : {"HIFK", "Tappara", "Gamma"})
+            QTest::addRow("charts, %s, %s ticked", tyyppi, nimi)
+                << true << Tila([tyyppi, nimi](Kausi& k) { return katso(grafiikkaYksin(k, tyyppi, nimi)); });
+        QTest::addRow("charts, %s, a league of ten", tyyppi) << true << Tila([tyyppi](Kausi& k) {
+            k.liiga = kymmenenJoukkuetta(k);
+            return katso(grafiikka(k, tyyppi, "optKotiVieras"));
+        });
+    }
+    for (const char* nimi : {"HIFK", "Tappara", "Gamma"})
+        QTest::addRow("comparison, %s alone", nimi) << true << Tila([nimi](Kausi& k) {
+            k.liiga = yksiJoukkue(k, nimi);
+            return katso(vertailu(k));
+        });
+    QTest::newRow("comparison, a league of ten") << true << Tila([](Kausi& k) {
+        k.liiga = kymmenenJoukkuetta(k);
+        return katso(vertailu(k));
+    });
     QTest::newRow("comparison") << true << Tila([](Kausi& k) { return katso(vertailu(k)); });
     QTest::newRow("comparison, period statistics") << true << Tila([](Kausi& k) {
         auto& v = vertailu(k);

@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOption>
@@ -480,13 +481,18 @@ void cells(QStringList& out, const QAbstractItemView* v, const QStringList& name
 }
 
 // A chart's legend: each entry shows its name whole, its lines within the room they are drawn in,
-// and its entry within the view, clear of the other entries and of the plot.
+// and its entry within the view, clear of the other entries and of the plot. A name breaks only
+// where it must: the legend may take half the chart's width, and a name that would stand on one
+// line in columns that wide is broken for nothing.
 void legend(QStringList& out, const KaavioNakyma* k)
 {
     const QFontMetricsF fm(k->font());
     const QRectF view(k->rect());
     const QRectF plot = k->chart() ? k->chart()->plotArea() : QRectF();
     const auto& entries = k->selite();
+    QSet<qreal> columns;
+    for (const auto& e : entries)
+        columns.insert(e.paikka.left());
     for (int i = 0; i < entries.size(); ++i) {
         const auto& e = entries[i];
         const QString part = QStringLiteral("legend entry %1").arg(i + 1);
@@ -503,6 +509,20 @@ void legend(QStringList& out, const KaavioNakyma* k)
                              .arg(needed.height())
                              .arg(e.teksti.width())
                              .arg(e.teksti.height()));
+        if (e.rivit.size() > 1 && !e.nimi.contains(QLatin1Char('\n'))) {
+            // On one line the name takes its advance, or as far as its last letter is drawn.
+            const qreal oneLine = qMax(fm.horizontalAdvance(e.nimi), fm.boundingRect(e.nimi).right());
+            const qreal beside = e.paikka.width() - e.teksti.width();
+            const qreal whole = columns.size() * (beside + oneLine);
+            if (whole <= view.width() / 2)
+                out << fault(k, part, e.nimi,
+                             QStringLiteral("breaks onto %1 lines (%2), though the legend's columns would show it on "
+                                            "one line in %3 px, within half the chart's width, %4 px")
+                                 .arg(e.rivit.size())
+                                 .arg(quoted(e.rivit.join(QLatin1Char('\n'))))
+                                 .arg(std::ceil(whole))
+                                 .arg(view.width() / 2));
+        }
         if (!e.paikka.contains(e.teksti) || !view.contains(e.paikka))
             out << fault(k, part, e.nimi, QStringLiteral("reaches past the edge of its chart"));
         if (e.paikka.intersects(plot))

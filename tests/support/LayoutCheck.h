@@ -66,7 +66,8 @@ QStringList barFonts(QWidget* window);
 QStringList cellsCut(QWidget* window, const QStringList& names);
 
 // The legends of the window's charts: each entry shows its name whole within its room, inside
-// its chart, clear of the other entries and of the plot.
+// its chart, clear of the other entries and of the plot, and on one line where the legend's
+// columns, at most half the chart's width in all, have room for it so.
 QStringList chartLegends(QWidget* window);
 
 // Every rule above but cellsCut.
