@@ -40,6 +40,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
@@ -141,11 +142,14 @@ struct Nimisto {
 };
 
 // With blanks, in capitals, and without blanks (the import takes only such names): the widest
-// capitals, and plain letters.
+// capitals, the two widest alone (a heading of three lines and more), and plain letters.
 QVector<Nimisto> nimistot()
 {
     const auto isoin = [](const char* s) { return QString::fromUtf8(s).toUpper(); };
     const QString leveat = QStringLiteral("ÄÖÅWM").repeated(10);
+    const QString wm = QStringLiteral("WM").repeated(25);
+    // After the names above in name order: the next league and the next team.
+    const QString wmSeuraava = QStringLiteral("WM").repeated(24) + QStringLiteral("WW");
     return {
         {"", QStringLiteral("Etelä-Pohjanmaan Jääkiekkoliiton Mestaruussarja I"), pitkaKoti(false), pitkaVieras(false),
          QStringLiteral("Lounais-Suomen Jääkiekkoliiton Alueellinen Sarja I"),
@@ -155,6 +159,7 @@ QVector<Nimisto> nimistot()
          isoin("Rovaniemen Jääkiekkoseuran Naisten Harrastejoukkue")},
         {", wide capitals without blanks", leveat, leveat, QStringLiteral("WMÄÖÅ").repeated(6).left(28),
          QStringLiteral("ÖÄÅWM").repeated(10), QStringLiteral("ÖÄÅWM").repeated(10)},
+        {", WM 25 times", wm, wm, QStringLiteral("WM").repeated(14), wmSeuraava, wmSeuraava},
         {", letters without blanks", QStringLiteral("Etelapohjanmaanjaakiekkoliitonmestaruussarjaykkone"),
          QStringLiteral("Pohjoiskarjalanjaakiekkoseuranedustusjoukkueryhmat"),
          QStringLiteral("Lappeenrannanjaakiekkoseuraa"),
@@ -319,6 +324,13 @@ void klikkaa(Lomake& l, const char* nimi)
 {
     if (auto* b = fixture::find<QAbstractButton>(l, QLatin1String(nimi)))
         QTest::mouseClick(b, Qt::LeftButton);
+    fixture::settle();
+}
+
+void kirjoita(Lomake& l, const char* laatikko, const QString& teksti)
+{
+    if (auto* b = fixture::find<QLineEdit>(l, QLatin1String(laatikko)))
+        b->setText(teksti);
     fixture::settle();
 }
 
@@ -795,6 +807,31 @@ void TestKokonaisetIkkunat::longNamesShowWhole_data()
             AvaaJoukkueenMuutos(k.env.app, p.koti, p.liiga);
             fixture::settle();
             return katso(*k.env.app.lomakkeet<frmJoukkueTietojenMuutos>().last());
+        });
+        // Right after a save: of the team's details, and of a new team of the long name in a league
+        // of short names (a toolbar that names no long neighbour leaves the window its width).
+        QTest::addRow("team details, saved%s", kirjaimet) << true << Tila([n](Kausi& k) {
+            const PitkatNimet p = pitkatNimet(k, n);
+            AvaaJoukkueenMuutos(k.env.app, p.koti, p.liiga);
+            fixture::settle();
+            auto& f = *k.env.app.lomakkeet<frmJoukkueTietojenMuutos>().last();
+            kirjoita(f, "textbox_1", QStringLiteral("Joensuu"));
+            laukaise(f, "tbr_3");
+            return katso(f);
+        });
+        QTest::addRow("team details, new team saved%s", kirjaimet) << true << Tila([n](Kausi& k) {
+            pitkatNimet(k, n);
+            AvaaUusiJoukkue(k.env.app);
+            fixture::settle();
+            auto& f = *k.env.app.lomakkeet<frmJoukkueTietojenMuutos>().last();
+            valitse(f, "cboLiiganNimi", QStringLiteral("Mestis"));
+            kirjoita(f, "textbox_0", n.koti);
+            kirjoita(f, "textbox_1", QStringLiteral("Joensuu"));
+            kirjoita(f, "textbox_2", QStringLiteral("1950"));
+            laukaise(f, "tbr_3");
+            if (f.piJoukkue_Id == 0)
+                return QStringList{QStringLiteral("frmJoukkueTietojenMuutos: the new team was not saved")};
+            return katso(f);
         });
         // The lists of names: each name column as wide as its longest name needs.
         QTest::addRow("played matches%s", kirjaimet) << true << Tila([n](Kausi& k) {
