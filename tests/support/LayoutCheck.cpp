@@ -4,7 +4,6 @@
 #include "platform/ui/FittedButton.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/NameLabel.h"
-#include "platform/ui/TitleBar.h"
 #include "statistics/KaavioNakyma.h"
 
 #include <QAbstractSpinBox>
@@ -13,7 +12,9 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -887,6 +888,24 @@ QStringList barFonts(QWidget* window)
     return out;
 }
 
+int titleBarNeed(const QString& title, const QWidget* window)
+{
+    // The bar's parts beside the title, in squares of the bar's height.
+    constexpr int kIcon = 1, kButtons = 3, kMargins = 2;
+    // Above and below the title's line, px.
+    constexpr int kAboveAndBelow = 2;
+    int text = 0, line = 0;
+    for (QFont f : {QFontDatabase::systemFont(QFontDatabase::TitleFont), window->font()}) {
+        f.setBold(true);
+        const QFontMetrics m(f);
+        text = qMax(text, m.horizontalAdvance(title));
+        line = qMax(line, m.height());
+    }
+    const int bar = line + 2 * kAboveAndBelow;
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return qMin(text + (kIcon + kButtons + kMargins) * bar, screen->availableGeometry().width());
+}
+
 QStringList titleCut(QWidget* window)
 {
     if (!window->isWindow() || window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip ||
@@ -894,7 +913,7 @@ QStringList titleCut(QWidget* window)
         return {};
     // The title as the window system has it: "[*]" shown as the window's modified state asks.
     const QString title = window->windowHandle() ? window->windowHandle()->title() : window->windowTitle();
-    const int needed = ui::titleBarWidth(title, window);
+    const int needed = titleBarNeed(title, window);
     if (window->width() >= needed)
         return {};
     return {windowName(window) + QStringLiteral(": the title ") + quoted(title) +
