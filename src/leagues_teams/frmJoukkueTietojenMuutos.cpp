@@ -261,6 +261,8 @@ QWidget* frmJoukkueTietojenMuutos::createWidget()
     cmdAnnaLogo->setVisible(false);
     connect(cmdAnnaLogo, &QPushButton::clicked, this, [this] { ValitseLogo(); });
 
+    m_otsikonAlla.kirjaa(fraTiedot, twips::toPx(1320, dpi));
+
     ikkunaosat::lisaaTilarivi(w);
     w->resize(twips::toPx(kSisaLeveys, dpi), twips::toPx(kSisaKorkeus, dpi) + joukkueet::valikonKorkeus(w));
     w->koonMuutos = [this] { asettele(); };
@@ -314,10 +316,19 @@ void frmJoukkueTietojenMuutos::keskitaOtsikko()
     lblOtsikko->move((fraTiedot->width() - lblOtsikko->width()) / 2, lblOtsikko->y());
 }
 
-// A name wider than the frame breaks into lines within the frame's edges.
+// A name wider than the frame breaks into lines within the frame's edges. The design leaves room
+// under the heading for about two lines; a third and more move everything under it down, and the frame
+// and the window grow by as much.
 void frmJoukkueTietojenMuutos::mitoitaOtsikko()
 {
-    ui::mitoitaNimi(lblOtsikko, fraTiedot->width() - 2 * twips::toPx(120, fraTiedot->logicalDpiY()));
+    const int reuna = twips::toPx(120, fraTiedot->logicalDpiY());
+    ui::mitoitaNimi(lblOtsikko, fraTiedot->width() - 2 * reuna);
+    const int lisa = lblOtsikko->y() + lblOtsikko->height() + reuna - m_otsikonAlla.ylin();
+    const int muutos = m_otsikonAlla.siirra(std::max(0, lisa));
+    if (muutos == 0)
+        return;
+    fraTiedot->resize(fraTiedot->width(), fraTiedot->height() + muutos);
+    widget()->resize(widget()->width(), widget()->height() + muutos);
 }
 
 void frmJoukkueTietojenMuutos::AlustaIkkuna()

@@ -5,6 +5,7 @@
 // and AvaaUusiJoukkue.
 #include "platform/db/DbError.h"
 #include "platform/ui/Lomake.h"
+#include "platform/ui/Vaistyvat.h"
 
 #include <QVariant>
 #include <QVector>
@@ -91,6 +92,7 @@ private:
     QComboBox* cboLiiganNimi = nullptr;
     QGroupBox* fraTiedot = nullptr;
     ui::NameLabel* lblOtsikko = nullptr;
+    ui::Vaistyvat m_otsikonAlla; // the rows, the logo and its button under the heading
     QLabel* imgJoukkueenLogo = nullptr;
     QPushButton* cmdAnnaLogo = nullptr;
     FittedButton* cmdSiirry = nullptr;

@@ -206,30 +206,31 @@ void KaavioNakyma::asetteleSelite()
     const QFontMetricsF fm(font());
     const qreal ruutu = merkinSivu(fm);
     const qreal vali = kSeliteVali;
-    qreal pisin = 0;
-    for (int col = 1; col <= n; ++col)
-        pisin = std::max(pisin, fm.horizontalAdvance(m_grid.columnLabel(col)));
     const qreal korkeus = std::max(fm.height() + 4, qreal(height() - m_perusreunat.top() - m_perusreunat.bottom()));
     // The fewest columns whose entries fit the height, the entries shared out evenly over them.
-    // The legend takes at most half the width, so that the plot keeps the other; a name longer
-    // than its column runs onto further lines.
+    // The legend takes at most half the width, so that the plot keeps the other: each name is laid
+    // out within its share of that, and only a name wider than the share runs onto further lines.
+    // The columns are then as wide as their widest line, no wider.
     int sarakkeita = 1;
     qreal nimelle = 0, sarakkeenKorkeus = 0;
     QVector<QStringList> rivit(n);
     QVector<qreal> korkeudet(n);
     QVector<int> sarakkeessa(n);
     for (;; ++sarakkeita) {
-        nimelle = std::ceil(std::min(
-            pisin,
+        const int sallittu = int(std::floor(
             std::max(fm.horizontalAdvance(QStringLiteral("MMM")), width() * 0.5 / sarakkeita - ruutu - 2 * vali)));
         qreal kaikki = 0, matalin = korkeus, korkein = 0;
+        int leveinRivi = 0;
         for (int i = 0; i < n; ++i) {
-            rivit[i] = ui::nameLines(m_grid.columnLabel(i + 1), font(), int(nimelle));
+            int leveys = 0;
+            rivit[i] = ui::nameLines(m_grid.columnLabel(i + 1), font(), sallittu, &leveys);
+            leveinRivi = std::max(leveinRivi, leveys);
             korkeudet[i] = rivit[i].size() * fm.height() + 4;
             kaikki += korkeudet[i];
             matalin = std::min(matalin, korkeudet[i]);
             korkein = std::max(korkein, korkeudet[i]);
         }
+        nimelle = leveinRivi;
         // Columns of at most `raja` each, filled in order: the lowest limit that takes no more
         // columns than these.
         bool mahtuu = false;

@@ -3,8 +3,9 @@
 // properties and then call piirra(), which draws a fresh Qt chart from the grid. The legend is the
 // view's own: Qt's lays its entries out in one column, hides what does not fit and cuts a long
 // name with "…", and a league's sixteen teams do not fit a low chart. Ours takes as many columns
-// as the height needs, at the chart's right edge, and shows each name whole on as many lines as
-// its column's width needs. The category axis shows the grid's row labels, the value axis a scale in
+// as the height needs, at the chart's right edge, at most half the chart's width in all, and shows
+// each name whole: on one line where its column's share of that width holds it, else broken onto
+// as many lines as it needs. The category axis shows the grid's row labels, the value axis a scale in
 // steps that its labels can name: whole numbers for whole values.
 #include "ChartGrid.h"
 

@@ -8,7 +8,6 @@
 #include "statistics/frmJoukkueTilastot.h"
 #include "app/frmMain.h"
 #include "core/frmOtteluLataus.h"
-#include "platform/ui/TitleBar.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -68,7 +67,7 @@ void TestFrmOtteluLataus::windowAtQuarterOfFreeHeight()
     // As wide as its title needs in a window manager's title bar, more than its designed 238 px;
     // the bar and the button keep the middle.
     QCOMPARE(layout::titleCut(w).join(QStringLiteral("; ")), QString());
-    const int leveys = std::max(238, ui::titleBarWidth(w->windowTitle(), w));
+    const int leveys = std::max(238, layout::titleBarNeed(w->windowTitle(), w));
     QCOMPARE(w->size(), QSize(leveys, 92));
     const QRect ruutu = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(w->pos(), QPoint((ruutu.width() - leveys) / 2, (ruutu.height() - 92) / 4));

@@ -40,6 +40,8 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -140,11 +142,14 @@ struct Nimisto {
 };
 
 // With blanks, in capitals, and without blanks (the import takes only such names): the widest
-// capitals, and plain letters.
+// capitals, the two widest alone (a heading of three lines and more), and plain letters.
 QVector<Nimisto> nimistot()
 {
     const auto isoin = [](const char* s) { return QString::fromUtf8(s).toUpper(); };
     const QString leveat = QStringLiteral("ÄÖÅWM").repeated(10);
+    const QString wm = QStringLiteral("WM").repeated(25);
+    // After the names above in name order: the next league and the next team.
+    const QString wmSeuraava = QStringLiteral("WM").repeated(24) + QStringLiteral("WW");
     return {
         {"", QStringLiteral("Etelä-Pohjanmaan Jääkiekkoliiton Mestaruussarja I"), pitkaKoti(false), pitkaVieras(false),
          QStringLiteral("Lounais-Suomen Jääkiekkoliiton Alueellinen Sarja I"),
@@ -154,6 +159,7 @@ QVector<Nimisto> nimistot()
          isoin("Rovaniemen Jääkiekkoseuran Naisten Harrastejoukkue")},
         {", wide capitals without blanks", leveat, leveat, QStringLiteral("WMÄÖÅ").repeated(6).left(28),
          QStringLiteral("ÖÄÅWM").repeated(10), QStringLiteral("ÖÄÅWM").repeated(10)},
+        {", WM 25 times", wm, wm, QStringLiteral("WM").repeated(14), wmSeuraava, wmSeuraava},
         {", letters without blanks", QStringLiteral("Etelapohjanmaanjaakiekkoliitonmestaruussarjaykkone"),
          QStringLiteral("Pohjoiskarjalanjaakiekkoseuranedustusjoukkueryhmat"),
          QStringLiteral("Lappeenrannanjaakiekkoseuraa"),
@@ -321,6 +327,13 @@ void klikkaa(Lomake& l, const char* nimi)
     fixture::settle();
 }
 
+void kirjoita(Lomake& l, const char* laatikko, const QString& teksti)
+{
+    if (auto* b = fixture::find<QLineEdit>(l, QLatin1String(laatikko)))
+        b->setText(teksti);
+    fixture::settle();
+}
+
 void valitse(Lomake& l, const char* valitsin, const QString& teksti)
 {
     if (auto* c = fixture::find<QComboBox>(l, QLatin1String(valitsin)))
@@ -370,6 +383,41 @@ frmGrafiikka& grafiikka(Kausi& k, const char* tyyppi, const char* puoli)
     klikkaa(g, "cmdValitseKaikki");
     klikkaa(g, tyyppi);
     klikkaa(g, puoli);
+    return g;
+}
+
+// Short names in a legend: a league of ten teams, or of one of them alone (the comparison charts
+// every team of its league).
+const char* const kKymmenen[] = {"Gamma",  "HIFK",  "Ilves", "JYP",     "KalPa",
+                                 "Kärpät", "Lukko", "Sport", "Tappara", "Ässät"};
+
+qint16 kymmenenJoukkuetta(Kausi& k)
+{
+    const qint16 l = k.env.addLeague(QStringLiteral("Suomi-sarja"));
+    for (const char* nimi : kKymmenen)
+        k.env.addTeam(l, QString::fromUtf8(nimi));
+    return l;
+}
+
+qint16 yksiJoukkue(Kausi& k, const char* nimi)
+{
+    const qint16 l = k.env.addLeague(QStringLiteral("Suomi-sarja"));
+    k.env.addTeam(l, QString::fromUtf8(nimi));
+    return l;
+}
+
+// The charts of the league of ten with one team ticked.
+frmGrafiikka& grafiikkaYksin(Kausi& k, const char* tyyppi, const char* nimi)
+{
+    auto& g = k.env.app.lomake<frmGrafiikka>();
+    g.piLiiga_Id = kymmenenJoukkuetta(k);
+    g.show();
+    fixture::settle();
+    klikkaa(g, tyyppi);
+    if (auto* lista = fixture::find<QListWidget>(g, QStringLiteral("lstJoukkueet")))
+        for (QListWidgetItem* i : lista->findItems(QString::fromUtf8(nimi), Qt::MatchExactly))
+            i->setCheckState(Qt::Checked);
+    fixture::settle();
     return g;
 }
 
@@ -646,6 +694,26 @@ void TestKokonaisetIkkunat::windowShowsWhole_data()
         for (const char* puoli : {"optKotiVieras", "optKoti", "optVieras"})
             QTest::addRow("charts, %s, %s", tyyppi, puoli)
                 << true << Tila([tyyppi, puoli](Kausi& k) { return katso(grafiikka(k, tyyppi, puoli)); });
+    // Short names stand on one line in a legend at the windows' own size: one team ticked, every
+    // team of a league of ten, a league of one team.
+    for (const char* tyyppi : {"optPisteet", "optEdistys"}) {
+        for (const char* nimi : {"HIFK", "Tappara", "Gamma"})
+            QTest::addRow("charts, %s, %s ticked", tyyppi, nimi)
+                << true << Tila([tyyppi, nimi](Kausi& k) { return katso(grafiikkaYksin(k, tyyppi, nimi)); });
+        QTest::addRow("charts, %s, a league of ten", tyyppi) << true << Tila([tyyppi](Kausi& k) {
+            k.liiga = kymmenenJoukkuetta(k);
+            return katso(grafiikka(k, tyyppi, "optKotiVieras"));
+        });
+    }
+    for (const char* nimi : {"HIFK", "Tappara", "Gamma"})
+        QTest::addRow("comparison, %s alone", nimi) << true << Tila([nimi](Kausi& k) {
+            k.liiga = yksiJoukkue(k, nimi);
+            return katso(vertailu(k));
+        });
+    QTest::newRow("comparison, a league of ten") << true << Tila([](Kausi& k) {
+        k.liiga = kymmenenJoukkuetta(k);
+        return katso(vertailu(k));
+    });
     QTest::newRow("comparison") << true << Tila([](Kausi& k) { return katso(vertailu(k)); });
     QTest::newRow("comparison, period statistics") << true << Tila([](Kausi& k) {
         auto& v = vertailu(k);
@@ -739,6 +807,31 @@ void TestKokonaisetIkkunat::longNamesShowWhole_data()
             AvaaJoukkueenMuutos(k.env.app, p.koti, p.liiga);
             fixture::settle();
             return katso(*k.env.app.lomakkeet<frmJoukkueTietojenMuutos>().last());
+        });
+        // Right after a save: of the team's details, and of a new team of the long name in a league
+        // of short names (a toolbar that names no long neighbour leaves the window its width).
+        QTest::addRow("team details, saved%s", kirjaimet) << true << Tila([n](Kausi& k) {
+            const PitkatNimet p = pitkatNimet(k, n);
+            AvaaJoukkueenMuutos(k.env.app, p.koti, p.liiga);
+            fixture::settle();
+            auto& f = *k.env.app.lomakkeet<frmJoukkueTietojenMuutos>().last();
+            kirjoita(f, "textbox_1", QStringLiteral("Joensuu"));
+            laukaise(f, "tbr_3");
+            return katso(f);
+        });
+        QTest::addRow("team details, new team saved%s", kirjaimet) << true << Tila([n](Kausi& k) {
+            pitkatNimet(k, n);
+            AvaaUusiJoukkue(k.env.app);
+            fixture::settle();
+            auto& f = *k.env.app.lomakkeet<frmJoukkueTietojenMuutos>().last();
+            valitse(f, "cboLiiganNimi", QStringLiteral("Mestis"));
+            kirjoita(f, "textbox_0", n.koti);
+            kirjoita(f, "textbox_1", QStringLiteral("Joensuu"));
+            kirjoita(f, "textbox_2", QStringLiteral("1950"));
+            laukaise(f, "tbr_3");
+            if (f.piJoukkue_Id == 0)
+                return QStringList{QStringLiteral("frmJoukkueTietojenMuutos: the new team was not saved")};
+            return katso(f);
         });
         // The lists of names: each name column as wide as its longest name needs.
         QTest::addRow("played matches%s", kirjaimet) << true << Tila([n](Kausi& k) {

@@ -111,6 +111,8 @@ class TestFrmJoukkueTietojenMuutos : public QObject {
 private slots:
     void headingOfALongNameBreaksWithinTheFrame_data();
     void headingOfALongNameBreaksWithinTheFrame();
+    void headingOfAnyLengthKeepsOffTheControls_data();
+    void headingOfAnyLengthKeepsOffTheControls();
     void newTeamChecksInOrder_data();
     void newTeamChecksInOrder();
     void newTeamIsStoredWithItsStatisticsRow();
@@ -943,6 +945,76 @@ void TestFrmJoukkueTietojenMuutos::headingOfALongNameBreaksWithinTheFrame()
     QCOMPARE(fixture::find<QGroupBox>(f, QStringLiteral("fraTiedot"))->rect().contains(otsikko->geometry()), true);
     QCOMPARE(layout::overlappingSiblings(f.widget()), QStringList());
     QCOMPARE(otsikko->height() >= 2 * otsikko->fontMetrics().lineSpacing(), katkeaa);
+}
+
+void TestFrmJoukkueTietojenMuutos::headingOfAnyLengthKeepsOffTheControls_data()
+{
+    QTest::addColumn<QString>("nimi");
+    QTest::addColumn<bool>("uusi"); // typed into a new team's window and saved, not opened
+    QTest::addColumn<bool>("siirtyy"); // the heading takes three lines or more: the rows make way
+    const QString wm = QStringLiteral("WM").repeated(25);
+    for (const bool uusi : {false, true}) {
+        const char* tapa = uusi ? ", right after the save" : ", opened";
+        QTest::addRow("short%s", tapa) << QStringLiteral("Ilves") << uusi << false;
+        QTest::addRow("50 characters in capitals%s", tapa)
+            << QStringLiteral("POHJOIS-KARJALAN JÄÄKIEKKOSEURAN EDUSTUSJOUKKUE RY") << uusi << false;
+        QTest::addRow("WM 25 times%s", tapa) << wm << uusi << true;
+    }
+}
+
+// A heading of three lines or more moves every control under it down by what its lines take
+// past the room the design leaves it, and the frame and the window grow by as much, so that the
+// rows keep their places to each other and the room under them; at the open and right after
+// the save of a new team alike.
+void TestFrmJoukkueTietojenMuutos::headingOfAnyLengthKeepsOffTheControls()
+{
+    QFETCH(QString, nimi);
+    QFETCH(bool, uusi);
+    QFETCH(bool, siirtyy);
+    fixture::FormFont fontti;
+    fixture::AppEnvironment env;
+    const qint16 l = env.addLeague(QStringLiteral("SM-liiga"));
+    const auto avaa = [&env, l, uusi](const QString& n) -> frmJoukkueTietojenMuutos& {
+        if (uusi) {
+            AvaaUusiJoukkue(env.app);
+            fixture::settle();
+            auto& f = *viimeisin(env.app);
+            valitseLiiga(f, QStringLiteral("SM-liiga"));
+            kirjoita(f, 0, n);
+            kirjoita(f, 1, QStringLiteral("Pori"));
+            kirjoita(f, 2, QStringLiteral("1967"));
+            nappi(f, 3)->trigger();
+        } else {
+            AvaaJoukkueenMuutos(env.app, joukkue(env, l, n), l);
+        }
+        fixture::settle();
+        return *viimeisin(env.app);
+    };
+    // A window of a short name, as the design lays it out, to measure the long one against.
+    auto& malli = avaa(QStringLiteral("Ässät"));
+    auto& f = avaa(nimi);
+    QVERIFY(&f != &malli);
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
+    QCOMPARE(f.piJoukkue_Id, env.bas.HaeJoukkueId(nimi, l));
+    auto* otsikko = fixture::find<QLabel>(f, QStringLiteral("lblOtsikko"));
+    QCOMPARE(otsikko->text(), nimi);
+    QCOMPARE(otsikko->height() >= 3 * otsikko->fontMetrics().lineSpacing(), siirtyy);
+    QCOMPARE(layout::textFaults(otsikko), QStringList());
+    auto* kehys = fixture::find<QGroupBox>(f, QStringLiteral("fraTiedot"));
+    QCOMPARE(kehys->rect().contains(otsikko->geometry()), true);
+    QCOMPARE(layout::overlappingSiblings(f.widget()), QStringList());
+    QCOMPARE(layout::cutByTheirParents(f.widget()), QStringList());
+    const auto y = [](Lomake& w, const char* nimi) { return fixture::find<QWidget>(w, QLatin1String(nimi))->y(); };
+    const int siirto = y(f, "lblLiiga") - y(malli, "lblLiiga");
+    QCOMPARE(siirto > 0, siirtyy);
+    // Moved, the first row stands the frame's margin below the heading's last line; the design
+    // leaves a shorter heading more room.
+    QCOMPARE(y(f, "lblLiiga") - (otsikko->geometry().bottom() + 1) == twips::toPx(120, otsikko->logicalDpiY()),
+             siirtyy);
+    for (const char* c : {"cboLiiganNimi", "textbox_0", "textbox_5", "lblwww_osoite", "cmdSiirry", "imgJoukkueenLogo"})
+        QCOMPARE(y(f, c) - y(malli, c), siirto);
+    QCOMPARE(kehys->height() - fixture::find<QGroupBox>(malli, QStringLiteral("fraTiedot"))->height(), siirto);
+    QCOMPARE(f.widget()->height() - malli.widget()->height(), siirto);
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmJoukkueTietojenMuutos)

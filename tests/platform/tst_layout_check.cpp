@@ -10,6 +10,7 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -183,6 +184,15 @@ void TestLayoutCheck::rules_data()
            })
         << QStringList{QStringLiteral("frmKoe: the title \"Rangaistuslaukauskilpailun maalit (Pohjois-Karjalan "
                                       "Jääkiekkoseuran Edustusjoukkue ry)\" needs ")};
+    // The bar's icon, buttons and margins take room beside the title's text.
+    QTest::newRow("title whose text alone the window has room for") << Rule(layout::titleCut) << Build([](QWidget* w) {
+        const QString title = QStringLiteral("Rangaistuslaukauskilpailun maalit");
+        QFont bold = w->font();
+        bold.setBold(true);
+        w->setWindowTitle(title);
+        w->resize(QFontMetrics(bold).horizontalAdvance(title) + 20, 300);
+        return QList<QWidget*>();
+    }) << QStringList{QStringLiteral("frmKoe: the title \"Rangaistuslaukauskilpailun maalit\" needs ")};
     QTest::newRow("title the window has room for") << Rule(layout::titleCut) << Build([](QWidget* w) {
         w->setWindowTitle(QStringLiteral("Anna tulos"));
         return QList<QWidget*>();

@@ -89,6 +89,8 @@ private slots:
     void messageBoxTitleAndLines();
     void titleBarWidthRule_data();
     void titleBarWidthRule();
+    void titleBarWidthOfATitle_data();
+    void titleBarWidthOfATitle();
     void messageBoxWideEnoughForItsTitle_data();
     void messageBoxWideEnoughForItsTitle();
     void boxesHandTheFrontBack_data();
@@ -203,6 +205,37 @@ void TestSeams::titleBarWidthRule()
     QCOMPARE(ui::titleBarWidth(text, bar, screen), expected);
 }
 
+void TestSeams::titleBarWidthOfATitle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<qreal>("points"); // the window's font size; 0: the program's
+    for (const qreal points : {0.0, 8.25, 14.0}) {
+        const QString size = points > 0 ? QStringLiteral(", %1 pt").arg(points) : QString();
+        QTest::addRow("no title%s", qPrintable(size)) << QString() << points;
+        QTest::addRow("the program's title%s", qPrintable(size)) << QStringLiteral("Tarvanti") << points;
+        QTest::addRow("the progress window%s", qPrintable(size)) << QStringLiteral("Luetaan otteluita . . .") << points;
+        QTest::addRow("a team's long name%s", qPrintable(size))
+            << QStringLiteral("Tietojen muutos (POHJOIS-KARJALAN JÄÄKIEKKOSEURAN EDUSTUSJOUKKUE RY)") << points;
+    }
+    QTest::newRow("wider than the screen") << QStringLiteral("WM").repeated(400) << 0.0;
+}
+
+// What a title needs in a window manager's bar, as the program reckons it for its windows and
+// boxes: its bold text and the bar's icon, buttons and margins, as the layout check reckons them.
+void TestSeams::titleBarWidthOfATitle()
+{
+    QFETCH(QString, title);
+    QFETCH(qreal, points);
+    QWidget window;
+    if (points > 0) {
+        QFont f = window.font();
+        f.setPointSizeF(points);
+        window.setFont(f);
+    }
+    window.setWindowTitle(title);
+    QCOMPARE(ui::titleBarWidth(title, &window), layout::titleBarNeed(title, &window));
+}
+
 void TestSeams::messageBoxWideEnoughForItsTitle_data()
 {
     QTest::addColumn<QString>("title");
@@ -227,7 +260,7 @@ void TestSeams::messageBoxWideEnoughForItsTitle()
     whenOpen<QMessageBox>([&](QMessageBox* box) {
         seenTitle = box->windowTitle();
         width = box->width();
-        needed = ui::titleBarWidth(box->windowTitle(), box);
+        needed = layout::titleBarNeed(box->windowTitle(), box);
         box->buttons().first()->click();
     });
     platform::QtMessageBoxes boxes;

@@ -274,21 +274,24 @@ void TestFrmGrafiikka::legendShowsLongNamesWhole_data()
 {
     QTest::addColumn<QString>("kaavio");
     QTest::addColumn<QString>("nimi");
+    QTest::addColumn<bool>("katkeaa"); // wider than half the chart
     for (const char* k : {"optPisteet", "optEdistys"}) {
         QTest::addRow("%s, 50 characters in capitals", k)
-            << QString::fromLatin1(k) << QStringLiteral("AHVENANMAAN JÄÄKIEKKOSEURAN EDUSTUSJOUKKUE RY ALFA");
+            << QString::fromLatin1(k) << QStringLiteral("AHVENANMAAN JÄÄKIEKKOSEURAN EDUSTUSJOUKKUE RY ALFA") << true;
         QTest::addRow("%s, wide capitals without blanks", k)
-            << QString::fromLatin1(k) << QStringLiteral("AWMÄÖ").repeated(10);
+            << QString::fromLatin1(k) << QStringLiteral("AWMÄÖ").repeated(10) << true;
         QTest::addRow("%s, letters without blanks", k)
-            << QString::fromLatin1(k) << QStringLiteral("Ahvenanmaanjaakiekkoseuranedustusjoukkueryhmaalfa");
+            << QString::fromLatin1(k) << QStringLiteral("Ahvenanmaanjaakiekkoseuranedustusjoukkueryhmaalfa") << false;
     }
 }
 
-// A team's long name shows whole in the legend, on as many lines as it needs, in either chart.
+// A team's long name shows whole in the legend, in either chart: on one line where half the
+// chart's width holds it, else on as many lines as it needs.
 void TestFrmGrafiikka::legendShowsLongNamesWhole()
 {
     QFETCH(QString, kaavio);
     QFETCH(QString, nimi);
+    QFETCH(bool, katkeaa);
     fixture::FormFont fontti;
     Kaaviot k;
     k.env.db().execute(QStringLiteral("UPDATE Joukkueet SET Joukkue = ? WHERE Joukkue_Id = ?"), {nimi, k.alfa});
@@ -299,7 +302,7 @@ void TestFrmGrafiikka::legendShowsLongNamesWhole()
     const auto& e = fixture::find<KaavioNakyma>(f, QStringLiteral("msc"))->selite();
     QCOMPARE(e.size(), 3);
     QCOMPARE(e[0].nimi, nimi);
-    QCOMPARE(e[0].rivit.size() > 1, true);
+    QCOMPARE(e[0].rivit.size() > 1, katkeaa);
     QCOMPARE(QString(e[0].rivit.join(QString())).remove(QLatin1Char(' ')), QString(nimi).remove(QLatin1Char(' ')));
     QCOMPARE(layout::chartLegends(f.widget()), QStringList());
 }

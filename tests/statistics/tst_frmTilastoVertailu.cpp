@@ -423,15 +423,20 @@ void TestFrmTilastoVertailu::choicesRedrawHoweverMade()
 void TestFrmTilastoVertailu::legendShowsLongNamesWhole_data()
 {
     QTest::addColumn<QString>("nimi");
-    QTest::newRow("50 characters in capitals") << QStringLiteral("AHVENANMAAN JÄÄKIEKKOSEURAN EDUSTUSJOUKKUE RY ALFA");
-    QTest::newRow("wide capitals without blanks") << QStringLiteral("AWMÄÖ").repeated(10);
-    QTest::newRow("letters without blanks") << QStringLiteral("Ahvenanmaanjaakiekkoseuranedustusjoukkueryhmaalfa");
+    QTest::addColumn<bool>("katkeaa"); // wider than half the chart
+    QTest::newRow("50 characters in capitals")
+        << QStringLiteral("AHVENANMAAN JÄÄKIEKKOSEURAN EDUSTUSJOUKKUE RY ALFA") << true;
+    QTest::newRow("wide capitals without blanks") << QStringLiteral("AWMÄÖ").repeated(10) << true;
+    QTest::newRow("letters without blanks")
+        << QStringLiteral("Ahvenanmaanjaakiekkoseuranedustusjoukkueryhmaalfa") << false;
 }
 
-// A team's long name shows whole in both charts' legends, on as many lines as it needs.
+// A team's long name shows whole in both charts' legends: on one line where half the chart's
+// width holds it, else on as many lines as it needs.
 void TestFrmTilastoVertailu::legendShowsLongNamesWhole()
 {
     QFETCH(QString, nimi);
+    QFETCH(bool, katkeaa);
     fixture::FormFont fontti;
     Vertailu v;
     v.env.db().execute(QStringLiteral("UPDATE Joukkueet SET Joukkue = ? WHERE Joukkue_Id = ?"), {nimi, v.alfa});
@@ -441,7 +446,7 @@ void TestFrmTilastoVertailu::legendShowsLongNamesWhole()
         const auto& e = fixture::find<KaavioNakyma>(f, QLatin1String(kaavio))->selite();
         QCOMPARE(e.size(), 3);
         QCOMPARE(e[0].nimi, nimi);
-        QCOMPARE(e[0].rivit.size() > 1, true);
+        QCOMPARE(e[0].rivit.size() > 1, katkeaa);
         QCOMPARE(QString(e[0].rivit.join(QString())).remove(QLatin1Char(' ')), QString(nimi).remove(QLatin1Char(' ')));
     }
     QCOMPARE(layout::chartLegends(f.widget()), QStringList());

@@ -13,6 +13,8 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
+#include <optional>
+
 class TestKaavioNakyma : public QObject {
     Q_OBJECT
 private slots:
@@ -23,6 +25,8 @@ private slots:
     void legendShowsEveryColumn();
     void legendShowsLongNamesWhole_data();
     void legendShowsLongNamesWhole();
+    void legendKeepsNamesThatFitOnOneLine_data();
+    void legendKeepsNamesThatFitOnOneLine();
     void noLegendWhenTheGridShowsNone();
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland)); }
     void barsNameTheirRows();
@@ -201,6 +205,53 @@ void TestKaavioNakyma::legendShowsLongNamesWhole()
     // The legend's one column takes at most half the width; the plot the rest beside its axis.
     QCOMPARE(e[1].paikka.width() <= leveys / 2.0, true);
     QCOMPARE(v.chart()->plotArea().width() >= leveys / 4.0, true);
+}
+
+void TestKaavioNakyma::legendKeepsNamesThatFitOnOneLine_data()
+{
+    QTest::addColumn<QStringList>("nimet");
+    QTest::addColumn<bool>("lomakefontti");
+    for (const bool lomake : {false, true}) {
+        const char* fontti = lomake ? ", the form font" : "";
+        for (const char* nimi : {"HIFK", "Tappara", "Gamma", "Ässät", "KalPa", "Kärpät", "Jukurit"})
+            QTest::addRow("%s alone%s", nimi, fontti) << QStringList{QString::fromUtf8(nimi)} << lomake;
+        QTest::addRow("ten teams%s", fontti)
+            << QStringList{"Alfa", "Beta", "Gamma", "HIFK", "Ilves", "JYP", "KalPa", "Kärpät", "Lukko", "Tappara"}
+            << lomake;
+    }
+}
+
+// A name narrower than the legend may be (half the chart's width) shows on one line, whichever
+// its letters: the last one's drawing may reach past its advance ("K", "a"), and such a name
+// once broke before it.
+void TestKaavioNakyma::legendKeepsNamesThatFitOnOneLine()
+{
+    QFETCH(QStringList, nimet);
+    QFETCH(bool, lomakefontti);
+    std::optional<fixture::FormFont> fontti;
+    if (lomakefontti)
+        fontti.emplace();
+    for (const QSize koko : {QSize(649, 497), QSize(673, 225), QSize(400, 300)}) {
+        KaavioNakyma v;
+        v.resize(koko);
+        v.show();
+        ChartGrid& g = v.grid();
+        g.setShowLegend(true);
+        g.setColumnCount(int(nimet.size()));
+        g.setRowCount(1);
+        for (int c = 1; c <= nimet.size(); ++c) {
+            g.setColumn(c);
+            g.setColumnLabel(nimet[c - 1]);
+            g.setData(c);
+        }
+        v.piirra();
+        QCoreApplication::processEvents();
+        const auto& e = v.selite();
+        QCOMPARE(e.size(), nimet.size());
+        for (int i = 0; i < e.size(); ++i)
+            QCOMPARE(e[i].rivit, QStringList{nimet[i]});
+        QCOMPARE(layout::chartLegends(&v), QStringList());
+    }
 }
 
 void TestKaavioNakyma::noLegendWhenTheGridShowsNone()

@@ -4,7 +4,6 @@
 #include "platform/ui/FittedButton.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/NameLabel.h"
-#include "platform/ui/TitleBar.h"
 #include "statistics/KaavioNakyma.h"
 
 #include <QAbstractSpinBox>
@@ -13,7 +12,9 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOption>
@@ -480,13 +482,18 @@ void cells(QStringList& out, const QAbstractItemView* v, const QStringList& name
 }
 
 // A chart's legend: each entry shows its name whole, its lines within the room they are drawn in,
-// and its entry within the view, clear of the other entries and of the plot.
+// and its entry within the view, clear of the other entries and of the plot. A name breaks only
+// where it must: the legend may take half the chart's width, and a name that would stand on one
+// line in columns that wide is broken for nothing.
 void legend(QStringList& out, const KaavioNakyma* k)
 {
     const QFontMetricsF fm(k->font());
     const QRectF view(k->rect());
     const QRectF plot = k->chart() ? k->chart()->plotArea() : QRectF();
     const auto& entries = k->selite();
+    QSet<qreal> columns;
+    for (const auto& e : entries)
+        columns.insert(e.paikka.left());
     for (int i = 0; i < entries.size(); ++i) {
         const auto& e = entries[i];
         const QString part = QStringLiteral("legend entry %1").arg(i + 1);
@@ -503,6 +510,20 @@ void legend(QStringList& out, const KaavioNakyma* k)
                              .arg(needed.height())
                              .arg(e.teksti.width())
                              .arg(e.teksti.height()));
+        if (e.rivit.size() > 1 && !e.nimi.contains(QLatin1Char('\n'))) {
+            // On one line the name takes its advance, or as far as its last letter is drawn.
+            const qreal oneLine = qMax(fm.horizontalAdvance(e.nimi), fm.boundingRect(e.nimi).right());
+            const qreal beside = e.paikka.width() - e.teksti.width();
+            const qreal whole = columns.size() * (beside + oneLine);
+            if (whole <= view.width() / 2)
+                out << fault(k, part, e.nimi,
+                             QStringLiteral("breaks onto %1 lines (%2), though the legend's columns would show it on "
+                                            "one line in %3 px, within half the chart's width, %4 px")
+                                 .arg(e.rivit.size())
+                                 .arg(quoted(e.rivit.join(QLatin1Char('\n'))))
+                                 .arg(std::ceil(whole))
+                                 .arg(view.width() / 2));
+        }
         if (!e.paikka.contains(e.teksti) || !view.contains(e.paikka))
             out << fault(k, part, e.nimi, QStringLiteral("reaches past the edge of its chart"));
         if (e.paikka.intersects(plot))
@@ -867,6 +888,24 @@ QStringList barFonts(QWidget* window)
     return out;
 }
 
+int titleBarNeed(const QString& title, const QWidget* window)
+{
+    // The bar's parts beside the title, in squares of the bar's height.
+    constexpr int kIcon = 1, kButtons = 3, kMargins = 2;
+    // Above and below the title's line, px.
+    constexpr int kAboveAndBelow = 2;
+    int text = 0, line = 0;
+    for (QFont f : {QFontDatabase::systemFont(QFontDatabase::TitleFont), window->font()}) {
+        f.setBold(true);
+        const QFontMetrics m(f);
+        text = qMax(text, m.horizontalAdvance(title));
+        line = qMax(line, m.height());
+    }
+    const int bar = line + 2 * kAboveAndBelow;
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return qMin(text + (kIcon + kButtons + kMargins) * bar, screen->availableGeometry().width());
+}
+
 QStringList titleCut(QWidget* window)
 {
     if (!window->isWindow() || window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip ||
@@ -874,7 +913,7 @@ QStringList titleCut(QWidget* window)
         return {};
     // The title as the window system has it: "[*]" shown as the window's modified state asks.
     const QString title = window->windowHandle() ? window->windowHandle()->title() : window->windowTitle();
-    const int needed = ui::titleBarWidth(title, window);
+    const int needed = titleBarNeed(title, window);
     if (window->width() >= needed)
         return {};
     return {windowName(window) + QStringLiteral(": the title ") + quoted(title) +

@@ -66,17 +66,25 @@ QStringList barFonts(QWidget* window);
 QStringList cellsCut(QWidget* window, const QStringList& names);
 
 // The legends of the window's charts: each entry shows its name whole within its room, inside
-// its chart, clear of the other entries and of the plot.
+// its chart, clear of the other entries and of the plot, and on one line where the legend's
+// columns, at most half the chart's width in all, have room for it so.
 QStringList chartLegends(QWidget* window);
 
 // Every rule above but cellsCut.
 QStringList faults(QWidget* window);
 
-// The window narrower than its title needs in a window manager's title bar (ui::titleBarWidth),
-// which would cut the title short ("Rang… maalit"). A window without a title bar (a pop-up, a
-// frameless window) shows no title. Not among the faults above: the need is reckoned with room to
-// spare for any window manager's bar, and a window of its designed width whose title a window
-// manager shows whole keeps that width.
+// What `title` needs of a window's width in a window manager's title bar, reckoned here apart
+// from the program's own rule: the title's text, bold, at the desktop's title font or at the
+// window's font, whichever is wider, and beside it the window menu's icon, the minimise, maximise
+// and close buttons and a margin at either end, each a square of the bar's height, the bar 2 px
+// higher than the font's line above and below; never more than the window's screen is wide.
+int titleBarNeed(const QString& title, const QWidget* window);
+
+// The window narrower than its title needs in a window manager's title bar (titleBarNeed), which
+// would cut the title short ("Rang… maalit"). A window without a title bar (a pop-up, a frameless
+// window) shows no title. Not among the faults above: the need is reckoned with room to spare for
+// any window manager's bar, and a window of its designed width whose title a window manager shows
+// whole keeps that width.
 QStringList titleCut(QWidget* window);
 
 // A control the user sees some of: shown, and not wholly out of its window's view.

@@ -1,5 +1,6 @@
 #include "NameLabel.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
@@ -14,6 +15,7 @@ QStringList nameLines(const QString& text, const QFont& font, int width, int* wi
 {
     QStringList lines;
     qreal widestLine = 0;
+    const QFontMetricsF metrics(font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
@@ -27,7 +29,10 @@ QStringList nameLines(const QString& text, const QFont& font, int width, int* wi
             while (!part.isEmpty() && part.back().isSpace())
                 part.chop(1);
             lines << part;
-            widestLine = std::max(widestLine, line.naturalTextWidth());
+            // A line's last letter may be drawn past its advance ("K", "a" in some fonts), and the
+            // layout breaks before it unless the width leaves room for that too.
+            const qreal overhang = part.isEmpty() ? 0 : std::max<qreal>(0, -metrics.rightBearing(part.back()));
+            widestLine = std::max(widestLine, line.naturalTextWidth() + overhang);
             empty = false;
         }
         layout.endLayout();

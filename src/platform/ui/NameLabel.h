@@ -11,7 +11,8 @@ namespace ui {
 
 // The lines of `text` at `font` within `width` px: broken at its blanks and at its own line breaks,
 // a word wider than the width broken at a character, no blank kept at a break. `widest` gets the
-// widest line's width, rounded up: laid out again at that width the text takes the same lines.
+// widest line's width, rounded up, with what its last letter's drawing reaches past its advance:
+// laid out again at that width the text takes the same lines.
 QStringList nameLines(const QString& text, const QFont& font, int width, int* widest = nullptr);
 
 // A label of a name. On one line it is a plain label; with its word wrap on, it breaks the name as
