@@ -153,7 +153,8 @@ QChar* Siirtorivit::pura(QChar* kohde, QByteArrayView tavut) const
     if (m_utf8) {
         // Each piece is whole characters: no state is carried, and a mark inside the text is a
         // character, as the one dropped at the file's start is the only one taken as the file's.
-        QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+        QStringDecoder d(QStringDecoder::Utf8,
+                         QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
         return d.appendToBuffer(kohde, tavut);
     }
     for (char c : tavut)
@@ -161,13 +162,18 @@ QChar* Siirtorivit::pura(QChar* kohde, QByteArrayView tavut) const
     return kohde;
 }
 
-QByteArrayView Siirtorivit::otsikonTavut(qsizetype i) const
+qsizetype Siirtorivit::otsikko(qsizetype i) const
 {
     const auto o = std::upper_bound(m_otsikot.begin(), m_otsikot.end(), quint32(i),
                                     [](quint32 kohde, const Otsikko& h) { return kohde < h.ensimmainen; });
-    if (o == m_otsikot.begin())
+    return (o - m_otsikot.begin()) - 1;
+}
+
+QByteArrayView Siirtorivit::otsikonTavut(qsizetype otsikko) const
+{
+    if (otsikko < 0)
         return {};
-    const Otsikko& h = *(o - 1);
+    const Otsikko& h = m_otsikot[std::size_t(otsikko)];
     return QByteArrayView(m_tavut).sliced(h.alku, h.loppu - h.alku);
 }
 
@@ -182,7 +188,7 @@ QByteArrayView Siirtorivit::rivinTavut(qsizetype i, qsizetype enintaan) const
 
 QString Siirtorivit::teksti(qsizetype i) const
 {
-    const QByteArrayView pvm = otsikonTavut(i);
+    const QByteArrayView pvm = otsikonTavut(otsikko(i));
     const QByteArrayView rivi = rivinTavut(i, m_tavut.size());
     // A UTF-8 text has at most as many characters as bytes.
     QString s(pvm.size() + kErotin.size() + rivi.size(), Qt::Uninitialized);
@@ -191,17 +197,28 @@ QString Siirtorivit::teksti(qsizetype i) const
     return s;
 }
 
-QStringView Siirtorivit::naytettava(qsizetype i, QString& puskuri) const
+QStringView Siirtorivit::naytettava(qsizetype i, Puskuri& puskuri) const
 {
     // One character past the shown length tells whether the item is cut: its date text and its
     // line are decoded only as far as that.
     const qsizetype tarve = kNaytettavaPituus + 1;
-    const QByteArrayView pvm = alkuTavut(otsikonTavut(i), tarve, m_utf8);
-    const qsizetype tila = pvm.size() + kErotin.size() + 4 * tarve + 4;
-    if (puskuri.size() < tila)
-        puskuri.resize(tila);
-    QChar* const alku = puskuri.data();
-    QChar* p = pura(alku, pvm);
+    const qsizetype h = otsikko(i);
+    QString& b = puskuri.teksti;
+    puskuri.sama = false;
+    if (h != puskuri.otsikko) {
+        const QByteArrayView pvm = alkuTavut(otsikonTavut(h), tarve, m_utf8);
+        const qsizetype tila = pvm.size() + kErotin.size() + 4 * tarve + 4;
+        if (b.size() < tila)
+            b.resize(tila);
+        puskuri.pvm = pura(b.data(), pvm) - b.constData();
+        puskuri.otsikko = h;
+    } else if (puskuri.pvm >= tarve) {
+        // The date text alone fills the shown length: the text is cut as it was.
+        puskuri.sama = true;
+        return QStringView(b.constData(), puskuri.pituus);
+    }
+    QChar* const alku = b.data();
+    QChar* p = alku + puskuri.pvm;
     if (p - alku < tarve) {
         p = std::copy(kErotin.begin(), kErotin.end(), p);
         if (p - alku < tarve) {
@@ -210,19 +227,21 @@ QStringView Siirtorivit::naytettava(qsizetype i, QString& puskuri) const
         }
     }
     qsizetype n = p - alku;
-    if (n <= kNaytettavaPituus)
-        return QStringView(alku, n);
-    // As lyhennetty cuts: a pair of surrogates stays whole or goes whole.
-    n = kNaytettavaPituus;
-    if (alku[n - 1].isHighSurrogate())
-        --n;
-    alku[n] = QChar(0x2026);
-    return QStringView(alku, n + 1);
+    if (n > kNaytettavaPituus) {
+        // As lyhennetty cuts: a pair of surrogates stays whole or goes whole. A date text shorter
+        // than the cut is left whole in the buffer for the next line.
+        n = kNaytettavaPituus;
+        if (alku[n - 1].isHighSurrogate())
+            --n;
+        alku[n++] = QChar(0x2026);
+    }
+    puskuri.pituus = n;
+    return QStringView(alku, n);
 }
 
 QString Siirtorivit::naytettava(qsizetype i) const
 {
-    QString puskuri;
+    Puskuri puskuri;
     return naytettava(i, puskuri).toString();
 }
 
@@ -328,8 +347,7 @@ Siirtorivit siirtorivit(QByteArray tavut, const Lukuedistys& edistys)
                 pvmKirjattu = false;
             } else {
                 if (!pvmKirjattu) {
-                    r.m_otsikot.push_back(
-                        {quint32(r.m_alut.size()), quint32(pvmAlku), quint32(pvmLoppu)});
+                    r.m_otsikot.push_back({quint32(r.m_alut.size()), quint32(pvmAlku), quint32(pvmLoppu)});
                     pvmKirjattu = true;
                 }
                 r.m_alut.push_back(quint32(alku));

@@ -49,9 +49,19 @@ public:
     // The item, whole.
     QString teksti(qsizetype i) const;
     // lyhennetty(teksti(i)), without making the whole item: a line or a date text of megabytes
-    // costs no more than a short one. The second form writes into a buffer kept between calls.
+    // costs no more than a short one. The second form writes into a buffer kept between calls,
+    // which keeps the latest header's shown date text: the lines under one header decode it once.
+    // Its `sama` tells that the text is the one the call before gave (a date text that fills the
+    // shown length alone gives every line under it the same text).
+    struct Puskuri {
+        QString teksti;
+        qsizetype otsikko = -2; // the header whose date text the buffer starts with
+        qsizetype pvm = 0; // its decoded length there
+        qsizetype pituus = 0; // the length of the text last given
+        bool sama = false;
+    };
     QString naytettava(qsizetype i) const;
-    QStringView naytettava(qsizetype i, QString& puskuri) const;
+    QStringView naytettava(qsizetype i, Puskuri& puskuri) const;
     // Where an item's line stands in the file. Its number, counted from 1 over every line, blank
     // lines and day headers too, is counted when asked, over the bytes before the line: only a
     // failed line's box asks for it. It shares the bytes, so it outlives the items.
@@ -75,7 +85,9 @@ private:
         quint32 alku;
         quint32 loppu;
     };
-    QByteArrayView otsikonTavut(qsizetype i) const;
+    // The header that item i stands under (-1: none) and its date text.
+    qsizetype otsikko(qsizetype i) const;
+    QByteArrayView otsikonTavut(qsizetype otsikko) const;
     QByteArrayView rivinTavut(qsizetype i, qsizetype enintaan) const;
     QChar* pura(QChar* kohde, QByteArrayView tavut) const;
 

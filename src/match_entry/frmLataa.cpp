@@ -100,8 +100,10 @@ public:
         qreal w = 0;
         for (QChar c : teksti) {
             qreal& e = m_etenemat[c.unicode()];
+            // A control character shows as its stand-in.
             if (e < 0)
-                e = c == QLatin1Char('\t') ? QTextOption().tabStopDistance() : m_mitat.horizontalAdvance(c);
+                e = c == QLatin1Char('\t') ? QTextOption().tabStopDistance()
+                                           : m_mitat.horizontalAdvance(platform::withStandIns(QString(c)).at(0));
             w += e;
         }
         return w;
@@ -189,9 +191,13 @@ void frmLataa::lisaaRivit(match_entry::Siirtorivit rivit)
     // made one by one in a buffer of their own.
     Leveydet leveydet(lstOttelut->font());
     qreal levein = 0, ensimmainen = 0;
-    QString puskuri;
+    match_entry::Siirtorivit::Puskuri puskuri;
+    qreal w = 0;
     for (qsizetype i = 0; i < rivit.size(); ++i) {
-        const qreal w = leveydet.leveys(rivit.naytettava(i, puskuri));
+        const QStringView teksti = rivit.naytettava(i, puskuri);
+        // The lines under a long date text show the same text: it is measured once.
+        if (!puskuri.sama)
+            w = leveydet.leveys(teksti);
         levein = std::max(levein, w);
         if (i == 0)
             ensimmainen = w;
@@ -284,8 +290,7 @@ void frmLataa::naytaKohta()
     m_app.lomake<frmLisaaOttelu>().naytaTuonninTila();
 }
 
-bool frmLataa::TallennaSiirtorivi(const QString& sRivi, const match_entry::Siirtorivit::Kohta& kohta,
-                                  bool& kirjoitti)
+bool frmLataa::TallennaSiirtorivi(const QString& sRivi, const match_entry::Siirtorivit::Kohta& kohta, bool& kirjoitti)
 {
     kirjoitti = false;
     basVersalo& bas = m_app.bas;

@@ -735,8 +735,9 @@ void TestFrmLataa::controlCharactersShowAsStandIns()
     Liigat l(env);
     // A NUL inside the third line's home team: the save reads the line as it is and fails on that
     // team, while the list shows and tells a stand-in, the rest of the line after it.
-    kirjoita(env, QByteArray("ma 12.1.\nK\xc3\xa4rp\xc3\xa4t - \xc3\x84ss\xc3\xa4t 3-2 (1-0, 0-1, 2-1)\nJouk") + '\0' +
-                      QByteArray("ko - HPK 1-0 (1-0, 0-0, 0-0)\x7f\n"));
+    kirjoita(env,
+             QByteArray("ma 12.1.\nK\xc3\xa4rp\xc3\xa4t - \xc3\x84ss\xc3\xa4t 3-2 (1-0, 0-1, 2-1)\nJouk") + '\0' +
+                 QByteArray("ko - HPK 1-0 (1-0, 0-0, 0-0)\x7f\n"));
     const QString virhe = QStringLiteral("Liigasta ei löytynyt kotijoukkuetta : Jouk") + QChar(0) +
         QStringLiteral("ko\r\nTiedoston rivi 3.");
     env.fakes.messages.expectOk(virhe);
@@ -753,7 +754,7 @@ void TestFrmLataa::controlCharactersShowAsStandIns()
         kerrottu = solu->text(QAccessible::Name);
         valitseJaTallenna(d, QStringLiteral("SM-liiga"));
     });
-    QCOMPARE(naytetty, QStringLiteral("12.1. :  Jouk\u2400ko - HPK 1-0 (1-0, 0-0, 0-0)\u2421"));
+    QCOMPARE(naytetty, QStringLiteral("12.1. :  Jouk□ko - HPK 1-0 (1-0, 0-0, 0-0)□"));
     QCOMPARE(kerrottu, naytetty);
     QCOMPARE(env.fakes.messages.texts(),
              (QStringList{virhe, QStringLiteral("Otteluiden tallennus keskeytyi."),
@@ -768,12 +769,12 @@ void TestFrmLataa::boxShowsControlCharactersAsStandIns_data()
     QTest::newRow("a NUL in a team's name")
         << QStringLiteral("Liigasta ei löytynyt kotijoukkuetta : Jouk") + QChar(0) +
             QStringLiteral("ko\r\nTiedoston rivi 3.")
-        << QStringLiteral("Liigasta ei löytynyt kotijoukkuetta : Jouk\u2400ko\nTiedoston rivi 3.");
+        << QStringLiteral("Liigasta ei löytynyt kotijoukkuetta : Jouk□ko\nTiedoston rivi 3.");
     QTest::newRow("C0, DEL and C1 characters; a tab stays")
         << QStringLiteral("Ottelurivi on vajaa:\r\n12.1. :  A\x01\x1b\tB\x7f\u0081\u009f\r\nTiedoston rivi 7.")
-        << QStringLiteral("Ottelurivi on vajaa:\n12.1. :  A\u2401\u241b\tB\u2421\u25a1\u25a1\nTiedoston rivi 7.");
-    QTest::newRow("no control character") << QStringLiteral("Otteluita tallennettiin 2 kpl.")
-                                          << QStringLiteral("Otteluita tallennettiin 2 kpl.");
+        << QStringLiteral("Ottelurivi on vajaa:\n12.1. :  A□□\tB□□□\nTiedoston rivi 7.");
+    QTest::newRow("no control character")
+        << QStringLiteral("Otteluita tallennettiin 2 kpl.") << QStringLiteral("Otteluita tallennettiin 2 kpl.");
 }
 
 void TestFrmLataa::boxShowsControlCharactersAsStandIns()

@@ -27,10 +27,15 @@ qint16 hae(const QString& nimi)
 QStringList tekstit(const match_entry::Siirtorivit& r)
 {
     QStringList t;
+    match_entry::Siirtorivit::Puskuri puskuri;
     for (qsizetype i = 0; i < r.size(); ++i) {
         t << r.teksti(i);
-        if (r.naytettava(i) != match_entry::lyhennetty(t.last()))
+        const QString lyhyt = match_entry::lyhennetty(t.last());
+        if (r.naytettava(i) != lyhyt)
             return {QStringLiteral("item %1 shows '%2'").arg(i).arg(r.naytettava(i))};
+        // One buffer through every item, as the list measures them.
+        if (r.naytettava(i, puskuri) != lyhyt)
+            return {QStringLiteral("item %1 shows '%2' in the buffer").arg(i).arg(r.naytettava(i, puskuri))};
     }
     return t;
 }
@@ -57,6 +62,7 @@ private slots:
     void manyTinyLinesAreHeldInFewBytesEach();
     void shownTextIsTheShortenedItem_data();
     void shownTextIsTheShortenedItem();
+    void oneBufferServesEveryLine();
     void shortened_data();
     void shortened();
     void longLineIsReadWhole();
@@ -222,7 +228,8 @@ void TestOttelusiirto::shownTextIsTheShortenedItem_data()
     QTest::newRow("windows-1252 long line") << "ma 1.1.\n" + QByteArray("\xe4").repeated(300);
     QTest::newRow("line before any header, long") << QByteArray("\xc3\xa4").repeated(300);
     QTest::newRow("a header of letters that lower-case to ascii") << QByteArray("\xe2\x84\xaa"
-                                                                                "e " + sata + sata + "\nx");
+                                                                                "e " +
+                                                                                sata + sata + "\nx");
 }
 
 void TestOttelusiirto::shownTextIsTheShortenedItem()
@@ -231,9 +238,35 @@ void TestOttelusiirto::shownTextIsTheShortenedItem()
     const match_entry::Siirtorivit r = match_entry::siirtorivit(bytes);
     QCOMPARE(r.size(), qsizetype(1));
     QCOMPARE(r.naytettava(0), match_entry::lyhennetty(r.teksti(0)));
-    // The buffer kept between calls gives the same.
-    QString puskuri;
+    // The buffer kept between calls gives the same, again and again.
+    match_entry::Siirtorivit::Puskuri puskuri;
     QCOMPARE(r.naytettava(0, puskuri).toString(), r.naytettava(0));
+    QCOMPARE(r.naytettava(0, puskuri).toString(), r.naytettava(0));
+}
+
+void TestOttelusiirto::oneBufferServesEveryLine()
+{
+    // Headers of every length about the cut, one holding an ellipsis of its own where the cut
+    // puts one, each over lines short and long: the buffer that keeps a header's shown date text
+    // gives every line the text it would show alone.
+    const QByteArray sata(100, 'a');
+    QByteArray tiedosto = "x\n";
+    const QByteArray otsikot[] = {"12.1.",
+                                  sata + sata.left(96),
+                                  sata + sata,
+                                  sata + sata.left(99) +
+                                      "\xe2\x80\xa6"
+                                      "b",
+                                  sata + sata + sata,
+                                  "1.2.",
+                                  sata + sata.left(98) + "\xf0\x9f\x98\x80"};
+    for (const QByteArray& o : otsikot)
+        tiedosto += "ma " + o + "\n" + "y\n" + sata + sata + "\n" + "z\n" + "\n";
+    const match_entry::Siirtorivit r = match_entry::siirtorivit(tiedosto);
+    QCOMPARE(r.size(), qsizetype(1 + 3 * 7));
+    const QStringList t = tekstit(r);
+    QCOMPARE(t.size(), 22);
+    QCOMPARE(t.value(21), QString::fromUtf8(sata + sata.left(98) + "\xf0\x9f\x98\x80") + QStringLiteral(" :  z"));
 }
 
 void TestOttelusiirto::shortened_data()

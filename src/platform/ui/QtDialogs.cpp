@@ -69,12 +69,7 @@ QString withStandIns(QString text)
     // Most texts hold none: they are handed back as they are, unshared.
     if (std::none_of(text.cbegin(), text.cend(), hasStandIn))
         return text;
-    for (QChar& c : text) {
-        if (!hasStandIn(c))
-            continue;
-        const char16_t u = c.unicode();
-        c = QChar(u < 0x20 ? char16_t(0x2400 + u) : u == 0x7F ? char16_t(0x2421) : char16_t(0x25A1));
-    }
+    std::replace_if(text.begin(), text.end(), hasStandIn, QChar(0x25A1));
     return text;
 }
 

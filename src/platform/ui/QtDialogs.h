@@ -4,9 +4,9 @@
 namespace platform {
 
 // A text as it is shown: each control character but the line breaks and the tab, which no font
-// draws and at which assistive tools would end the text (a NUL), is given a visible stand-in, so
-// the screen and the tools get the same whole text. C0 characters and DEL become their control
-// pictures (U+2400 on), the C1 characters, which have none, a white square.
+// draws and at which assistive tools would end the text (a NUL), is given a visible stand-in, a
+// white square (U+25A1, which the installed fonts have, where the control pictures are missing),
+// so the screen and the tools get the same whole text.
 QString withStandIns(QString text);
 
 // QMessageBox with Finnish buttons; "\r\n" in texts is a line break, other control characters
