@@ -177,13 +177,21 @@ QByteArrayView Siirtorivit::otsikonTavut(qsizetype otsikko) const
     return QByteArrayView(m_tavut).sliced(h.alku, h.loppu - h.alku);
 }
 
-// The line of item i up to its end, or its first `enintaan` bytes when that comes first.
+// The line of item i up to its end, or its first `enintaan` bytes when that comes first. A short
+// line's end is found byte by byte; a line can be megabytes long, and past its first bytes the
+// end is sought a byte value at a time, as the reading sought it.
 QByteArrayView Siirtorivit::rivinTavut(qsizetype i, qsizetype enintaan) const
 {
     const qsizetype alku = m_alut[std::size_t(i)];
     const char* t = m_tavut.constData() + alku;
-    const qsizetype n = std::min(m_tavut.size() - alku, enintaan);
-    return QByteArrayView(t, std::find_if(t, t + n, rivinLoppu) - t);
+    qsizetype n = std::min(m_tavut.size() - alku, enintaan);
+    const qsizetype lyhyt = std::min<qsizetype>(n, 64);
+    if (const char* e = std::find_if(t, t + lyhyt, rivinLoppu); e < t + lyhyt || lyhyt == n)
+        return QByteArrayView(t, e - t);
+    for (char merkki : {'\n', '\r'})
+        if (const void* loppu = std::memchr(t + lyhyt, merkki, std::size_t(n - lyhyt)))
+            n = static_cast<const char*>(loppu) - t;
+    return QByteArrayView(t, n);
 }
 
 QString Siirtorivit::teksti(qsizetype i) const
@@ -262,7 +270,7 @@ qsizetype Siirtorivit::varattu() const
         qsizetype(m_otsikot.capacity() * sizeof(Otsikko));
 }
 
-Siirtorivit siirtorivit(QByteArray tavut, const Lukuedistys& edistys)
+Siirtorivit siirtorivit(QByteArray tavut, const Lukuedistys& edistys, const Naytolle& nayta)
 {
     Siirtorivit r;
     r.m_tavut = std::move(tavut);
@@ -312,8 +320,12 @@ Siirtorivit siirtorivit(QByteArray tavut, const Lukuedistys& edistys)
     const char* t = b.data();
     // No more items than lines are made, and a match line takes at least one character and its
     // end (the last one its character alone): the items' room is taken once, never grown.
+    // The line ends are counted a byte value at a time, as the pass below seeks them.
     qsizetype riveja = n > alku ? 1 : 0;
-    riveja += std::count(t + alku, t + n, '\n');
+    for (const char* c = t + alku; (c = static_cast<const char*>(std::memchr(c, '\n', std::size_t(t + n - c))));) {
+        ++c;
+        ++riveja;
+    }
     for (const char* c = t + alku; (c = static_cast<const char*>(std::memchr(c, '\r', std::size_t(t + n - c))));) {
         ++c;
         riveja += c == t + n || *c != '\n';
@@ -321,6 +333,7 @@ Siirtorivit siirtorivit(QByteArray tavut, const Lukuedistys& edistys)
     r.m_alut.reserve(std::size_t(std::min(riveja, (n - alku) / 2 + 1)));
 
     qsizetype seuraavaIlmoitus = kEdistysAskel;
+    Siirtorivit::Puskuri puskuri;
     // The latest header's date text; it is put into the header table with the first line under it.
     qsizetype pvmAlku = 0, pvmLoppu = 0;
     bool pvmKirjattu = true;
@@ -351,6 +364,10 @@ Siirtorivit siirtorivit(QByteArray tavut, const Lukuedistys& edistys)
                     pvmKirjattu = true;
                 }
                 r.m_alut.push_back(quint32(alku));
+                if (nayta) {
+                    const QStringView t = r.naytettava(r.size() - 1, puskuri);
+                    nayta(t, puskuri.sama);
+                }
             }
         }
         alku = loppu;

@@ -28,6 +28,7 @@ Siirtotiedosto lueSiirtotiedosto(const QString& polku);
 // The reading tells how far it has come every kEdistysAskel bytes of the file.
 constexpr qsizetype kEdistysAskel = qsizetype(1) << 20;
 using Lukuedistys = std::function<void(qsizetype luettu, qsizetype koko)>;
+using Naytolle = std::function<void(QStringView teksti, bool sama)>;
 
 // A line, or a text taken from one, as the list and the boxes show it: at most kNaytettavaPituus
 // characters, a longer one cut there and ended with "…". A line is read whole all the same.
@@ -77,7 +78,7 @@ public:
     qsizetype varattu() const;
 
 private:
-    friend Siirtorivit siirtorivit(QByteArray tavut, const Lukuedistys& edistys);
+    friend Siirtorivit siirtorivit(QByteArray tavut, const Lukuedistys& edistys, const Naytolle& nayta);
     // The day header that the items from `ensimmainen` on stand under: its date text is the bytes
     // [alku, loppu).
     struct Otsikko {
@@ -101,9 +102,11 @@ private:
 // bytes are valid UTF-8 (one leading byte order mark dropped; any other mark is a character, so a
 // line that begins with one is no day header), else Windows-1252, the code page the file was
 // written in, which knows no mark. Blank lines are skipped; CR LF, LF and CR all end a line.
-// edistys, when given, hears the bytes read so far and the file's size between the steps. The
-// items keep the bytes.
-Siirtorivit siirtorivit(QByteArray tavut, const Lukuedistys& edistys = {});
+// edistys, when given, hears the bytes read so far and the file's size between the steps. nayta,
+// when given, hears each item's shown text (naytettava) in turn as it is read, with `sama` when
+// it is the text the item before showed, so that the list measures its rows within the reading
+// and its steps. The items keep the bytes.
+Siirtorivit siirtorivit(QByteArray tavut, const Lukuedistys& edistys = {}, const Naytolle& nayta = {});
 
 // The sentence that ends the box of a failed line: its number in the file.
 QString rivinKohta(int rivi);

@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QTextOption>
 
+#include <memory>
 #include <vector>
 
 using platform::Icon;
@@ -151,6 +152,10 @@ QWidget* frmLataa::createWidget()
     ikkunaosat::annaNimi(lstOttelut, d->windowTitle());
     lstOttelut->setGeometry(twips::rect(480, 1080, 4695, 5010, dpi));
     lstOttelut->setUniformItemSizes(true);
+    // The list lays out a file of millions of lines in steps, with events let run between them:
+    // the dialog shows with its first rows at once and answers while the rest are laid out.
+    lstOttelut->setLayoutMode(QListView::Batched);
+    lstOttelut->setBatchSize(100000);
     m_lista = new Siirtolista(lstOttelut);
     lstOttelut->setModel(m_lista);
     ikkunaosat::nimeaa(lbl, cboLiigat);
@@ -182,30 +187,43 @@ void frmLataa::onUnload()
     f.pbLataaTiedostosta = false;
 }
 
+match_entry::Naytolle frmLataa::rivienMittari()
+{
+    m_levein = m_ensimmainen = 0;
+    m_mitattu = true;
+    if (!lstOttelut)
+        return {};
+    auto leveydet = std::make_shared<Leveydet>(lstOttelut->font());
+    return [this, leveydet, w = qreal(0), ensin = true](QStringView teksti, bool sama) mutable {
+        // The lines under a long date text show the same text: it is measured once.
+        if (!sama)
+            w = leveydet->leveys(teksti);
+        m_levein = std::max(m_levein, w);
+        if (ensin)
+            m_ensimmainen = w;
+        ensin = false;
+    };
+}
+
 void frmLataa::lisaaRivit(match_entry::Siirtorivit rivit)
 {
     if (!lstOttelut || !m_lista)
         return;
-    // The rows take the size of the widest: the first row's as the list's style measures it, wider
-    // by as much as the widest shown text is wider than the first row's. The shown texts are
-    // made one by one in a buffer of their own.
-    Leveydet leveydet(lstOttelut->font());
-    qreal levein = 0, ensimmainen = 0;
-    match_entry::Siirtorivit::Puskuri puskuri;
-    qreal w = 0;
-    for (qsizetype i = 0; i < rivit.size(); ++i) {
-        const QStringView teksti = rivit.naytettava(i, puskuri);
-        // The lines under a long date text show the same text: it is measured once.
-        if (!puskuri.sama)
-            w = leveydet.leveys(teksti);
-        levein = std::max(levein, w);
-        if (i == 0)
-            ensimmainen = w;
+    if (!m_mitattu) {
+        const match_entry::Naytolle mittaa = rivienMittari();
+        match_entry::Siirtorivit::Puskuri puskuri;
+        for (qsizetype i = 0; i < rivit.size(); ++i) {
+            const QStringView teksti = rivit.naytettava(i, puskuri);
+            mittaa(teksti, puskuri.sama);
+        }
     }
+    m_mitattu = false;
+    // The rows take the size of the widest: the first row's as the list's style measures it, wider
+    // by as much as the widest shown text is wider than the first row's.
     m_lista->aseta(std::move(rivit));
     if (m_lista->rowCount() > 0) {
         QSize koko = lstOttelut->sizeHintForIndex(m_lista->index(0));
-        koko.rwidth() += qCeil(levein - ensimmainen);
+        koko.rwidth() += qCeil(m_levein - m_ensimmainen);
         m_lista->asetaKoko(koko);
     }
     lstOttelut->setCurrentIndex(QModelIndex());

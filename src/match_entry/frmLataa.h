@@ -25,6 +25,9 @@ public:
     QPointer<QListView> lstOttelut;
     QPointer<QPushButton> cmdTallenna;
 
+    // Measures the items' shown texts in the list's font as the reading hears them: the rows take
+    // the widest one's width. The items read without it are measured when they are added.
+    match_entry::Naytolle rivienMittari();
     // The items of the file, all checked, none selected.
     void lisaaRivit(match_entry::Siirtorivit rivit);
     void cmdTallenna_Click();
@@ -48,6 +51,9 @@ private:
     QHash<QString, qint16> m_joukkueIdt;
     QHash<qint16, QString> m_joukkueNimet;
     bool m_tallentaa = false;
+    // The widest shown text and the first one, as rivienMittari measured them.
+    qreal m_levein = 0, m_ensimmainen = 0;
+    bool m_mitattu = false;
     int m_rivi = -1; // the row of the line being saved
     QPointer<Siirtolista> m_lista; // the rows of lstOttelut
 

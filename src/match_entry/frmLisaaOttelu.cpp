@@ -765,8 +765,10 @@ void frmLisaaOttelu::LueSiirtotiedosto()
         platform::EventPump& pump = *bas.palvelut.pump;
         const QString ennen = tila();
         bool naytetty = false;
-        // The items keep the file's bytes: they are handed over, not copied.
-        rivit = match_entry::siirtorivit(std::move(tiedosto.tavut), [&](qsizetype luettu, qsizetype koko) {
+        // The items keep the file's bytes: they are handed over, not copied. The list's rows are
+        // measured within the reading and its steps.
+        const match_entry::Naytolle mittaa = dlg.rivienMittari();
+        const auto edistys = [&](qsizetype luettu, qsizetype koko) {
             if (!pump.due())
                 return;
             asetaTila(QStringLiteral("Luetaan tiedostoa (%1 %), odota . . .")
@@ -774,7 +776,8 @@ void frmLisaaOttelu::LueSiirtotiedosto()
                       false);
             naytetty = true;
             pump.processEvents();
-        });
+        };
+        rivit = match_entry::siirtorivit(std::move(tiedosto.tavut), edistys, mittaa);
         if (naytetty)
             asetaTila(ennen);
         m_luetaanSiirtoa = false;

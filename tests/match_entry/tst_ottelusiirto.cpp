@@ -262,10 +262,23 @@ void TestOttelusiirto::oneBufferServesEveryLine()
                                   sata + sata.left(98) + "\xf0\x9f\x98\x80"};
     for (const QByteArray& o : otsikot)
         tiedosto += "ma " + o + "\n" + "y\n" + sata + sata + "\n" + "z\n" + "\n";
-    const match_entry::Siirtorivit r = match_entry::siirtorivit(tiedosto);
+    // The reading tells each item's shown text as it reads it, and whether it is the one before.
+    QStringList kuullut;
+    QList<bool> samat;
+    const match_entry::Siirtorivit r = match_entry::siirtorivit(tiedosto, {}, [&](QStringView teksti, bool sama) {
+        samat << (sama && !kuullut.isEmpty() && kuullut.last() == teksti);
+        kuullut << teksti.toString();
+    });
     QCOMPARE(r.size(), qsizetype(1 + 3 * 7));
     const QStringList t = tekstit(r);
     QCOMPARE(t.size(), 22);
+    QStringList lyhyet;
+    for (const QString& k : t)
+        lyhyet << match_entry::lyhennetty(k);
+    QCOMPARE(kuullut, lyhyet);
+    // Only the later lines under the two headers longer than the shown length (201 and 300
+    // characters) show its cut text alone.
+    QCOMPARE(samat.count(true), 4);
     QCOMPARE(t.value(21), QString::fromUtf8(sata + sata.left(98) + "\xf0\x9f\x98\x80") + QStringLiteral(" :  z"));
 }
 
