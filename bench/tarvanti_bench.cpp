@@ -39,6 +39,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QListView>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -694,13 +695,20 @@ struct ImportSetup {
     ~ImportSetup() { bas.goYhteys->close(); }
 };
 
-// The user's part once the check list shows; a large file's reading lets events run before it.
+// The user's part once the check list shows with all its rows laid out (a list of millions lays
+// them out in batches while it shows, and the peak of its memory comes at the last); a large
+// file's reading lets events run before it.
 void pickAndSave(Sovellus& app, const QString& leagueName)
 {
     auto& d = app.lomake<frmLataa>();
     if (!d.isLoaded())
         return;
-    if (!d.isModalOpen()) {
+    const auto laidOut = [&d] {
+        auto* l = d.widget()->findChild<QListView*>(QStringLiteral("lstOttelut"));
+        const int rows = l->model()->rowCount();
+        return rows == 0 || l->visualRect(l->model()->index(rows - 1, 0)).isValid();
+    };
+    if (!d.isModalOpen() || !laidOut()) {
         QTimer::singleShot(0, [&app, &leagueName] { pickAndSave(app, leagueName); });
         return;
     }
