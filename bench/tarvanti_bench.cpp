@@ -8,8 +8,8 @@
 //   tarvanti_bench [--dir FOLDER] [--csv] [--large] [--only direct|odbc] [--case NAME]...
 //     --dir    the databases live in a fresh folder under FOLDER (a RAM disk: /dev/shm)
 //     --large  the league deletion runs over 100,000 matches (10,000 without it)
-//     --case   runs only the named cases (startup, lookup, save, import, import-large, deletion,
-//              odbc-snapshot, todatetime)
+//     --case   runs only the named cases (startup, lookup, save, import, import-large, import-worst
+//              or one of its shapes, import-longhdr and import-tiny, deletion, odbc-snapshot, todatetime)
 #include "TietokannanLuonti.h"
 #include "app/Kaynnistys.h"
 #include "app/Nakymat.h"
@@ -39,10 +39,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QListView>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -58,6 +61,10 @@ QStringList g_cases; // empty: every case
 
 bool wanted(const QString& name)
 {
+    // The worst import shapes can be run one at a time.
+    if (name == QLatin1String("import-worst") &&
+        (g_cases.contains(QStringLiteral("import-longhdr")) || g_cases.contains(QStringLiteral("import-tiny"))))
+        return true;
     return g_cases.isEmpty() || g_cases.contains(name);
 }
 
@@ -688,13 +695,20 @@ struct ImportSetup {
     ~ImportSetup() { bas.goYhteys->close(); }
 };
 
-// The user's part once the check list shows; a large file's reading lets events run before it.
+// The user's part once the check list shows with all its rows laid out (a list of millions lays
+// them out in batches while it shows, and the peak of its memory comes at the last); a large
+// file's reading lets events run before it.
 void pickAndSave(Sovellus& app, const QString& leagueName)
 {
     auto& d = app.lomake<frmLataa>();
     if (!d.isLoaded())
         return;
-    if (!d.isModalOpen()) {
+    const auto laidOut = [&d] {
+        auto* l = d.widget()->findChild<QListView*>(QStringLiteral("lstOttelut"));
+        const int rows = l->model()->rowCount();
+        return rows == 0 || l->visualRect(l->model()->index(rows - 1, 0)).isValid();
+    };
+    if (!d.isModalOpen() || !laidOut()) {
         QTimer::singleShot(0, [&app, &leagueName] { pickAndSave(app, leagueName); });
         return;
     }
@@ -844,6 +858,116 @@ void benchLargeImports(const ProgramFolder& f, bool odbc, const QString& mode)
                 b.add(o, l, 1);
             }
             print(b.line(c.name, mode, 3, c.what));
+        }
+        app.gbOhjelmaSulkeutuu = true;
+    }
+}
+
+// The resident set of the process from /proc/self/status, in bytes: the peak since the last reset
+// (VmHWM) or the present (VmRSS).
+qint64 residentBytes(const char* key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray k(key);
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(k))
+            return line.mid(k.size()).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
+}
+
+// The peak of the resident set over one piece of work. Freed memory is handed back first and the
+// kernel's peak mark is reset (clear_refs 5), so each piece starts from what stays resident.
+struct PeakResident {
+    qint64 before = 0;
+    PeakResident()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        malloc_trim(0);
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+            qFatal("cannot reset the peak of the resident set");
+        clear.close();
+        before = residentBytes("VmRSS:");
+    }
+    qint64 peak() const { return residentBytes("VmHWM:"); }
+    qint64 growth() const { return peak() - before; }
+};
+
+// The two shapes that cost the most for their size: one long day header over many one-character
+// lines (a 16 MB header over 8 million lines), and a file of the limit's size of one-character
+// lines (33.5 million). Each goes through the windows from "Lataa tiedosto" to the closing box
+// (the first line fails and stops the import), beside reading the same file's lines bare. Three
+// lines each: the time, the growth of the resident set beside the bare read's growth, and the
+// whole process's peak resident set beside the file's size (at most 16 times it).
+void benchWorstImports(const ProgramFolder& f, bool odbc, const QString& mode)
+{
+    ImportSetup s(f, odbc);
+    const QString prefix = QStringLiteral("Iso");
+    addLeague(*s.bas.goYhteys, prefix, 16);
+    const QString path = f.path + QStringLiteral("/ottelusiirto.txt");
+
+    const qsizetype mb = 1024 * 1024;
+    QByteArray longHeader = "ma " + QByteArray(16 * mb, 'a') + "\r\n";
+    longHeader += QByteArrayView("x\n").toByteArray().repeated(8 * mb);
+    const QByteArray tiny = QByteArrayView("x\n").toByteArray().repeated(32 * mb);
+
+    struct Case {
+        QString name;
+        QByteArray bytes;
+        QString last;
+        QString what;
+    };
+    const Case cases[] = {
+        {QStringLiteral("import-longhdr"), longHeader, QStringLiteral("Otteluita tallennettiin 0 kpl."),
+         QStringLiteral("a 16 MB day header over 8 million one-character lines")},
+        {QStringLiteral("import-tiny"), tiny, QStringLiteral("Otteluita tallennettiin 0 kpl."),
+         QStringLiteral("64 MB of one-character lines")},
+    };
+    {
+        Sovellus app(s.bas);
+        rekisteroiNakymat(app);
+        for (const Case& c : cases) {
+            if (!g_cases.isEmpty() && !g_cases.contains(QStringLiteral("import-worst")) && !g_cases.contains(c.name))
+                continue;
+            writeFile(path, c.bytes);
+            const double fileMb = double(c.bytes.size()) / double(mb);
+            Blocks time;
+            std::vector<double> oursGrowth, bareGrowth, oursPeak;
+            for (int i = 0; i < 3; ++i) {
+                app.lomake<frmLisaaOttelu>().show();
+                QCoreApplication::processEvents();
+                const auto ours = [&] {
+                    const PeakResident p;
+                    const double t = seconds([&] { runImport(app, s.boxes, prefix, c.last); });
+                    oursGrowth.push_back(double(p.growth()) / double(mb));
+                    oursPeak.push_back(double(p.peak()) / double(mb));
+                    return t;
+                };
+                const auto bare = [&] {
+                    const PeakResident p;
+                    const double t = seconds([&] { readLinesBare(path); });
+                    bareGrowth.push_back(double(p.growth()) / double(mb));
+                    return t;
+                };
+                double o = 0, l = 0;
+                if (i % 2 == 0) {
+                    o = ours();
+                    l = bare();
+                } else {
+                    l = bare();
+                    o = ours();
+                }
+                time.add(o, l, 1);
+            }
+            print(time.line(c.name, mode, 3, c.what + QStringLiteral(" imported / the file's lines read bare")));
+            const double og = median(oursGrowth), bg = median(bareGrowth);
+            print({c.name + QStringLiteral("-mem"), mode, og, bg, bg > 0 ? og / bg : 0, 1,
+                   QStringLiteral("MB: growth of the resident set, the import / the file's lines read bare")});
+            const double op = median(oursPeak);
+            print({c.name + QStringLiteral("-rss"), mode, op, fileMb, op / fileMb, 16,
+                   QStringLiteral("MB: the process's peak resident set over the import / the file's size")});
         }
         app.gbOhjelmaSulkeutuu = true;
     }
@@ -1223,6 +1347,7 @@ int main(int argc, char** argv)
         guarded(QStringLiteral("save"), mode, [&] { benchMatches(f, odbc, mode); });
         guarded(QStringLiteral("import"), mode, [&] { benchImport(f, odbc, mode); });
         guarded(QStringLiteral("import-large"), mode, [&] { benchLargeImports(f, odbc, mode); });
+        guarded(QStringLiteral("import-worst"), mode, [&] { benchWorstImports(f, odbc, mode); });
         guarded(QStringLiteral("deletion"), mode, [&] { benchDeletions(f, odbc, mode, large ? 100000 : 10000); });
         if (odbc)
             guarded(QStringLiteral("deletion"), mode, [&] { benchDeletionDriverFloor(f, large ? 100000 : 10000); });

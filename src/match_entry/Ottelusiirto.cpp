@@ -118,65 +118,225 @@ Siirtorivi virhe(Siirtorivi r, Siirtorivi::Virhe v, const QString& kohde = {})
 
 } // namespace
 
-QList<Siirtokohde> siirtorivit(const QByteArray& tavut, const Lukuedistys& edistys)
-{
-    static const char* const paivat[] = {"ma", "ti", "ke", "to", "pe", "la", "su"};
-    QByteArrayView b(tavut);
-    const bool utf8 = b.isValidUtf8();
-    if (utf8 && b.startsWith("\xEF\xBB\xBF"))
-        b = b.sliced(3);
+namespace {
 
-    // A line ends at an ASCII byte, which never stands inside a UTF-8 sequence: each line is
-    // decoded on its own, straight into its item, and the file's text is never made whole. Only
-    // the one mark dropped above is taken as the file's: a second mark after it stays a character
-    // of the first line, in its item and in the test for a day header alike.
-    QStringDecoder dekooderi(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+const char* const kPaivat[] = {"ma", "ti", "ke", "to", "pe", "la", "su"};
+constexpr QStringView kErotin = u" :  ";
+
+bool rivinLoppu(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
+// A UTF-8 sequence's length by its leading byte.
+qsizetype jaksonPituus(unsigned char c)
+{
+    return c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+}
+
+// The bytes of at least n characters at the start of a text (all of it when it is shorter), cut
+// where a character begins: a UTF-8 character takes at most four bytes and gives one or two.
+QByteArrayView alkuTavut(QByteArrayView b, qsizetype n, bool utf8)
+{
+    if (!utf8)
+        return b.first(std::min(b.size(), n));
+    qsizetype k = std::min(b.size(), 4 * n + 4);
+    while (k < b.size() && (static_cast<unsigned char>(b[k]) & 0xC0) == 0x80)
+        --k;
+    return b.first(k);
+}
+
+} // namespace
+
+QChar* Siirtorivit::pura(QChar* kohde, QByteArrayView tavut) const
+{
+    if (m_utf8) {
+        // Each piece is whole characters: no state is carried, and a mark inside the text is a
+        // character, as the one dropped at the file's start is the only one taken as the file's.
+        QStringDecoder d(QStringDecoder::Utf8,
+                         QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+        return d.appendToBuffer(kohde, tavut);
+    }
+    for (char c : tavut)
+        *kohde++ = cp1252(c);
+    return kohde;
+}
+
+qsizetype Siirtorivit::otsikko(qsizetype i) const
+{
+    const auto o = std::upper_bound(m_otsikot.begin(), m_otsikot.end(), quint32(i),
+                                    [](quint32 kohde, const Otsikko& h) { return kohde < h.ensimmainen; });
+    return (o - m_otsikot.begin()) - 1;
+}
+
+QByteArrayView Siirtorivit::otsikonTavut(qsizetype otsikko) const
+{
+    if (otsikko < 0)
+        return {};
+    const Otsikko& h = m_otsikot[std::size_t(otsikko)];
+    return QByteArrayView(m_tavut).sliced(h.alku, h.loppu - h.alku);
+}
+
+// The line of item i up to its end, or its first `enintaan` bytes when that comes first. A short
+// line's end is found byte by byte; a line can be megabytes long, and past its first bytes the
+// end is sought a byte value at a time, as the reading sought it.
+QByteArrayView Siirtorivit::rivinTavut(qsizetype i, qsizetype enintaan) const
+{
+    const qsizetype alku = m_alut[std::size_t(i)];
+    const char* t = m_tavut.constData() + alku;
+    qsizetype n = std::min(m_tavut.size() - alku, enintaan);
+    const qsizetype lyhyt = std::min<qsizetype>(n, 64);
+    if (const char* e = std::find_if(t, t + lyhyt, rivinLoppu); e < t + lyhyt || lyhyt == n)
+        return QByteArrayView(t, e - t);
+    for (char merkki : {'\n', '\r'})
+        if (const void* loppu = std::memchr(t + lyhyt, merkki, std::size_t(n - lyhyt)))
+            n = static_cast<const char*>(loppu) - t;
+    return QByteArrayView(t, n);
+}
+
+QString Siirtorivit::teksti(qsizetype i) const
+{
+    const QByteArrayView pvm = otsikonTavut(otsikko(i));
+    const QByteArrayView rivi = rivinTavut(i, m_tavut.size());
+    // A UTF-8 text has at most as many characters as bytes.
+    QString s(pvm.size() + kErotin.size() + rivi.size(), Qt::Uninitialized);
+    QChar* p = std::copy(kErotin.begin(), kErotin.end(), pura(s.data(), pvm));
+    s.resize(pura(p, rivi) - s.constData());
+    return s;
+}
+
+QStringView Siirtorivit::naytettava(qsizetype i, Puskuri& puskuri) const
+{
+    // One character past the shown length tells whether the item is cut: its date text and its
+    // line are decoded only as far as that.
+    const qsizetype tarve = kNaytettavaPituus + 1;
+    const qsizetype h = otsikko(i);
+    QString& b = puskuri.teksti;
+    puskuri.sama = false;
+    if (h != puskuri.otsikko) {
+        const QByteArrayView pvm = alkuTavut(otsikonTavut(h), tarve, m_utf8);
+        const qsizetype tila = pvm.size() + kErotin.size() + 4 * tarve + 4;
+        if (b.size() < tila)
+            b.resize(tila);
+        puskuri.pvm = pura(b.data(), pvm) - b.constData();
+        puskuri.otsikko = h;
+    } else if (puskuri.pvm >= tarve) {
+        // The date text alone fills the shown length: the text is cut as it was.
+        puskuri.sama = true;
+        return QStringView(b.constData(), puskuri.pituus);
+    }
+    QChar* const alku = b.data();
+    QChar* p = alku + puskuri.pvm;
+    if (p - alku < tarve) {
+        p = std::copy(kErotin.begin(), kErotin.end(), p);
+        if (p - alku < tarve) {
+            const qsizetype jaljella = tarve - (p - alku);
+            p = pura(p, alkuTavut(rivinTavut(i, 4 * jaljella + 4), jaljella, m_utf8));
+        }
+    }
+    qsizetype n = p - alku;
+    if (n > kNaytettavaPituus) {
+        // As lyhennetty cuts: a pair of surrogates stays whole or goes whole. A date text shorter
+        // than the cut is left whole in the buffer for the next line.
+        n = kNaytettavaPituus;
+        if (alku[n - 1].isHighSurrogate())
+            --n;
+        alku[n++] = QChar(0x2026);
+    }
+    puskuri.pituus = n;
+    return QStringView(alku, n);
+}
+
+QString Siirtorivit::naytettava(qsizetype i) const
+{
+    Puskuri puskuri;
+    return naytettava(i, puskuri).toString();
+}
+
+int Siirtorivit::Kohta::rivi() const
+{
+    // Every LF ends a line, and so does every CR that no LF follows; the bytes before a line's
+    // start end with a whole line end.
+    const QByteArrayView ennen = QByteArrayView(tavut).first(alku);
+    qsizetype loput = 0;
+    for (qsizetype k = 0; k < ennen.size(); ++k)
+        loput += ennen[k] == '\n' || (ennen[k] == '\r' && (k + 1 >= ennen.size() || ennen[k + 1] != '\n'));
+    return int(loput + 1);
+}
+
+qsizetype Siirtorivit::varattu() const
+{
+    return m_tavut.capacity() + qsizetype(m_alut.capacity() * sizeof(quint32)) +
+        qsizetype(m_otsikot.capacity() * sizeof(Otsikko));
+}
+
+Siirtorivit siirtorivit(QByteArray tavut, const Lukuedistys& edistys, const Naytolle& nayta)
+{
+    Siirtorivit r;
+    r.m_tavut = std::move(tavut);
+    QByteArrayView b(r.m_tavut);
+    const bool utf8 = b.isValidUtf8();
+    r.m_utf8 = utf8;
+    // Only the one mark dropped here is taken as the file's: a second mark after it stays a
+    // character of the first line, in its item and in the test for a day header alike.
+    qsizetype alku = utf8 && b.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+
     QStringDecoder alunDekooderi(QStringDecoder::Utf8,
                                  QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
-    const auto pura = [&](QChar* kohde, QByteArrayView rivi) {
-        if (utf8)
-            return dekooderi.appendToBuffer(kohde, rivi);
-        for (char c : rivi)
-            *kohde++ = cp1252(c);
-        return kohde;
-    };
-    const auto teksti = [&](QByteArrayView rivi) {
-        QString s(rivi.size(), Qt::Uninitialized);
-        s.resize(pura(s.data(), rivi) - s.constData());
-        return s;
-    };
     const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
-    // Its first three characters, lower-cased, are a weekday's abbreviation and a blank.
-    const auto paivaotsikko = [&](QByteArrayView rivi) {
+    // Its first three characters, lower-cased, are a weekday's abbreviation and a blank. Gives
+    // where its date text begins, or -1 for a line that is no header.
+    const auto paivaotsikko = [&](QByteArrayView rivi) -> qsizetype {
         if (rivi.size() < 3)
-            return false;
+            return -1;
         if (ascii(rivi[0]) && ascii(rivi[1]) && ascii(rivi[2])) {
             if (rivi[2] != ' ')
-                return false;
+                return -1;
             const char a = char(QChar::toLower(char16_t(rivi[0]))), c = char(QChar::toLower(char16_t(rivi[1])));
-            return std::any_of(std::begin(paivat), std::end(paivat),
-                               [&](const char* p) { return p[0] == a && p[1] == c; });
+            return std::any_of(std::begin(kPaivat), std::end(kPaivat),
+                               [&](const char* p) { return p[0] == a && p[1] == c; })
+                ? 3
+                : -1;
         }
         // Three characters take at most twelve bytes; a sequence cut there only ends the text.
-        const QByteArrayView alku = rivi.first(std::min<qsizetype>(rivi.size(), 12));
-        QString s = utf8 ? alunDekooderi.decode(alku) : QString(alku.size(), Qt::Uninitialized);
+        const QByteArrayView alkuosa = rivi.first(std::min<qsizetype>(rivi.size(), 12));
+        QString s = utf8 ? alunDekooderi.decode(alkuosa) : QString(alkuosa.size(), Qt::Uninitialized);
         if (!utf8)
-            std::transform(alku.begin(), alku.end(), s.begin(), cp1252);
+            std::transform(alkuosa.begin(), alkuosa.end(), s.begin(), cp1252);
         if (s.size() < 3 || s[2] != QLatin1Char(' '))
-            return false;
+            return -1;
         const QString pieni = s.left(2).toLower();
-        return std::any_of(std::begin(paivat), std::end(paivat),
-                           [&](const char* p) { return pieni == QLatin1String(p, 2); });
+        if (!std::any_of(std::begin(kPaivat), std::end(kPaivat),
+                         [&](const char* p) { return pieni == QLatin1String(p, 2); }))
+            return -1;
+        if (!utf8)
+            return 3;
+        // Two characters that lower-case to letters of ASCII take one place each, then the blank.
+        const qsizetype toinen = jaksonPituus(static_cast<unsigned char>(rivi[0]));
+        return toinen + jaksonPituus(static_cast<unsigned char>(rivi[toinen])) + 1;
     };
 
-    const QStringView erotin = u" :  ";
-    QList<Siirtokohde> kohteet;
-    QString pvm;
     const qsizetype n = b.size();
     const char* t = b.data();
-    qsizetype alku = 0;
+    // No more items than lines are made, and a match line takes at least one character and its
+    // end (the last one its character alone): the items' room is taken once, never grown.
+    // The line ends are counted a byte value at a time, as the pass below seeks them.
+    qsizetype riveja = n > alku ? 1 : 0;
+    for (const char* c = t + alku; (c = static_cast<const char*>(std::memchr(c, '\n', std::size_t(t + n - c))));) {
+        ++c;
+        ++riveja;
+    }
+    for (const char* c = t + alku; (c = static_cast<const char*>(std::memchr(c, '\r', std::size_t(t + n - c))));) {
+        ++c;
+        riveja += c == t + n || *c != '\n';
+    }
+    r.m_alut.reserve(std::size_t(std::min(riveja, (n - alku) / 2 + 1)));
+
     qsizetype seuraavaIlmoitus = kEdistysAskel;
-    int numero = 0;
+    Siirtorivit::Puskuri puskuri;
+    // The latest header's date text; it is put into the header table with the first line under it.
+    qsizetype pvmAlku = 0, pvmLoppu = 0;
+    bool pvmKirjattu = true;
     // The next LF and the next CR at or after the line's start, each sought again only once the
     // line has passed it: every byte is looked at once for each.
     const auto seuraava = [&](char merkki, qsizetype kohdasta) {
@@ -191,17 +351,23 @@ QList<Siirtokohde> siirtorivit(const QByteArray& tavut, const Lukuedistys& edist
         if (cr < alku)
             cr = seuraava('\r', alku);
         const qsizetype loppu = std::min(lf, cr);
-        ++numero;
         const QByteArrayView rivi = b.sliced(alku, loppu - alku);
         if (std::any_of(rivi.begin(), rivi.end(), [](char c) { return c != ' '; })) {
-            if (paivaotsikko(rivi)) {
-                pvm = teksti(rivi).mid(3);
+            const qsizetype pvm = paivaotsikko(rivi);
+            if (pvm >= 0) {
+                pvmAlku = alku + pvm;
+                pvmLoppu = loppu;
+                pvmKirjattu = false;
             } else {
-                // A UTF-8 line has at most as many characters as bytes.
-                QString kohde(pvm.size() + erotin.size() + rivi.size(), Qt::Uninitialized);
-                QChar* p = std::copy(erotin.begin(), erotin.end(), std::copy(pvm.cbegin(), pvm.cend(), kohde.data()));
-                kohde.resize(pura(p, rivi) - kohde.constData());
-                kohteet.push_back({std::move(kohde), numero});
+                if (!pvmKirjattu) {
+                    r.m_otsikot.push_back({quint32(r.m_alut.size()), quint32(pvmAlku), quint32(pvmLoppu)});
+                    pvmKirjattu = true;
+                }
+                r.m_alut.push_back(quint32(alku));
+                if (nayta) {
+                    const QStringView t = r.naytettava(r.size() - 1, puskuri);
+                    nayta(t, puskuri.sama);
+                }
             }
         }
         alku = loppu;
@@ -212,7 +378,10 @@ QList<Siirtokohde> siirtorivit(const QByteArray& tavut, const Lukuedistys& edist
             seuraavaIlmoitus = alku + kEdistysAskel;
         }
     }
-    return kohteet;
+    // Blank lines and headers leave room unused: a file of many gives it back.
+    if (r.m_alut.size() < r.m_alut.capacity() / 8 * 7)
+        r.m_alut.shrink_to_fit();
+    return r;
 }
 
 QString lyhennetty(const QString& s)

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace match_entry {
 
@@ -24,29 +25,88 @@ struct Siirtotiedosto {
 };
 Siirtotiedosto lueSiirtotiedosto(const QString& polku);
 
-// One match line of the file as the import list holds it: the item (the latest day header's date
-// text, " :  " and the line, whole) and the line's number in the file, counted from 1 over every
-// line, blank lines and day headers too.
-struct Siirtokohde {
-    QString teksti;
-    int rivi = 0;
-};
-
 // The reading tells how far it has come every kEdistysAskel bytes of the file.
 constexpr qsizetype kEdistysAskel = qsizetype(1) << 20;
 using Lukuedistys = std::function<void(qsizetype luettu, qsizetype koko)>;
-
-// The list items of the file's match lines, in one pass over its bytes. The text is UTF-8 when the
-// bytes are valid UTF-8 (one leading byte order mark dropped; any other mark is a character, so a
-// line that begins with one is no day header), else Windows-1252, the code page the file was
-// written in, which knows no mark. Blank lines are skipped; CR LF, LF and CR all end a line. edistys, when given, hears
-// the bytes read so far and the file's size between the steps.
-QList<Siirtokohde> siirtorivit(const QByteArray& tavut, const Lukuedistys& edistys = {});
+using Naytolle = std::function<void(QStringView teksti, bool sama)>;
 
 // A line, or a text taken from one, as the list and the boxes show it: at most kNaytettavaPituus
 // characters, a longer one cut there and ended with "…". A line is read whole all the same.
 constexpr qsizetype kNaytettavaPituus = 200;
 QString lyhennetty(const QString& s);
+
+// The match lines of the import file as its list holds them. An item's text is the latest day
+// header's date text, " :  " and the line, whole; it is composed from the file's bytes when asked,
+// so an item holds only where its line starts, and a header's date text is held once, as a place
+// in the bytes, however many lines stand under it. Beside the file's bytes the items take four
+// bytes a line and twelve a header: a file of any shape within the size limit is held in a few
+// times its size.
+class Siirtorivit {
+public:
+    Siirtorivit() = default;
+
+    qsizetype size() const { return qsizetype(m_alut.size()); }
+    bool isEmpty() const { return m_alut.empty(); }
+    // The item, whole.
+    QString teksti(qsizetype i) const;
+    // lyhennetty(teksti(i)), without making the whole item: a line or a date text of megabytes
+    // costs no more than a short one. The second form writes into a buffer kept between calls,
+    // which keeps the latest header's shown date text: the lines under one header decode it once.
+    // Its `sama` tells that the text is the one the call before gave (a date text that fills the
+    // shown length alone gives every line under it the same text).
+    struct Puskuri {
+        QString teksti;
+        qsizetype otsikko = -2; // the header whose date text the buffer starts with
+        qsizetype pvm = 0; // its decoded length there
+        qsizetype pituus = 0; // the length of the text last given
+        bool sama = false;
+    };
+    QString naytettava(qsizetype i) const;
+    QStringView naytettava(qsizetype i, Puskuri& puskuri) const;
+    // Where an item's line stands in the file. Its number, counted from 1 over every line, blank
+    // lines and day headers too, is counted when asked, over the bytes before the line: only a
+    // failed line's box asks for it. It shares the bytes, so it outlives the items.
+    struct Kohta {
+        QByteArray tavut;
+        qsizetype alku = 0;
+        int rivi() const;
+    };
+    Kohta kohta(qsizetype i) const { return {m_tavut, qsizetype(m_alut[std::size_t(i)])}; }
+    int rivi(qsizetype i) const { return kohta(i).rivi(); }
+    // The bytes the items hold, the file's own bytes included: what the list costs beside the
+    // widgets.
+    qsizetype varattu() const;
+
+private:
+    friend Siirtorivit siirtorivit(QByteArray tavut, const Lukuedistys& edistys, const Naytolle& nayta);
+    // The day header that the items from `ensimmainen` on stand under: its date text is the bytes
+    // [alku, loppu).
+    struct Otsikko {
+        quint32 ensimmainen;
+        quint32 alku;
+        quint32 loppu;
+    };
+    // The header that item i stands under (-1: none) and its date text.
+    qsizetype otsikko(qsizetype i) const;
+    QByteArrayView otsikonTavut(qsizetype otsikko) const;
+    QByteArrayView rivinTavut(qsizetype i, qsizetype enintaan) const;
+    QChar* pura(QChar* kohde, QByteArrayView tavut) const;
+
+    QByteArray m_tavut;
+    bool m_utf8 = true;
+    std::vector<quint32> m_alut; // where each item's line starts in m_tavut
+    std::vector<Otsikko> m_otsikot; // the headers that have items, in file order
+};
+
+// The list items of the file's match lines, in one pass over its bytes. The text is UTF-8 when the
+// bytes are valid UTF-8 (one leading byte order mark dropped; any other mark is a character, so a
+// line that begins with one is no day header), else Windows-1252, the code page the file was
+// written in, which knows no mark. Blank lines are skipped; CR LF, LF and CR all end a line.
+// edistys, when given, hears the bytes read so far and the file's size between the steps. nayta,
+// when given, hears each item's shown text (naytettava) in turn as it is read, with `sama` when
+// it is the text the item before showed, so that the list measures its rows within the reading
+// and its steps. The items keep the bytes.
+Siirtorivit siirtorivit(QByteArray tavut, const Lukuedistys& edistys = {}, const Naytolle& nayta = {});
 
 // The sentence that ends the box of a failed line: its number in the file.
 QString rivinKohta(int rivi);

@@ -3,6 +3,7 @@
 #include "Ottelusiirto.h"
 #include "platform/ui/Sijoitus.h"
 #include "platform/ui/Virheraja.h"
+#include "platform/ui/QtDialogs.h"
 #include "platform/ui/Selitteet.h"
 #include "frmLisaaOttelu.h"
 
@@ -22,18 +23,20 @@
 #include <QScreen>
 #include <QTextOption>
 
+#include <memory>
 #include <vector>
 
 using platform::Icon;
 
 // The rows of lstOttelut: the file's items, each with its check box. A row shows its item
-// shortened; every row has the one size the list sets (asetaKoko), so neither a file of a hundred
-// thousand lines nor a line of megabytes is measured line by line.
+// shortened, each control character given its stand-in (the text that assistive tools read
+// too); every row has the one size the list sets (asetaKoko), so neither a file of millions of
+// lines nor a line of megabytes is measured line by line.
 class Siirtolista : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void aseta(QList<match_entry::Siirtokohde> kohteet)
+    void aseta(match_entry::Siirtorivit kohteet)
     {
         beginResetModel();
         m_kohteet = std::move(kohteet);
@@ -47,7 +50,7 @@ public:
         if (!m_kohteet.isEmpty())
             emit dataChanged(index(0), index(rowCount() - 1), {Qt::SizeHintRole});
     }
-    const match_entry::Siirtokohde& kohde(int rivi) const { return m_kohteet[rivi]; }
+    const match_entry::Siirtorivit& kohteet() const { return m_kohteet; }
     bool valittu(int rivi) const { return m_valitut[std::size_t(rivi)]; }
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_kohteet.size()); }
@@ -57,7 +60,7 @@ public:
             return {};
         switch (rooli) {
         case Qt::DisplayRole:
-            return match_entry::lyhennetty(m_kohteet[i.row()].teksti);
+            return platform::withStandIns(m_kohteet.naytettava(i.row()));
         case Qt::CheckStateRole:
             return valittu(i.row()) ? Qt::Checked : Qt::Unchecked;
         case Qt::SizeHintRole:
@@ -80,7 +83,7 @@ public:
     }
 
 private:
-    QList<match_entry::Siirtokohde> m_kohteet;
+    match_entry::Siirtorivit m_kohteet;
     std::vector<bool> m_valitut;
     QSize m_koko;
 };
@@ -98,8 +101,10 @@ public:
         qreal w = 0;
         for (QChar c : teksti) {
             qreal& e = m_etenemat[c.unicode()];
+            // A control character shows as its stand-in.
             if (e < 0)
-                e = c == QLatin1Char('\t') ? QTextOption().tabStopDistance() : m_mitat.horizontalAdvance(c);
+                e = c == QLatin1Char('\t') ? QTextOption().tabStopDistance()
+                                           : m_mitat.horizontalAdvance(platform::withStandIns(QString(c)).at(0));
             w += e;
         }
         return w;
@@ -147,6 +152,10 @@ QWidget* frmLataa::createWidget()
     ikkunaosat::annaNimi(lstOttelut, d->windowTitle());
     lstOttelut->setGeometry(twips::rect(480, 1080, 4695, 5010, dpi));
     lstOttelut->setUniformItemSizes(true);
+    // The list lays out a file of millions of lines in steps, with events let run between them:
+    // the dialog shows with its first rows at once and answers while the rest are laid out.
+    lstOttelut->setLayoutMode(QListView::Batched);
+    lstOttelut->setBatchSize(100000);
     m_lista = new Siirtolista(lstOttelut);
     lstOttelut->setModel(m_lista);
     ikkunaosat::nimeaa(lbl, cboLiigat);
@@ -178,24 +187,43 @@ void frmLataa::onUnload()
     f.pbLataaTiedostosta = false;
 }
 
-void frmLataa::lisaaRivit(QList<match_entry::Siirtokohde> rivit)
+match_entry::Naytolle frmLataa::rivienMittari()
+{
+    m_levein = m_ensimmainen = 0;
+    m_mitattu = true;
+    if (!lstOttelut)
+        return {};
+    auto leveydet = std::make_shared<Leveydet>(lstOttelut->font());
+    return [this, leveydet, w = qreal(0), ensin = true](QStringView teksti, bool sama) mutable {
+        // The lines under a long date text show the same text: it is measured once.
+        if (!sama)
+            w = leveydet->leveys(teksti);
+        m_levein = std::max(m_levein, w);
+        if (ensin)
+            m_ensimmainen = w;
+        ensin = false;
+    };
+}
+
+void frmLataa::lisaaRivit(match_entry::Siirtorivit rivit)
 {
     if (!lstOttelut || !m_lista)
         return;
+    if (!m_mitattu) {
+        const match_entry::Naytolle mittaa = rivienMittari();
+        match_entry::Siirtorivit::Puskuri puskuri;
+        for (qsizetype i = 0; i < rivit.size(); ++i) {
+            const QStringView teksti = rivit.naytettava(i, puskuri);
+            mittaa(teksti, puskuri.sama);
+        }
+    }
+    m_mitattu = false;
     // The rows take the size of the widest: the first row's as the list's style measures it, wider
     // by as much as the widest shown text is wider than the first row's.
-    Leveydet leveydet(lstOttelut->font());
-    qreal levein = 0, ensimmainen = 0;
-    for (qsizetype i = 0; i < rivit.size(); ++i) {
-        const qreal w = leveydet.leveys(match_entry::lyhennetty(rivit[i].teksti));
-        levein = std::max(levein, w);
-        if (i == 0)
-            ensimmainen = w;
-    }
     m_lista->aseta(std::move(rivit));
     if (m_lista->rowCount() > 0) {
         QSize koko = lstOttelut->sizeHintForIndex(m_lista->index(0));
-        koko.rwidth() += qCeil(levein - ensimmainen);
+        koko.rwidth() += qCeil(m_levein - m_ensimmainen);
         m_lista->asetaKoko(koko);
     }
     lstOttelut->setCurrentIndex(QModelIndex());
@@ -224,8 +252,10 @@ void frmLataa::cmdTallenna_Click()
     for (int i = 0; lstOttelut && m_lista && i < m_lista->rowCount(); ++i) {
         if (!m_lista->valittu(i))
             continue;
-        // The item is copied: the list goes with the dialog, which a pass of events can close.
-        const match_entry::Siirtokohde kohde = m_lista->kohde(i);
+        // The item's text is made for its save, and its place kept for a box: the list goes with
+        // the dialog, which a pass of events can close.
+        const QString teksti = m_lista->kohteet().teksti(i);
+        const match_entry::Siirtorivit::Kohta paikka = m_lista->kohteet().kohta(i);
         m_rivi = i;
         bool kirjoitti = false;
         bool luettu = false;
@@ -236,11 +266,11 @@ void frmLataa::cmdTallenna_Click()
             [&] {
                 const ui::OnThrow kohta([this] { naytaKohta(); });
                 try {
-                    luettu = TallennaSiirtorivi(kohde.teksti, kohde.rivi, kirjoitti);
+                    luettu = TallennaSiirtorivi(teksti, paikka, kirjoitti);
                 } catch (const db::DbError& e) {
                     // The box names the line as the boxes of an unreadable line do. A busy
                     // database's description is composed already: it is not composed again.
-                    throw db::DbError(e.description() + QStringLiteral("\r\n") + match_entry::rivinKohta(kohde.rivi),
+                    throw db::DbError(e.description() + QStringLiteral("\r\n") + match_entry::rivinKohta(paikka.rivi()),
                                       e.source(), e.code(),
                                       e.kind() == db::FailureKind::Busy ? db::FailureKind::Other : e.kind());
                 }
@@ -278,7 +308,7 @@ void frmLataa::naytaKohta()
     m_app.lomake<frmLisaaOttelu>().naytaTuonninTila();
 }
 
-bool frmLataa::TallennaSiirtorivi(const QString& sRivi, int tiedostonRivi, bool& kirjoitti)
+bool frmLataa::TallennaSiirtorivi(const QString& sRivi, const match_entry::Siirtorivit::Kohta& kohta, bool& kirjoitti)
 {
     kirjoitti = false;
     basVersalo& bas = m_app.bas;
@@ -307,7 +337,7 @@ bool frmLataa::TallennaSiirtorivi(const QString& sRivi, int tiedostonRivi, bool&
     if (r.virhe != match_entry::Siirtorivi::Virhe::Ei) {
         naytaKohta();
         const Icon ikoni = r.virhe == match_entry::Siirtorivi::Virhe::EiLopputulosta ? Icon::Question : Icon::None;
-        m_app.viestit().tell(ikoni, {}, match_entry::siirtovirheenTeksti(r, sRivi, tiedostonRivi), widget());
+        m_app.viestit().tell(ikoni, {}, match_entry::siirtovirheenTeksti(r, sRivi, kohta.rivi()), widget());
         return false;
     }
     // The lines of one day share their date: the box is set again only when it changes.
@@ -343,7 +373,7 @@ bool frmLataa::TallennaSiirtorivi(const QString& sRivi, int tiedostonRivi, bool&
     case frmLisaaOttelu::Lisays::Epaonnistui:
         naytaKohta();
         m_app.viestit().tell(Icon::None, {},
-                             f.viimeisinVirhe() + QStringLiteral("\r\n") + match_entry::rivinKohta(tiedostonRivi),
+                             f.viimeisinVirhe() + QStringLiteral("\r\n") + match_entry::rivinKohta(kohta.rivi()),
                              widget());
         return false;
     }

@@ -20,13 +20,16 @@ public:
     explicit frmLataa(Sovellus& app);
 
     QPointer<QComboBox> cboLiigat;
-    // A check box per item; a file of any size: the items are a model's rows of one size, and
-    // each shows its line shortened (lyhennetty) while the import reads it whole.
+    // A check box per item; a file of any size: the items are a model's rows of one size over the
+    // file's lines, and each shows its line shortened (lyhennetty) while the import reads it whole.
     QPointer<QListView> lstOttelut;
     QPointer<QPushButton> cmdTallenna;
 
+    // Measures the items' shown texts in the list's font as the reading hears them: the rows take
+    // the widest one's width. The items read without it are measured when they are added.
+    match_entry::Naytolle rivienMittari();
     // The items of the file, all checked, none selected.
-    void lisaaRivit(QList<match_entry::Siirtokohde> rivit);
+    void lisaaRivit(match_entry::Siirtorivit rivit);
     void cmdTallenna_Click();
 
 protected:
@@ -36,8 +39,8 @@ protected:
 
 private:
     // False when the line failed; kirjoitti tells whether the save wrote it. Its failure boxes end
-    // with tiedostonRivi, the line's number in the file.
-    bool TallennaSiirtorivi(const QString& sRivi, int tiedostonRivi, bool& kirjoitti);
+    // with the line's number in the file, counted from its place only then.
+    bool TallennaSiirtorivi(const QString& sRivi, const match_entry::Siirtorivit::Kohta& kohta, bool& kirjoitti);
     // Brings the list's current row and the add-match window's status to the line being saved:
     // before each event pass and each box, and at the end.
     void naytaKohta();
@@ -48,6 +51,9 @@ private:
     QHash<QString, qint16> m_joukkueIdt;
     QHash<qint16, QString> m_joukkueNimet;
     bool m_tallentaa = false;
+    // The widest shown text and the first one, as rivienMittari measured them.
+    qreal m_levein = 0, m_ensimmainen = 0;
+    bool m_mitattu = false;
     int m_rivi = -1; // the row of the line being saved
     QPointer<Siirtolista> m_lista; // the rows of lstOttelut
 

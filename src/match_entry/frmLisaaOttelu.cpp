@@ -749,14 +749,14 @@ void frmLisaaOttelu::LueSiirtotiedosto()
         close();
         return;
     }
-    const match_entry::Siirtotiedosto tiedosto = match_entry::lueSiirtotiedosto(polku);
+    match_entry::Siirtotiedosto tiedosto = match_entry::lueSiirtotiedosto(polku);
     if (!tiedosto.virhe.isEmpty()) {
         bas.viestit().tell(Icon::Warning, {}, tiedosto.virhe, widget());
         dlg.close();
         close();
         return;
     }
-    QList<match_entry::Siirtokohde> rivit;
+    match_entry::Siirtorivit rivit;
     {
         // A large file's reading shows how far it is whenever the pump's time budget lets the
         // status be painted; the status is put back when the lines are read.
@@ -765,7 +765,10 @@ void frmLisaaOttelu::LueSiirtotiedosto()
         platform::EventPump& pump = *bas.palvelut.pump;
         const QString ennen = tila();
         bool naytetty = false;
-        rivit = match_entry::siirtorivit(tiedosto.tavut, [&](qsizetype luettu, qsizetype koko) {
+        // The items keep the file's bytes: they are handed over, not copied. The list's rows are
+        // measured within the reading and its steps.
+        const match_entry::Naytolle mittaa = dlg.rivienMittari();
+        const auto edistys = [&](qsizetype luettu, qsizetype koko) {
             if (!pump.due())
                 return;
             asetaTila(QStringLiteral("Luetaan tiedostoa (%1 %), odota . . .")
@@ -773,7 +776,8 @@ void frmLisaaOttelu::LueSiirtotiedosto()
                       false);
             naytetty = true;
             pump.processEvents();
-        });
+        };
+        rivit = match_entry::siirtorivit(std::move(tiedosto.tavut), edistys, mittaa);
         if (naytetty)
             asetaTila(ennen);
         m_luetaanSiirtoa = false;

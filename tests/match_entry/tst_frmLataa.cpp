@@ -1,13 +1,17 @@
 #include "match_entry/frmLataa.h"
 #include "match_entry/frmLisaaOttelu.h"
 
+#include "platform/ui/QtDialogs.h"
 #include "support/UiFixture.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -110,6 +114,9 @@ private slots:
     void largeFileShowsItsReadingInTheStatus_data();
     void largeFileShowsItsReadingInTheStatus();
     void readingsEventsStartNoSecondImportNorClose();
+    void controlCharactersShowAsStandIns();
+    void boxShowsControlCharactersAsStandIns_data();
+    void boxShowsControlCharactersAsStandIns();
 };
 
 void TestFrmLataa::linesAndTheirBoxes_data()
@@ -720,6 +727,84 @@ void TestFrmLataa::readingsEventsStartNoSecondImportNorClose()
     // The dialog closed without a save and the add-match window with it, as after any import.
     QVERIFY(!f.isLoaded());
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), 0);
+}
+
+void TestFrmLataa::controlCharactersShowAsStandIns()
+{
+    fixture::AppEnvironment env;
+    Liigat l(env);
+    // A NUL inside the third line's home team: the save reads the line as it is and fails on that
+    // team, while the list shows and tells a stand-in, the rest of the line after it.
+    kirjoita(env,
+             QByteArray("ma 12.1.\nK\xc3\xa4rp\xc3\xa4t - \xc3\x84ss\xc3\xa4t 3-2 (1-0, 0-1, 2-1)\nJouk") + '\0' +
+                 QByteArray("ko - HPK 1-0 (1-0, 0-0, 0-0)\x7f\n"));
+    const QString virhe = QStringLiteral("Liigasta ei löytynyt kotijoukkuetta : Jouk") + QChar(0) +
+        QStringLiteral("ko\r\nTiedoston rivi 3.");
+    env.fakes.messages.expectOk(virhe);
+    env.fakes.messages.expectOk(QStringLiteral("Otteluiden tallennus keskeytyi."));
+    env.fakes.messages.expectOk(QStringLiteral("Otteluita tallennettiin 1 kpl."));
+    QString naytetty, kerrottu;
+    tuo(env, [&](frmLataa& d) {
+        auto* lst = lista(d);
+        naytetty = nakyva(lst, 1);
+        QAccessibleInterface* li = QAccessible::queryAccessibleInterface(lst);
+        QVERIFY(li && li->tableInterface());
+        QAccessibleInterface* solu = li->tableInterface()->cellAt(1, 0);
+        QVERIFY(solu);
+        kerrottu = solu->text(QAccessible::Name);
+        valitseJaTallenna(d, QStringLiteral("SM-liiga"));
+    });
+    QCOMPARE(naytetty, QStringLiteral("12.1. :  Jouk□ko - HPK 1-0 (1-0, 0-0, 0-0)□"));
+    QCOMPARE(kerrottu, naytetty);
+    QCOMPARE(env.fakes.messages.texts(),
+             (QStringList{virhe, QStringLiteral("Otteluiden tallennus keskeytyi."),
+                          QStringLiteral("Otteluita tallennettiin 1 kpl.")}));
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), qint64(1));
+}
+
+void TestFrmLataa::boxShowsControlCharactersAsStandIns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a NUL in a team's name")
+        << QStringLiteral("Liigasta ei löytynyt kotijoukkuetta : Jouk") + QChar(0) +
+            QStringLiteral("ko\r\nTiedoston rivi 3.")
+        << QStringLiteral("Liigasta ei löytynyt kotijoukkuetta : Jouk□ko\nTiedoston rivi 3.");
+    QTest::newRow("C0, DEL and C1 characters; a tab stays")
+        << QStringLiteral("Ottelurivi on vajaa:\r\n12.1. :  A\x01\x1b\tB\x7f\u0081\u009f\r\nTiedoston rivi 7.")
+        << QStringLiteral("Ottelurivi on vajaa:\n12.1. :  A□□\tB□□□\nTiedoston rivi 7.");
+    QTest::newRow("no control character")
+        << QStringLiteral("Otteluita tallennettiin 2 kpl.") << QStringLiteral("Otteluita tallennettiin 2 kpl.");
+}
+
+void TestFrmLataa::boxShowsControlCharactersAsStandIns()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    // The real box, as the import's failure hands it its text: what it shows and what its text
+    // tells assistive tools hold the whole text, the line's number at its end.
+    QString naytetty, kerrottu;
+    bool nahty = false;
+    auto* ajastin = new QTimer;
+    ajastin->setInterval(10);
+    connect(ajastin, &QTimer::timeout, [&, ajastin] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        ajastin->stop();
+        ajastin->deleteLater();
+        nahty = true;
+        naytetty = box->text();
+        auto* teksti = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QAccessibleInterface* a = teksti ? QAccessible::queryAccessibleInterface(teksti) : nullptr;
+        kerrottu = a ? a->text(QAccessible::Name) : QString();
+        box->buttons().first()->click();
+    });
+    ajastin->start();
+    platform::QtMessageBoxes().tell(Icon::None, {}, text);
+    QVERIFY(nahty);
+    QCOMPARE(naytetty, shown);
+    QCOMPARE(kerrottu, shown);
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmLataa)

@@ -22,6 +22,32 @@ qint16 hae(const QString& nimi)
     return 0;
 }
 
+// Every item's text, and every item's shown text beside the shortened text: the two are made
+// apart and must agree.
+QStringList tekstit(const match_entry::Siirtorivit& r)
+{
+    QStringList t;
+    match_entry::Siirtorivit::Puskuri puskuri;
+    for (qsizetype i = 0; i < r.size(); ++i) {
+        t << r.teksti(i);
+        const QString lyhyt = match_entry::lyhennetty(t.last());
+        if (r.naytettava(i) != lyhyt)
+            return {QStringLiteral("item %1 shows '%2'").arg(i).arg(r.naytettava(i))};
+        // One buffer through every item, as the list measures them.
+        if (r.naytettava(i, puskuri) != lyhyt)
+            return {QStringLiteral("item %1 shows '%2' in the buffer").arg(i).arg(r.naytettava(i, puskuri))};
+    }
+    return t;
+}
+
+QList<int> rivit(const match_entry::Siirtorivit& r)
+{
+    QList<int> n;
+    for (qsizetype i = 0; i < r.size(); ++i)
+        n << r.rivi(i);
+    return n;
+}
+
 } // namespace
 
 class TestOttelusiirto : public QObject {
@@ -32,6 +58,11 @@ private slots:
     void itemsFromLines_data();
     void itemsFromLines();
     void progressOfALargeFile();
+    void longHeaderIsHeldOnce();
+    void manyTinyLinesAreHeldInFewBytesEach();
+    void shownTextIsTheShortenedItem_data();
+    void shownTextIsTheShortenedItem();
+    void oneBufferServesEveryLine();
     void shortened_data();
     void shortened();
     void longLineIsReadWhole();
@@ -78,10 +109,7 @@ void TestOttelusiirto::decoding()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, items);
-    QStringList saadut;
-    for (const match_entry::Siirtokohde& k : match_entry::siirtorivit(bytes))
-        saadut << k.teksti;
-    QCOMPARE(saadut, items);
+    QCOMPARE(tekstit(match_entry::siirtorivit(bytes)), items);
 }
 
 void TestOttelusiirto::itemsFromLines_data()
@@ -122,14 +150,9 @@ void TestOttelusiirto::itemsFromLines()
     QFETCH(QString, text);
     QFETCH(QStringList, items);
     QFETCH(QList<int>, lines);
-    QStringList saadut;
-    QList<int> rivit;
-    for (const match_entry::Siirtokohde& k : match_entry::siirtorivit(text.toUtf8())) {
-        saadut << k.teksti;
-        rivit << k.rivi;
-    }
-    QCOMPARE(saadut, items);
-    QCOMPARE(rivit, lines);
+    const match_entry::Siirtorivit r = match_entry::siirtorivit(text.toUtf8());
+    QCOMPARE(tekstit(r), items);
+    QCOMPARE(rivit(r), lines);
 }
 
 void TestOttelusiirto::progressOfALargeFile()
@@ -149,6 +172,114 @@ void TestOttelusiirto::progressOfALargeFile()
     kohdat.clear();
     match_entry::siirtorivit(rivi.repeated(100), [&](qsizetype luettu, qsizetype) { kohdat << luettu; });
     QCOMPARE(kohdat, QList<qsizetype>{});
+}
+
+void TestOttelusiirto::longHeaderIsHeldOnce()
+{
+    // A day header of 10,000 characters over 10,000 lines of one: the header is held once, not
+    // once a line; beside the file's bytes an item costs a few bytes.
+    const QString otsikko = QStringLiteral("12.1.") + QString(9995, QLatin1Char('a'));
+    const QByteArray tiedosto = "ma " + otsikko.toUtf8() + "\n" + QByteArray("x\n").repeated(10000);
+    const match_entry::Siirtorivit r = match_entry::siirtorivit(tiedosto);
+    QCOMPARE(r.size(), qsizetype(10000));
+    QVERIFY2(r.varattu() <= tiedosto.size() + 8 * r.size(), qPrintable(QString::number(r.varattu())));
+    QCOMPARE(r.teksti(0), otsikko + QStringLiteral(" :  x"));
+    QCOMPARE(r.teksti(9999), otsikko + QStringLiteral(" :  x"));
+    QCOMPARE(r.naytettava(9999), otsikko.left(200) + QStringLiteral("…"));
+    QCOMPARE(r.rivi(0), 2);
+    QCOMPARE(r.rivi(9999), 10001);
+}
+
+void TestOttelusiirto::manyTinyLinesAreHeldInFewBytesEach()
+{
+    // 200,000 lines of one character, under two headers and among blank lines: each item costs a
+    // few bytes beside its own two, never a text of its own.
+    QByteArray tiedosto = "ti 13.1.\r\n" + QByteArray("x\r\n").repeated(100000) + "\r\nke 14.1.\r\n";
+    tiedosto += QByteArray("y\n").repeated(100000);
+    tiedosto.squeeze();
+    const match_entry::Siirtorivit r = match_entry::siirtorivit(tiedosto);
+    QCOMPARE(r.size(), qsizetype(200000));
+    QVERIFY2(r.varattu() <= tiedosto.size() + 8 * r.size(), qPrintable(QString::number(r.varattu())));
+    QCOMPARE(r.teksti(0), QStringLiteral("13.1. :  x"));
+    QCOMPARE(r.teksti(99999), QStringLiteral("13.1. :  x"));
+    QCOMPARE(r.teksti(100000), QStringLiteral("14.1. :  y"));
+    QCOMPARE(r.naytettava(199999), QStringLiteral("14.1. :  y"));
+    QCOMPARE(r.rivi(99999), 100001);
+    QCOMPARE(r.rivi(100000), 100004);
+    QCOMPARE(r.rivi(199999), 200003);
+}
+
+void TestOttelusiirto::shownTextIsTheShortenedItem_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray sata(100, 'a');
+    QTest::newRow("short") << QByteArray("ma 12.1.\nHPK - K\xc3\xa4rp\xc3\xa4t 1-0 (1-0, 0-0, 0-0)");
+    QTest::newRow("header of exactly 200") << "ma " + sata + sata + "\nx";
+    QTest::newRow("header of 196: the separator ends at 200") << "ma " + sata + sata.left(96) + "\nx";
+    QTest::newRow("header of 197: the separator is cut") << "ma " + sata + sata.left(97) + "\nx";
+    QTest::newRow("item of 201 by its line") << "ma 12.1.\n" + sata + sata.left(92) + "\n";
+    QTest::newRow("long header of two-byte letters") << "ma " + QByteArray("\xc3\xa4").repeated(5000) + "\nx";
+    QTest::newRow("long header of three-byte letters") << "ma " + QByteArray("\xe2\x82\xac").repeated(500) + "\nx";
+    QTest::newRow("long line of four-byte letters") << "ma 1.1.\n" + QByteArray("\xf0\x9f\x98\x80").repeated(300);
+    QTest::newRow("a pair of surrogates at the cut in the header")
+        << "ma " + sata + sata.left(99) + "\xf0\x9f\x98\x80x\nx";
+    QTest::newRow("a pair of surrogates at the cut in the line")
+        << "ma 12.1.\n" + sata + sata.left(90) + "\xf0\x9f\x98\x80x\n";
+    QTest::newRow("windows-1252 long line") << "ma 1.1.\n" + QByteArray("\xe4").repeated(300);
+    QTest::newRow("line before any header, long") << QByteArray("\xc3\xa4").repeated(300);
+    QTest::newRow("a header of letters that lower-case to ascii") << QByteArray("\xe2\x84\xaa"
+                                                                                "e " +
+                                                                                sata + sata + "\nx");
+}
+
+void TestOttelusiirto::shownTextIsTheShortenedItem()
+{
+    QFETCH(QByteArray, bytes);
+    const match_entry::Siirtorivit r = match_entry::siirtorivit(bytes);
+    QCOMPARE(r.size(), qsizetype(1));
+    QCOMPARE(r.naytettava(0), match_entry::lyhennetty(r.teksti(0)));
+    // The buffer kept between calls gives the same, again and again.
+    match_entry::Siirtorivit::Puskuri puskuri;
+    QCOMPARE(r.naytettava(0, puskuri).toString(), r.naytettava(0));
+    QCOMPARE(r.naytettava(0, puskuri).toString(), r.naytettava(0));
+}
+
+void TestOttelusiirto::oneBufferServesEveryLine()
+{
+    // Headers of every length about the cut, one holding an ellipsis of its own where the cut
+    // puts one, each over lines short and long: the buffer that keeps a header's shown date text
+    // gives every line the text it would show alone.
+    const QByteArray sata(100, 'a');
+    QByteArray tiedosto = "x\n";
+    const QByteArray otsikot[] = {"12.1.",
+                                  sata + sata.left(96),
+                                  sata + sata,
+                                  sata + sata.left(99) +
+                                      "\xe2\x80\xa6"
+                                      "b",
+                                  sata + sata + sata,
+                                  "1.2.",
+                                  sata + sata.left(98) + "\xf0\x9f\x98\x80"};
+    for (const QByteArray& o : otsikot)
+        tiedosto += "ma " + o + "\n" + "y\n" + sata + sata + "\n" + "z\n" + "\n";
+    // The reading tells each item's shown text as it reads it, and whether it is the one before.
+    QStringList kuullut;
+    QList<bool> samat;
+    const match_entry::Siirtorivit r = match_entry::siirtorivit(tiedosto, {}, [&](QStringView teksti, bool sama) {
+        samat << (sama && !kuullut.isEmpty() && kuullut.last() == teksti);
+        kuullut << teksti.toString();
+    });
+    QCOMPARE(r.size(), qsizetype(1 + 3 * 7));
+    const QStringList t = tekstit(r);
+    QCOMPARE(t.size(), 22);
+    QStringList lyhyet;
+    for (const QString& k : t)
+        lyhyet << match_entry::lyhennetty(k);
+    QCOMPARE(kuullut, lyhyet);
+    // Only the later lines under the two headers longer than the shown length (201 and 300
+    // characters) show its cut text alone.
+    QCOMPARE(samat.count(true), 4);
+    QCOMPARE(t.value(21), QString::fromUtf8(sata + sata.left(98) + "\xf0\x9f\x98\x80") + QStringLiteral(" :  z"));
 }
 
 void TestOttelusiirto::shortened_data()

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -58,12 +60,25 @@ void widenForTitle(QDialog& box)
 }
 } // namespace
 
+QString withStandIns(QString text)
+{
+    const auto hasStandIn = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u < 0x20 && u != u'\n' && u != u'\r' && u != u'\t') || (u >= 0x7F && u < 0xA0);
+    };
+    // Most texts hold none: they are handed back as they are, unshared.
+    if (std::none_of(text.cbegin(), text.cend(), hasStandIn))
+        return text;
+    std::replace_if(text.begin(), text.end(), hasStandIn, QChar(0x25A1));
+    return text;
+}
+
 Answer QtMessageBoxes::show(Icon icon, const QString& title, const QString& text, Buttons buttons,
                             std::optional<Answer> defaultAnswer, QWidget* parent)
 {
     QMessageBox box(parentOr(parent));
     box.setWindowTitle(titleOr(title));
-    box.setText(lines(text));
+    box.setText(withStandIns(lines(text)));
     switch (icon) {
     case Icon::None:
         box.setIcon(QMessageBox::NoIcon);
