@@ -7,10 +7,15 @@
 #include <QToolButton>
 #include <QWidget>
 
+class QFocusEvent;
+class QKeyEvent;
 class QLabel;
 
 // A read-only, centred box beside up and down arrows; the arrows step the value within its
-// bounds and write it into the box.
+// bounds and write it into the box. The spinner is one control to the keyboard and to assistive
+// tools, as a spin box is: it takes the focus itself (its box and arrows take none), Up and Down
+// step its value, Page Up and Page Down ten steps, and a tool reads it as a spin box with its
+// value, bounds and step, told of every change.
 class UpDownBox : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +26,7 @@ public:
     void setValue(int v);
     int minimum() const { return m_min; }
     int maximum() const { return m_max; }
+    int step() const { return m_step; }
     QLineEdit* buddy() const { return m_box; }
     QToolButton* upButton() const { return m_up; }
     QToolButton* downButton() const { return m_down; }
@@ -29,6 +35,11 @@ public:
 
 signals:
     void valueChanged(int);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     QLineEdit* m_box;
