@@ -95,6 +95,8 @@ QAccessibleInterface* saavutettava(const QString& luokka, QObject* olio)
 {
     if (luokka == QLatin1String("UpDownBox"))
         return new SpinnerAccessible(static_cast<UpDownBox*>(olio));
+    if (luokka == QLatin1String("DialogWindow"))
+        return new QAccessibleWidget(static_cast<QWidget*>(olio), QAccessible::Dialog);
     return nullptr;
 }
 
@@ -191,6 +193,11 @@ void UpDownBox::focusOutEvent(QFocusEvent* e)
 {
     QWidget::focusOutEvent(e);
     m_box->update();
+}
+
+DialogWindow::DialogWindow(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+{
+    asennaSaavutettavat();
 }
 
 QStatusBar* luoTilarivi(QWidget* parent)

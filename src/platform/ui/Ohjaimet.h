@@ -1,6 +1,6 @@
 #pragma once
-// Small controls that the windows share: the up-down spinner with its read-only buddy box, the
-// status bar with its three panels, and colour helpers.
+// Small controls that the windows share: the up-down spinner with its read-only buddy box, a
+// window read as a dialog, the status bar with its three panels, and colour helpers.
 #include <QColor>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -46,6 +46,14 @@ private:
     QToolButton* m_up;
     QToolButton* m_down;
     int m_min = 0, m_max = 100, m_step = 1, m_value = 0;
+};
+
+// A window that stands as a dialog without being a QDialog (the number pad, which is not modal
+// and keeps its own keys): assistive tools read it as a dialog, as they read a QDialog.
+class DialogWindow : public QWidget {
+    Q_OBJECT
+public:
+    DialogWindow(QWidget* parent, Qt::WindowFlags flags);
 };
 
 // The status bar "stb": panel 1 (label "stb_panel1") for what is being done, then the date
