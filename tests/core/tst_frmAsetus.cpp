@@ -365,7 +365,9 @@ void TestFrmAsetus::spinnerStepsByKeys()
     QTest::keyClick(f.widget()->focusWidget(), Qt::Key(nappain));
     QCOMPARE(u->value(), odotettu);
     QCOMPARE(u->buddy()->text(), QString::number(odotettu));
-    QCOMPARE(QAccessible::queryAccessibleInterface(u)->valueInterface()->currentValue().toInt(), odotettu);
+    QAccessibleValueInterface* v = QAccessible::queryAccessibleInterface(u)->valueInterface();
+    QVERIFY(v);
+    QCOMPARE(v->currentValue().toInt(), odotettu);
     QCOMPARE(f.widget()->focusWidget(), u);
 }
 
