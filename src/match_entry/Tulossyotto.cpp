@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <functional>
@@ -164,6 +165,19 @@ void frmLisaaOttelu::asetaEraTulokset(const QString& teksti)
         lblEraTulokset->setText(teksti);
         lblEraTulokset->adjustSize();
     }
+    kerroTulos();
+}
+
+// The score and the periods are labels no key reaches: a screen reader hears them where the user
+// goes once a result is in, on "Lisää ottelu" and the comment box, as their description. The
+// periods' line starts with the final score, so it tells both.
+void frmLisaaOttelu::kerroTulos()
+{
+    const QString erat = eraTulokset();
+    const QString kuvaus = erat.isEmpty() || !lblErat ? QString() : lblErat->text() + QLatin1Char(' ') + erat;
+    for (QWidget* w : {static_cast<QWidget*>(cmdLisaa.data()), static_cast<QWidget*>(txtKommentti.data())})
+        if (w && w->accessibleDescription() != kuvaus)
+            w->setAccessibleDescription(kuvaus);
 }
 
 QString frmLisaaOttelu::eraTulokset() const

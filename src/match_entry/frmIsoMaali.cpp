@@ -85,9 +85,17 @@ void frmIsoMaali::onLoad()
 {
     QWidget* w = widget();
     ui::sijoitaYlos(w);
+    w->setAccessibleDescription(m_kehote);
     miMaaliMaara = 0;
     piMaalienLkm = 0;
     txtMaaliMaara->setFocus();
+}
+
+void frmIsoMaali::asetaKehote(const QString& kehote)
+{
+    m_kehote = kehote;
+    if (QWidget* w = widget())
+        w->setAccessibleDescription(kehote);
 }
 
 void frmIsoMaali::onUnload()

@@ -17,6 +17,10 @@ public:
     qint16 piMaalienLkm = 0; // the count confirmed with OK; 0 = none
     qint16 piMaalejaJaljella = 0; // the limit while a period score is entered
 
+    // Whose goals the dialog asks for: the pad's question, which assistive tools read as the
+    // dialog's description (its own heading says only "Anna maalimäärä").
+    void asetaKehote(const QString& kehote);
+
     void cmdOK_Click();
     void cmdPeruuta_Click();
 
@@ -31,5 +35,6 @@ private:
     Sovellus& m_app;
     qint16 miMaaliMaara = 0;
     bool m_muutetaan = false;
+    QString m_kehote;
     QPointer<QLineEdit> txtMaaliMaara;
 };

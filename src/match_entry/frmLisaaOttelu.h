@@ -127,6 +127,8 @@ private:
     // The score entry (Tulossyotto.cpp).
     void luoTulossyotto(QWidget* kehys, double dpi);
     void lueTulos(ottelut::OttelunTiedot& t) const;
+    // The entered score and periods as assistive tools read them, in step with the labels.
+    void kerroTulos();
     void avaaNumeronSyotto();
     void suljeNumeronSyotto();
 

@@ -5,8 +5,11 @@
 
 #include "core/Sovellus.h"
 #include "platform/Twips.h"
+#include "platform/ui/Announce.h"
 #include "platform/ui/EnterVahti.h"
+#include "platform/ui/Ohjaimet.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFont>
 #include <QGroupBox>
@@ -105,10 +108,11 @@ QWidget* frmNumeronSyotto::createWidget()
 {
     // A dialog window over the add-match window, not modal: not in the task bar, fixed single
     // border, no minimise or maximise button. Not a tool window: a window manager passes the
-    // focus over those when a window they own (the large-goal dialog) closes.
-    auto* w = new QWidget(lisaa().widget(),
-                          Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                              Qt::MSWindowsFixedSizeDialogHint);
+    // focus over those when a window they own (the large-goal dialog) closes. Assistive tools read
+    // it as a dialog, and its description is what it asks for.
+    auto* w = new DialogWindow(lisaa().widget(),
+                               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                   Qt::MSWindowsFixedSizeDialogHint);
     w->setObjectName(QStringLiteral("frmNumeronSyotto"));
     w->setWindowTitle(QStringLiteral("Anna tulos"));
     const double dpi = w->logicalDpiY();
@@ -148,6 +152,7 @@ QWidget* frmNumeronSyotto::createWidget()
 void frmNumeronSyotto::onLoad()
 {
     m_syotto.ladattu();
+    widget()->setAccessibleDescription(m_kehote);
     const double dpi = widget()->logicalDpiY();
     paivitaNappaimet();
     cmdSulje->setGeometry(twips::rect(1740, m_syotto.korkeus() - 1300, 1215, 375, dpi));
@@ -224,8 +229,10 @@ void frmNumeronSyotto::sovella()
     const match_entry::Toimet t = m_syotto.otaToimet();
     kirjoitaTila();
     frmLisaaOttelu& l = lisaa();
-    if (t.tila)
+    if (t.tila) {
         l.asetaTila(*t.tila);
+        asetaKehote(*t.tila);
+    }
     if (t.cmdLisaa)
         l.asetaLisaaKaytossa(*t.cmdLisaa);
     if (t.valitsimet)
@@ -272,10 +279,33 @@ match_entry::Kysyjat frmNumeronSyotto::kysyjat()
             [this](qint16 jaljella) { return isoMaali(jaljella); }, [this] { sovella(); }, widget()};
 }
 
+void frmNumeronSyotto::asetaKehote(const QString& kehote)
+{
+    m_kehote = kehote;
+    if (QWidget* w = widget())
+        w->setAccessibleDescription(kehote);
+}
+
+bool frmNumeronSyotto::edessa() const
+{
+    const QWidget* w = widget();
+    return w && w->isVisible() && QApplication::activeWindow() == w;
+}
+
+void frmNumeronSyotto::kerroKehote(bool edessaEnnen, const QString& ennen)
+{
+    // Only a question that changes under the user's key is told: a tool reads the pad's question
+    // as the pad gets the focus (opened, or back from the large-goal dialog) on its own.
+    if (edessaEnnen && !m_isoMaaliNaytetty && edessa() && m_kehote != ennen)
+        ui::announce(widget(), m_kehote);
+}
+
 qint16 frmNumeronSyotto::isoMaali(qint16 maalejaJaljella)
 {
     frmIsoMaali& d = m_app.lomake<frmIsoMaali>();
     d.piMaalejaJaljella = maalejaJaljella;
+    d.asetaKehote(m_kehote);
+    m_isoMaaliNaytetty = true;
     d.showModal(this);
     return d.piMaalienLkm;
 }
@@ -291,18 +321,26 @@ void frmNumeronSyotto::cmdNumero_Click(int indeksi)
 {
     if (!isLoaded())
         return;
+    const bool edessaEnnen = edessa();
+    const QString ennen = m_kehote;
+    m_isoMaaliNaytetty = false;
     lueTila();
     m_syotto.paina(indeksi, kysyjat());
     sovella();
+    kerroKehote(edessaEnnen, ennen);
 }
 
 void frmNumeronSyotto::kirjoitettu(QChar c)
 {
     if (!isLoaded())
         return;
+    const bool edessaEnnen = edessa();
+    const QString ennen = m_kehote;
+    m_isoMaaliNaytetty = false;
     lueTila();
     m_syotto.kirjoitettu(c, kysyjat());
     sovella();
+    kerroKehote(edessaEnnen, ennen);
 }
 
 void frmNumeronSyotto::cmdSulje_Click()

@@ -9,6 +9,8 @@
 // - Avaa(): at the start of the entry, after its own start steps, opens the pad (loading it when
 //   needed) with every key enabled at its low height; "Anna kotijoukkueen maalit." in its status.
 // - close() (inherited): the save and the add-match window's unload close the pad.
+// Assistive tools read the pad as a dialog whose description is the question it asks, the text of
+// the status bar's panel 1, told at once whenever a key changes it.
 #include "Numerosyotto.h"
 
 #include "platform/ui/Lomake.h"
@@ -47,11 +49,18 @@ private:
     void paivitaNappaimet();
     void sijoita();
     qint16 isoMaali(qint16 maalejaJaljella);
+    // What the pad asks for, as panel 1 of the add-match window's status bar says it: the pad's
+    // description for assistive tools, and the large-goal dialog's.
+    void asetaKehote(const QString& kehote);
+    bool edessa() const;
+    void kerroKehote(bool edessaEnnen, const QString& ennen);
     match_entry::Kysyjat kysyjat();
     void kirjoitettu(QChar c);
 
     Sovellus& m_app;
     match_entry::Numerosyotto m_syotto;
+    QString m_kehote;
+    bool m_isoMaaliNaytetty = false; // the large-goal dialog showed during the key's handling
     QPointer<QGroupBox> fraNumerot;
     QPointer<QPushButton> cmdSulje;
     QMap<int, QPointer<QPushButton>> cmdNumero;

@@ -4,6 +4,7 @@
 
 #include "core/SiirryValikko.h"
 #include "core/Sovellus.h"
+#include "platform/ui/Announce.h"
 #include "platform/ui/IkkunaOsat.h"
 #include "platform/ui/Selitteet.h"
 #include "leagues_teams/JoukkueenLogo.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/TabVahti.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QCoreApplication>
@@ -172,6 +174,7 @@ QWidget* frmOttelu::createWidget()
     QFont pieni(QStringLiteral("MS Sans Serif"));
     pieni.setPointSizeF(8.25);
     auto* aika = new QLabel(QStringLiteral("Ottelu lisätty / pelattu:"), fra);
+    m_lblAika = aika;
     aika->setObjectName(QStringLiteral("lblAika"));
     aika->setFont(pieni);
     aika->adjustSize();
@@ -231,6 +234,7 @@ QWidget* frmOttelu::createWidget()
         m_valittuPvm = d;
         lblPelattuAika->setText(d.toString(QStringLiteral("dd.MM.yyyy")));
         lblPelattuAika->adjustSize();
+        kerroOttelu();
         mbMuutettu = true;
     };
     connect(mtvMuutaPvm, &QCalendarWidget::clicked, this, valittu);
@@ -333,6 +337,7 @@ bool frmOttelu::NaytaOttelu()
         mtvMuutaPvm->setSelectedDate(o->aika.date());
     txtLisatietoja->setPlainText(o->kommentti);
     m_taytetaan = false;
+    kerroOttelu();
     const auto kuva = [](QLabel* l, const QString& polku) {
         if (polku.isEmpty())
             l->clear();
@@ -435,7 +440,23 @@ void frmOttelu::SiirryOtteluun(int bSuunta)
         i += bSuunta == 0 ? 1 : -1;
     if (i >= 0 && i < pari.size())
         piPeli_Id = pari[i];
-    NaytaOttelu();
+    // The focus stays on the toolbar: a screen reader is told the match now shown.
+    if (NaytaOttelu() && m_ikkuna && QApplication::activeWindow() == m_ikkuna)
+        ui::announce(m_ikkuna, m_ikkuna->accessibleDescription());
+}
+
+// The match line and the date are labels no key reaches. A screen reader hears them as the
+// window's description whenever the focus comes into the window, wherever in it the focus lands
+// (the comment box at the opening, a toolbar button when an opener shows another match).
+void frmOttelu::kerroOttelu()
+{
+    if (!m_ikkuna || !lblOttelu || !lblPelattuAika)
+        return;
+    QString rivi = lblOttelu->text();
+    rivi.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString aika = m_lblAika ? m_lblAika->text() + QLatin1Char(' ') : QString();
+    const QString kuvaus = rivi.trimmed() + QStringLiteral(". ") + aika + lblPelattuAika->text();
+    m_ikkuna->setAccessibleDescription(kuvaus);
 }
 
 void frmOttelu::vaihdaPvm(bool painettu)

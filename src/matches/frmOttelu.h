@@ -53,6 +53,9 @@ private:
     bool NaytaOttelu();
     void HaeNaapurit();
     void naytaOttelunRivi(const QString& koti, const QString& vieras, const QString& tulos);
+    // The match line and the date as assistive tools read them (the window's description), in
+    // step with the labels.
+    void kerroOttelu();
     // The controls under the match line lie `lisa` px below their designed places, and the
     // frame and the window are as much higher.
     void varaaTilaa(int lisa);
@@ -83,5 +86,6 @@ private:
     // Keeps the month view with the window while the window is loaded.
     QPointer<QObject> m_ikkunanSeuraaja;
     QPointer<QGroupBox> m_kehys;
+    QPointer<QLabel> m_lblAika;
     ui::Vaistyvat m_rivinAlla; // the dividing line and what lies under it
 };

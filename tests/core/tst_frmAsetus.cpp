@@ -14,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QAccessibleValueInterface>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,6 +63,11 @@ private slots:
     void spinnerRanges();
     void numberBoxesNamedByTheirLabels_data();
     void numberBoxesNamedByTheirLabels();
+    void numberBoxesHeardAsSpinBoxes_data();
+    void numberBoxesHeardAsSpinBoxes();
+    void spinnerStepsByKeys_data();
+    void spinnerStepsByKeys();
+    void oneFocusStopPerSetting();
     void goalkeeperlessLossIsDisabled();
     void separatorAtLoad_data();
     void separatorAtLoad();
@@ -253,6 +259,143 @@ void TestFrmAsetus::numberBoxesNamedByTheirLabels()
     QCOMPARE(luettu(fixture::find<QLineEdit>(f, laatikko)), seloste);
 }
 
+void TestFrmAsetus::numberBoxesHeardAsSpinBoxes_data()
+{
+    QTest::addColumn<QString>("nimi");
+    QTest::addColumn<QString>("seloste");
+    QTest::addColumn<int>("pienin");
+    QTest::addColumn<int>("suurin");
+    QTest::addColumn<int>("askel");
+    QTest::addColumn<int>("arvo");
+    QTest::newRow("voitto") << QStringLiteral("updVoitto") << QStringLiteral("Voitto:") << 0 << 9 << 1 << 2;
+    QTest::newRow("tasapeli") << QStringLiteral("updTasapeli") << QStringLiteral("Tasapeli:") << 0 << 9 << 1 << 1;
+    QTest::newRow("häviö") << QStringLiteral("updHavio") << QStringLiteral("Häviö:") << 0 << 9 << 1 << 0;
+    QTest::newRow("ja/rl voitto") << QStringLiteral("updJatkoVoitto") << QStringLiteral("Ja/rl voitto:") << 0 << 9 << 1
+                                  << 2;
+    QTest::newRow("ja/rl häviö") << QStringLiteral("updJatkoHavio") << QStringLiteral("Ja/rl häviö:") << 0 << 9 << 1
+                                 << 1;
+    QTest::newRow("ilman maalivahtia") << QStringLiteral("updIlmanMaalivahtia")
+                                       << QStringLiteral("Jatkoajalla häviö im.") << 0 << 9 << 1 << 0;
+    QTest::newRow("viimeiset") << QStringLiteral("updViimeiset")
+                               << QStringLiteral("Montako viimeksi pelattua ottelua näytetään tilastoissa:") << 1 << 12
+                               << 1 << 4;
+    QTest::newRow("väliviiva")
+        << QStringLiteral("updOttelut_viiva")
+        << QStringLiteral("Monenko listatun ottelun jälkeen tehdään väliviiva otteluiden väliin (0 = ei viivaa)") << 0
+        << 99 << 1 << 0;
+    QTest::newRow("luettavat") << QStringLiteral("updLuetutOttelut_lkm") << QStringLiteral("Luettavat ottelut:") << 0
+                               << 990 << 10 << 30;
+}
+
+// A screen reader reads each number box as one spin box called by its label, with the value its
+// box shows, its bounds and its step, as a Qt spin box is read.
+void TestFrmAsetus::numberBoxesHeardAsSpinBoxes()
+{
+    QFETCH(QString, nimi);
+    QFETCH(QString, seloste);
+    QFETCH(int, pienin);
+    QFETCH(int, suurin);
+    QFETCH(int, askel);
+    QFETCH(int, arvo);
+    fixture::AppEnvironment env;
+    auto& f = avaa(env);
+    UpDownBox* u = upd(f, nimi);
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(u);
+    QCOMPARE(i->role(), QAccessible::SpinBox);
+    QCOMPARE(i->text(QAccessible::Name), seloste);
+    QCOMPARE(i->childCount(), 0);
+    QAccessibleValueInterface* v = i->valueInterface();
+    QVERIFY(v);
+    QCOMPARE(v->currentValue().toInt(), arvo);
+    QCOMPARE(i->text(QAccessible::Value), u->buddy()->text());
+    QCOMPARE(u->buddy()->text(), QString::number(arvo));
+    QCOMPARE(v->minimumValue().toInt(), pienin);
+    QCOMPARE(v->maximumValue().toInt(), suurin);
+    QCOMPARE(v->minimumStepSize().toInt(), askel);
+    // The label names the spinner, the focus stop, to a tool (the frame around it names it too).
+    QStringList nimeavat;
+    for (const auto& r : i->relations(QAccessible::Label))
+        nimeavat << r.first->text(QAccessible::Name);
+    QVERIFY2(nimeavat.contains(seloste), qPrintable(nimeavat.join(QStringLiteral(" | "))));
+}
+
+void TestFrmAsetus::spinnerStepsByKeys_data()
+{
+    QTest::addColumn<QString>("nimi");
+    QTest::addColumn<int>("valilehti");
+    QTest::addColumn<int>("alku");
+    QTest::addColumn<int>("nappain");
+    QTest::addColumn<int>("odotettu");
+    QTest::newRow("Up") << QStringLiteral("updVoitto") << 0 << 2 << int(Qt::Key_Up) << 3;
+    QTest::newRow("Down") << QStringLiteral("updVoitto") << 0 << 2 << int(Qt::Key_Down) << 1;
+    QTest::newRow("Up at the top") << QStringLiteral("updVoitto") << 0 << 9 << int(Qt::Key_Up) << 9;
+    QTest::newRow("Down at the bottom") << QStringLiteral("updHavio") << 0 << 0 << int(Qt::Key_Down) << 0;
+    QTest::newRow("Page Up stops at the top") << QStringLiteral("updTasapeli") << 0 << 2 << int(Qt::Key_PageUp) << 9;
+    QTest::newRow("Down to the lowest of 1") << QStringLiteral("updViimeiset") << 1 << 1 << int(Qt::Key_Down) << 1;
+    QTest::newRow("Page Up, ten steps") << QStringLiteral("updOttelut_viiva") << 2 << 4 << int(Qt::Key_PageUp) << 14;
+    QTest::newRow("Page Down, ten steps")
+        << QStringLiteral("updOttelut_viiva") << 2 << 14 << int(Qt::Key_PageDown) << 4;
+    QTest::newRow("Up in steps of 10") << QStringLiteral("updLuetutOttelut_lkm") << 2 << 30 << int(Qt::Key_Up) << 40;
+    QTest::newRow("Down in steps of 10") << QStringLiteral("updLuetutOttelut_lkm") << 2 << 30 << int(Qt::Key_Down)
+                                         << 20;
+    QTest::newRow("Page Up, ten steps of 10")
+        << QStringLiteral("updLuetutOttelut_lkm") << 2 << 30 << int(Qt::Key_PageUp) << 130;
+    QTest::newRow("Page Down stops at 0")
+        << QStringLiteral("updLuetutOttelut_lkm") << 2 << 30 << int(Qt::Key_PageDown) << 0;
+}
+
+// The keys step the focused spinner within its range, its box shows the new value and a tool
+// reads it, as after a click on an arrow; the focus stays on the spinner.
+void TestFrmAsetus::spinnerStepsByKeys()
+{
+    QFETCH(QString, nimi);
+    QFETCH(int, valilehti);
+    QFETCH(int, alku);
+    QFETCH(int, nappain);
+    QFETCH(int, odotettu);
+    fixture::AppEnvironment env;
+    auto& f = avaa(env);
+    f.widget()->show();
+    fixture::find<QTabBar>(f, QStringLiteral("tbs"))->setCurrentIndex(valilehti);
+    fixture::settle();
+    UpDownBox* u = upd(f, nimi);
+    u->setValue(alku);
+    u->setFocus();
+    QCOMPARE(f.widget()->focusWidget(), u);
+    QTest::keyClick(f.widget()->focusWidget(), Qt::Key(nappain));
+    QCOMPARE(u->value(), odotettu);
+    QCOMPARE(u->buddy()->text(), QString::number(odotettu));
+    QAccessibleValueInterface* v = QAccessible::queryAccessibleInterface(u)->valueInterface();
+    QVERIFY(v);
+    QCOMPARE(v->currentValue().toInt(), odotettu);
+    QCOMPARE(f.widget()->focusWidget(), u);
+}
+
+// Each setting is one stop of the Tab walk, its spinner; the box and the arrows are none.
+void TestFrmAsetus::oneFocusStopPerSetting()
+{
+    fixture::AppEnvironment env;
+    auto& f = avaa(env);
+    QWidget* w = f.widget();
+    w->show();
+    fixture::settle();
+    auto* tbs = fixture::find<QTabBar>(f, QStringLiteral("tbs"));
+    auto* tbr = fixture::find<QToolBar>(f, QStringLiteral("tbr"));
+    tbs->setFocus();
+    QCOMPARE(tabcycle::walk(w, true, 8),
+             (QList<QWidget*>{upd(f, QStringLiteral("updVoitto")), upd(f, QStringLiteral("updTasapeli")),
+                              upd(f, QStringLiteral("updHavio")), upd(f, QStringLiteral("updJatkoVoitto")),
+                              upd(f, QStringLiteral("updJatkoHavio")), tbr->widgetForAction(f.tbr().at(0)),
+                              tbr->widgetForAction(f.tbr().at(1)), tbs}));
+    tbs->setCurrentIndex(2);
+    fixture::settle();
+    tbs->setFocus();
+    QCOMPARE(
+        tabcycle::walk(w, true, 3),
+        (QList<QWidget*>{upd(f, QStringLiteral("updOttelut_viiva")), upd(f, QStringLiteral("updLuetutOttelut_lkm")),
+                         fixture::find<QCheckBox>(f, QStringLiteral("chkOttelut_AutoRead"))}));
+}
+
 void TestFrmAsetus::goalkeeperlessLossIsDisabled()
 {
     fixture::AppEnvironment env;
@@ -359,7 +502,7 @@ void TestFrmAsetus::appliedByKeyboard_data()
     QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
 }
 
-// A user without a mouse raises the points of a win with the spinner's arrow and reaches "Käytä"
+// A user without a mouse raises the points of a win with Up on the spinner and reaches "Käytä"
 // by Tab from the tab strip, after the window's own controls.
 void TestFrmAsetus::appliedByKeyboard()
 {
@@ -370,9 +513,9 @@ void TestFrmAsetus::appliedByKeyboard()
     QWidget* w = f.widget();
     w->show();
     fixture::settle();
-    QWidget* ylos = upd(f, QStringLiteral("updVoitto"))->upButton();
-    ylos->setFocus();
-    QTest::keyClick(ylos, Qt::Key_Space);
+    UpDownBox* voitto = upd(f, QStringLiteral("updVoitto"));
+    voitto->setFocus();
+    QTest::keyClick(voitto, Qt::Key_Up);
     QWidget* kayta = fixture::find<QToolBar>(f, QStringLiteral("tbr"))->widgetForAction(f.tbr().at(0));
     auto* tbs = fixture::find<QTabBar>(f, QStringLiteral("tbs"));
     tbs->setFocus();

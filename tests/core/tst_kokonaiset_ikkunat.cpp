@@ -3,6 +3,7 @@
 // show its grids without needless scroll bars or hidden columns, and open its pop-ups on the
 // screen. A failure names the window, the control and the text.
 #include "support/AccessibleNames.h"
+#include "support/AccessibleValues.h"
 #include "support/LayoutCheck.h"
 #include "support/TabCycle.h"
 #include "support/UiFixture.h"
@@ -219,7 +220,7 @@ QStringList katso(QWidget* ikkuna)
 {
     fixture::settle();
     if (katse == Katse::Nimet)
-        return accessible::faults(ikkuna);
+        return accessible::faults(ikkuna) + accessible::valueFaults(ikkuna);
     if (katse == Katse::Tab)
         return tabcycle::faults(ikkuna);
     QStringList viat = layout::faults(ikkuna);
@@ -873,7 +874,9 @@ void TestKokonaisetIkkunat::longNamesShowWhole()
 
 // Every window, in each of the states the layout check looks at, as an assistive tool reads it:
 // no two of its shown controls that take the focus, grids, lists and spin boxes go by one name,
-// none goes by no name, and none out of the window's view is offered as shown.
+// none goes by no name, and none out of the window's view is offered as shown; every number box
+// is a spin box with the value it shows, stepped by Up; the number pad tells its question, and
+// the result entered and the match shown are told where the focus comes.
 void TestKokonaisetIkkunat::controlsNamedApart_data()
 {
     windowShowsWhole_data();

@@ -11,6 +11,7 @@
 #include "support/UiFixture.h"
 
 #include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -104,6 +105,8 @@ private slots:
     void entryOnThePadIsSavedAndClosesIt();
     void frameHoldsItsControls();
     void commentByKeyboard();
+    void resultToldOnSaveAndComment_data();
+    void resultToldOnSaveAndComment();
     void databaseFailureInAPickerIsShown_data();
     void databaseFailureInAPickerIsShown();
     void databaseFailureOnOpeningIsShown();
@@ -607,6 +610,56 @@ void TestFrmLisaaOttelu::commentByKeyboard()
     QCOMPARE(env.fakes.messages.texts(), QStringList{QStringLiteral("Ottelu tallennettu!")});
     QCOMPARE(env.db().query(QStringLiteral("SELECT Kommentit FROM Ottelut")).rows.value(0).value(0).toString(),
              QStringLiteral("Hyva\npeli"));
+}
+
+void TestFrmLisaaOttelu::resultToldOnSaveAndComment_data()
+{
+    // The pad's keys after its start ("alku" starts the entry again), the overtime question's
+    // answer where one is asked, and the description a screen reader hears.
+    QTest::addColumn<QString>("nappaimet");
+    QTest::addColumn<bool>("jatkoaika");
+    QTest::addColumn<QString>("kuvaus");
+    QTest::newRow("nothing entered") << QString() << false << QString();
+    QTest::newRow("the home total") << QStringLiteral("4") << false << QStringLiteral("Erätulokset: 4 - ");
+    QTest::newRow("the final score") << QStringLiteral("4,3") << false << QStringLiteral("Erätulokset: 4 - 3");
+    QTest::newRow("a period") << QStringLiteral("4,3,1,1") << false << QStringLiteral("Erätulokset: 4 - 3  (1 - 1, ");
+    QTest::newRow("the periods") << QStringLiteral("4,3,1,1,2,1,1,1") << false
+                                 << QStringLiteral("Erätulokset: 4 - 3  (1 - 1, 2 - 1, 1 - 1)");
+    QTest::newRow("won in overtime") << QStringLiteral("3,2,1,0,0,1,1,1") << true
+                                     << QStringLiteral("Erätulokset: 3 - 2  (1 - 0, 0 - 1, 1 - 1) ja.");
+    QTest::newRow("started again") << QStringLiteral("4,3,alku") << false << QString();
+}
+
+// The score and the periods stand in labels no key reaches: a screen reader hears them on the
+// controls the user goes to once a result is in, "Lisää ottelu" and the comment box.
+void TestFrmLisaaOttelu::resultToldOnSaveAndComment()
+{
+    QFETCH(QString, nappaimet);
+    QFETCH(bool, jatkoaika);
+    QFETCH(QString, kuvaus);
+    fixture::AppEnvironment env;
+    Liiga l(env);
+    auto& f = avaa(env);
+    valitseJoukkueet(f, QStringLiteral("Kärpät"), QStringLiteral("HPK"));
+    auto* aloita = fixture::find<QPushButton>(f, QStringLiteral("cmdAnnaLopputulos"));
+    if (!nappaimet.isEmpty())
+        QTest::mouseClick(aloita, Qt::LeftButton);
+    if (jatkoaika)
+        env.fakes.messages.answer(Answer::Yes, QStringLiteral("Voittiko kotijoukkue jatkoajalla?"));
+    auto& pad = env.app.lomake<frmNumeronSyotto>();
+    for (const QString& n : nappaimet.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (n == QLatin1String("alku"))
+            QTest::mouseClick(aloita, Qt::LeftButton);
+        else
+            QTest::mouseClick(fixture::find<QPushButton>(pad, QStringLiteral("cmdNumero_") + n), Qt::LeftButton);
+    }
+    const auto kuvausOf = [&f](const char* nimi) {
+        return QAccessible::queryAccessibleInterface(fixture::find<QWidget>(f, QLatin1String(nimi)))
+            ->text(QAccessible::Description);
+    };
+    QCOMPARE(kuvausOf("cmdLisaa"), kuvaus);
+    QCOMPARE(kuvausOf("txtKommentti"), kuvaus);
+    QCOMPARE(fixture::find<QPushButton>(f, QStringLiteral("cmdLisaa"))->text(), QStringLiteral("Lisää ottelu"));
 }
 
 namespace {

@@ -10,6 +10,8 @@
 #include "platform/Twips.h"
 #include "support/UiFixture.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -140,6 +142,10 @@ private slots:
     void restartWhileGrownPadOpen();
     void closingAddMatchWindowClosesPad();
     void activationWhileReadingShowsProgress();
+    void padToldAsDialogAskingWhatStatusAsks_data();
+    void padToldAsDialogAskingWhatStatusAsks();
+    void largeCountDialogToldWhoseGoals_data();
+    void largeCountDialogToldWhoseGoals();
 };
 
 void TestFrmNumeronSyotto::startOpensThePad()
@@ -655,6 +661,94 @@ void TestFrmNumeronSyotto::activationWhileReadingShowsProgress()
     lataus.pbOtteluidenLukuKesken = false;
     a.env.app.gbOhjelmaSulkeutuu = true;
     lataus.close();
+}
+
+void TestFrmNumeronSyotto::padToldAsDialogAskingWhatStatusAsks_data()
+{
+    // Keys clicked after the start, "alku" a fresh start of the entry, "kirjoita n" a typed digit,
+    // "sulje" the pad's "Sulje".
+    QTest::addColumn<QString>("vaiheet");
+    QTest::addColumn<QString>("kysymys");
+    QTest::newRow("opened") << QString() << QStringLiteral("Anna kotijoukkueen maalit.");
+    QTest::newRow("home total") << QStringLiteral("3") << QStringLiteral("Anna vierasjoukkueen maalit.");
+    QTest::newRow("away total") << QStringLiteral("3,2") << QStringLiteral("Anna 1. Erän tulokset (koti).");
+    QTest::newRow("1st period, home") << QStringLiteral("3,2,1") << QStringLiteral("Anna 1. Erän tulokset (vieras).");
+    QTest::newRow("1st period, away") << QStringLiteral("3,2,1,0") << QStringLiteral("Anna 2. Erän tulokset (koti).");
+    QTest::newRow("2nd period, home") << QStringLiteral("3,2,1,0,0")
+                                      << QStringLiteral("Anna 2. Erän tulokset (vieras).");
+    QTest::newRow("2nd period, away") << QStringLiteral("3,2,1,0,0,1")
+                                      << QStringLiteral("Anna 3. Erän tulokset (koti).");
+    QTest::newRow("3rd period, home") << QStringLiteral("3,2,1,0,0,1,2")
+                                      << QStringLiteral("Anna 3. Erän tulokset (vieras).");
+    QTest::newRow("typed digits") << QStringLiteral("kirjoita 4,kirjoita 1")
+                                  << QStringLiteral("Anna 1. Erän tulokset (koti).");
+    QTest::newRow("10+ asks the same") << QStringLiteral("3,100") << QStringLiteral("Anna vierasjoukkueen maalit.");
+    QTest::newRow("started again") << QStringLiteral("3,2,1,alku") << QStringLiteral("Anna kotijoukkueen maalit.");
+    QTest::newRow("opened again after Sulje")
+        << QStringLiteral("3,2,sulje,alku") << QStringLiteral("Anna kotijoukkueen maalit.");
+}
+
+// A screen reader reads the pad as a dialog, and what it asks for as the dialog's description:
+// the question of the status bar's first panel, at every step.
+void TestFrmNumeronSyotto::padToldAsDialogAskingWhatStatusAsks()
+{
+    QFETCH(QString, vaiheet);
+    QFETCH(QString, kysymys);
+    Ajo a;
+    a.aloita();
+    for (const QString& v : vaiheet.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (v == QLatin1String("alku"))
+            a.aloita();
+        else if (v == QLatin1String("sulje"))
+            QTest::mouseClick(fixture::find<QPushButton>(a.pad, QStringLiteral("cmdSulje")), Qt::LeftButton);
+        else if (v.startsWith(QLatin1String("kirjoita ")))
+            QTest::keyClicks(a.nappain(0), v.mid(9));
+        else
+            a.paina(v);
+    }
+    QVERIFY(a.pad.isLoaded());
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(a.pad.widget());
+    QCOMPARE(i->role(), QAccessible::Dialog);
+    QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Anna tulos"));
+    QCOMPARE(i->text(QAccessible::Description), kysymys);
+    QCOMPARE(a.lisaa.tila(), kysymys);
+}
+
+void TestFrmNumeronSyotto::largeCountDialogToldWhoseGoals_data()
+{
+    QTest::addColumn<QString>("ennen");
+    QTest::addColumn<QString>("kysymys");
+    QTest::addColumn<QString>("jalkeen");
+    QTest::newRow("home total") << QStringLiteral("100") << QStringLiteral("Anna kotijoukkueen maalit.")
+                                << QStringLiteral("Anna vierasjoukkueen maalit.");
+    QTest::newRow("away total") << QStringLiteral("3,100") << QStringLiteral("Anna vierasjoukkueen maalit.")
+                                << QStringLiteral("Anna 1. Erän tulokset (koti).");
+}
+
+// The large-goal dialog's heading says only "Anna maalimäärä": a screen reader hears whose goals
+// it asks for in its description, and the pad's next question after it.
+void TestFrmNumeronSyotto::largeCountDialogToldWhoseGoals()
+{
+    QFETCH(QString, ennen);
+    QFETCH(QString, kysymys);
+    QFETCH(QString, jalkeen);
+    Ajo a;
+    a.aloita();
+    a.paina(ennen);
+    QString kuvaus, otsikko;
+    QTimer::singleShot(0, [&] {
+        auto& d = a.env.app.lomake<frmIsoMaali>();
+        QVERIFY(d.isLoaded());
+        kuvaus = QAccessible::queryAccessibleInterface(d.widget())->text(QAccessible::Description);
+        otsikko = fixture::find<QLabel>(d, QStringLiteral("lblOtsikko"))->text();
+        QTest::keyClicks(fixture::find<QLineEdit>(d, QStringLiteral("txtMaaliMaara")), QStringLiteral("25"));
+        QTest::mouseClick(fixture::find<QPushButton>(d, QStringLiteral("cmdOK")), Qt::LeftButton);
+    });
+    a.paina(QStringLiteral("200"));
+    QCOMPARE(kuvaus, kysymys);
+    QCOMPARE(otsikko, QStringLiteral("Anna maalimäärä"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(a.pad.widget())->text(QAccessible::Description), jalkeen);
+    QCOMPARE(a.lisaa.tila(), jalkeen);
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmNumeronSyotto)

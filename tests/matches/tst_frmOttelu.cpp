@@ -16,6 +16,8 @@
 
 #include "support/LayoutCheck.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QCalendarWidget>
 #include <QDir>
@@ -84,6 +86,7 @@ private slots:
     void showsTheMatch();
     void toolbarAndMenus();
     void neighboursEnableTheButtons();
+    void matchToldAsTheWindowsDescription();
     void enterOnAFocusedToolbarButton_data();
     void enterOnAFocusedToolbarButton();
     void barsInTheProgramFont();
@@ -480,6 +483,39 @@ void TestFrmOttelu::matchDeletedElsewhere()
     QVERIFY(!f.isLoaded());
     QCOMPARE(statsrows::databaseDump(env.db()), ennen);
     QCOMPARE(env.app.lomake<frmOttelut>().pbVirkistysTarvitaan, false);
+}
+
+// The match line and the date stand in labels no key reaches: a screen reader hears them as the
+// window's description, as the focus comes into the window, in step with the labels after a move
+// to another match and after a date is picked.
+void TestFrmOttelu::matchToldAsTheWindowsDescription()
+{
+    fixture::AppEnvironment env;
+    Pari p(env);
+    p.tallenna(1, 0, 1);
+    const qint32 uusin = p.tallenna(3, 2, 3);
+    auto& f = env.app.lomake<frmOttelu>();
+    const auto kuvaus = [&f] {
+        return QAccessible::queryAccessibleInterface(f.widget())->text(QAccessible::Description);
+    };
+    f.avaaOttelu(uusin);
+    const QString ensin =
+        QStringLiteral("Ässät - Blues    3 - 2  ( x-x,x-x,x-x ). Ottelu lisätty / pelattu: 04.01.2026");
+    QCOMPARE(kuvaus(), ensin);
+    f.tbr[1]->trigger();
+    const QString edellinen =
+        QStringLiteral("Ässät - Blues    1 - 0  ( x-x,x-x,x-x ). Ottelu lisätty / pelattu: 02.01.2026");
+    QCOMPARE(kuvaus(), edellinen);
+    f.tbr[3]->trigger();
+    emit f.mtvMuutaPvm->clicked(QDate(2026, 1, 1));
+    const QString valittu =
+        QStringLiteral("Ässät - Blues    1 - 0  ( x-x,x-x,x-x ). Ottelu lisätty / pelattu: 01.01.2026");
+    QCOMPARE(kuvaus(), valittu);
+    f.tbr[2]->trigger();
+    QCOMPARE(kuvaus(), ensin);
+    // What shows stays as it was.
+    QCOMPARE(f.lblOttelu->text(), QStringLiteral("Ässät - Blues    3 - 2  ( x-x,x-x,x-x )"));
+    QCOMPARE(f.txtLisatietoja->toPlainText(), QStringLiteral("ottelu 3"));
 }
 
 void TestFrmOttelu::dateButtonShowsTheMonthView()

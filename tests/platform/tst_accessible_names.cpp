@@ -105,7 +105,7 @@ private slots:
     void dateBoxMonthViewNamedByItsLabel();
 };
 
-// The arrows take Qt's own words in the program's language.
+// Qt's own words in the program's language, as the program has them.
 void TestAccessibleNames::initTestCase()
 {
     QVERIFY(static_cast<Sovelluskehys*>(QCoreApplication::instance())->suomennaQtnTekstit());
@@ -154,19 +154,13 @@ void TestAccessibleNames::sameNames_data()
         control<QLineEdit>(w, "txtPiilossa", 1)->hide();
         control<QLineEdit>(w, "txtEiKohdistu", 2)->setFocusPolicy(Qt::NoFocus);
     }) << QStringList();
-    // A spinner takes no focus itself; it goes by the frame's caption, as its box would.
-    QTest::newRow("spinners of a frame, each arrow named by its label") << Build([](QWidget* w) {
+    // A spinner is one control: with only its box tied to the label, it goes by the frame's caption.
+    QTest::newRow("spinners of a frame, only their boxes tied to the labels") << Build([](QWidget* w) {
         QGroupBox* f = frame(w);
         QLabel* voitto = label(f, "lblVoitto", QStringLiteral("Voitto:"), 0);
         QLabel* tasapeli = label(f, "lblTasapeli", QStringLiteral("Tasapeli:"), 1);
-        UpDownBox* v = spinner(f, "updVoitto", "txtVoitto", 0);
-        UpDownBox* t = spinner(f, "updTasapeli", "txtTasapeli", 1);
-        voitto->setBuddy(v->buddy());
-        tasapeli->setBuddy(t->buddy());
-        ikkunaosat::annaNimi(v->upButton(), QStringLiteral("Voitto: Lisää"));
-        ikkunaosat::annaNimi(v->downButton(), QStringLiteral("Voitto: Vähennä"));
-        ikkunaosat::annaNimi(t->upButton(), QStringLiteral("Tasapeli: Lisää"));
-        ikkunaosat::annaNimi(t->downButton(), QStringLiteral("Tasapeli: Vähennä"));
+        voitto->setBuddy(spinner(f, "updVoitto", "txtVoitto", 0)->buddy());
+        tasapeli->setBuddy(spinner(f, "updTasapeli", "txtTasapeli", 1)->buddy());
     }) << QStringList{QStringLiteral("frmKoe: \"Uuden ottelun lisäys\" names updVoitto, updTasapeli")};
     QTest::newRow("spinners of a frame, each named by its label") << Build([](QWidget* w) {
         QGroupBox* f = frame(w);
@@ -220,16 +214,13 @@ void TestAccessibleNames::names_data()
     QTest::newRow("a box no label names") << Build([](QWidget* w) {
         ikkunaosat::annaNimi(control<QLineEdit>(w, "txtTulos_0", 0), QStringLiteral("Koti"));
     }) << QStringList{QStringLiteral("txtTulos_0: Koti")};
-    // The spinner's box takes no focus; its arrows go by the label and Qt's words for a step.
-    QTest::newRow("a spinner named by its label")
-        << Build([](QWidget* w) {
-               auto* u = new UpDownBox(w);
-               u->setObjectName(QStringLiteral("updVoitto"));
-               u->setGeometry(150, 20, 72, 30);
-               ikkunaosat::nimeaa(label(w, "lblVoitto", QStringLiteral("Voitto:"), 0), u);
-           })
-        << QStringList{QStringLiteral("QToolButton in updVoitto: Voitto: Lisää"),
-                       QStringLiteral("QToolButton in updVoitto: Voitto: Vähennä")};
+    // The spinner takes the focus itself, by its label; its box and arrows take none.
+    QTest::newRow("a spinner named by its label") << Build([](QWidget* w) {
+        auto* u = new UpDownBox(w);
+        u->setObjectName(QStringLiteral("updVoitto"));
+        u->setGeometry(150, 20, 72, 30);
+        ikkunaosat::nimeaa(label(w, "lblVoitto", QStringLiteral("Voitto:"), 0), u);
+    }) << QStringList{QStringLiteral("updVoitto: Voitto:")};
 }
 
 void TestAccessibleNames::names()
@@ -266,16 +257,13 @@ void TestAccessibleNames::unnamed_data()
         ikkunaosat::nimeaa(label(w, "lblJoukkueet", QStringLiteral("Joukkueet:"), 0),
                            control<QListWidget>(w, "lstJoukkueet", 0));
     }) << QStringList();
-    // A spinner of a frame goes by the frame's caption; its box and its arrows by nothing.
-    QTest::newRow("a spinner of a frame, its label not tied")
-        << Build([](QWidget* w) {
-               QGroupBox* f = frame(w);
-               label(f, "lblVoitto", QStringLiteral("Voitto:"), 0);
-               spinner(f, "updVoitto", "txtVoitto", 0);
-           })
-        << QStringList{QStringLiteral("frmKoe: txtVoitto has no name"),
-                       QStringLiteral("frmKoe: QToolButton in updVoitto has no name"),
-                       QStringLiteral("frmKoe: QToolButton in updVoitto has no name")};
+    // A spinner of a frame goes by the frame's caption; its box by nothing. Its arrows are parts of
+    // it that a tool does not meet.
+    QTest::newRow("a spinner of a frame, its label not tied") << Build([](QWidget* w) {
+        QGroupBox* f = frame(w);
+        label(f, "lblVoitto", QStringLiteral("Voitto:"), 0);
+        spinner(f, "updVoitto", "txtVoitto", 0);
+    }) << QStringList{QStringLiteral("frmKoe: txtVoitto has no name")};
     QTest::newRow("a spinner of a frame named by its label") << Build([](QWidget* w) {
         QGroupBox* f = frame(w);
         ikkunaosat::nimeaa(label(f, "lblVoitto", QStringLiteral("Voitto:"), 0),

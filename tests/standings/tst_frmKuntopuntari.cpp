@@ -7,6 +7,9 @@
 #include "standings/frmKuntopuntari.h"
 #include "support/LayoutCheck.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QAccessibleValueInterface>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -50,6 +53,7 @@ private slots:
     void windowAndControls();
     void openingWithoutDefaultLeague();
     void spinnerAndRefresh();
+    void spinnerByKeyboardAndByEar();
     void tabsAndStreaksOverTheLastN();
     void teamWithoutMatchAbandons();
     void leagueWithoutStatisticsRows();
@@ -143,6 +147,38 @@ void TestFrmKuntopuntari::spinnerAndRefresh()
     QCOMPARE(k.g()->textMatrix(1, 3), QStringLiteral("7"));
     QCOMPARE(k.g()->textMatrix(1, 12), QStringLiteral(" 7 v    "));
     QCOMPARE(k.tbs()->currentIndex(), 0);
+}
+
+// A screen-reader user sets N on the spinner alone: one focus stop, read as a spin box by its
+// caption with the value its box shows, stepped by Up and Down.
+void TestFrmKuntopuntari::spinnerByKeyboardAndByEar()
+{
+    Kunto k;
+    k.f().show();
+    fixture::settle();
+    UpDownBox* u = k.upd();
+    QVERIFY(u->focusPolicy() & Qt::TabFocus);
+    QCOMPARE(u->upButton()->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(u->downButton()->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(u->buddy()->focusPolicy(), Qt::NoFocus);
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(u);
+    QCOMPARE(i->role(), QAccessible::SpinBox);
+    QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Montako viimeistä ottelua luetaan kuntopuntariin:"));
+    QAccessibleValueInterface* v = i->valueInterface();
+    QVERIFY(v);
+    QCOMPARE(v->currentValue().toInt(), 5);
+    QCOMPARE(v->minimumValue().toInt(), 1);
+    QCOMPARE(v->maximumValue().toInt(), 99);
+    QCOMPARE(v->minimumStepSize().toInt(), 1);
+    u->setFocus();
+    QTest::keyClick(u, Qt::Key_Up);
+    QTest::keyClick(u, Qt::Key_Up);
+    QTest::keyClick(u, Qt::Key_Up);
+    QTest::keyClick(u, Qt::Key_Down);
+    QCOMPARE(fixture::find<QLineEdit>(k.f(), QStringLiteral("txtOttlkm"))->text(), QStringLiteral("7"));
+    QCOMPARE(v->currentValue().toInt(), 7);
+    toiminto(k.f(), QStringLiteral("tbr_3"))->trigger();
+    QCOMPARE(k.g()->textMatrix(1, 3), QStringLiteral("7"));
 }
 
 void TestFrmKuntopuntari::tabsAndStreaksOverTheLastN()

@@ -5,7 +5,6 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QCalendarWidget>
-#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,15 +21,6 @@ QString ilmanMerkkeja(const QString& teksti)
     t.remove(QLatin1Char('&'));
     t.replace(QLatin1Char('\x01'), QLatin1Char('&'));
     return t;
-}
-
-// Qt's own names of the two steps, in the language of the translation installed.
-void nimeaNuolet(UpDownBox* u, const QString& nimi)
-{
-    u->upButton()->setAccessibleName(nimi + QLatin1Char(' ') +
-                                     QCoreApplication::translate("QAccessibleActionInterface", "Increase"));
-    u->downButton()->setAccessibleName(nimi + QLatin1Char(' ') +
-                                       QCoreApplication::translate("QAccessibleActionInterface", "Decrease"));
 }
 
 void nimeaKalenteri(QCalendarWidget* kalenteri, const QString& nimi)
@@ -63,12 +53,11 @@ void nimeaa(QLabel* selite, QWidget* ohjain)
     if (!selite || !ohjain)
         return;
     const QString nimi = ilmanMerkkeja(selite->text()).simplified();
-    if (auto* u = qobject_cast<UpDownBox*>(ohjain)) {
-        selite->setBuddy(u->buddy());
-        annaNimi(u, nimi);
+    selite->setBuddy(ohjain);
+    if (qobject_cast<UpDownBox*>(ohjain)) {
+        annaNimi(ohjain, nimi);
         return;
     }
-    selite->setBuddy(ohjain);
     nimeaOsat(ohjain, nimi);
 }
 
@@ -84,10 +73,10 @@ void annaNimi(QWidget* ohjain, const QString& nimi)
     if (!ohjain)
         return;
     ohjain->setAccessibleName(nimi);
-    if (auto* u = qobject_cast<UpDownBox*>(ohjain)) {
+    // The spinner's box is a part of it that a tool reads with it; named alike, it reads the same
+    // wherever a tool meets it.
+    if (auto* u = qobject_cast<UpDownBox*>(ohjain))
         u->buddy()->setAccessibleName(nimi);
-        nimeaNuolet(u, nimi);
-    }
     nimeaOsat(ohjain, nimi);
 }
 
