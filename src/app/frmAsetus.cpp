@@ -377,6 +377,11 @@ void frmAsetus::tbr_ButtonClick(int nappi)
         bas.giLuetutottelutlkm = qint16(spinneri("updViimeiset")->value());
         bas.asetaOttelulistausvali(qint16(spinneri("updOttelut_viiva")->value() + 1));
         bas.gbAutoread = child<QCheckBox>(QStringLiteral("chkOttelut_AutoRead"))->isChecked();
+        // Stored at once, as the close of the program stores them, so that an end without that
+        // close keeps what was applied. A failure is told; the values stay applied in memory and
+        // the close tries again.
+        m_app.rajalla(
+            widget(), [&bas] { bas.TallennaAsetukset(); }, ui::FailureBox::SettingsSave);
     }
     close();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The settings window: edits the settings record in memory (the default league at once, the
-// rest on "Käytä") and shows which connection mode runs. The database is written only at exit.
+// rest on "Käytä") and shows which connection mode runs. "Käytä" also stores the record, as the
+// program's close does.
 #include "platform/ui/Lomake.h"
 
 #include <QVector>

@@ -13,6 +13,7 @@
 #include "reports/RaportinIkkuna.h"
 #include "core/Sovellus.h"
 #include "platform/ui/Captions.h"
+#include "platform/ui/EnterVahti.h"
 #include "platform/ui/Selitteet.h"
 #include "platform/ui/IkkunaOsat.h"
 #include "leagues_teams/LiigaIkkunaApu.h"
@@ -260,6 +261,8 @@ QWidget* frmJoukkueTilastot::createWidget()
             else
                 eiValittuaOttelua();
         };
+        // Enter opens the chosen match, as the "Avaa" button under the list does.
+        new ui::EnterVahti(lista, [this] { AvaaValittuOttelu(); });
         ikkunaosat::annaNimi(lista, viim->title());
         lst6viim[g] = lista;
         auto* avaa = new QPushButton(QStringLiteral("Avaa"), viim);

@@ -77,7 +77,9 @@ private slots:
     void appliedByKeyboard_data();
     void appliedByKeyboard();
     void closeMenuIsCancel();
-    void nothingIsWrittenToTheDatabase();
+    void cancelWritesNothing();
+    void applyStoresWhatItApplies();
+    void failedStoreIsTold();
     void loadedAnewAtEveryOpening();
     void defaultLeagueListOffersLeaguesInUseWithTeams();
     void defaultLeagueSelection_data();
@@ -545,7 +547,9 @@ void TestFrmAsetus::closeMenuIsCancel()
     QCOMPARE(env.bas.giVoittopisteet, qint16(2));
 }
 
-void TestFrmAsetus::nothingIsWrittenToTheDatabase()
+// "Peruuta" writes nothing, not even a default league picked meanwhile; that waits for "Käytä"
+// or the program's close.
+void TestFrmAsetus::cancelWritesNothing()
 {
     fixture::AppEnvironment env;
     const qint16 l = env.addLeague(QStringLiteral("SM-liiga"));
@@ -554,10 +558,75 @@ void TestFrmAsetus::nothingIsWrittenToTheDatabase()
     QTest::mouseClick(upd(f, QStringLiteral("updVoitto"))->upButton(), Qt::LeftButton);
     upd(f, QStringLiteral("updOttelut_viiva"))->setValue(4);
     QTest::keyClick(fixture::find<QComboBox>(f, QStringLiteral("cboOletusLiiga")), Qt::Key_Down);
-    f.tbr().at(0)->trigger();
+    f.tbr().at(1)->trigger();
+    QCOMPARE(env.bas.gsOletusliiga, QStringLiteral("SM-liiga"));
     QCOMPARE(env.count(QStringLiteral("SELECT Voittopisteet FROM Asetukset")), qint64(2));
     QCOMPARE(env.count(QStringLiteral("SELECT Ottelulistausvali FROM Asetukset")), qint64(0));
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Asetukset WHERE Oletusliiga = ''")), qint64(1));
+}
+
+// "Käytä" stores the record it applies at once, as the program's close does: a program that ends
+// without its close (here: the record read on a connection of its own, as the next start reads
+// it) starts with the applied values, the default league picked before included.
+void TestFrmAsetus::applyStoresWhatItApplies()
+{
+    fixture::AppEnvironment env;
+    const qint16 l = env.addLeague(QStringLiteral("SM-liiga"));
+    env.addTeam(l, QStringLiteral("Kärpät"));
+    env.db().execute(QStringLiteral("UPDATE Asetukset SET EkaKaynnistys = -1"));
+    auto& f = avaa(env);
+    upd(f, QStringLiteral("updVoitto"))->setValue(3);
+    upd(f, QStringLiteral("updTasapeli"))->setValue(2);
+    upd(f, QStringLiteral("updHavio"))->setValue(1);
+    upd(f, QStringLiteral("updJatkoVoitto"))->setValue(4);
+    upd(f, QStringLiteral("updJatkoHavio"))->setValue(0);
+    upd(f, QStringLiteral("updViimeiset"))->setValue(7);
+    upd(f, QStringLiteral("updOttelut_viiva"))->setValue(4);
+    upd(f, QStringLiteral("updLuetutOttelut_lkm"))->setValue(120);
+    fixture::find<QCheckBox>(f, QStringLiteral("chkOttelut_AutoRead"))->setChecked(false);
+    QTest::keyClick(fixture::find<QComboBox>(f, QStringLiteral("cboOletusLiiga")), Qt::Key_Down);
+    f.tbr().at(0)->trigger();
+    QVERIFY(!f.isLoaded());
+    QCOMPARE(env.fakes.messages.shown().size(), 0);
+
+    basVersalo uusi;
+    uusi.palvelut = env.fakes.services();
+    uusi.goYhteys = env.folder.connect();
+    uusi.LueAsetukset();
+    QCOMPARE(uusi.giVoittopisteet, qint16(3));
+    QCOMPARE(uusi.giTasapelipisteet, qint16(2));
+    QCOMPARE(uusi.giHaviopisteet, qint16(1));
+    QCOMPARE(uusi.giJatkoaikavoittopisteet, qint16(4));
+    QCOMPARE(uusi.giJatkoaikahaviopisteet, qint16(0));
+    QCOMPARE(uusi.giJatkoaikahavioilmanmaalivahtia, qint16(0));
+    QCOMPARE(uusi.giLuetutottelutlkm, qint16(7));
+    QCOMPARE(uusi.giOttelulistausvali, qint16(5));
+    QCOMPARE(uusi.gbOttelulistausviiva, true);
+    QCOMPARE(uusi.giLuettujenotteluidenlkm, qint16(120));
+    QCOMPARE(uusi.gbAutoread, false);
+    QCOMPARE(uusi.gsOletusliiga, QStringLiteral("SM-liiga"));
+    QCOMPARE(uusi.gbNaytaSartaValiviiva, true);
+    // The welcome of a first start has been shown before the settings window can open.
+    QCOMPARE(uusi.gbEkaKaynnistys, false);
+    // One row, still.
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Asetukset")), qint64(1));
+    uusi.goYhteys->close();
+}
+
+// A store that fails is told in the settings box; what was applied stays in force in memory, for
+// the program's close to store, and the window closes as it does after "Käytä".
+void TestFrmAsetus::failedStoreIsTold()
+{
+    fixture::AppEnvironment env;
+    auto& f = avaa(env);
+    upd(f, QStringLiteral("updVoitto"))->setValue(3);
+    env.db().execute(QStringLiteral("DELETE FROM Asetukset"));
+    env.fakes.messages.expectOk(QStringLiteral("Asetusten tallennus epäonnistui.\r\nAsetusriviä ei löytynyt."));
+    f.tbr().at(0)->trigger();
+    QCOMPARE(env.fakes.messages.shown().size(), 1);
+    QCOMPARE(env.fakes.messages.shown()[0].icon, platform::Icon::Warning);
+    QVERIFY(!f.isLoaded());
+    QCOMPARE(env.bas.giVoittopisteet, qint16(3));
 }
 
 void TestFrmAsetus::loadedAnewAtEveryOpening()

@@ -41,6 +41,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -196,9 +197,59 @@ PitkatNimet pitkatNimet(Kausi& k, const Nimisto& n)
 }
 
 // What a look at a window takes in: how it shows (the layout check), how it shows the longest
-// names, what an assistive tool reads of the controls that take the focus, or how Tab walks them.
-enum class Katse { Asettelu, PitkatNimet, Nimet, Tab };
+// names, what an assistive tool reads of the controls that take the focus, how Tab walks them, or
+// which title-bar buttons a window manager offers it.
+enum class Katse { Asettelu, PitkatNimet, Nimet, Tab, Napit };
 Katse katse = Katse::Asettelu;
+
+// A window's minimise and maximise buttons.
+struct Napit {
+    bool pienennys = true, suurennus = true;
+    bool operator==(const Napit&) const = default;
+};
+
+// As the windows are designed: the main window and the match window can be minimised but not
+// maximised, the dialogs, boxes and the progress window neither; every other window both.
+Napit suunnitellut(const QString& ikkuna)
+{
+    static const QHash<QString, Napit> napit{
+        {QStringLiteral("frmMain"), {true, false}},           {QStringLiteral("frmOttelu"), {true, false}},
+        {QStringLiteral("frmAsetus"), {false, false}},        {QStringLiteral("frmTietoja"), {false, false}},
+        {QStringLiteral("frmOtteluLataus"), {false, false}},  {QStringLiteral("frmLiiganVaihto"), {false, false}},
+        {QStringLiteral("frmKopioiJoukkue"), {false, false}}, {QStringLiteral("frmVaihdaNimi"), {false, false}},
+        {QStringLiteral("frmNumeronSyotto"), {false, false}}, {QStringLiteral("frmIsoMaali"), {false, false}},
+        {QStringLiteral("frmLataa"), {false, false}},
+    };
+    return napit.value(ikkuna);
+}
+
+// What a window manager offers: one that reads the window's flags offers the buttons they give;
+// one that reads only its kind and its size (Openbox) offers minimising to a window of any kind
+// but the toolbar's, and maximising also to one that can grow. A window offers a button when
+// either does.
+Napit tarjotut(const QWidget* ikkuna)
+{
+    const Qt::WindowFlags f = ikkuna->windowFlags();
+    const bool tyokalu = ikkuna->testAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
+    const bool kasvaa = ikkuna->minimumSize() != ikkuna->maximumSize();
+    return {bool(f & Qt::WindowMinimizeButtonHint) || !tyokalu,
+            bool(f & Qt::WindowMaximizeButtonHint) || (!tyokalu && kasvaa)};
+}
+
+QStringList napinViat(const QWidget* ikkuna)
+{
+    const Napit odotettu = suunnitellut(ikkuna->objectName());
+    const Napit on = tarjotut(ikkuna);
+    if (on == odotettu)
+        return {};
+    const auto sanoin = [](const Napit& n) {
+        return QStringLiteral("minimise %1, maximise %2")
+            .arg(n.pienennys ? QStringLiteral("yes") : QStringLiteral("no"),
+                 n.suurennus ? QStringLiteral("yes") : QStringLiteral("no"));
+    };
+    return {ikkuna->objectName() + QStringLiteral(": title-bar buttons offered: ") + sanoin(on) +
+            QStringLiteral("; designed: ") + sanoin(odotettu)};
+}
 
 // Every fault of the layout check but a drop-down list's or a fitted button's cut caption: a
 // picker shows a long name cut where its list shows it whole, and the home-page button shows the
@@ -223,6 +274,8 @@ QStringList katso(QWidget* ikkuna)
         return accessible::faults(ikkuna) + accessible::valueFaults(ikkuna);
     if (katse == Katse::Tab)
         return tabcycle::faults(ikkuna);
+    if (katse == Katse::Napit)
+        return napinViat(ikkuna);
     QStringList viat = layout::faults(ikkuna);
     const auto ponnahdus = [&](QWidget* p) {
         fixture::settle();
@@ -466,6 +519,8 @@ private slots:
     void controlsNamedApart();
     void tabCycleReachesEverything_data();
     void tabCycleReachesEverything();
+    void titleButtonsAsDesigned_data();
+    void titleButtonsAsDesigned();
 };
 
 void TestKokonaisetIkkunat::initTestCase()
@@ -900,6 +955,20 @@ void TestKokonaisetIkkunat::tabCycleReachesEverything_data()
 void TestKokonaisetIkkunat::tabCycleReachesEverything()
 {
     katse = Katse::Tab;
+    windowShowsWhole();
+    katse = Katse::Asettelu;
+}
+
+// Every window, in each of those states, is offered the title-bar buttons it is designed with, by
+// a window manager that reads its flags and by one that reads only its kind and size.
+void TestKokonaisetIkkunat::titleButtonsAsDesigned_data()
+{
+    windowShowsWhole_data();
+}
+
+void TestKokonaisetIkkunat::titleButtonsAsDesigned()
+{
+    katse = Katse::Napit;
     windowShowsWhole();
     katse = Katse::Asettelu;
 }

@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPlainTextEdit>
@@ -44,6 +45,7 @@ struct Ikkuna {
         toka = nappi(keski, "cmdToka", 180);
         w->resize(400, 300);
         w->show();
+        naytettaessa = w->focusWidget();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         fixture::settle();
@@ -72,6 +74,8 @@ struct Ikkuna {
     QPushButton* eka = nullptr;
     QWidget* oma = nullptr;
     QPushButton* toka = nullptr;
+    // The focus as the window showed, before the window system activated it.
+    QWidget* naytettaessa = nullptr;
     QStringList painetut;
 };
 
@@ -88,6 +92,15 @@ FlexGrid* ruudukko(QWidget* isa)
     return g;
 }
 
+// A list of three items, "Eka", "Toka" and "Kolmas", none chosen.
+QListWidget* lista(QWidget* isa)
+{
+    auto* l = new QListWidget(isa);
+    l->setObjectName(QStringLiteral("lstKoe"));
+    l->addItems({QStringLiteral("Eka"), QStringLiteral("Toka"), QStringLiteral("Kolmas")});
+    return l;
+}
+
 using Tee = std::function<QWidget*(QWidget*)>;
 
 } // namespace
@@ -102,10 +115,14 @@ private slots:
     void gridMovesByArrowsOnly();
     void arrowsChooseRowsBelowTheHeadings_data();
     void arrowsChooseRowsBelowTheHeadings();
+    void arrowsChooseTheFirstItemOfAList_data();
+    void arrowsChooseTheFirstItemOfAList();
     void textBoxKeepsEnter_data();
     void textBoxKeepsEnter();
     void toolbarAfterTheControls();
     void oneControlTakesTheFocus();
+    void focusPassesOverDisabledControls_data();
+    void focusPassesOverDisabledControls();
     void toolbarButtonAddedLater();
     void toolbarButtonPressedByKeys_data();
     void toolbarButtonPressedByKeys();
@@ -201,6 +218,56 @@ void TestTabVahti::arrowsChooseRowsBelowTheHeadings()
     QCOMPARE(avatut, QList<int>{rivi});
 }
 
+void TestTabVahti::arrowsChooseTheFirstItemOfAList_data()
+{
+    QTest::addColumn<int>("tapa"); // the list's selection mode
+    QTest::addColumn<int>("alku"); // the item chosen before the key; -1 is none
+    QTest::addColumn<bool>("ekaKaytossa"); // the first item can be chosen
+    QTest::addColumn<int>("nappain");
+    QTest::addColumn<int>("rivi"); // the current item after the key
+    QTest::addColumn<QList<int>>("valitut");
+    const int yksi = QAbstractItemView::SingleSelection;
+    QTest::newRow("down, nothing chosen") << yksi << -1 << true << int(Qt::Key_Down) << 0 << QList<int>{0};
+    QTest::newRow("up, nothing chosen") << yksi << -1 << true << int(Qt::Key_Up) << 0 << QList<int>{0};
+    QTest::newRow("down from the first") << yksi << 0 << true << int(Qt::Key_Down) << 1 << QList<int>{1};
+    QTest::newRow("up from the last") << yksi << 2 << true << int(Qt::Key_Up) << 1 << QList<int>{1};
+    QTest::newRow("first item disabled") << yksi << -1 << false << int(Qt::Key_Down) << 1 << QList<int>{1};
+    QTest::newRow("extended, nothing chosen")
+        << int(QAbstractItemView::ExtendedSelection) << -1 << true << int(Qt::Key_Down) << 0 << QList<int>{0};
+    // A list whose keys move without choosing, Space ticking, is left as Qt has it.
+    QTest::newRow("several ticked by Space, nothing chosen")
+        << int(QAbstractItemView::MultiSelection) << -1 << true << int(Qt::Key_Down) << 1 << QList<int>{};
+}
+
+// Reached by Tab, a list makes its first item current but chooses nothing; the first Down or Up
+// chooses the first item that can be chosen, as a grid its first row, and later keys move on.
+void TestTabVahti::arrowsChooseTheFirstItemOfAList()
+{
+    QFETCH(int, tapa);
+    QFETCH(int, alku);
+    QFETCH(bool, ekaKaytossa);
+    QFETCH(int, nappain);
+    QFETCH(int, rivi);
+    QFETCH(QList<int>, valitut);
+    Ikkuna k([&](QWidget* isa) {
+        QListWidget* l = lista(isa);
+        l->setSelectionMode(QAbstractItemView::SelectionMode(tapa));
+        l->item(0)->setFlags(ekaKaytossa ? l->item(0)->flags() : Qt::ItemFlags());
+        l->setCurrentRow(alku);
+        return l;
+    });
+    auto* l = static_cast<QListWidget*>(k.oma);
+    k.eka->setFocus();
+    k.tab();
+    QCOMPARE(k.kohdistus(), l);
+    QTest::keyClick(l, Qt::Key(nappain));
+    QCOMPARE(l->currentRow(), rivi);
+    QList<int> rivit;
+    for (QListWidgetItem* i : l->selectedItems())
+        rivit << l->row(i);
+    QCOMPARE(rivit, valitut);
+}
+
 void TestTabVahti::textBoxKeepsEnter_data()
 {
     QTest::addColumn<Tee>("tee");
@@ -261,6 +328,33 @@ void TestTabVahti::oneControlTakesTheFocus()
     QCOMPARE(w.focusWidget(), tbr->widgetForAction(tbr->actions().at(0)));
     QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
     QCOMPARE(w.focusWidget(), g);
+}
+
+void TestTabVahti::focusPassesOverDisabledControls_data()
+{
+    QTest::addColumn<bool>("omaKaytossa"); // the control between "cmdEka" and "cmdToka" is enabled
+    QTest::addColumn<QString>("kohdistus");
+    QTest::newRow("first control disabled") << true << "txtOma";
+    QTest::newRow("first two disabled") << false << "cmdToka";
+}
+
+// A window whose first own control is disabled when it shows gives the focus to the first one
+// that is enabled as it shows, not to a toolbar button nor to nothing, and keeps it when it is
+// activated.
+void TestTabVahti::focusPassesOverDisabledControls()
+{
+    QFETCH(bool, omaKaytossa);
+    QFETCH(QString, kohdistus);
+    Ikkuna k([&](QWidget* isa) {
+        isa->findChild<QPushButton*>(QStringLiteral("cmdEka"))->setEnabled(false);
+        auto* oma = new QLineEdit(isa);
+        oma->setObjectName(QStringLiteral("txtOma"));
+        oma->setEnabled(omaKaytossa);
+        return oma;
+    });
+    QVERIFY(k.naytettaessa);
+    QCOMPARE(k.naytettaessa->objectName(), kohdistus);
+    QCOMPARE(k.kohdistus(), k.naytettaessa);
 }
 
 // A button the window adds when it stands, and a control it makes then, keep the order.

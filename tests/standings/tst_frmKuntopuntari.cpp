@@ -58,6 +58,8 @@ private slots:
     void teamWithoutMatchAbandons();
     void leagueWithoutStatisticsRows();
     void reportOfTheThreeTables();
+    void statusWhileTheFailedReportsBoxStands_data();
+    void statusWhileTheFailedReportsBoxStands();
     void reportWithoutLeague();
     void reopeningStartsAgain();
     void scratchTableThatDoesNotEmpty();
@@ -268,6 +270,46 @@ void TestFrmKuntopuntari::reportOfTheThreeTables()
     // The grid keeps the table it showed.
     QCOMPARE(k.g()->textMatrix(1, 3), QStringLiteral("5"));
     QCOMPARE(k.otsikko(), QStringLiteral("Kuntopuntari"));
+}
+
+void TestFrmKuntopuntari::statusWhileTheFailedReportsBoxStands_data()
+{
+    QTest::addColumn<QStringList>("diskos"); // its matches against Ässät, Blues and Cobrat
+    QTest::addColumn<QString>("tila");
+    QTest::newRow("every team at home and away")
+        << QStringList{"RW", "RL@a", "RW"} << QString::fromUtf8("Tehdään vieraskuntopuntarista HTML:ää, odota . . .");
+    QTest::newRow("a team never away") << QStringList{"RW", "RW", "RL"}
+                                       << QString::fromUtf8("Kaikilla joukkueilla ei pelattuja pelejä.");
+    // The home table is abandoned, the away table after it is made whole.
+    QTest::newRow("a team never at home") << QStringList{"RW@a", "RW@a", "RL@a"}
+                                          << QString::fromUtf8("Tehdään vieraskuntopuntarista HTML:ää, odota . . .");
+}
+
+// Four teams that all have played, and the processor missing: while its box stands the status
+// bar reads what the report's last step before it wrote, the abandoned away table's text when a
+// team has no away match; after the box, "Valmis.".
+void TestFrmKuntopuntari::statusWhileTheFailedReportsBoxStands()
+{
+    QFETCH(QStringList, diskos);
+    QFETCH(QString, tila);
+    Kunto k;
+    const qint16 d = k.env.addTeam(k.liiga, QStringLiteral("Diskos"));
+    const QDateTime t(QDate(2026, 2, 1), QTime(18, 0));
+    const qint16 vastustajat[] = {k.a, k.b, k.c};
+    for (int i = 0; i < 3; ++i)
+        ottelut::kirjoita(k.env.db(), k.liiga, d, vastustajat[i], {diskos[i]}, t.addDays(-10 * i));
+    k.f().show();
+    QCOMPARE(k.f().tila(), QStringLiteral("Valmis."));
+    k.env.fakes.processes.canStart = false;
+    QString laatikonAikana;
+    k.env.fakes.messages.expectOk(QStringLiteral("XML->HTML muunnos ei onnistunut!"));
+    k.env.fakes.messages.onNextBox([&] { laatikonAikana = k.f().tila(); });
+    toiminto(k.f(), QStringLiteral("tbr_2"))->trigger();
+    QCOMPARE(k.env.fakes.processes.started().size(), 1);
+    QCOMPARE(k.env.fakes.messages.shown().size(), 1);
+    QCOMPARE(k.env.fakes.messages.shown()[0].icon, platform::Icon::Information);
+    QCOMPARE(laatikonAikana, tila);
+    QCOMPARE(k.f().tila(), QStringLiteral("Valmis."));
 }
 
 void TestFrmKuntopuntari::reportWithoutLeague()

@@ -96,6 +96,14 @@ QPushButton* avaa(Lomake& f, const char* nimi)
 {
     return fixture::find<QPushButton>(f, QLatin1String(nimi));
 }
+// The control that Tab leaves for `w` in its window's walk.
+QWidget* edellinenTabilla(QWidget* w)
+{
+    QWidget* e = w->previousInFocusChain();
+    while (!(e->focusPolicy() & Qt::TabFocus) || !e->isVisible() || !e->isEnabled())
+        e = e->previousInFocusChain();
+    return e;
+}
 QString otsikko(Lomake& f, const char* nimi)
 {
     return fixture::find<QLabel>(f, QLatin1String(nimi))->text();
@@ -112,6 +120,8 @@ private slots:
     void openedFromTheStandings();
     void resultTabsFillTheirLists();
     void openingAListedMatch();
+    void latestMatchChosenByTheKeys_data();
+    void latestMatchChosenByTheKeys();
     void copiesLiveOnTheirOwn();
     void renamedTeamClosesTheWindows();
     void deletedTeamWithDefaultLeague();
@@ -333,6 +343,64 @@ void TestFrmJoukkueTilastot::openingAListedMatch()
     t.env.db().execute(QStringLiteral("DELETE FROM Ottelut"));
     napauta(f, "tbs", 2);
     QCOMPARE(avaa(f, "cmdAvaaValittu6_v")->isEnabled(), false);
+}
+
+void TestFrmJoukkueTilastot::latestMatchChosenByTheKeys_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("newest");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("opened"); // the match window's line
+    QTest::newRow("all matches, Down") << 0 << "lst6viim" << int(Qt::Key_Down) << "Beta - Alfa  2-1"
+                                       << "Alfa - Beta  4-0"
+                                       << "Beta - Alfa    2 - 1  ( x-x,x-x,x-x )";
+    QTest::newRow("all matches, Up") << 0 << "lst6viim" << int(Qt::Key_Up) << "Beta - Alfa  2-1"
+                                     << "Alfa - Beta  4-0"
+                                     << "Beta - Alfa    2 - 1  ( x-x,x-x,x-x )";
+    QTest::newRow("at home, Down") << 1 << "lst6viim_k" << int(Qt::Key_Down) << "Alfa - Beta  4-0"
+                                   << "Alfa - Beta  3-1"
+                                   << "Alfa - Beta    4 - 0  ( x-x,x-x,x-x )";
+}
+
+// A keyboard user reaches a latest-match list by Tab: the first Down (or Up) chooses its newest
+// match, the next Down the one before, and Enter opens the one chosen.
+void TestFrmJoukkueTilastot::latestMatchChosenByTheKeys()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, list);
+    QFETCH(int, key);
+    QFETCH(QString, newest);
+    QFETCH(QString, second);
+    QFETCH(QString, opened);
+    Tilastot t;
+    ottelu(t.env, t.sm, t.alfa, t.beta, 3, 1, kotivoitto(), QStringLiteral("2026-01-01 18:00:00"));
+    ottelu(t.env, t.sm, t.alfa, t.beta, 4, 0, kotivoitto(), QStringLiteral("2026-01-02 18:00:00"));
+    ottelu(t.env, t.sm, t.beta, t.alfa, 2, 1, kotivoitto(), QStringLiteral("2026-01-03 18:00:00"));
+    auto& f = t.avaa();
+    QVERIFY(QTest::qWaitForWindowActive(f.widget()));
+    napauta(f, "tbs", tab);
+    QListWidget* l = lista(f, qPrintable(list));
+    QCOMPARE(l->item(0)->text(), newest);
+    QWidget* edella = edellinenTabilla(l);
+    edella->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(edella, Qt::Key_Tab);
+    QCOMPARE(f.widget()->focusWidget(), l);
+    QCOMPARE(l->selectedItems().size(), 0);
+    QTest::keyClick(l, Qt::Key(key));
+    QCOMPARE(l->currentRow(), 0);
+    QCOMPARE(l->selectedItems().size(), 1);
+    QTest::keyClick(l, Qt::Key_Down);
+    QCOMPARE(l->currentItem()->text(), second);
+    QCOMPARE(l->selectedItems().value(0), l->currentItem());
+    QTest::keyClick(l, Qt::Key_Up);
+    QCOMPARE(l->currentRow(), 0);
+    QTest::keyClick(l, Qt::Key_Return);
+    auto& avattu = t.env.app.lomake<frmOttelu>();
+    QCOMPARE(avattu.isLoaded(), true);
+    QCOMPARE(avattu.piPeli_Id, f.listatutPelit().value(0));
+    QCOMPARE(avattu.lblOttelu->text(), opened);
 }
 
 void TestFrmJoukkueTilastot::copiesLiveOnTheirOwn()

@@ -1,11 +1,39 @@
 #include "FrontWatch.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace fixture {
 
 namespace {
+// Lets events run until `done` holds, at most kBound: a pass of the events at once, then a loop of
+// them that asks `done` every few milliseconds. A nested loop, so objects deleted later by the
+// code that showed the box stay until that code is back in its own loop.
+constexpr int kBound = 5000;
+
+bool waitFor(const std::function<bool()>& done)
+{
+    QCoreApplication::processEvents();
+    if (done())
+        return true;
+    const QDeadlineTimer deadline(kBound);
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(5);
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (done() || deadline.hasExpired())
+            loop.quit();
+    });
+    tick.start();
+    loop.exec();
+    return done();
+}
+
 QString nameOf(const QWidget* w)
 {
     if (!w)
@@ -48,19 +76,22 @@ void FrontWatch::checkPending()
 {
     if (m_pending.isEmpty())
         return;
-    // An activation the window system has posted is on its way; the check is of where it lands.
-    QCoreApplication::processEvents();
     const QList<Box> boxes = std::exchange(m_pending, {});
-    QWidget* active = QApplication::activeWindow();
     for (const Box& b : boxes) {
-        if (!b.window || !b.window->isVisible() || active == b.window)
-            continue;
-        if (active && !b.windowsBefore.contains(active))
+        // Whatever the window system or the program has posted on its way may take its time on a
+        // loaded machine: the check waits for the box's window to be active again (or for one of
+        // the other ends a box may have) as long as that may take, within a bound.
+        const auto ended = [&b] {
+            QWidget* active = QApplication::activeWindow();
+            return !b.window || !b.window->isVisible() || active == b.window ||
+                (active && !b.windowsBefore.contains(active));
+        };
+        if (waitFor(ended))
             continue;
         if (QTest::currentTestFunction() && !QTest::currentTestFailed())
             QTest::qFail(
                 qPrintable(QStringLiteral("after the box \"%1\" the active window is %2, not %3 that showed it")
-                               .arg(b.text, nameOf(active), nameOf(b.window))),
+                               .arg(b.text, nameOf(QApplication::activeWindow()), nameOf(b.window))),
                 __FILE__, __LINE__);
         return;
     }

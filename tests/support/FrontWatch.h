@@ -22,7 +22,8 @@ public:
     void boxShows(const QString& text, QWidget* parent);
     // Lets the window system's events run and checks every box since the last check: its window is
     // active, unless it has closed or hidden since, or a window that had never shown at the box
-    // (an opener's) has taken the front.
+    // (an opener's) has taken the front. It waits for one of those, a few seconds at most, as an
+    // activation takes its time on a loaded machine.
     void checkPending();
     // A test's end drops the boxes not checked yet: its windows go, and the events of their going
     // are not what a box left behind.

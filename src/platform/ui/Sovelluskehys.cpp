@@ -3,6 +3,7 @@
 #include "EnterVahti.h"
 #include "ProgramStyle.h"
 #include "TabVahti.h"
+#include "WindowButtons.h"
 
 #include <QFont>
 #include <QLibraryInfo>
@@ -17,6 +18,7 @@ bool Sovelluskehys::notify(QObject* receiver, QEvent* event)
 {
     try {
         ui::beforeDelivery(receiver, event);
+        ui::beforeShowing(receiver, event);
         return ui::deliverPressingButtons(receiver, event, [&] { return QApplication::notify(receiver, event); });
     } catch (const db::DbError& e) {
         if (tietokantavirhe)

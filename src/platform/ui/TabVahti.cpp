@@ -2,8 +2,10 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QToolBar>
@@ -29,15 +31,18 @@ void nameByCaption(QToolButton* b)
     b->setAccessibleName(nimi);
 }
 
-// A window that shows with no control focused by its load gives the focus to the first control
-// of its walk. Qt keeps a walk that is already in order round the window's end and may leave the
-// toolbar's buttons at its start, where Qt would focus one of them: the first own control takes
-// the focus then. Any other window is left to Qt (a dialog focuses its default button).
+// A window that shows with no control focused by its load gives the focus to its first own
+// control that is shown and enabled, as it shows: it has it when the window system activates the
+// window, and also when a window is shown behind another and activated by the user later. Qt keeps
+// a walk that is already in order round the window's end and may leave the toolbar's buttons at
+// its start, where Qt would focus one of them. A dialog is left to Qt (it focuses its default
+// button) unless its toolbar's buttons stand first.
 void focusFirstControl(QWidget* window)
 {
     putToolbarsLast(window);
     if (window->focusWidget())
         return;
+    const bool dialogi = qobject_cast<QDialog*>(window) != nullptr;
     bool napitEnsin = false;
     for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
         if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || w->window() != window || !w->isVisibleTo(window) ||
@@ -47,11 +52,63 @@ void focusFirstControl(QWidget* window)
             napitEnsin = true;
             continue;
         }
-        if (napitEnsin)
+        if (napitEnsin || !dialogi)
             w->setFocus(Qt::ActiveWindowFocusReason);
         return;
     }
 }
+
+// A list makes its first item current, but not chosen, when the focus comes by Tab, so the first
+// Down would choose the second item; a list with nothing chosen chooses its first item by the
+// first Down or Up instead, as a grid chooses its first row. A list that chooses several items
+// by the keys, or none, and the list of a drop-down, are left to Qt.
+class FirstStepChoosesFirst : public QObject {
+public:
+    static constexpr char kName[] = "firstStepChoosesFirst";
+
+    explicit FirstStepChoosesFirst(QListView* v) : QObject(v), m_view(v)
+    {
+        setObjectName(QLatin1String(kName));
+        v->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == m_view && e->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if ((k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) && !(k->modifiers() & ~Qt::KeypadModifier) &&
+                chooseFirst())
+                return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    bool chooseFirst()
+    {
+        QItemSelectionModel* valinta = m_view->selectionModel();
+        QAbstractItemModel* malli = m_view->model();
+        const auto tapa = m_view->selectionMode();
+        if (!valinta || !malli || valinta->hasSelection() || tapa == QAbstractItemView::NoSelection ||
+            tapa == QAbstractItemView::MultiSelection || m_view->window()->windowType() == Qt::Popup)
+            return false;
+        const int rivit = malli->rowCount(m_view->rootIndex());
+        for (int r = 0; r < rivit; ++r) {
+            if (m_view->isRowHidden(r))
+                continue;
+            const QModelIndex i = malli->index(r, m_view->modelColumn(), m_view->rootIndex());
+            if (!(i.flags() & Qt::ItemIsEnabled) || !(i.flags() & Qt::ItemIsSelectable))
+                continue;
+            // Made current by the view's own rule, which chooses it as a step of the keys does.
+            m_view->setCurrentIndex(i);
+            return true;
+        }
+        return false;
+    }
+
+    QListView* m_view;
+};
 
 } // namespace
 
@@ -68,6 +125,9 @@ void prepareForKeyboard(QWidget* w)
 {
     if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
         v->setTabKeyNavigation(false);
+        if (auto* lista = qobject_cast<QListView*>(v); lista &&
+            !lista->findChild<QObject*>(QLatin1String(FirstStepChoosesFirst::kName), Qt::FindDirectChildrenOnly))
+            new FirstStepChoosesFirst(lista);
     } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
         t->setTabChangesFocus(true);
     } else if (auto* t = qobject_cast<QTextEdit*>(w)) {

@@ -1,7 +1,8 @@
 #pragma once
 // The Tab key in the program's windows, for a user without a mouse. Tab and Shift+Tab walk every
 // control of a window and leave each one: a grid or list moves its current cell by the arrow keys
-// alone (Tab with Ctrl moves no cell either), and a multi-line text box takes no tab character,
+// alone (Tab with Ctrl moves no cell either; a list with nothing chosen chooses its first item by
+// the first Down or Up, as a grid its first row), and a multi-line text box takes no tab character,
 // while Enter there still starts a new line. The toolbar's buttons join the walk after the
 // window's own controls, in the toolbar's order; a disabled one is passed over, and Space or Enter
 // presses the focused one (EnterVahti.h). An assistive tool reads a toolbar button by its caption
