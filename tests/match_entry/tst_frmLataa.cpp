@@ -775,6 +775,10 @@ void TestFrmLataa::boxShowsControlCharactersAsStandIns_data()
         << QStringLiteral("Ottelurivi on vajaa:\n12.1. :  A□□\tB□□□\nTiedoston rivi 7.");
     QTest::newRow("no control character")
         << QStringLiteral("Otteluita tallennettiin 2 kpl.") << QStringLiteral("Otteluita tallennettiin 2 kpl.");
+    // A name from the file that looks like markup is shown as it stands, never read as a format.
+    QTest::newRow("a name that looks like markup")
+        << QStringLiteral("<b>Liigasta</b> ei löytynyt kotijoukkuetta : <i>Jouk</i>ko<br>\r\nTiedoston rivi 3.")
+        << QStringLiteral("<b>Liigasta</b> ei löytynyt kotijoukkuetta : <i>Jouk</i>ko<br>\nTiedoston rivi 3.");
 }
 
 void TestFrmLataa::boxShowsControlCharactersAsStandIns()
@@ -784,6 +788,7 @@ void TestFrmLataa::boxShowsControlCharactersAsStandIns()
     // The real box, as the import's failure hands it its text: what it shows and what its text
     // tells assistive tools hold the whole text, the line's number at its end.
     QString naytetty, kerrottu;
+    Qt::TextFormat muoto = Qt::AutoText;
     bool nahty = false;
     auto* ajastin = new QTimer;
     ajastin->setInterval(10);
@@ -796,6 +801,7 @@ void TestFrmLataa::boxShowsControlCharactersAsStandIns()
         nahty = true;
         naytetty = box->text();
         auto* teksti = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        muoto = teksti ? teksti->textFormat() : Qt::AutoText;
         QAccessibleInterface* a = teksti ? QAccessible::queryAccessibleInterface(teksti) : nullptr;
         kerrottu = a ? a->text(QAccessible::Name) : QString();
         box->buttons().first()->click();
@@ -805,6 +811,7 @@ void TestFrmLataa::boxShowsControlCharactersAsStandIns()
     QVERIFY(nahty);
     QCOMPARE(naytetty, shown);
     QCOMPARE(kerrottu, shown);
+    QCOMPARE(muoto, Qt::PlainText);
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmLataa)

@@ -78,6 +78,9 @@ Answer QtMessageBoxes::show(Icon icon, const QString& title, const QString& text
 {
     QMessageBox box(parentOr(parent));
     box.setWindowTitle(titleOr(title));
+    // A box's text can hold names from the data (an imported line's team): it is shown as it
+    // stands, never read as markup that would drop or restyle part of it.
+    box.setTextFormat(Qt::PlainText);
     box.setText(withStandIns(lines(text)));
     switch (icon) {
     case Icon::None:
