@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 
 #include <cmath>
@@ -317,7 +318,7 @@ void FlexGrid::setCurrentRowIndex(int row)
 {
     m_row = (row >= 0 && row < rowCount()) ? row : 0;
     if (m_row >= 1) {
-        setCurrentCell(m_row, firstShownColumn());
+        setCurrentCell(m_row, qMin(1, columnCount() - 1));
         return;
     }
     clearSelection();
@@ -354,7 +355,19 @@ void FlexGrid::keyPressEvent(QKeyEvent* e)
 
 QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
+    // The view takes no step from a cell in a column that does not show, where the program's
+    // choice of a row leaves it; the step is taken from the row's first column that shows.
+    const QModelIndex nyt = currentIndex();
+    const bool piilossa = m_avain && nyt.isValid() && nyt.row() >= fixedRows() && !columnShown(nyt.column());
+    if (piilossa) {
+        const QSignalBlocker hiljaa(selectionModel());
+        selectionModel()->setCurrentIndex(model()->index(nyt.row(), firstShownColumn()), QItemSelectionModel::NoUpdate);
+    }
     const QModelIndex i = QTableWidget::moveCursor(action, modifiers);
+    if (piilossa) {
+        const QSignalBlocker hiljaa(selectionModel());
+        selectionModel()->setCurrentIndex(nyt, QItemSelectionModel::NoUpdate);
+    }
     // The view also asks where to start when it takes the focus; that chooses nothing.
     if (!m_avain)
         return i;
