@@ -5,6 +5,7 @@
 #include "support/AccessibleNames.h"
 #include "support/UiFixture.h"
 
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/Ohjaimet.h"
 #include "platform/ui/Selitteet.h"
 
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QToolBar>
 
 #include <functional>
 #include <memory>
@@ -102,6 +104,8 @@ private slots:
     void unnamed();
     void outOfView_data();
     void outOfView();
+    void gridFaults_data();
+    void gridFaults();
     void dateBoxMonthViewNamedByItsLabel();
 };
 
@@ -282,24 +286,60 @@ void TestAccessibleNames::unnamed_data()
     // A month view hands its focus to its days, which go by its name.
     QTest::newRow("a month view with no name")
         << Build([](QWidget* w) { control<QCalendarWidget>(w, "mtvMuutaPvm", 0)->setGeometry(10, 10, 300, 250); })
-        << QStringList{QStringLiteral("frmKoe: qt_calendar_calendarview has no name")};
+        << QStringList{QStringLiteral("frmKoe: qt_calendar_yearedit has no name"),
+                       QStringLiteral("frmKoe: qt_spinbox_lineedit has no name"),
+                       QStringLiteral("frmKoe: qt_calendar_calendarview has no name")};
     QTest::newRow("a month view named") << Build([](QWidget* w) {
         auto* m = control<QCalendarWidget>(w, "mtvMuutaPvm", 0);
         m->setGeometry(10, 10, 300, 250);
         ikkunaosat::annaNimi(m, QStringLiteral("Ottelu lisätty / pelattu:"));
     }) << QStringList();
     // A tool window the window shows over itself is read as a part of it.
-    QTest::newRow("a month view in a tool window over the window") << Build([](QWidget* w) {
-        auto* ikkuna = new QFrame(w, Qt::Tool | Qt::FramelessWindowHint);
-        ikkuna->setObjectName(QStringLiteral("mtvMuutaPvm_ikkuna"));
-        control<QCalendarWidget>(ikkuna, "mtvMuutaPvm", 0)->setGeometry(0, 0, 300, 250);
-        ikkuna->resize(300, 250);
-        ikkuna->show();
-    }) << QStringList{QStringLiteral("frmKoe: qt_calendar_calendarview has no name")};
+    QTest::newRow("a month view in a tool window over the window")
+        << Build([](QWidget* w) {
+               auto* ikkuna = new QFrame(w, Qt::Tool | Qt::FramelessWindowHint);
+               ikkuna->setObjectName(QStringLiteral("mtvMuutaPvm_ikkuna"));
+               control<QCalendarWidget>(ikkuna, "mtvMuutaPvm", 0)->setGeometry(0, 0, 300, 250);
+               ikkuna->resize(300, 250);
+               ikkuna->show();
+           })
+        << QStringList{QStringLiteral("frmKoe: qt_calendar_yearedit has no name"),
+                       QStringLiteral("frmKoe: qt_spinbox_lineedit has no name"),
+                       QStringLiteral("frmKoe: qt_calendar_calendarview has no name")};
+    // A tool finds a hidden control in the tree as well, and it may show later.
     QTest::newRow("hidden controls") << Build([](QWidget* w) {
         control<QLineEdit>(w, "txtPiilossa", 0)->hide();
         control<QTableWidget>(w, "Taulu", 1)->hide();
-        spinner(w, "updPiilossa", "txtPiilossa", 2)->hide();
+        spinner(w, "updPiilossa", "txtPiilo", 2)->hide();
+    })
+                                     << QStringList{QStringLiteral("frmKoe: txtPiilossa has no name"),
+                                                    QStringLiteral("frmKoe: Taulu has no name"),
+                                                    QStringLiteral("frmKoe: updPiilossa has no name"),
+                                                    QStringLiteral("frmKoe: txtPiilo has no name"),
+                                                    QStringLiteral("frmKoe: QToolButton in updPiilossa has no name"),
+                                                    QStringLiteral("frmKoe: QToolButton in updPiilossa has no name")};
+    QTest::newRow("hidden controls, named") << Build([](QWidget* w) {
+        auto* t = control<QLineEdit>(w, "txtPiilossa", 0);
+        ikkunaosat::annaNimi(t, QStringLiteral("Koti"));
+        t->hide();
+        auto* g = control<QTableWidget>(w, "Taulu", 1);
+        ikkunaosat::annaNimi(g, QStringLiteral("Ottelut"));
+        g->hide();
+    }) << QStringList();
+    // The list a drop-down list opens is hidden while it is closed.
+    QTest::newRow("a drop-down list named by its label") << Build([](QWidget* w) {
+        ikkunaosat::nimeaa(label(w, "lblKotiLiiga", QStringLiteral("Koti liiga:"), 0), picker(w, "cboKotiLiiga", 0));
+    }) << QStringList();
+    QTest::newRow("a drop-down list, its label not tied") << Build([](QWidget* w) {
+        label(w, "lblKotiLiiga", QStringLiteral("Koti liiga:"), 0);
+        picker(w, "cboKotiLiiga", 0);
+    }) << QStringList{QStringLiteral("frmKoe: QComboBoxListView in QComboBoxPrivateContainer has no name")};
+    // The button for the buttons that do not fit is hidden and disabled while they all fit.
+    QTest::newRow("a toolbar whose buttons fit") << Build([](QWidget* w) {
+        auto* tbr = new QToolBar(w);
+        tbr->setObjectName(QStringLiteral("tbr"));
+        tbr->addAction(QStringLiteral("Sulje          "));
+        tbr->setGeometry(0, 0, 400, 40);
     }) << QStringList();
 }
 
@@ -351,6 +391,48 @@ void TestAccessibleNames::outOfView()
     QFETCH(Build, build);
     QFETCH(QStringList, faults);
     QCOMPARE(accessible::outOfView(shown(build).get()), faults);
+}
+
+void TestAccessibleNames::gridFaults_data()
+{
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<QStringList>("faults");
+
+    // A grid as the standings fill it: the places, the team's identifier in a column of no width,
+    // a heading padded with blanks, four teams and the row a dividing line keeps below them.
+    const auto taulukko = [](QWidget* w, int joukkueet) {
+        auto* g = new FlexGrid(w);
+        g->setObjectName(QStringLiteral("Sarjataulu"));
+        g->setGeometry(10, 10, 380, 200);
+        g->setRows(joukkueet + 2);
+        g->setCols(5);
+        const QStringList otsikot{QString(), QString(), QStringLiteral("Joukkue"), QStringLiteral(" Pisteet "),
+                                  QString()};
+        const QList<int> leveydet{400, 0, 1600, 1200, 1000};
+        for (int c = 0; c < 5; ++c) {
+            g->setTextMatrix(0, c, otsikot[c]);
+            g->setColWidthTwips(c, leveydet[c]);
+        }
+        for (int r = 1; r <= joukkueet; ++r) {
+            g->setTextMatrix(r, 0, QString::number(r));
+            g->setTextMatrix(r, 1, QString::number(10 + r));
+            g->setTextMatrix(r, 2, QStringLiteral("Joukkue %1").arg(r));
+            g->setTextMatrix(r, 3, QString::number(20 - r));
+        }
+        ikkunaosat::annaNimi(g, QStringLiteral("Sarjataulukko"));
+        return g;
+    };
+    QTest::newRow("standings") << Build([taulukko](QWidget* w) { taulukko(w, 4); }) << QStringList();
+    QTest::newRow("standings with nothing chosen")
+        << Build([taulukko](QWidget* w) { taulukko(w, 0); }) << QStringList();
+    QTest::newRow("standings, hidden") << Build([taulukko](QWidget* w) { taulukko(w, 4)->hide(); }) << QStringList();
+}
+
+void TestAccessibleNames::gridFaults()
+{
+    QFETCH(Build, build);
+    QFETCH(QStringList, faults);
+    QCOMPARE(accessible::gridFaults(shown(build).get()), faults);
 }
 
 // The month view a date box opens to pick from is a pop-up of its own, which no label names.

@@ -128,6 +128,7 @@ private slots:
     void toolbarButtonPressedByKeys();
     void clickLeavesTheFocus();
     void toolbarButtonNames();
+    void toolbarOverflowButtonNamed();
     void captionWithoutPadding_data();
     void captionWithoutPadding();
 };
@@ -422,6 +423,26 @@ void TestTabVahti::toolbarButtonNames()
     // A neighbour button with no neighbour shows no caption; a tool still reads what it is.
     k.tbr->actions().at(1)->setIconText(QString());
     QCOMPARE(k.painike(1)->accessibleName(), QStringLiteral("Uusi"));
+}
+
+// The button a toolbar shows when its buttons do not fit, hidden and disabled while they do, is
+// named for what it opens.
+void TestTabVahti::toolbarOverflowButtonNamed()
+{
+    Ikkuna k;
+    auto* lisaa = k.tbr->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    QVERIFY(lisaa);
+    QVERIFY(!lisaa->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(lisaa)->text(QAccessible::Name), QStringLiteral("Muut painikkeet"));
+    // A toolbar made after its window shows is named alike.
+    auto* toinen = k.w->addToolBar(QStringLiteral("tbr2"));
+    toinen->addAction(QStringLiteral("Sulje"));
+    toinen->show();
+    fixture::settle();
+    auto* toisenLisaa = toinen->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    QVERIFY(toisenLisaa);
+    QCOMPARE(QAccessible::queryAccessibleInterface(toisenLisaa)->text(QAccessible::Name),
+             QStringLiteral("Muut painikkeet"));
 }
 
 void TestTabVahti::captionWithoutPadding_data()

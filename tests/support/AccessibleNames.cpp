@@ -2,6 +2,7 @@
 
 #include "LayoutCheck.h"
 
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/Ohjaimet.h"
 
 #include <QAbstractItemView>
@@ -27,6 +28,7 @@ struct Control {
     QString name;
     Kind kind;
     const QWidget* widget;
+    bool shown; // false: hidden, or under a hidden control
 };
 
 // A control by its object name, or by its class within its named parent.
@@ -72,15 +74,15 @@ const QWidget* fieldOf(const QWidget* w)
     return w->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-// Depth first, as a tool walks the tree; a hidden control and all under it are out of reach. The
-// items of a list, grid or tab strip are the data of their control, which has the name.
-void collect(QAccessibleInterface* i, QList<Control>& out, int depth)
+// Depth first, as a tool walks the tree, hidden controls too: a tool finds them there, and a
+// hidden one may show later. The items of a list, grid or tab strip are the data of their
+// control, which has the name.
+void collect(QAccessibleInterface* i, QList<Control>& out, int depth, bool parentShown = true)
 {
     if (!i || !i->isValid() || depth > 64 || !widgetOf(i))
         return;
     const QAccessible::State s = i->state();
-    if (s.invisible)
-        return;
+    const bool shown = parentShown && !s.invisible;
     const QWidget* w = widgetOf(i);
     // A control that hands its focus on (a month view to its days) is met as the one it hands it to.
     const bool focusable = s.focusable && !w->focusProxy();
@@ -90,14 +92,14 @@ void collect(QAccessibleInterface* i, QList<Control>& out, int depth)
                        i->role() == QAccessible::PageTabList ? Kind::TabStrip
                            : focusable                       ? Kind::Focusable
                                                              : Kind::View,
-                       w};
+                       w, shown};
     const QWidget* field = spinBox(w) ? fieldOf(w) : nullptr;
-    if (field && field->isVisible())
+    if (field && (field->isVisible() || !shown))
         if (QAccessibleInterface* f = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(field)))
-            out << Control{objectNameOf(field), f->text(QAccessible::Name), Kind::Field, field};
+            out << Control{objectNameOf(field), f->text(QAccessible::Name), Kind::Field, field, shown};
     for (int c = 0; c < i->childCount(); ++c)
         if (QAccessibleInterface* child = i->child(c); !child || !field || widgetOf(child) != field)
-            collect(child, out, depth + 1);
+            collect(child, out, depth + 1, shown);
 }
 
 // The window's controls, and those of the tool windows it shows over itself.
@@ -117,7 +119,7 @@ QStringList focusableNames(QWidget* window)
 {
     QStringList out;
     for (const Control& c : controls(window))
-        if (c.kind == Kind::Focusable || c.kind == Kind::TabStrip)
+        if (c.shown && (c.kind == Kind::Focusable || c.kind == Kind::TabStrip))
             out << c.objectName + QStringLiteral(": ") + c.name;
     return out;
 }
@@ -129,7 +131,7 @@ QStringList sameNames(QWidget* window)
     QStringList order;
     QStringList out;
     for (const Control& c : controls(window)) {
-        if (c.kind == Kind::Field || c.kind == Kind::TabStrip)
+        if (!c.shown || c.kind == Kind::Field || c.kind == Kind::TabStrip)
             continue;
         const QString name = c.name.trimmed();
         if (!byName.contains(name))
@@ -156,15 +158,140 @@ QStringList outOfView(QWidget* window)
 {
     QStringList out;
     for (const Control& c : controls(window))
-        if (!layout::inView(c.widget))
+        if (c.shown && !layout::inView(c.widget))
             out << window->objectName() + QStringLiteral(": ") + c.objectName +
                     QStringLiteral(" lies out of the window's view, yet a tool reads it as shown");
     return out;
 }
 
+namespace {
+
+// What a grid shows: the columns that show a heading or a text right of the row numbers, the rows
+// below the headings down to the last one that shows a text, and whether the row numbers show.
+struct ShownTable {
+    QList<int> columns;
+    int rows = 0;
+    bool numbers = false;
+};
+
+bool columnShown(const FlexGrid* g, int c)
+{
+    return !g->isColumnHidden(c) && g->columnWidth(c) > 0;
+}
+
+ShownTable shownTable(const FlexGrid* g)
+{
+    ShownTable t;
+    for (int r = g->rows() - 1; r >= 1 && t.rows == 0; --r)
+        for (int c = 0; c < g->cols(); ++c)
+            if (columnShown(g, c) && !g->textMatrix(r, c).isEmpty()) {
+                t.rows = r;
+                break;
+            }
+    for (int c = 1; c < g->cols(); ++c) {
+        if (!columnShown(g, c))
+            continue;
+        bool text = !g->textMatrix(0, c).trimmed().isEmpty();
+        for (int r = 1; r <= t.rows && !text; ++r)
+            text = !g->textMatrix(r, c).isEmpty();
+        if (text)
+            t.columns << c;
+    }
+    t.numbers = g->cols() > 0 && columnShown(g, 0);
+    return t;
+}
+
+QString quoted(const QStringList& texts)
+{
+    QStringList q;
+    for (const QString& t : texts)
+        q << QLatin1Char('"') + t + QLatin1Char('"');
+    return q.join(QStringLiteral(", "));
+}
+
+QStringList names(const QList<QAccessibleInterface*>& cells)
+{
+    QStringList out;
+    for (QAccessibleInterface* c : cells)
+        out << (c ? c->text(QAccessible::Name) : QStringLiteral("<none>"));
+    return out;
+}
+
+// The first cell a tool reads otherwise than the grid shows it, or nothing.
+QString cellFault(QAccessibleInterface* table, const FlexGrid* g, const ShownTable& shown)
+{
+    QAccessibleTableInterface* t = table->tableInterface();
+    for (int r = 0; r < shown.rows; ++r)
+        for (int j = 0; j < shown.columns.size(); ++j) {
+            const QString where = QStringLiteral("row %1, column %2").arg(r + 1).arg(j + 1);
+            QAccessibleInterface* cell = t->cellAt(r, j);
+            QAccessibleTableCellInterface* ci = cell ? cell->tableCellInterface() : nullptr;
+            if (!ci)
+                return QStringLiteral("no cell at ") + where;
+            const QString text = g->textMatrix(r + 1, shown.columns[j]);
+            if (cell->text(QAccessible::Name) != text)
+                return QStringLiteral("the cell at %1 is read as \"%2\" where it shows \"%3\"")
+                    .arg(where, cell->text(QAccessible::Name), text);
+            if (ci->rowIndex() != r || ci->columnIndex() != j)
+                return QStringLiteral("the cell at %1 tells it stands at row %2, column %3")
+                    .arg(where)
+                    .arg(ci->rowIndex() + 1)
+                    .arg(ci->columnIndex() + 1);
+            const int index = table->indexOfChild(cell);
+            if (index < 0 || table->child(index) != cell)
+                return QStringLiteral("the cell at %1 is not found again through the table").arg(where);
+            const QStringList heading{g->textMatrix(0, shown.columns[j]).trimmed()};
+            if (names(ci->columnHeaderCells()) != heading)
+                return QStringLiteral("the cell at %1 is headed %2 where the column's heading is %3")
+                    .arg(where, quoted(names(ci->columnHeaderCells())), quoted(heading));
+            const QStringList number = shown.numbers ? QStringList{g->textMatrix(r + 1, 0)} : QStringList();
+            if (names(ci->rowHeaderCells()) != number)
+                return QStringLiteral("the row header at %1 is %2 where the row's number is %3")
+                    .arg(where, quoted(names(ci->rowHeaderCells())), quoted(number));
+        }
+    return {};
+}
+
+} // namespace
+
+QStringList gridFaults(QWidget* window)
+{
+    QStringList out;
+    for (FlexGrid* g : window->findChildren<FlexGrid*>()) {
+        const QString prefix = window->objectName() + QStringLiteral(": ") + objectNameOf(g);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(g);
+        QAccessibleTableInterface* t = table ? table->tableInterface() : nullptr;
+        if (!t) {
+            out << prefix + QStringLiteral(" is no table to a tool");
+            continue;
+        }
+        const ShownTable shown = shownTable(g);
+        QStringList headings;
+        for (int c : shown.columns)
+            headings << g->textMatrix(0, c).trimmed();
+        QStringList read;
+        for (int j = 0; j < t->columnCount(); ++j)
+            read << t->columnDescription(j);
+        if (read != headings) {
+            out << prefix +
+                    QStringLiteral("'s columns are read as %1 where its headings are %2")
+                        .arg(quoted(read), quoted(headings));
+            continue;
+        }
+        if (t->rowCount() != shown.rows) {
+            out << prefix +
+                    QStringLiteral(" is read with %1 rows where it shows %2").arg(t->rowCount()).arg(shown.rows);
+            continue;
+        }
+        if (const QString fault = cellFault(table, g, shown); !fault.isEmpty())
+            out << prefix + QStringLiteral(": ") + fault;
+    }
+    return out;
+}
+
 QStringList faults(QWidget* window)
 {
-    return sameNames(window) + unnamed(window) + outOfView(window);
+    return sameNames(window) + unnamed(window) + outOfView(window) + gridFaults(window);
 }
 
 } // namespace accessible

@@ -22,12 +22,20 @@ QStringList focusableNames(QWidget* window);
 QStringList sameNames(QWidget* window);
 
 // One line for each of those controls, grids, lists and spin boxes, and for each spin box's text
-// field, that goes by no name.
+// field, that goes by no name, hidden ones included: a tool finds a hidden control in the tree,
+// and it may show later (a toolbar's button for the buttons that do not fit).
 QStringList unnamed(QWidget* window);
 
 // One line for each control that a tool reads as shown while it lies wholly out of the window's
 // view, as keys beyond the edge of their frame: the user sees nothing of it, and a tool offers it.
 QStringList outOfView(QWidget* window);
+
+// One line for each flexible grid that a tool reads otherwise than it shows: its columns go by
+// the headings of its heading row (without the blanks about them), one for each column shown to
+// the right of the row numbers that has a heading or a text; its rows are those below the headings
+// down to the last that shows a text, each with its row number as its header and each cell with
+// the cell's text, found again through the table as a tool finds it.
+QStringList gridFaults(QWidget* window);
 
 // Every rule above.
 QStringList faults(QWidget* window);

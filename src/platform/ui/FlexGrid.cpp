@@ -1,5 +1,6 @@
 #include "FlexGrid.h"
 
+#include "FlexGridAccessible.h"
 #include "platform/Twips.h"
 
 #include <QEvent>
@@ -10,6 +11,7 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 
 #include <cmath>
@@ -31,6 +33,71 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
         if (row >= 1)
             m_row = row;
     });
+    QAbstractItemModel* m = model();
+    const auto muuttui = [this] { contentsChanged(); };
+    connect(m, &QAbstractItemModel::dataChanged, this, muuttui);
+    connect(m, &QAbstractItemModel::rowsInserted, this, muuttui);
+    connect(m, &QAbstractItemModel::rowsRemoved, this, muuttui);
+    connect(m, &QAbstractItemModel::columnsInserted, this, muuttui);
+    connect(m, &QAbstractItemModel::columnsRemoved, this, muuttui);
+    connect(m, &QAbstractItemModel::modelReset, this, muuttui);
+    connect(m, &QAbstractItemModel::layoutChanged, this, muuttui);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, muuttui);
+    ui::adoptFlexGridAccessibility(this);
+}
+
+void FlexGrid::contentsChanged()
+{
+    m_lastDataRow = -1;
+    m_columnsCounted = false;
+}
+
+bool FlexGrid::columnShown(int col) const
+{
+    return !isColumnHidden(col) && columnWidth(col) > 0;
+}
+
+// The first column right of the row numbers that shows: column 1 is of no width in the windows
+// that keep an identifier there.
+int FlexGrid::firstShownColumn() const
+{
+    for (int c = 1; c < columnCount(); ++c)
+        if (columnShown(c))
+            return c;
+    return qMin(1, columnCount() - 1);
+}
+
+int FlexGrid::lastDataRow() const
+{
+    if (m_lastDataRow >= 0)
+        return m_lastDataRow;
+    m_lastDataRow = 0;
+    for (int r = rowCount() - 1; r >= fixedRows() && m_lastDataRow == 0; --r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (columnShown(c) && !textMatrix(r, c).isEmpty()) {
+                m_lastDataRow = r;
+                break;
+            }
+    return m_lastDataRow;
+}
+
+const QVector<int>& FlexGrid::offeredColumns() const
+{
+    if (m_columnsCounted)
+        return m_offeredColumns;
+    m_offeredColumns.clear();
+    const int viimeinen = lastDataRow();
+    for (int c = 1; c < columnCount(); ++c) {
+        if (!columnShown(c))
+            continue;
+        bool teksti = !textMatrix(0, c).trimmed().isEmpty();
+        for (int r = fixedRows(); r <= viimeinen && !teksti; ++r)
+            teksti = !textMatrix(r, c).isEmpty();
+        if (teksti)
+            m_offeredColumns << c;
+    }
+    m_columnsCounted = true;
+    return m_offeredColumns;
 }
 
 void FlexGrid::setRows(int n)
@@ -119,6 +186,7 @@ void FlexGrid::setColWidthTwips(int col, int tw)
         setColumnHidden(col, false);
         setColumnWidth(col, twips::toPx(tw, logicalDpiX()));
     }
+    contentsChanged();
     fitWidth();
 }
 
@@ -249,10 +317,16 @@ void FlexGrid::changeEvent(QEvent* e)
 void FlexGrid::setCurrentRowIndex(int row)
 {
     m_row = (row >= 0 && row < rowCount()) ? row : 0;
-    if (m_row >= 1)
+    if (m_row >= 1) {
         setCurrentCell(m_row, qMin(1, columnCount() - 1));
-    else
-        clearSelection();
+        return;
+    }
+    clearSelection();
+    // The view's own current cell goes up to the headings as well: left on the row chosen before,
+    // the next Down would choose that row again, which the view takes for no move at all.
+    const QModelIndex nyt = currentIndex();
+    if (nyt.isValid() && nyt.row() >= fixedRows())
+        selectionModel()->setCurrentIndex(model()->index(0, nyt.column()), QItemSelectionModel::NoUpdate);
 }
 
 void FlexGrid::setRedraw(bool on)
@@ -281,25 +355,72 @@ void FlexGrid::keyPressEvent(QKeyEvent* e)
 
 QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
+    // The view takes no step from a cell in a column that does not show, where the program's
+    // choice of a row leaves it; the step is taken from the row's first column that shows.
+    const QModelIndex nyt = currentIndex();
+    const bool piilossa = m_avain && nyt.isValid() && nyt.row() >= fixedRows() && !columnShown(nyt.column());
+    if (piilossa) {
+        const QSignalBlocker hiljaa(selectionModel());
+        selectionModel()->setCurrentIndex(model()->index(nyt.row(), firstShownColumn()), QItemSelectionModel::NoUpdate);
+    }
     const QModelIndex i = QTableWidget::moveCursor(action, modifiers);
+    if (piilossa) {
+        const QSignalBlocker hiljaa(selectionModel());
+        selectionModel()->setCurrentIndex(nyt, QItemSelectionModel::NoUpdate);
+    }
     // The view also asks where to start when it takes the focus; that chooses nothing.
-    if (!m_avain || rowCount() <= fixedRows())
+    if (!m_avain)
         return i;
+    // No key goes past the last row that shows a text, and a grid with none offers no row.
+    const int viimeinen = lastDataRow();
+    if (viimeinen < fixedRows())
+        return {};
     // With nothing chosen the view's own current cell may still stand where a fill left it; the
     // first step down or up chooses the first row below the headings.
     int row = i.isValid() ? i.row() : m_row;
     if (m_row < fixedRows() && (action == MoveDown || action == MoveUp))
         row = fixedRows();
     int column = i.isValid() ? i.column() : currentColumn();
-    if (column < 1 || isColumnHidden(column) || columnWidth(column) == 0) {
-        column = qMin(1, columnCount() - 1);
-        for (int c = 1; c < columnCount(); ++c)
-            if (!isColumnHidden(c) && columnWidth(c) > 0) {
-                column = c;
-                break;
-            }
-    }
-    return model()->index(qMax(row, fixedRows()), column);
+    if (column < 1 || !columnShown(column))
+        column = firstShownColumn();
+    return model()->index(qBound(fixedRows(), row, viimeinen), column);
+}
+
+void FlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    // The table view's own step is passed over: it tells a tool of the new cell whatever has the
+    // focus, so a fill or the program's choice of a row made a screen reader read the grid while
+    // the user was in another control. Only the cell the user moves to in the grid is told.
+    QAbstractItemView::currentChanged(current, previous);
+    if (hasFocus())
+        tell(QAccessible::Focus, current);
+}
+
+void FlexGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
+    if (!hasFocus() || !QAccessible::isActive())
+        return;
+    const auto ensimmainen = [this](const QItemSelection& s) {
+        for (const QModelIndex& i : s.indexes())
+            if (i.row() >= fixedRows() && offeredColumns().contains(i.column()))
+                return i;
+        return QModelIndex();
+    };
+    tell(QAccessible::SelectionAdd, ensimmainen(selected));
+    tell(QAccessible::SelectionRemove, ensimmainen(deselected));
+}
+
+void FlexGrid::tell(QAccessible::Event e, const QModelIndex& i)
+{
+    if (!QAccessible::isActive() || !i.isValid() || i.row() < fixedRows())
+        return;
+    const int lapsi = ui::flexGridChildIndex(this, i);
+    if (lapsi < 0)
+        return;
+    QAccessibleEvent tapahtuma(this, e);
+    tapahtuma.setChild(lapsi);
+    QAccessible::updateAccessibility(&tapahtuma);
 }
 
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e)

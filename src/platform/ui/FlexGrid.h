@@ -1,8 +1,11 @@
 #pragma once
 // The flexible grid's model on a QTableWidget: row 0 holds the headings and column 0 the row
 // numbers (both fixed), cells are addressed by (row, column), column widths are in twips, the
-// current row can be 0, and redraw can be switched off while filling.
+// current row can be 0, and redraw can be switched off while filling. Assistive tools read it as
+// the user sees it (FlexGridAccessible.h).
+#include <QAccessible>
 #include <QTableWidget>
+#include <QVector>
 
 class FlexGrid : public QTableWidget {
     Q_OBJECT
@@ -49,9 +52,19 @@ public:
     // wider than that are reached by the horizontal scroll bar.
     void setMaxGridWidthTwips(int twips);
 
-    // The current row; 0 is the heading row (nothing chosen).
+    // The current row; 0 is the heading row (nothing chosen). Setting it puts the view's current
+    // cell in that row too, in a chosen row at its first column shown right of the row numbers.
     int currentRowIndex() const { return m_row; }
     void setCurrentRowIndex(int row);
+
+    // The last row below the headings that shows a text, 0 when none does. The rows after it
+    // only pad the grid (a row kept for a line that is not drawn, rows a stopped read left
+    // empty): no key chooses them, and assistive tools are offered the rows down to it.
+    int lastDataRow() const;
+    // The columns assistive tools are offered, in order: those shown right of the row numbers
+    // with a heading or a text below it. A column of no width keeps what the user is not shown
+    // (an identifier), and an empty column without a heading only pads the grid.
+    const QVector<int>& offeredColumns() const;
 
     void setRedraw(bool on);
     bool redraw() const { return m_redraw; }
@@ -67,8 +80,14 @@ signals:
 
 protected:
     void changeEvent(QEvent* e) override;
-    // The keys move the current row over the rows below the headings only: the heading row is
-    // never chosen by a key, so the first Down on a grid with nothing chosen chooses row 1.
+    // Qt's table view tells assistive tools of a new current cell, and of a new selection, as if
+    // the view had the focus whether it has it or not, and by its own count of the cells: the grid
+    // tells them only while it has the focus, by the cells its table offers.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    // The keys move the current row over the rows below the headings only, down to the last row
+    // that shows a text: the heading row is never chosen by a key, so the first Down on a grid
+    // with nothing chosen chooses row 1, and a grid with no such row offers none.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -79,6 +98,12 @@ private:
     void fitWidth();
     // The twips a cell's text of `textPx` pixels needs with the cell's margins and grid line.
     int cellTwipsFor(int textPx) const;
+    bool columnShown(int col) const;
+    int firstShownColumn() const;
+    // The tool is told of the cell at `i` (row 1 or below, in a column offered), if it has one.
+    void tell(QAccessible::Event e, const QModelIndex& i);
+    // What the rows and columns offered were counted from has changed.
+    void contentsChanged();
     int m_row = 0;
     bool m_redraw = true;
     bool m_avain = false; // a key press is moving the current cell
@@ -87,4 +112,7 @@ private:
     int m_heightTwips = 0;
     int m_widthTwips = 0;
     int m_maxWidthTwips = 0;
+    mutable int m_lastDataRow = -1; // -1: to be counted again
+    mutable QVector<int> m_offeredColumns;
+    mutable bool m_columnsCounted = false;
 };

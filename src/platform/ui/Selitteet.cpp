@@ -5,9 +5,12 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QCalendarWidget>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QWidget>
 
 namespace ikkunaosat {
@@ -28,13 +31,23 @@ void nimeaKalenteri(QCalendarWidget* kalenteri, const QString& nimi)
     kalenteri->setAccessibleName(nimi);
     if (auto* paivat = kalenteri->findChild<QAbstractItemView*>())
         paivat->setAccessibleName(nimi);
+    // The box a month view shows in place of its year while the user changes the year, hidden
+    // until then; Qt names it by nothing.
+    if (auto* vuosi = kalenteri->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"))) {
+        vuosi->setAccessibleName(QStringLiteral("Vuosi"));
+        if (auto* kentta = vuosi->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+            kentta->setAccessibleName(QStringLiteral("Vuosi"));
+    }
 }
 
 // The parts a tool reads by a name of their own, which a label never gives them: a list or grid,
-// a month view's days (a date box's pop-up one too), and the text field of a spin box, which Qt
-// names by its own parent (the box) and not by the label of the box.
+// a month view's days (a date box's pop-up one too), the text field of a spin box, which Qt
+// names by its own parent (the box) and not by the label of the box, and the list a drop-down
+// list opens, hidden while it is closed.
 void nimeaOsat(QWidget* ohjain, const QString& nimi)
 {
+    if (auto* valinta = qobject_cast<QComboBox*>(ohjain))
+        valinta->view()->setAccessibleName(nimi);
     if (qobject_cast<QAbstractItemView*>(ohjain))
         ohjain->setAccessibleName(nimi);
     if (auto* kalenteri = qobject_cast<QCalendarWidget*>(ohjain))

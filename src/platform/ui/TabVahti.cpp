@@ -14,11 +14,18 @@
 namespace ui {
 namespace {
 
+// The button a toolbar shows for the buttons that do not fit, hidden and disabled while they fit.
+bool isOverflowButton(const QWidget* w)
+{
+    return qobject_cast<const QToolButton*>(w) && qobject_cast<const QToolBar*>(w->parentWidget()) &&
+        w->objectName() == QLatin1String("qt_toolbar_ext_button");
+}
+
 // The button a toolbar shows for its overflow is no command of the window.
 bool isToolbarButton(const QWidget* w)
 {
     return qobject_cast<const QToolButton*>(w) && qobject_cast<const QToolBar*>(w->parentWidget()) &&
-        w->objectName() != QLatin1String("qt_toolbar_ext_button");
+        !isOverflowButton(w);
 }
 
 // A button whose caption is empty for now (a neighbour button with no neighbour) goes by its
@@ -140,6 +147,9 @@ void prepareForKeyboard(QWidget* w)
         // The button takes its action's new caption before the action tells of the change.
         if (QAction* a = b->defaultAction())
             QObject::connect(a, &QAction::changed, b, [b] { nameByCaption(b); });
+    } else if (isOverflowButton(w)) {
+        // It shows an arrow and no caption; a tool reads what it opens.
+        w->setAccessibleName(QStringLiteral("Muut painikkeet"));
     }
 }
 

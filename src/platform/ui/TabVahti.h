@@ -6,7 +6,8 @@
 // while Enter there still starts a new line. The toolbar's buttons join the walk after the
 // window's own controls, in the toolbar's order; a disabled one is passed over, and Space or Enter
 // presses the focused one (EnterVahti.h). An assistive tool reads a toolbar button by its caption
-// without the blanks that pad it to its designed width; the caption itself keeps them.
+// without the blanks that pad it to its designed width; the caption itself keeps them. The button
+// a toolbar shows for the buttons that do not fit goes by "Muut painikkeet".
 //
 // The application object applies the rule to every widget as it is polished, so a control or a
 // toolbar button made after its window was built keeps it too, and puts a window's toolbar
