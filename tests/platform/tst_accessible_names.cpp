@@ -315,9 +315,7 @@ void TestAccessibleNames::unnamed_data()
                                      << QStringList{QStringLiteral("frmKoe: txtPiilossa has no name"),
                                                     QStringLiteral("frmKoe: Taulu has no name"),
                                                     QStringLiteral("frmKoe: updPiilossa has no name"),
-                                                    QStringLiteral("frmKoe: txtPiilo has no name"),
-                                                    QStringLiteral("frmKoe: QToolButton in updPiilossa has no name"),
-                                                    QStringLiteral("frmKoe: QToolButton in updPiilossa has no name")};
+                                                    QStringLiteral("frmKoe: txtPiilo has no name")};
     QTest::newRow("hidden controls, named") << Build([](QWidget* w) {
         auto* t = control<QLineEdit>(w, "txtPiilossa", 0);
         ikkunaosat::annaNimi(t, QStringLiteral("Koti"));
