@@ -3,6 +3,7 @@
 // none of them goes by no name, and none a tool reads as shown lies out of the window's view; and
 // the window kit's naming of a control by its label, or by a name of its own.
 #include "support/AccessibleNames.h"
+#include "support/FormRows.h"
 #include "support/UiFixture.h"
 
 #include "platform/ui/FlexGrid.h"
@@ -41,21 +42,8 @@ QGroupBox* frame(QWidget* window)
     return f;
 }
 
-template <class T> T* control(QWidget* parent, const char* name, int row)
-{
-    auto* c = new T(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setGeometry(150, 20 + 30 * row, 120, 24);
-    return c;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, int row)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(10, 20 + 30 * row, 130, 24);
-    return l;
-}
+using formrows::control;
+using formrows::label;
 
 // A spinner with its box, as the settings window has them.
 UpDownBox* spinner(QWidget* parent, const char* name, const char* box, int row)

@@ -3,6 +3,7 @@
 // a dialog whose description is the status bar's question, and the large-goal dialog carries it;
 // the add-match window tells its result where the focus comes, and the match window its match.
 #include "support/AccessibleValues.h"
+#include "support/FormRows.h"
 #include "support/UiFixture.h"
 
 #include "platform/ui/Ohjaimet.h"
@@ -24,21 +25,8 @@ namespace {
 // Builds the case's controls in the window.
 using Build = std::function<void(QWidget* window)>;
 
-template <class T> T* control(QWidget* parent, const char* name, int row)
-{
-    auto* c = new T(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setGeometry(150, 20 + 30 * row, 120, 24);
-    return c;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, int row)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(10, 20 + 30 * row, 130, 24);
-    return l;
-}
+using formrows::control;
+using formrows::label;
 
 // A spinner of 0 to 9 at `value`, named by its label, as the settings window has them.
 UpDownBox* spinner(QWidget* parent, const char* name, const char* box, int row, int value)
