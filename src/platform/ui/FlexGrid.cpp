@@ -46,6 +46,14 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
     ui::adoptFlexGridAccessibility(this);
 }
 
+FlexGrid::~FlexGrid()
+{
+    // The table widget's own teardown empties its model and header after this part of the grid
+    // has gone: what they tell then must not reach it.
+    model()->disconnect(this);
+    horizontalHeader()->disconnect(this);
+}
+
 void FlexGrid::contentsChanged()
 {
     m_lastDataRow = -1;

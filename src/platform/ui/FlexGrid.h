@@ -11,6 +11,7 @@ class FlexGrid : public QTableWidget {
     Q_OBJECT
 public:
     explicit FlexGrid(QWidget* parent = nullptr);
+    ~FlexGrid() override;
 
     int rows() const { return rowCount(); }
     int cols() const { return columnCount(); }
