@@ -802,6 +802,15 @@ qsizetype readLinesBare(const QString& path)
     return lines.size();
 }
 
+// One file of the import cases: its case name, its bytes, the closing box the import ends with and
+// what the case's line measures.
+struct ImportFile {
+    QString name;
+    QByteArray bytes;
+    QString last;
+    QString what;
+};
+
 // Files that are no season of matches: 15 MB of random bytes (the first line fails, the import
 // stops), and a good line followed by a 10 MB one whose fields stand at its start and whose rest
 // the format ignores (both lines are saved). Each import runs through the windows, from the menu
@@ -825,13 +834,7 @@ void benchLargeImports(const ProgramFolder& f, bool odbc, const QString& mode)
         longLine += filler;
     longLine += "\r\n";
 
-    struct Case {
-        QString name;
-        QByteArray bytes;
-        QString last;
-        QString what;
-    };
-    const Case cases[] = {
+    const ImportFile cases[] = {
         {QStringLiteral("import-garbage"), garbage, QStringLiteral("Otteluita tallennettiin 0 kpl."),
          QStringLiteral("15 MB of random bytes imported (refused at its first line) / its lines read bare")},
         {QStringLiteral("import-longline"), longLine, QStringLiteral("Otteluita tallennettiin 2 kpl."),
@@ -840,7 +843,7 @@ void benchLargeImports(const ProgramFolder& f, bool odbc, const QString& mode)
     {
         Sovellus app(s.bas);
         rekisteroiNakymat(app);
-        for (const Case& c : cases) {
+        for (const ImportFile& c : cases) {
             writeFile(path, c.bytes);
             Blocks b;
             for (int i = 0; i < 7; ++i) {
@@ -913,13 +916,7 @@ void benchWorstImports(const ProgramFolder& f, bool odbc, const QString& mode)
     longHeader += QByteArrayView("x\n").toByteArray().repeated(8 * mb);
     const QByteArray tiny = QByteArrayView("x\n").toByteArray().repeated(32 * mb);
 
-    struct Case {
-        QString name;
-        QByteArray bytes;
-        QString last;
-        QString what;
-    };
-    const Case cases[] = {
+    const ImportFile cases[] = {
         {QStringLiteral("import-longhdr"), longHeader, QStringLiteral("Otteluita tallennettiin 0 kpl."),
          QStringLiteral("a 16 MB day header over 8 million one-character lines")},
         {QStringLiteral("import-tiny"), tiny, QStringLiteral("Otteluita tallennettiin 0 kpl."),
@@ -928,7 +925,7 @@ void benchWorstImports(const ProgramFolder& f, bool odbc, const QString& mode)
     {
         Sovellus app(s.bas);
         rekisteroiNakymat(app);
-        for (const Case& c : cases) {
+        for (const ImportFile& c : cases) {
             if (!g_cases.isEmpty() && !g_cases.contains(QStringLiteral("import-worst")) && !g_cases.contains(c.name))
                 continue;
             writeFile(path, c.bytes);
