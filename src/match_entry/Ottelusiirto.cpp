@@ -150,16 +150,18 @@ QByteArrayView alkuTavut(QByteArrayView b, qsizetype n, bool utf8)
 
 QChar* Siirtorivit::pura(QChar* kohde, QByteArrayView tavut) const
 {
+    QChar* loppu = kohde;
     if (m_utf8) {
         // Each piece is whole characters: no state is carried, and a mark inside the text is a
         // character, as the one dropped at the file's start is the only one taken as the file's.
         QStringDecoder d(QStringDecoder::Utf8,
                          QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
-        return d.appendToBuffer(kohde, tavut);
+        loppu = d.appendToBuffer(kohde, tavut);
+    } else {
+        loppu = std::transform(tavut.begin(), tavut.end(), kohde, cp1252);
     }
-    for (char c : tavut)
-        *kohde++ = cp1252(c);
-    return kohde;
+    m_purettu += loppu - kohde;
+    return loppu;
 }
 
 qsizetype Siirtorivit::otsikko(qsizetype i) const
@@ -201,6 +203,51 @@ QString Siirtorivit::teksti(qsizetype i) const
     // A UTF-8 text has at most as many characters as bytes.
     QString s(pvm.size() + kErotin.size() + rivi.size(), Qt::Uninitialized);
     QChar* p = std::copy(kErotin.begin(), kErotin.end(), pura(s.data(), pvm));
+    s.resize(pura(p, rivi) - s.constData());
+    return s;
+}
+
+namespace {
+
+// A date text's bytes as the save reads them (Siirtorivit::luettava). A blank and a colon are
+// one byte each in both encodings and never part of another character, so the bytes are cut
+// where the characters are.
+QByteArray luettavaPvm(QByteArrayView pvm)
+{
+    qsizetype a = 0, e = pvm.size();
+    while (a < e && pvm[a] == ' ')
+        ++a;
+    if (!pvm.contains(':')) {
+        while (e > a && pvm[e - 1] == ' ')
+            --e;
+        return pvm.sliced(a, e - a).toByteArray();
+    }
+    QByteArray t;
+    t.reserve(e - a);
+    qsizetype tyhjia = 0;
+    for (const char c : pvm.sliced(a, e - a)) {
+        tyhjia = c == ' ' ? tyhjia + 1 : 0;
+        if (tyhjia <= kNaytettavaPituus + 1)
+            t += c;
+    }
+    return t;
+}
+
+} // namespace
+
+QString Siirtorivit::luettava(qsizetype i, Luettava& muisti) const
+{
+    const qsizetype h = otsikko(i);
+    if (h != muisti.otsikko) {
+        const QByteArray pvm = luettavaPvm(otsikonTavut(h));
+        muisti.pvm.resize(pvm.size() + kErotin.size());
+        QChar* p = std::copy(kErotin.begin(), kErotin.end(), pura(muisti.pvm.data(), pvm));
+        muisti.pvm.resize(p - muisti.pvm.constData());
+        muisti.otsikko = h;
+    }
+    const QByteArrayView rivi = rivinTavut(i, m_tavut.size());
+    QString s(muisti.pvm.size() + rivi.size(), Qt::Uninitialized);
+    QChar* p = std::copy(muisti.pvm.begin(), muisti.pvm.end(), s.data());
     s.resize(pura(p, rivi) - s.constData());
     return s;
 }
@@ -251,6 +298,28 @@ QString Siirtorivit::naytettava(qsizetype i) const
 {
     Puskuri puskuri;
     return naytettava(i, puskuri).toString();
+}
+
+Siirtorivit::Kohta Siirtorivit::kohta(qsizetype i) const
+{
+    Kohta k{m_tavut, qsizetype(m_alut[std::size_t(i)]), m_utf8};
+    if (const qsizetype h = otsikko(i); h >= 0) {
+        k.pvmAlku = m_otsikot[std::size_t(h)].alku;
+        k.pvmLoppu = m_otsikot[std::size_t(h)].loppu;
+    }
+    return k;
+}
+
+QString Siirtorivit::Kohta::naytettava() const
+{
+    // The items of this one line: the bytes are shared, not copied.
+    Siirtorivit yksi;
+    yksi.m_tavut = tavut;
+    yksi.m_utf8 = utf8;
+    yksi.m_alut.push_back(quint32(alku));
+    if (pvmAlku >= 0)
+        yksi.m_otsikot.push_back({0, quint32(pvmAlku), quint32(pvmLoppu)});
+    return yksi.naytettava(0);
 }
 
 int Siirtorivit::Kohta::rivi() const

@@ -49,6 +49,19 @@ public:
     bool isEmpty() const { return m_alut.empty(); }
     // The item, whole.
     QString teksti(qsizetype i) const;
+    // The item as the save reads it: lueSiirtorivi finds in it what it finds in teksti(i), the
+    // same date, teams, scores, markers and failures, each failure's text as its box quotes it
+    // (lyhennetty), while a header's blanks cost its lines nothing. The date is the text before the item's first colon,
+    // trimmed of blanks, so a date text without a colon is taken trimmed. In one with a colon the fields the line is
+    // read by start (its home team three characters after that colon); a run of blanks counts there by where it starts
+    // and its first few characters, and a box quotes at most the shown length of it, so its leading blanks are left out
+    // and a run longer than the shown length is cut to one past it. The buffer keeps the latest header's date text thus
+    // read: each header is read once, and each line costs its own length.
+    struct Luettava {
+        qsizetype otsikko = -2; // the header whose date text `pvm` is
+        QString pvm; // and " :  " after it
+    };
+    QString luettava(qsizetype i, Luettava& muisti) const;
     // lyhennetty(teksti(i)), without making the whole item: a line or a date text of megabytes
     // costs no more than a short one. The second form writes into a buffer kept between calls,
     // which keeps the latest header's shown date text: the lines under one header decode it once.
@@ -64,18 +77,25 @@ public:
     QString naytettava(qsizetype i) const;
     QStringView naytettava(qsizetype i, Puskuri& puskuri) const;
     // Where an item's line stands in the file. Its number, counted from 1 over every line, blank
-    // lines and day headers too, is counted when asked, over the bytes before the line: only a
-    // failed line's box asks for it. It shares the bytes, so it outlives the items.
+    // lines and day headers too, is counted when asked, over the bytes before the line, and so is
+    // its shown text (naytettava): only a failed line's box asks for them. It shares the bytes,
+    // so it outlives the items.
     struct Kohta {
         QByteArray tavut;
         qsizetype alku = 0;
+        bool utf8 = true;
+        qsizetype pvmAlku = -1, pvmLoppu = -1; // its date text, none before the first header
         int rivi() const;
+        QString naytettava() const;
     };
-    Kohta kohta(qsizetype i) const { return {m_tavut, qsizetype(m_alut[std::size_t(i)])}; }
+    Kohta kohta(qsizetype i) const;
     int rivi(qsizetype i) const { return kohta(i).rivi(); }
     // The bytes the items hold, the file's own bytes included: what the list costs beside the
     // widgets.
     qsizetype varattu() const;
+    // The characters decoded from the bytes for the items' texts so far, for the list, the save
+    // and the boxes alike: what composing them has cost.
+    qsizetype purettu() const { return m_purettu; }
 
 private:
     friend Siirtorivit siirtorivit(QByteArray tavut, const Lukuedistys& edistys, const Naytolle& nayta);
@@ -96,6 +116,7 @@ private:
     bool m_utf8 = true;
     std::vector<quint32> m_alut; // where each item's line starts in m_tavut
     std::vector<Otsikko> m_otsikot; // the headers that have items, in file order
+    mutable qsizetype m_purettu = 0;
 };
 
 // The list items of the file's match lines, in one pass over its bytes. The text is UTF-8 when the
@@ -140,8 +161,9 @@ struct Siirtorivi {
 // order.
 Siirtorivi lueSiirtorivi(const QString& sRivi, const std::function<qint16(const QString&)>& haeJoukkue);
 
-// The message of a failed line (the item is needed for an incomplete one), ended with the line's
-// number in the file.
+// The message of a failed line, ended with the line's number in the file. An incomplete one
+// quotes the item shortened (lyhennetty) as the list shows it: sRivi is the item, or its shown
+// text.
 QString siirtovirheenTeksti(const Siirtorivi& r, const QString& sRivi, int rivi);
 
 } // namespace match_entry

@@ -187,6 +187,11 @@ void frmLataa::onUnload()
     f.pbLataaTiedostosta = false;
 }
 
+const match_entry::Siirtorivit* frmLataa::siirtorivit() const
+{
+    return m_lista ? &m_lista->kohteet() : nullptr;
+}
+
 match_entry::Naytolle frmLataa::rivienMittari()
 {
     m_levein = m_ensimmainen = 0;
@@ -249,12 +254,14 @@ void frmLataa::cmdTallenna_Click()
         m_app.viestit().tell(Icon::None, {}, e.description(), widget());
     }
     platform::EventPump& pump = *m_app.bas.palvelut.pump;
+    // The lines under one header share its date text, read once.
+    match_entry::Siirtorivit::Luettava luettava;
     for (int i = 0; lstOttelut && m_lista && i < m_lista->rowCount(); ++i) {
         if (!m_lista->valittu(i))
             continue;
-        // The item's text is made for its save, and its place kept for a box: the list goes with
-        // the dialog, which a pass of events can close.
-        const QString teksti = m_lista->kohteet().teksti(i);
+        // The item is made for its save as the save reads it, and its place kept for a box: the
+        // list goes with the dialog, which a pass of events can close.
+        const QString teksti = m_lista->kohteet().luettava(i, luettava);
         const match_entry::Siirtorivit::Kohta paikka = m_lista->kohteet().kohta(i);
         m_rivi = i;
         bool kirjoitti = false;
@@ -337,7 +344,9 @@ bool frmLataa::TallennaSiirtorivi(const QString& sRivi, const match_entry::Siirt
     if (r.virhe != match_entry::Siirtorivi::Virhe::Ei) {
         naytaKohta();
         const Icon ikoni = r.virhe == match_entry::Siirtorivi::Virhe::EiLopputulosta ? Icon::Question : Icon::None;
-        m_app.viestit().tell(ikoni, {}, match_entry::siirtovirheenTeksti(r, sRivi, kohta.rivi()), widget());
+        // An incomplete line's box quotes the item as the list shows it, not as the save read it.
+        m_app.viestit().tell(ikoni, {}, match_entry::siirtovirheenTeksti(r, kohta.naytettava(), kohta.rivi()),
+                             widget());
         return false;
     }
     // The lines of one day share their date: the box is set again only when it changes.

@@ -30,6 +30,8 @@ public:
     match_entry::Naytolle rivienMittari();
     // The items of the file, all checked, none selected.
     void lisaaRivit(match_entry::Siirtorivit rivit);
+    // The items the list holds while the dialog stands, none before.
+    const match_entry::Siirtorivit* siirtorivit() const;
     void cmdTallenna_Click();
 
 protected:
@@ -38,8 +40,9 @@ protected:
     void onUnload() override;
 
 private:
-    // False when the line failed; kirjoitti tells whether the save wrote it. Its failure boxes end
-    // with the line's number in the file, counted from its place only then.
+    // sRivi is the item as the save reads it (Siirtorivit::luettava). False when the line failed;
+    // kirjoitti tells whether the save wrote it. Its failure boxes end with the line's number in
+    // the file, counted from its place only then.
     bool TallennaSiirtorivi(const QString& sRivi, const match_entry::Siirtorivit::Kohta& kohta, bool& kirjoitti);
     // Brings the list's current row and the add-match window's status to the line being saved:
     // before each event pass and each box, and at the end.

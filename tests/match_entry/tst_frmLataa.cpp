@@ -117,6 +117,11 @@ private slots:
     void controlCharactersShowAsStandIns();
     void boxShowsControlCharactersAsStandIns_data();
     void boxShowsControlCharactersAsStandIns();
+    void paddedHeaderCostsTheSaveNoMoreThanAPlainOne_data();
+    void paddedHeaderCostsTheSaveNoMoreThanAPlainOne();
+    void longHeadersStopAtTheirFirstLine_data();
+    void longHeadersStopAtTheirFirstLine();
+    void rowsDecodeOnlyWhatTheyShow();
 };
 
 void TestFrmLataa::linesAndTheirBoxes_data()
@@ -812,6 +817,140 @@ void TestFrmLataa::boxShowsControlCharactersAsStandIns()
     QCOMPARE(naytetty, shown);
     QCOMPARE(kerrottu, shown);
     QCOMPARE(muoto, Qt::PlainText);
+}
+
+namespace {
+
+// The characters the save decodes from the file's bytes for the items it reads: from the click on
+// "Tallenna" to the closing box, with no event pass between the lines, so the list paints nothing
+// meanwhile.
+qsizetype tallennuksenPurku(fixture::AppEnvironment& env, const QByteArray& tiedosto, const QString& loppu)
+{
+    kirjoita(env, tiedosto);
+    env.fakes.pump.spent = true;
+    qsizetype ennen = -1, jalkeen = -1;
+    env.fakes.messages.expectOk(loppu);
+    tuo(env, [&](frmLataa& d) {
+        ennen = d.siirtorivit()->purettu();
+        env.fakes.messages.onNextBox([&] { jalkeen = env.app.lomake<frmLataa>().siirtorivit()->purettu(); });
+        valitseJaTallenna(d, QStringLiteral("SM-liiga"));
+    });
+    env.fakes.pump.spent = false;
+    return jalkeen - ennen;
+}
+
+} // namespace
+
+void TestFrmLataa::paddedHeaderCostsTheSaveNoMoreThanAPlainOne_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    const QByteArray nelja(4 * 1024 * 1024, ' ');
+    QTest::newRow("8 MB of blanks about the date") << "ma " + nelja + "12.1." + nelja;
+    QTest::newRow("8 MB of blanks after the date") << "ma 12.1." + nelja + nelja;
+    QTest::newRow("8 MB of blanks before the date") << "MA " + nelja + nelja + "12.1.";
+}
+
+// A day header padded with megabytes of blanks about a valid date: each line saved under it costs
+// the save what it costs under a plain header, where the whole item would cost the header's
+// length at every line.
+void TestFrmLataa::paddedHeaderCostsTheSaveNoMoreThanAPlainOne()
+{
+    QFETCH(QByteArray, header);
+    fixture::AppEnvironment env;
+    Liigat l(env);
+    const QByteArray rivit = QByteArray("K\xc3\xa4rp\xc3\xa4t - \xc3\x84ss\xc3\xa4t 3-2 ja. (1-0, 0-1, 2-1)\r\n"
+                                        "HPK - k\xc3\xa4rp\xc3\xa4t 1-0 (1-0, 0-0, 0-0)\r\n")
+                                 .repeated(25);
+    const qsizetype pehmustettu =
+        tallennuksenPurku(env, header + "\r\n" + rivit, QStringLiteral("Otteluita tallennettiin 50 kpl."));
+    const qsizetype tavallinen =
+        tallennuksenPurku(env, "ma 12.1.\r\n" + rivit, QStringLiteral("Otteluita tallennettiin 50 kpl."));
+    QCOMPARE(pehmustettu, tavallinen);
+    // The date text, once, and each line's characters, once.
+    QCOMPARE(tavallinen, qsizetype(5 + 25 * (38 + 32)));
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut WHERE TapahtumaAika = '2004-01-12 00:00:00'")),
+             qint64(100));
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut WHERE Jatkoaika <> 0")), qint64(50));
+}
+
+void TestFrmLataa::longHeadersStopAtTheirFirstLine_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("written");
+    const QByteArray nelja(4 * 1024 * 1024, ' ');
+    const QByteArray ottelu = "K\xc3\xa4rp\xc3\xa4t - \xc3\x84ss\xc3\xa4t 3-2 (1-0, 0-1, 2-1)\n";
+    QTest::newRow("no month among 8 MB of blanks")
+        << "\nma " + nelja + "12.13." + nelja + "\n" + ottelu + ottelu
+        << QStringList{QStringLiteral("Virheellinen päivämäärä: '12.13.2004'\r\nTiedoston rivi 3."),
+                       QStringLiteral("Otteluiden tallennus keskeytyi."),
+                       QStringLiteral("Otteluita tallennettiin 0 kpl.")}
+        << 0;
+    QTest::newRow("a megabyte of letters")
+        << "ma " + QByteArray(1024 * 1024, 'a') + "\n" + ottelu
+        << QStringList{QStringLiteral("Virheellinen päivämäärä: '") + QString(200, QLatin1Char('a')) +
+                           QStringLiteral("…'\r\nTiedoston rivi 2."),
+                       QStringLiteral("Otteluiden tallennus keskeytyi."),
+                       QStringLiteral("Otteluita tallennettiin 0 kpl.")}
+        << 0;
+    QTest::newRow("a good day, then blanks about no date")
+        << "ma 12.1.\n" + ottelu + "ti " + nelja + "x" + nelja + "\n" + ottelu + ottelu
+        << QStringList{QStringLiteral("Virheellinen päivämäärä: 'x.2004'\r\nTiedoston rivi 4."),
+                       QStringLiteral("Otteluiden tallennus keskeytyi."),
+                       QStringLiteral("Otteluita tallennettiin 1 kpl.")}
+        << 1;
+    // An incomplete line's box quotes its item as the list shows it: the header's blanks first.
+    QTest::newRow("an incomplete line under blanks about the date")
+        << "ma " + nelja + "12.1." + nelja + "\nHPK - K\xc3\xa4rp\xc3\xa4t 3-2\n"
+        << QStringList{QStringLiteral("Ottelurivi on vajaa:\r\n") + QString(200, QLatin1Char(' ')) +
+                           QStringLiteral("…\r\nTiedoston rivi 2."),
+                       QStringLiteral("Otteluiden tallennus keskeytyi."),
+                       QStringLiteral("Otteluita tallennettiin 0 kpl.")}
+        << 0;
+}
+
+// A long header that gives no date fails the first line under it, with that line's number, and
+// the import stops there.
+void TestFrmLataa::longHeadersStopAtTheirFirstLine()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, boxes);
+    QFETCH(int, written);
+    fixture::AppEnvironment env;
+    Liigat l(env);
+    kirjoita(env, file);
+    for (const QString& t : boxes)
+        env.fakes.messages.expectOk(t);
+    tuo(env, [](frmLataa& d) { valitseJaTallenna(d, QStringLiteral("SM-liiga")); });
+    QCOMPARE(env.fakes.messages.texts(), boxes);
+    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), qint64(written));
+}
+
+// Under a megabyte's header each row decodes no more of it than its shown text needs, when the
+// list paints and when a row's text is asked for (as assistive tools ask).
+void TestFrmLataa::rowsDecodeOnlyWhatTheyShow()
+{
+    fixture::AppEnvironment env;
+    Liigat l(env);
+    kirjoita(env, "ma " + QByteArray(1024 * 1024, 'a') + "\n" + QByteArray("x\n").repeated(1000));
+    qsizetype maalaus = -1, kysyminen = -1, nakyvia = 0;
+    QString teksti;
+    tuo(env, [&](frmLataa& d) {
+        auto* lst = lista(d);
+        const match_entry::Siirtorivit& rivit = *d.siirtorivit();
+        nakyvia = lst->viewport()->height() / lst->visualRect(lst->model()->index(0, 0)).height() + 1;
+        qsizetype ennen = rivit.purettu();
+        lst->viewport()->grab();
+        maalaus = rivit.purettu() - ennen;
+        ennen = rivit.purettu();
+        teksti = nakyva(lst, 500);
+        kysyminen = rivit.purettu() - ennen;
+        d.close();
+    });
+    QCOMPARE(teksti, QString(200, QLatin1Char('a')) + QStringLiteral("…"));
+    QVERIFY2(kysyminen >= 200 && kysyminen <= 1000, qPrintable(QString::number(kysyminen)));
+    QVERIFY2(maalaus >= 200 * nakyvia && maalaus <= 1000 * nakyvia,
+             qPrintable(QStringLiteral("%1 for %2 rows").arg(maalaus).arg(nakyvia)));
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmLataa)

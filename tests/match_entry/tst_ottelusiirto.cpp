@@ -71,6 +71,9 @@ private slots:
     void badLines_data();
     void badLines();
     void homeTeamIsLookedUpBeforeAwayIsRead();
+    void saveReadsWhatTheItemHolds_data();
+    void saveReadsWhatTheItemHolds();
+    void paddedHeaderIsReadOnce();
 };
 
 void TestOttelusiirto::decoding_data()
@@ -441,6 +444,100 @@ void TestOttelusiirto::homeTeamIsLookedUpBeforeAwayIsRead()
     };
     match_entry::lueSiirtorivi(QStringLiteral("12.1. :  Lukko - Ilves 3-2 (1-0, 0-1, 1-1)"), kirjaa);
     QCOMPARE(kysytyt, QStringList{QStringLiteral("Lukko")});
+}
+
+namespace {
+
+// All that the save takes from a read item, and the box of a failed one with the text it quotes.
+QString luettu(const Siirtorivi& r, const QString& naytetty)
+{
+    QStringList t{QString::number(int(r.virhe)),
+                  match_entry::lyhennetty(r.virheenKohde),
+                  r.aika.toString(Qt::ISODate),
+                  r.kotijoukkue,
+                  r.vierasjoukkue,
+                  QString::number(r.miKotiJoukkue),
+                  QString::number(r.miVierasJoukkue),
+                  QString::number(r.jatkoaika),
+                  QString::number(r.rankkari)};
+    for (std::size_t e = 0; e < 4; ++e)
+        t << QString::number(r.kotiTulos[e]) << QString::number(r.vierasTulos[e]);
+    t << match_entry::siirtovirheenTeksti(r, naytetty, 7);
+    return t.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+void TestOttelusiirto::saveReadsWhatTheItemHolds_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    const QByteArray tyhjat(1000, ' ');
+    const QByteArray rivit = "K\xc3\xa4rp\xc3\xa4t - \xc3\x84ss\xc3\xa4t 3-2 ja. (1-0, 0-1, 1-1)\n"
+                             "HPK - K\xc3\xa4rp\xc3\xa4t 1-0 rl. (1-0, 0-0, 0-0)\n"
+                             "-2 (1-0, 0-1, 1-1)\n"
+                             "HPK - Lukko 1-0 (1-0, 0-0, 0-0)\n"
+                             "x\n"
+                             "HPK - K\xc3\xa4rp\xc3\xa4t 3-2\n";
+    const QByteArray hpk = "HPK - K\xc3\xa4rp\xc3\xa4t ";
+    QTest::newRow("plain header") << "ma 12.1.\n" + rivit;
+    QTest::newRow("no header") << rivit;
+    QTest::newRow("a few blanks about the date") << "su  5.2. \n" + rivit;
+    QTest::newRow("blanks about the date") << "ma " + tyhjat + "12.1." + tyhjat + "\n" + rivit;
+    QTest::newRow("blanks inside the date") << "ma 12." + tyhjat + "1.\n" + rivit;
+    QTest::newRow("two headers, one padded") << "ma 12.1.\n" + rivit + "ti " + tyhjat + "13.1." + tyhjat + "\n" + rivit;
+    QTest::newRow("windows-1252 under blanks about the date")
+        << "ma " + tyhjat + "12.1." + tyhjat + "\nHPK - K\xe4rp\xe4t 1-0 (1-0, 0-0, 0-0)\nHPK - K\xe4rp\xe4t 3-2\n";
+    // The date ends at the first colon, and the fields the line is read by start after it.
+    QTest::newRow("blanks after a colon") << "ma 12.1.:" + tyhjat + "\n" + rivit;
+    QTest::newRow("a colon right after blanks") << "ma " + tyhjat + ":  " + hpk + "3-2 (1-0, 0-1, 1-1)\n" + rivit;
+    QTest::newRow("blanks inside the date before a colon")
+        << "ma " + tyhjat + "12." + tyhjat + "1.:  " + hpk + "3-2 (1-0, 0-1, 1-1)\n" + rivit;
+    QTest::newRow("fields after a colon, then blanks")
+        << "ma 12.1.:  " + hpk + "3-2 (1-0, 0-1, 1-1)" + tyhjat + "\n" + rivit;
+    QTest::newRow("a marker after a colon") << "ma 12.1.:  " + hpk + "3-2 (1-0, 0-1, 1-1) RL." + tyhjat + "\n" + rivit;
+    QTest::newRow("blanks between the fields after a colon") << "ma 12.1.:  HPK" + tyhjat + "-" + tyhjat +
+            "K\xc3\xa4rp\xc3\xa4t" + tyhjat + "3-2" + tyhjat + "(1-0," + tyhjat + "0-1," + tyhjat + "1-1)" + tyhjat +
+            "\n" + rivit;
+    QTest::newRow("home goals into blanks after a colon")
+        << "ma " + tyhjat + "12.1.:  " + hpk + "3" + tyhjat + "\n" + rivit;
+    QTest::newRow("a period into blanks after a colon") << "ma 12.1.:  " + hpk + "3-2 (1" + tyhjat + "\n" + rivit;
+    QTest::newRow("a run about the shown length after a colon") << "ma 12.1.:  " + hpk + "3" + tyhjat.left(201) + "\n" +
+            rivit + "ma 12.1.:  " + hpk + "3" + tyhjat.left(202) + "\n" + rivit + "ma 12.1.:  " + hpk + "3" +
+            tyhjat.left(199) + "x\n" + rivit;
+}
+
+void TestOttelusiirto::saveReadsWhatTheItemHolds()
+{
+    QFETCH(QByteArray, file);
+    const match_entry::Siirtorivit r = match_entry::siirtorivit(file);
+    QStringList kokonaan, luettava;
+    match_entry::Siirtorivit::Luettava muisti;
+    for (qsizetype i = 0; i < r.size(); ++i) {
+        kokonaan << luettu(match_entry::lueSiirtorivi(r.teksti(i), hae), r.teksti(i));
+        luettava << luettu(match_entry::lueSiirtorivi(r.luettava(i, muisti), hae), r.kohta(i).naytettava());
+    }
+    QCOMPARE(luettava, kokonaan);
+}
+
+void TestOttelusiirto::paddedHeaderIsReadOnce()
+{
+    // 8 MB of blanks about the date over a thousand lines: the save's text of each line is the
+    // plain header's, and the header is decoded for it once.
+    const QByteArray nelja(4 * 1024 * 1024, ' ');
+    const QByteArray rivit = QByteArray("HPK - K\xc3\xa4rp\xc3\xa4t 1-0 (1-0, 0-0, 0-0)\n").repeated(1000);
+    const match_entry::Siirtorivit pehmustettu =
+        match_entry::siirtorivit("ma " + nelja + "12.1." + nelja + "\n" + rivit);
+    const match_entry::Siirtorivit tavallinen = match_entry::siirtorivit("ma 12.1.\n" + rivit);
+    QStringList tekstit, odotetut;
+    match_entry::Siirtorivit::Luettava a, b;
+    for (qsizetype i = 0; i < 1000; ++i) {
+        tekstit << pehmustettu.luettava(i, a);
+        odotetut << tavallinen.luettava(i, b);
+    }
+    QCOMPARE(tekstit, odotetut);
+    QCOMPARE(tekstit.value(999), QStringLiteral("12.1. :  HPK - Kärpät 1-0 (1-0, 0-0, 0-0)"));
+    QCOMPARE(pehmustettu.purettu(), qsizetype(5 + 1000 * 32));
+    QCOMPARE(pehmustettu.purettu(), tavallinen.purettu());
 }
 
 QTEST_GUILESS_MAIN(TestOttelusiirto)
