@@ -9,7 +9,8 @@
 //     --dir    the databases live in a fresh folder under FOLDER (a RAM disk: /dev/shm)
 //     --large  the league deletion runs over 100,000 matches (10,000 without it)
 //     --case   runs only the named cases (startup, lookup, save, import, import-large, import-worst
-//              or one of its shapes, import-longhdr and import-tiny, deletion, odbc-snapshot, todatetime)
+//              or one of its shapes, import-longhdr, import-tiny and import-padded, deletion,
+//              odbc-snapshot, todatetime)
 #include "TietokannanLuonti.h"
 #include "app/Kaynnistys.h"
 #include "app/Nakymat.h"
@@ -63,7 +64,8 @@ bool wanted(const QString& name)
 {
     // The worst import shapes can be run one at a time.
     if (name == QLatin1String("import-worst") &&
-        (g_cases.contains(QStringLiteral("import-longhdr")) || g_cases.contains(QStringLiteral("import-tiny"))))
+        (g_cases.contains(QStringLiteral("import-longhdr")) || g_cases.contains(QStringLiteral("import-tiny")) ||
+         g_cases.contains(QStringLiteral("import-padded"))))
         return true;
     return g_cases.isEmpty() || g_cases.contains(name);
 }
@@ -898,6 +900,44 @@ struct PeakResident {
     qint64 growth() const { return peak() - before; }
 };
 
+// The shape that costs the save most for its size: a day header of 32 MB of blanks about its
+// date ("ma " + 16 MB of blanks + "12.1." + 16 MB of blanks) over 2,000 match lines, every line
+// saved, beside the same lines under the plain header "ma 12.1.". The files are written before the
+// timers start, and the legs take turns.
+void benchPaddedHeader(Sovellus& app, ImportSetup& s, const QString& prefix, const QString& path, const QString& mode)
+{
+    const int kLines = 2000;
+    const qsizetype pad = 16 * 1024 * 1024;
+    QRandomGenerator rng(31);
+    const QString last = QStringLiteral("Otteluita tallennettiin %1 kpl.").arg(kLines);
+    Blocks b;
+    for (int i = 0; i < 5; ++i) {
+        const QByteArray plain = importFile(rng, prefix, kLines, 11);
+        if (!plain.startsWith("ma 12.1.\r\n"))
+            qFatal("the plain header is not the padded one's date");
+        const QByteArray lines = plain.mid(plain.indexOf('\n') + 1);
+        const QByteArray padded = "ma " + QByteArray(pad, ' ') + "12.1." + QByteArray(pad, ' ') + "\r\n" + lines;
+        const auto oneImport = [&](const QByteArray& file) {
+            writeFile(path, file);
+            app.lomake<frmLisaaOttelu>().show();
+            QCoreApplication::processEvents();
+            return seconds([&] { runImport(app, s.boxes, prefix, last); });
+        };
+        double o = 0, l = 0;
+        if (i % 2 == 0) {
+            o = oneImport(padded);
+            l = oneImport(plain);
+        } else {
+            l = oneImport(plain);
+            o = oneImport(padded);
+        }
+        b.add(o, l, kLines);
+    }
+    print(b.line(QStringLiteral("import-padded"), mode, 1.5,
+                 QStringLiteral("2,000 lines under a header of 32 MB of blanks about its date imported / under "
+                                "\"ma 12.1.\"")));
+}
+
 // The two shapes that cost the most for their size: one long day header over many one-character
 // lines (a 16 MB header over 8 million lines), and a file of the limit's size of one-character
 // lines (33.5 million). Each goes through the windows from "Lataa tiedosto" to the closing box
@@ -966,6 +1006,9 @@ void benchWorstImports(const ProgramFolder& f, bool odbc, const QString& mode)
             print({c.name + QStringLiteral("-rss"), mode, op, fileMb, op / fileMb, 16,
                    QStringLiteral("MB: the process's peak resident set over the import / the file's size")});
         }
+        if (g_cases.isEmpty() || g_cases.contains(QStringLiteral("import-worst")) ||
+            g_cases.contains(QStringLiteral("import-padded")))
+            benchPaddedHeader(app, s, prefix, path, mode);
         app.gbOhjelmaSulkeutuu = true;
     }
 }
