@@ -49,14 +49,16 @@ public:
     bool isEmpty() const { return m_alut.empty(); }
     // The item, whole.
     QString teksti(qsizetype i) const;
-    // The item as the save reads it: lueSiirtorivi finds in it what it finds in teksti(i), the
-    // same date, teams, scores, markers and failures, each failure's text as its box quotes it
-    // (lyhennetty), while a header's blanks cost its lines nothing. The date is the text before the item's first colon,
-    // trimmed of blanks, so a date text without a colon is taken trimmed. In one with a colon the fields the line is
-    // read by start (its home team three characters after that colon); a run of blanks counts there by where it starts
-    // and its first few characters, and a box quotes at most the shown length of it, so its leading blanks are left out
-    // and a run longer than the shown length is cut to one past it. The buffer keeps the latest header's date text thus
-    // read: each header is read once, and each line costs its own length.
+    // The item as the save reads it: lueSiirtorivi finds in it what it finds in teksti(i), the same
+    // date, teams, scores, markers and failures, each failure's text as its box quotes it
+    // (lyhennetty), while a header's blanks cost its lines nothing. The date is the text before the
+    // item's first colon, trimmed of blanks, so a date text without a colon is taken trimmed. In one
+    // with a colon the fields the line is read by start (its home team three characters after that
+    // colon); a run of blanks counts there by where it starts and its first few characters, and a box
+    // quotes at most the shown length of it, so its leading blanks are left out and a run longer than
+    // the shown length is cut to one past it. The buffer keeps the latest header's date text thus
+    // read, so each header is read once, and a line under one without a colon, padded or not,
+    // costs the save its own length.
     struct Luettava {
         qsizetype otsikko = -2; // the header whose date text `pvm` is
         QString pvm; // and " :  " after it
