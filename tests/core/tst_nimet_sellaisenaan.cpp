@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -149,6 +150,8 @@ struct Katsoja {
                     nayttaa(nimiOf(c), c->itemText(i), c->itemText(i));
             } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
                 nayttaa(nimiOf(e), e->text(), e->text());
+            } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+                nayttaa(nimiOf(p), p->toPlainText(), p->toPlainText());
             } else if (auto* lw = qobject_cast<QListWidget*>(w)) {
                 for (int i = 0; i < lw->count(); ++i)
                     nayttaa(nimiOf(lw), lw->item(i)->text(), lw->item(i)->text());
@@ -168,6 +171,9 @@ struct Katsoja {
         k.viat.removeDuplicates();
     }
 };
+
+// A comment stored with the matches.
+const QString kKommentti = QStringLiteral("<i>Kotiottelu</i> &amp; paluu");
 
 // A league of the two teams with a match at each's home, the default league; and a second league
 // of one team, to copy from and to switch to.
@@ -190,7 +196,7 @@ struct Ymparisto {
         t.giKotiTulos = {3, 1, 1, 1, -1};
         t.giVierasTulos = {2, 0, 1, 1, -1};
         t.aika = QDateTime(QDate(2025, 12, 20), QTime(18, 30));
-        t.kommentti = QStringLiteral("Kotiottelu");
+        t.kommentti = kKommentti;
         const auto r = ottelut::TallennaOttelu(env.db(), t, env.bas.pisteet());
         ottelu = r.peliId;
         // The return match: each team has a home and an away match in the form table.
@@ -198,7 +204,7 @@ struct Ymparisto {
         t.aika = t.aika.addDays(7);
         const auto paluu = ottelut::TallennaOttelu(env.db(), t, env.bas.pisteet());
         tallennettu = r.outcome == ottelut::SaveOutcome::Written && paluu.outcome == ottelut::SaveOutcome::Written;
-        katsoja.nimet = {liigaNimi, kotiNimi, vierasNimi};
+        katsoja.nimet = {liigaNimi, kotiNimi, vierasNimi, kKommentti};
     }
 
     frmMain& paa() { return env.app.lomake<frmMain>(); }
@@ -333,8 +339,8 @@ void TestNimetSellaisenaan::nameShowsAsItStands_data()
                    fixture::settle();
                    return y.katso(*y.env.app.lomakkeet<frmJoukkueTietojenMuutos>().last());
                })
-            << QStringList{QStringLiteral("lblOtsikko"), QStringLiteral("textbox_0"), QStringLiteral("cmdSiirry:tooltip"),
-                           n.naapuri, n.naapuri + QStringLiteral(":tooltip")};
+            << QStringList{QStringLiteral("lblOtsikko"), QStringLiteral("textbox_0"),
+                           QStringLiteral("cmdSiirry:tooltip"), n.naapuri, n.naapuri + QStringLiteral(":tooltip")};
         for (int i = 0; i < 4; ++i)
             QTest::addRow("team statistics, tab %d, %s", i + 1, n.kuvaus)
                 << n << Tila([i](Ymparisto& y) {
@@ -361,7 +367,7 @@ void TestNimetSellaisenaan::nameShowsAsItStands_data()
             auto& f = y.env.app.lomake<frmOttelu>();
             f.avaaOttelu(y.ottelu);
             return y.katso(f);
-        }) << QStringList{QStringLiteral("lblOttelu")};
+        }) << QStringList{QStringLiteral("lblOttelu"), QStringLiteral("txtLisatietoja")};
         QTest::addRow("played matches, %s", n.kuvaus) << n << Tila([](Ymparisto& y) {
             y.env.app.SiirryNakymaan(5, &y.paa());
             auto& f = y.env.app.lomake<frmOttelut>();
@@ -394,9 +400,8 @@ void TestNimetSellaisenaan::nameShowsAsItStands_data()
         }) << QStringList{QStringLiteral("Taulu")};
         // "Mestis" follows the league by name: the toolbar names it, and the league's name is
         // in the name box.
-        QTest::addRow("league window, %s", n.kuvaus) << n << Tila([](Ymparisto& y) {
-            return y.katso(liigaIkkuna(y));
-        }) << QStringList{QStringLiteral("txtLiiga")};
+        QTest::addRow("league window, %s", n.kuvaus) << n << Tila([](Ymparisto& y) { return y.katso(liigaIkkuna(y)); })
+                                                     << QStringList{QStringLiteral("txtLiiga")};
         // The league window on "Mestis" names the league before it.
         QTest::addRow("league window, the league before, %s", n.kuvaus) << n << Tila([](Ymparisto& y) {
             auto& f = y.env.app.lomake<frmLiigaYllapito>();
