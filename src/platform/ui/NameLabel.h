@@ -2,7 +2,8 @@
 // A name from the data on a label or in a chart's legend. Qt breaks a text only at its blanks and
 // lets a word wider than its room run past both ends, where a centred label cuts it; a name
 // without blanks (the import takes only such names) then shows as its middle. Here a name breaks
-// at its blanks, and a word that does not fit the width breaks where it reaches the edge.
+// at its blanks, and a word too wide for the width breaks at a character, where it reaches the
+// edge.
 #include <QFont>
 #include <QLabel>
 #include <QStringList>
