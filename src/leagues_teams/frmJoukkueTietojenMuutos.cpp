@@ -1,6 +1,7 @@
 #include "frmJoukkueTietojenMuutos.h"
 
 #include "JoukkueApu.h"
+#include "JoukkueenLaatikot.h"
 #include "platform/ui/IkkunaOsat.h"
 #include "platform/ui/Selitteet.h"
 #include "platform/ui/Vaistyvat.h"
@@ -43,38 +44,6 @@ namespace {
 constexpr int kTyokalurivi = 630; // toolbar height, twips
 constexpr int kSisaLeveys = 9405; // inner size as designed, twips
 constexpr int kSisaKorkeus = 9400;
-
-const char* const kTilat[joukkueet::kLaatikoita] = {
-    "Joukkueen nimi (vaihdetaan menusta)",
-    "Joukkueen kotikaupunki",
-    "Vuosi, jolloin joukkue on perustettu",
-    "Joukkueen kotihalli",
-    "Joukkueen kotihallin yleisökapasiteetti",
-    "Joukkueen valmentaja(t)",
-    "Joukkueen toimiston osoite",
-    "Joukkueen toimiston puhelinnumero",
-    "Joukkueen internetkotisivun osoite",
-    "Joukkueen e-mail -osoite",
-};
-
-// Only digits and Backspace reach a whole-number box; keys that move or delete pass.
-bool nielaiseEiNumero(QKeyEvent* k)
-{
-    const QString t = k->text();
-    if (t.isEmpty())
-        return false;
-    switch (k->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-        return false;
-    default:
-        break;
-    }
-    const QChar c = t.at(0);
-    return !(t.size() == 1 && c >= QLatin1Char('0') && c <= QLatin1Char('9'));
-}
 
 // Waits with the hourglass while it lives.
 struct Tiimalasi {
@@ -216,11 +185,11 @@ QWidget* frmJoukkueTietojenMuutos::createWidget()
         auto* t = joukkueet::tapahtumat(b);
         t->fokus = [this, b, i] {
             QTimer::singleShot(0, b, [b] { b->selectAll(); });
-            asetaTila(QString::fromUtf8(kTilat[i]));
+            asetaTila(QString::fromUtf8(joukkueet::kTilat[i]));
         };
         if (i == 2 || i == 4) {
             b->setProperty("Tag", QStringLiteral("KOKONAISLUKU"));
-            t->nappain = nielaiseEiNumero;
+            t->nappain = joukkueet::nielaiseEiNumero;
         }
     }
     QWidget::setTabOrder(cboLiiganNimi, textbox[0]);

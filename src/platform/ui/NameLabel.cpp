@@ -48,6 +48,9 @@ NameLabel::NameLabel(QWidget* parent) : NameLabel(QString(), parent) { }
 
 NameLabel::NameLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
+    // A name that looks like markup ("<b>Ilves</b>", "a&lt;b") is a name all the same, on one
+    // line as on several.
+    setTextFormat(Qt::PlainText);
     setProperty("wrapAnywhere", true);
 }
 

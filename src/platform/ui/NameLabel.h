@@ -2,7 +2,8 @@
 // A name from the data on a label or in a chart's legend. Qt breaks a text only at its blanks and
 // lets a word wider than its room run past both ends, where a centred label cuts it; a name
 // without blanks (the import takes only such names) then shows as its middle. Here a name breaks
-// at its blanks, and a word that does not fit the width breaks where it reaches the edge.
+// at its blanks, and a word too wide for the width breaks at a character, where it reaches the
+// edge.
 #include <QFont>
 #include <QLabel>
 #include <QStringList>
@@ -15,9 +16,9 @@ namespace ui {
 // laid out again at that width the text takes the same lines.
 QStringList nameLines(const QString& text, const QFont& font, int width, int* widest = nullptr);
 
-// A label of a name. On one line it is a plain label; with its word wrap on, it breaks the name as
-// nameLines does, within its contents, and is as high for a width as those lines need. text() and
-// what assistive tools read stay the name. It tells the property "wrapAnywhere", so that what
+// A label of a name, shown as plain text: never read as markup. On one line it is a plain label;
+// with its word wrap on, it breaks the name as nameLines does, within its contents, and is as high
+// for a width as those lines need. text() and what assistive tools read stay the name. It tells the property "wrapAnywhere", so that what
 // measures its text measures it so broken.
 class NameLabel : public QLabel {
 public:

@@ -207,6 +207,8 @@ QStatusBar* luoTilarivi(QWidget* parent)
     stb->setSizeGripEnabled(false);
     auto* p1 = new QLabel(stb);
     p1->setObjectName(QStringLiteral("stb_panel1"));
+    // A status text can quote a name ("Joukkue '...' poistettu."): shown as it stands.
+    p1->setTextFormat(Qt::PlainText);
     // Panel 1 takes the room the date and the time leave: a long status text is cut at its end
     // rather than pushing them out of the window.
     p1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

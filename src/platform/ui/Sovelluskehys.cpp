@@ -1,6 +1,7 @@
 #include "Sovelluskehys.h"
 
 #include "EnterVahti.h"
+#include "PlainTips.h"
 #include "ProgramStyle.h"
 #include "TabVahti.h"
 #include "WindowButtons.h"
@@ -19,6 +20,8 @@ bool Sovelluskehys::notify(QObject* receiver, QEvent* event)
     try {
         ui::beforeDelivery(receiver, event);
         ui::beforeShowing(receiver, event);
+        if (ui::showsPlainTip(receiver, event))
+            return true;
         return ui::deliverPressingButtons(receiver, event, [&] { return QApplication::notify(receiver, event); });
     } catch (const db::DbError& e) {
         if (tietokantavirhe)

@@ -21,8 +21,8 @@
 namespace ui {
 
 // A label of a name on one line as wide as its text where that is at most `leveys` px; a longer
-// one breaks into centred lines of at most that width: at its blanks, and a word wider than that
-// where it reaches the edge.
+// one breaks into centred lines of at most that width: at its blanks, and a word too wide for that
+// width at a character.
 inline void mitoitaNimi(NameLabel* l, int leveys)
 {
     l->setWordWrap(false);
