@@ -453,7 +453,12 @@ void KaavioNakyma::drawForeground(QPainter* painter, const QRectF& rect)
         // The mark beside the name's first line.
         const QRectF merkki(e.paikka.left(), e.paikka.top() + 2 + (rivi - ruutu) / 2, ruutu, ruutu);
         painter->fillRect(merkki, e.vari);
-        painter->drawText(e.teksti, Qt::AlignLeft | Qt::AlignTop, e.rivit.join(QLatin1Char('\n')));
+        // Each line at the height the layout gives it: a text of several lines drawn whole would
+        // step by the font's line spacing, which can be more, and its last line's descenders
+        // would be clipped at the room's bottom.
+        for (int i = 0; i < e.rivit.size(); ++i)
+            painter->drawText(QRectF(e.teksti.left(), e.teksti.top() + i * rivi, e.teksti.width(), rivi),
+                              Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, e.rivit[i]);
     }
     painter->restore();
 }
