@@ -7,6 +7,7 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
+#include <QGraphicsLayout>
 #include <QtCharts/QLegend>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
@@ -14,9 +15,12 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QSet>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -193,6 +197,151 @@ void KaavioNakyma::resizeEvent(QResizeEvent* event)
     asetteleSelite();
 }
 
+namespace {
+
+// The widest of a name's words: its pieces between the places where a line may break.
+qreal leveinSana(const QString& nimi, const QFontMetricsF& fm)
+{
+    qreal levein = 0;
+    QTextBoundaryFinder rajat(QTextBoundaryFinder::Line, nimi);
+    for (qsizetype alku = 0, loppu = rajat.toNextBoundary(); loppu > alku; alku = loppu, loppu = rajat.toNextBoundary())
+        levein = std::max(levein, fm.horizontalAdvance(nimi.mid(alku, loppu - alku).trimmed()));
+    return levein;
+}
+
+// A column of entries, `rivit`[i] lines each, in `korkeus` px at `rivi` px a line and `reuna`
+// px around each entry: the lines each entry shows, and how many entries show fewer than they
+// have. Where they do not all fit, the longest give way first, down to one line.
+struct Sarake {
+    QVector<int> naytetyt;
+    int lyhennettyja = 0;
+    qreal korkeus = 0;
+};
+
+Sarake jaaSarake(const QVector<int>& rivit, int alku, int loppu, qreal korkeus, qreal rivi, qreal reuna)
+{
+    Sarake s;
+    const int maara = loppu - alku;
+    const int tilaa = int(std::floor((korkeus - maara * reuna) / rivi + 1e-9));
+    int tarve = 0, pisin = 1;
+    for (int i = alku; i < loppu; ++i) {
+        tarve += rivit[i];
+        pisin = std::max(pisin, rivit[i]);
+    }
+    s.naytetyt = rivit.mid(alku, maara);
+    if (tarve > tilaa) {
+        // The most lines any entry may keep, the lines left over going to the first of those cut.
+        int katto = 1;
+        const auto kaytetty = [&](int k) {
+            int n = 0;
+            for (int i = alku; i < loppu; ++i)
+                n += std::min(rivit[i], k);
+            return n;
+        };
+        while (katto < pisin && kaytetty(katto + 1) <= tilaa)
+            ++katto;
+        int yli = tilaa - kaytetty(katto);
+        for (int j = 0; j < maara; ++j) {
+            s.naytetyt[j] = std::min(rivit[alku + j], katto);
+            if (rivit[alku + j] > katto && yli > 0) {
+                ++s.naytetyt[j];
+                --yli;
+            }
+            if (s.naytetyt[j] < rivit[alku + j])
+                ++s.lyhennettyja;
+        }
+    }
+    for (const int n : std::as_const(s.naytetyt))
+        s.korkeus += n * rivi + reuna;
+    return s;
+}
+
+// The legend's entries shared out in order over at most `sarakkeita` columns: the fewest names
+// shortened, then the lowest tallest column. Empty when no sharing fits.
+struct Jako {
+    QVector<int> sarakkeessa, naytetyt;
+    int lyhennettyja = 0;
+    qreal korkein = 0;
+    bool operator<(const Jako& o) const
+    {
+        return lyhennettyja != o.lyhennettyja ? lyhennettyja < o.lyhennettyja : korkein < o.korkein;
+    }
+};
+
+std::optional<Jako> jaa(const QVector<int>& rivit, int sarakkeita, int sarakkeeseen, qreal korkeus, qreal rivi,
+                        qreal reuna)
+{
+    const int n = int(rivit.size());
+    // paras[j][i]: the first i entries in j columns, and where its last column starts.
+    struct Vaihe {
+        int lyhennettyja = 0;
+        qreal korkein = 0;
+        int alku = -1;
+        bool on = false;
+    };
+    QVector<QVector<Vaihe>> paras(sarakkeita + 1, QVector<Vaihe>(n + 1));
+    paras[0][0].on = true;
+    for (int j = 1; j <= sarakkeita; ++j)
+        for (int i = 1; i <= n; ++i)
+            for (int a = std::max(0, i - sarakkeeseen); a < i; ++a) {
+                const Vaihe& ed = paras[j - 1][a];
+                if (!ed.on)
+                    continue;
+                const Sarake s = jaaSarake(rivit, a, i, korkeus, rivi, reuna);
+                const Vaihe uusi{ed.lyhennettyja + s.lyhennettyja, std::max(ed.korkein, s.korkeus), a, true};
+                Vaihe& v = paras[j][i];
+                if (!v.on || uusi.lyhennettyja < v.lyhennettyja ||
+                    (uusi.lyhennettyja == v.lyhennettyja && uusi.korkein < v.korkein))
+                    v = uusi;
+            }
+    int j = -1;
+    for (int k = 1; k <= sarakkeita; ++k)
+        if (paras[k][n].on && (j < 0 || paras[k][n].lyhennettyja < paras[j][n].lyhennettyja ||
+                               (paras[k][n].lyhennettyja == paras[j][n].lyhennettyja &&
+                                paras[k][n].korkein < paras[j][n].korkein)))
+            j = k;
+    if (j < 0)
+        return std::nullopt;
+    Jako jako;
+    jako.lyhennettyja = paras[j][n].lyhennettyja;
+    jako.korkein = paras[j][n].korkein;
+    jako.sarakkeessa = QVector<int>(n);
+    jako.naytetyt = QVector<int>(n);
+    for (int i = n; j > 0; --j) {
+        const int a = paras[j][i].alku;
+        const Sarake s = jaaSarake(rivit, a, i, korkeus, rivi, reuna);
+        for (int x = a; x < i; ++x) {
+            jako.sarakkeessa[x] = j - 1;
+            jako.naytetyt[x] = s.naytetyt[x - a];
+        }
+        i = a;
+    }
+    return jako;
+}
+
+// The first `naytetaan` of a name's lines within `tila` px, the last of them ended in "…" when
+// the name has more.
+QStringList lyhennetty(const QString& nimi, const QStringList& rivit, int naytetaan, const QFontMetricsF& fm, int tila)
+{
+    if (naytetaan >= rivit.size())
+        return rivit;
+    QStringList alku = rivit.mid(0, naytetaan - 1);
+    // Where the last line shown starts in the name: the lines stand in it in order.
+    const QString yksi = QString(nimi).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    qsizetype kohta = 0;
+    for (const QString& r : std::as_const(alku))
+        kohta = yksi.indexOf(r, kohta) + r.size();
+    kohta = yksi.indexOf(rivit[naytetaan - 1], kohta);
+    QString loput = yksi.mid(std::max<qsizetype>(0, kohta));
+    QString viimeinen = fm.elidedText(loput, Qt::ElideRight, tila);
+    if (!viimeinen.endsWith(QChar(0x2026)))
+        viimeinen = fm.elidedText(loput + QChar(0x2026), Qt::ElideRight, tila);
+    alku << viimeinen;
+    return alku;
+}
+
+} // namespace
+
 void KaavioNakyma::asetteleSelite()
 {
     m_selite.clear();
@@ -203,57 +352,72 @@ void KaavioNakyma::asetteleSelite()
         viewport()->update();
         return;
     }
+    // What the chart takes beside its plot (its margins and the value axis' labels), measured
+    // with no room for the legend yet; the legend leaves the plot a third of the width.
+    c->setMargins(m_perusreunat);
+    qreal muut = 0;
+    if (c->layout() && c->size().toSize() == size()) {
+        c->layout()->activate();
+        muut = std::max<qreal>(0, width() - c->plotArea().width());
+    }
+    const qreal tilaaSelitteelle = std::min(width() * 0.5, width() * 2.0 / 3 - muut - 1);
     const QFontMetricsF fm(font());
     const qreal ruutu = merkinSivu(fm);
     const qreal vali = kSeliteVali;
-    const qreal korkeus = std::max(fm.height() + 4, qreal(height() - m_perusreunat.top() - m_perusreunat.bottom()));
-    // The fewest columns whose entries fit the height, the entries shared out evenly over them.
-    // The legend takes at most half the width, so that the plot keeps the other: each name is laid
-    // out within its share of that, and only a name wider than the share runs onto further lines.
-    // The columns are then as wide as their widest line, no wider.
-    int sarakkeita = 1;
-    qreal nimelle = 0, sarakkeenKorkeus = 0;
+    const qreal rivi = fm.height();
+    const qreal reuna = 4;
+    const qreal korkeus = std::max(rivi + reuna, qreal(height() - m_perusreunat.top() - m_perusreunat.bottom()));
+    // The legend takes at most half the width, and less where the plot would keep less than a
+    // third, shared by its columns; each name is laid out within its column's share, and only a
+    // name wider than that runs onto further lines. The fewest columns that give every entry a
+    // line come first. More columns show more names whole only while every word still fits a
+    // line: a narrower column would break words into fragments of letters, so a name that its
+    // column has no room for ends in "…" instead.
+    const auto tilaa = [&](int sarakkeita) {
+        return int(std::floor(
+            std::max(fm.horizontalAdvance(QStringLiteral("MMM")), tilaaSelitteelle / sarakkeita - ruutu - 2 * vali)));
+    };
+    const int sarakkeeseen = std::max(1, int(std::floor(korkeus / (rivi + reuna) + 1e-9)));
+    const int vahiten = (n + sarakkeeseen - 1) / sarakkeeseen;
+    qreal sana = 0;
+    for (int i = 0; i < n; ++i)
+        sana = std::max(sana, leveinSana(m_grid.columnLabel(i + 1), fm));
     QVector<QStringList> rivit(n);
-    QVector<qreal> korkeudet(n);
-    QVector<int> sarakkeessa(n);
-    for (;; ++sarakkeita) {
-        const int sallittu = int(std::floor(
-            std::max(fm.horizontalAdvance(QStringLiteral("MMM")), width() * 0.5 / sarakkeita - ruutu - 2 * vali)));
-        qreal kaikki = 0, matalin = korkeus, korkein = 0;
-        int leveinRivi = 0;
+    QVector<int> riveja(n);
+    std::optional<Jako> paras;
+    int parasTila = tilaa(vahiten);
+    QVector<QStringList> parhaatRivit;
+    for (int k = vahiten; k <= n && (k == vahiten || tilaa(k) >= sana); ++k) {
         for (int i = 0; i < n; ++i) {
-            int leveys = 0;
-            rivit[i] = ui::nameLines(m_grid.columnLabel(i + 1), font(), sallittu, &leveys);
-            leveinRivi = std::max(leveinRivi, leveys);
-            korkeudet[i] = rivit[i].size() * fm.height() + 4;
-            kaikki += korkeudet[i];
-            matalin = std::min(matalin, korkeudet[i]);
-            korkein = std::max(korkein, korkeudet[i]);
+            rivit[i] = ui::nameLines(m_grid.columnLabel(i + 1), font(), tilaa(k));
+            riveja[i] = int(rivit[i].size());
         }
-        nimelle = leveinRivi;
-        // Columns of at most `raja` each, filled in order: the lowest limit that takes no more
-        // columns than these.
-        bool mahtuu = false;
-        for (qreal raja = std::max(korkein, kaikki / sarakkeita); raja <= korkeus || sarakkeita >= n; raja += matalin) {
-            int s = 0;
-            qreal kaytetty = 0, korkeinSarake = 0;
-            for (int i = 0; i < n; ++i) {
-                if (kaytetty > 0 && kaytetty + korkeudet[i] > raja) {
-                    ++s;
-                    kaytetty = 0;
-                }
-                sarakkeessa[i] = s;
-                kaytetty += korkeudet[i];
-                korkeinSarake = std::max(korkeinSarake, kaytetty);
-            }
-            if (s < sarakkeita) {
-                sarakkeenKorkeus = korkeinSarake;
-                mahtuu = true;
-                break;
-            }
+        const auto jako = jaa(riveja, k, sarakkeeseen, korkeus, rivi, reuna);
+        if (jako && (!paras || jako->lyhennettyja < paras->lyhennettyja)) {
+            paras = jako;
+            parasTila = tilaa(k);
+            parhaatRivit = rivit;
         }
-        if (mahtuu)
+        if (paras && paras->lyhennettyja == 0)
             break;
+    }
+    QVector<int> sarakkeessa(n);
+    qreal sarakkeenKorkeus = 0;
+    if (paras) {
+        sarakkeessa = paras->sarakkeessa;
+        sarakkeenKorkeus = paras->korkein;
+        for (int i = 0; i < n; ++i)
+            rivit[i] = lyhennetty(m_grid.columnLabel(i + 1), parhaatRivit[i], paras->naytetyt[i], fm, parasTila);
+    }
+    // The columns are as wide as their widest line, as far as its last letter is drawn.
+    qreal nimelle = 0;
+    int sarakkeita = 1;
+    for (int i = 0; i < n; ++i) {
+        sarakkeita = std::max(sarakkeita, sarakkeessa[i] + 1);
+        for (const QString& r : std::as_const(rivit[i]))
+            if (!r.isEmpty())
+                nimelle = std::max(nimelle, std::ceil(fm.horizontalAdvance(r) +
+                                                      std::max<qreal>(0, -fm.rightBearing(r.back()))));
     }
     const qreal sarake = ruutu + vali + nimelle + vali;
     const qreal leveys = sarakkeita * sarake;
@@ -263,10 +427,11 @@ void KaavioNakyma::asetteleSelite()
     for (int i = 0; i < n; ++i) {
         if (i > 0 && sarakkeessa[i] != sarakkeessa[i - 1])
             y = y0;
-        const QRectF paikka(x0 + sarakkeessa[i] * sarake, y, sarake, korkeudet[i]);
+        const qreal korkeudelle = rivit[i].size() * rivi + reuna;
+        const QRectF paikka(x0 + sarakkeessa[i] * sarake, y, sarake, korkeudelle);
         m_selite.push_back({m_grid.columnLabel(i + 1), rivit[i], sarakkeenVari(i + 1), paikka,
                             paikka.adjusted(ruutu + vali, 2, -vali, -2)});
-        y += korkeudet[i];
+        y += korkeudelle;
     }
     QMargins reunat = m_perusreunat;
     reunat.setRight(m_perusreunat.right() + int(std::ceil(leveys)));
@@ -288,7 +453,12 @@ void KaavioNakyma::drawForeground(QPainter* painter, const QRectF& rect)
         // The mark beside the name's first line.
         const QRectF merkki(e.paikka.left(), e.paikka.top() + 2 + (rivi - ruutu) / 2, ruutu, ruutu);
         painter->fillRect(merkki, e.vari);
-        painter->drawText(e.teksti, Qt::AlignLeft | Qt::AlignTop, e.rivit.join(QLatin1Char('\n')));
+        // Each line at the height the layout gives it: a text of several lines drawn whole would
+        // step by the font's line spacing, which can be more, and its last line's descenders
+        // would be clipped at the room's bottom.
+        for (int i = 0; i < e.rivit.size(); ++i)
+            painter->drawText(QRectF(e.teksti.left(), e.teksti.top() + i * rivi, e.teksti.width(), rivi),
+                              Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, e.rivit[i]);
     }
     painter->restore();
 }

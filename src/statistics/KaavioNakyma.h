@@ -2,11 +2,14 @@
 // A chart control over a ChartGrid: the windows set the grid as they would set the chart's
 // properties and then call piirra(), which draws a fresh Qt chart from the grid. The legend is the
 // view's own: Qt's lays its entries out in one column, hides what does not fit and cuts a long
-// name with "…", and a league's sixteen teams do not fit a low chart. Ours takes as many columns
-// as the height needs, at the chart's right edge, at most half the chart's width in all, and shows
-// each name whole: on one line where its column's share of that width holds it, else broken onto
-// as many lines as it needs. The category axis shows the grid's row labels, the value axis a scale in
-// steps that its labels can name: whole numbers for whole values.
+// name with "…", and a league's sixteen teams do not fit a low chart. Ours gives every column an
+// entry, in as many columns as the height needs, at the chart's right edge, at most half the
+// chart's width in all and never so much that the plot keeps less than a third. A name stands on
+// one line where its column's share of that width holds it, else on as many lines as it needs,
+// broken at a character only in a word wider than a column; where its column has no room for
+// them all, it shows its first lines and ends in "…". The category axis shows the grid's row
+// labels, the value axis a scale in steps that its labels can name: whole numbers for whole
+// values.
 #include "ChartGrid.h"
 
 #include <QColor>
@@ -34,8 +37,9 @@ public:
     static QColor sarakkeenVari(int sarake);
 
     // One entry of the legend: a column's label, the lines it shows in (broken as a label breaks
-    // a name where its column is too narrow for it), its colour, its place in the view and the
-    // room its lines are drawn in there, beside the colour's mark.
+    // a name where its column is too narrow for it, the last ended in "…" where the column has no
+    // room for the rest), its colour, its place in the view and the room its lines are drawn in
+    // there, beside the colour's mark.
     struct Seliterivi {
         QString nimi;
         QStringList rivit;

@@ -475,6 +475,58 @@ frmGrafiikka& grafiikkaYksin(Kausi& k, const char* tyyppi, const char* nimi)
     return g;
 }
 
+// Leagues of fourteen whose names run to the 50 characters a team's name may have: nine long
+// names among five short ones (with blanks and without), fourteen long ones, and four long ones
+// among ten short ones.
+struct Neljatoista {
+    const char* kuvaus;
+    QStringList nimet;
+};
+
+QVector<Neljatoista> neljatoista()
+{
+    const QStringList lyhyet{"Gamma", "HIFK", "K", "Tappara", "Ässät"};
+    const QStringList pitkat{"Pohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry",
+                             "Etelä-Pohjanmaan Jääkiekkoliiton Mestaruussarja I",
+                             "Rovaniemen Jääkiekkoseuran Naisten Harrastejoukkue",
+                             "Oulun Kärpät Jääkiekkoseura Edustusjoukkue",
+                             "Helsingin Jääkiekkoklubi Juniorit ry",
+                             "Kuopion Palloseuran Jääkiekkojaosto",
+                             "Jyväskylän Palloilijat Jääkiekko ry",
+                             "Lappeenrannan Jääkiekkoseura ry",
+                             "Mikkelin Jukurit Edustusjoukkue",
+                             "Hämeenlinnan Pallokerho Jääkiekko ry",
+                             "Tampereen Ilves Edustusjoukkue ry",
+                             "Porin Ässät Jääkiekkoseura Edustus",
+                             "Lahden Pelicans Jääkiekkoseura ry",
+                             "Vaasan Sport Jääkiekkoseura ry"};
+    // As the import takes them: without blanks.
+    const QStringList yhteen{"Pohjoiskarjalanjaakiekkoseuranedustusjoukkueryhmat",
+                             "Etelapohjanmaanjaakiekkoliitonmestaruussarjaykkone",
+                             "Rovaniemenjaakiekkoseurannaistenharrastejoukkueita",
+                             "Oulunkarpatjaakiekkoseuraedustus",
+                             "Helsinginjaakiekkoklubijuniorit",
+                             "Kuopionpalloseuranjaakiekkojaosto",
+                             "Jyvaskylanpalloilijatjaakiekko",
+                             "Lappeenrannanjaakiekkoseuraary",
+                             "Mikkelinjukuritedustusjoukkueet"};
+    QStringList kymmenen;
+    for (const char* nimi : kKymmenen)
+        kymmenen << QString::fromUtf8(nimi);
+    return {{"nine long names", lyhyet + pitkat.mid(0, 9)},
+            {"nine long names without blanks", lyhyet + yhteen},
+            {"fourteen long names", pitkat},
+            {"four long names among ten short", kymmenen + pitkat.mid(0, 4)}};
+}
+
+qint16 neljatoistaJoukkuetta(Kausi& k, const QStringList& nimet)
+{
+    const qint16 l = k.env.addLeague(QStringLiteral("Suomi-sarja"));
+    for (const QString& nimi : nimet)
+        k.env.addTeam(l, nimi);
+    return l;
+}
+
 frmTilastoVertailu& vertailu(Kausi& k)
 {
     auto& v = k.env.app.lomake<frmTilastoVertailu>();
@@ -915,6 +967,19 @@ void TestKokonaisetIkkunat::longNamesShowWhole_data()
         for (const char* tyyppi : {"optPisteet", "optEdistys"})
             QTest::addRow("charts, %s%s", tyyppi, kirjaimet) << true << Tila([n, tyyppi](Kausi& k) {
                 k.liiga = pitkatNimet(k, n).liiga;
+                return katso(grafiikka(k, tyyppi, "optKotiVieras"));
+            });
+    }
+    // Fourteen teams at the size the windows open: every team in the legend beside a plot that
+    // keeps its room.
+    for (const Neljatoista& l : neljatoista()) {
+        QTest::addRow("comparison, %s", l.kuvaus) << true << Tila([l](Kausi& k) {
+            k.liiga = neljatoistaJoukkuetta(k, l.nimet);
+            return katso(vertailu(k));
+        });
+        for (const char* tyyppi : {"optPisteet", "optEdistys"})
+            QTest::addRow("charts, %s, %s", tyyppi, l.kuvaus) << true << Tila([l, tyyppi](Kausi& k) {
+                k.liiga = neljatoistaJoukkuetta(k, l.nimet);
                 return katso(grafiikka(k, tyyppi, "optKotiVieras"));
             });
     }

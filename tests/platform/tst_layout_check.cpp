@@ -317,6 +317,48 @@ void TestLayoutCheck::rules_data()
         k->piirra();
         return QList<QWidget*>();
     }) << QStringList();
+    // Fourteen teams at the comparison's opening size: long names among short ones, and long
+    // names alone.
+    const QStringList pitkat{"Pohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry",
+                             "Etelä-Pohjanmaan Jääkiekkoliiton Mestaruussarja I",
+                             "Rovaniemen Jääkiekkoseuran Naisten Harrastejoukkue",
+                             "Oulun Kärpät Jääkiekkoseura Edustusjoukkue",
+                             "Helsingin Jääkiekkoklubi Juniorit ry",
+                             "Kuopion Palloseuran Jääkiekkojaosto",
+                             "Jyväskylän Palloilijat Jääkiekko ry",
+                             "Lappeenrannan Jääkiekkoseura ry",
+                             "Mikkelin Jukurit Edustusjoukkue",
+                             "Hämeenlinnan Pallokerho Jääkiekko ry",
+                             "Tampereen Ilves Edustusjoukkue ry",
+                             "Porin Ässät Jääkiekkoseura Edustus",
+                             "Lahden Pelicans Jääkiekkoseura ry",
+                             "Vaasan Sport Jääkiekkoseura ry"};
+    const QStringList kymmenen{"Gamma", "HIFK", "Ilves", "JYP", "KalPa", "Kärpät", "Lukko", "Sport", "Tappara", "Ässät"};
+    const auto kaavio = [](QWidget* w, const QStringList& nimet, const QSize& koko) {
+        auto* k = new KaavioNakyma(w);
+        k->setGeometry(QRect(QPoint(0, 0), koko));
+        ChartGrid& g = k->grid();
+        g.setShowLegend(true);
+        g.setColumnCount(int(nimet.size()));
+        g.setRowCount(1);
+        for (int c = 1; c <= nimet.size(); ++c) {
+            g.setColumn(c);
+            g.setColumnLabel(nimet[c - 1]);
+            g.setData(c);
+        }
+        k->piirra();
+        return QList<QWidget*>();
+    };
+    QTest::newRow("chart: fourteen long names") << Rule(layout::chartLegends) << Build([=](QWidget* w) {
+        return kaavio(w, pitkat, QSize(673, 221));
+    }) << QStringList();
+    QTest::newRow("chart: four long names among ten short") << Rule(layout::chartLegends) << Build([=](QWidget* w) {
+        return kaavio(w, kymmenen + pitkat.mid(0, 4), QSize(673, 221));
+    }) << QStringList();
+    // Narrower than its value axis and a legend's least column: the plot keeps too little.
+    QTest::newRow("chart: too narrow for its plot") << Rule(layout::chartLegends) << Build([=](QWidget* w) {
+        return kaavio(w, kymmenen, QSize(90, 221));
+    }) << QStringList{QStringLiteral("frmKoe: KaavioNakyma in frmKoe: leaves its plot ")};
     QTest::newRow("month view smaller than its contents") << Rule(layout::popupsOffScreen) << Build([](QWidget* w) {
         auto* m = new QCalendarWidget(w);
         m->setObjectName(QStringLiteral("mtvKoe"));

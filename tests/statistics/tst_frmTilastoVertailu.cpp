@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QtCharts/QChart>
 
 using namespace tilastotesti;
 using platform::Icon;
@@ -92,6 +93,8 @@ private slots:
     void activationPutsTheWindowBack();
     void legendShowsLongNamesWhole_data();
     void legendShowsLongNamesWhole();
+    void chartsKeepTheirPlaceWithFourteenTeams_data();
+    void chartsKeepTheirPlaceWithFourteenTeams();
     void toolbarAndMenuClose();
     void captionsShowWhole();
     void axesCarryLabelsAReaderCanUse_data();
@@ -450,6 +453,55 @@ void TestFrmTilastoVertailu::legendShowsLongNamesWhole()
         QCOMPARE(QString(e[0].rivit.join(QString())).remove(QLatin1Char(' ')), QString(nimi).remove(QLatin1Char(' ')));
     }
     QCOMPARE(layout::chartLegends(f.widget()), QStringList());
+}
+
+void TestFrmTilastoVertailu::chartsKeepTheirPlaceWithFourteenTeams_data()
+{
+    QTest::addColumn<QStringList>("nimet");
+    const QStringList pitkat{"Pohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry",
+                             "Etelä-Pohjanmaan Jääkiekkoliiton Mestaruussarja I",
+                             "Rovaniemen Jääkiekkoseuran Naisten Harrastejoukkue",
+                             "Oulun Kärpät Jääkiekkoseura Edustusjoukkue",
+                             "Helsingin Jääkiekkoklubi Juniorit ry",
+                             "Kuopion Palloseuran Jääkiekkojaosto",
+                             "Jyväskylän Palloilijat Jääkiekko ry",
+                             "Lappeenrannan Jääkiekkoseura ry",
+                             "Mikkelin Jukurit Edustusjoukkue",
+                             "Hämeenlinnan Pallokerho Jääkiekko ry",
+                             "Tampereen Ilves Edustusjoukkue ry",
+                             "Porin Ässät Jääkiekkoseura Edustus",
+                             "Lahden Pelicans Jääkiekkoseura ry",
+                             "Vaasan Sport Jääkiekkoseura ry"};
+    QTest::newRow("fourteen long names") << pitkat;
+    QTest::newRow("nine long names among five short")
+        << QStringList{"Gamma", "HIFK", "K", "Tappara", "Ässät"} + pitkat.mid(0, 9);
+    QTest::newRow("four long names among ten short")
+        << QStringList{"Gamma", "HIFK", "Ilves", "JYP", "KalPa", "Kärpät", "Lukko", "Sport", "Tappara", "Ässät"} +
+            pitkat.mid(0, 4);
+}
+
+// However long the names, both charts keep the width the layout gives them (that of the
+// statistic choices above them) inside the window, with an entry for every team beside a plot
+// of at least a third of the chart's width.
+void TestFrmTilastoVertailu::chartsKeepTheirPlaceWithFourteenTeams()
+{
+    QFETCH(QStringList, nimet);
+    fixture::FormFont fontti;
+    Vertailu v;
+    v.L = v.env.addLeague(QStringLiteral("Suomi-sarja"));
+    for (const QString& nimi : nimet)
+        v.env.addTeam(v.L, nimi);
+    auto& f = v.avaa();
+    fixture::settle();
+    const int leveys = fixture::find<QGroupBox>(f, QStringLiteral("fraValinta"))->width();
+    for (const char* nimi : {"msc1", "msc2"}) {
+        auto* k = fixture::find<KaavioNakyma>(f, QLatin1String(nimi));
+        QCOMPARE(k->width(), leveys);
+        QCOMPARE(k->parentWidget()->rect().contains(k->geometry()), true);
+        QCOMPARE(k->selite().size(), nimet.size());
+        QCOMPARE(k->chart()->plotArea().width() >= k->width() / 3.0, true);
+    }
+    QCOMPARE(v.env.fakes.messages.shown().size(), 0);
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFrmTilastoVertailu)

@@ -27,6 +27,8 @@ private slots:
     void legendShowsLongNamesWhole();
     void legendKeepsNamesThatFitOnOneLine_data();
     void legendKeepsNamesThatFitOnOneLine();
+    void legendHoldsFourteenTeams_data();
+    void legendHoldsFourteenTeams();
     void noLegendWhenTheGridShowsNone();
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland)); }
     void barsNameTheirRows();
@@ -252,6 +254,136 @@ void TestKaavioNakyma::legendKeepsNamesThatFitOnOneLine()
             QCOMPARE(e[i].rivit, QStringList{nimet[i]});
         QCOMPARE(layout::chartLegends(&v), QStringList());
     }
+}
+
+namespace {
+
+const QStringList kLyhyet{"Gamma", "HIFK", "K", "Tappara", "Ässät"};
+const QStringList kPitkat{"Pohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry",
+                          "Etelä-Pohjanmaan Jääkiekkoliiton Mestaruussarja I",
+                          "Rovaniemen Jääkiekkoseuran Naisten Harrastejoukkue",
+                          "Oulun Kärpät Jääkiekkoseura Edustusjoukkue",
+                          "Helsingin Jääkiekkoklubi Juniorit ry",
+                          "Kuopion Palloseuran Jääkiekkojaosto",
+                          "Jyväskylän Palloilijat Jääkiekko ry",
+                          "Lappeenrannan Jääkiekkoseura ry",
+                          "Mikkelin Jukurit Edustusjoukkue",
+                          "Hämeenlinnan Pallokerho Jääkiekko ry",
+                          "Tampereen Ilves Edustusjoukkue ry",
+                          "Porin Ässät Jääkiekkoseura Edustus",
+                          "Lahden Pelicans Jääkiekkoseura ry",
+                          "Vaasan Sport Jääkiekkoseura ry"};
+// As the import takes names: without blanks.
+const QStringList kYhteen{"Pohjoiskarjalanjaakiekkoseuranedustusjoukkueryhmat",
+                          "Etelapohjanmaanjaakiekkoliitonmestaruussarjaykkone",
+                          "Rovaniemenjaakiekkoseurannaistenharrastejoukkueita",
+                          "Oulunkarpatjaakiekkoseuraedustus",
+                          "Helsinginjaakiekkoklubijuniorit",
+                          "Kuopionpalloseuranjaakiekkojaosto",
+                          "Jyvaskylanpalloilijatjaakiekko",
+                          "Lappeenrannanjaakiekkoseuraary",
+                          "Mikkelinjukuritedustusjoukkueet"};
+
+QStringList leveat()
+{
+    QStringList l;
+    for (int i = 0; i < 14; ++i)
+        l << QStringLiteral("ÄÖÅWM").repeated(10).mid(i % 5) + QStringLiteral("ÄÖÅWM").left(i % 5);
+    return l;
+}
+
+// The application's font for one test, and back after it.
+class Fontti {
+public:
+    explicit Fontti(const QFont& f) : m_ennen(QApplication::font()) { QApplication::setFont(f); }
+    ~Fontti() { QApplication::setFont(m_ennen); }
+    Fontti(const Fontti&) = delete;
+    Fontti& operator=(const Fontti&) = delete;
+
+private:
+    QFont m_ennen;
+};
+
+} // namespace
+
+void TestKaavioNakyma::legendHoldsFourteenTeams_data()
+{
+    QTest::addColumn<QStringList>("nimet");
+    QTest::addColumn<QSize>("koko");
+    QTest::addColumn<QFont>("fontti");
+    QTest::addColumn<int>("tyyppi");
+    QFont lomake(QStringLiteral("Liberation Sans"));
+    lomake.setPointSizeF(8.25);
+    const QFont tyopoyta(QStringLiteral("DejaVu Sans"), 10);
+    const struct {
+        const char* nimi;
+        QStringList joukkueet;
+    } liigat[] = {{"nine long names", kLyhyet + kPitkat.mid(0, 9)},
+                  {"nine long names without blanks", kLyhyet + kYhteen},
+                  {"fourteen long names", kPitkat},
+                  {"four long names among ten short",
+                   QStringList{"Gamma", "HIFK", "Ilves", "JYP", "KalPa", "Kärpät", "Lukko", "Sport", "Tappara", "Ässät"} +
+                       kPitkat.mid(0, 4)},
+                  {"fourteen wide names without blanks", leveat()}};
+    // The comparison's charts and the points chart at the size their windows open.
+    const struct {
+        const char* nimi;
+        QSize koko;
+        int tyyppi;
+    } kaaviot[] = {{"comparison", QSize(673, 221), ChartGrid::Bar2d},
+                   {"points", QSize(655, 502), ChartGrid::Bar2d},
+                   {"progression", QSize(655, 502), ChartGrid::Line2d}};
+    for (const auto& l : liigat)
+        for (const auto& k : kaaviot) {
+            QTest::addRow("%s, %s, the form font", l.nimi, k.nimi) << l.joukkueet << k.koko << lomake << k.tyyppi;
+            QTest::addRow("%s, %s, DejaVu Sans 10 pt", l.nimi, k.nimi) << l.joukkueet << k.koko << tyopoyta << k.tyyppi;
+        }
+}
+
+// Fourteen teams of names up to the 50 characters a name may have, at the size the charts open:
+// every team has its entry, the plot keeps a third of the chart's width, a short name stands
+// whole on one line, and every other shows whole or its start ended in "…", never broken into
+// fragments of letters (the layout check's rules).
+void TestKaavioNakyma::legendHoldsFourteenTeams()
+{
+    QFETCH(QStringList, nimet);
+    QFETCH(QSize, koko);
+    QFETCH(QFont, fontti);
+    QFETCH(int, tyyppi);
+    const Fontti f(fontti);
+    KaavioNakyma v;
+    v.resize(koko);
+    v.show();
+    ChartGrid& g = v.grid();
+    g.setShowLegend(true);
+    g.setChartType(tyyppi);
+    g.setColumnCount(int(nimet.size()));
+    g.setRowCount(tyyppi == ChartGrid::Line2d ? 3 : 1);
+    for (int c = 1; c <= nimet.size(); ++c) {
+        g.setColumn(c);
+        g.setColumnLabel(nimet[c - 1]);
+        for (int r = 1; r <= g.rowCount(); ++r) {
+            g.setRow(r);
+            g.setData(c * r);
+        }
+    }
+    v.piirra();
+    QCoreApplication::processEvents();
+    const auto& e = v.selite();
+    QCOMPARE(e.size(), nimet.size());
+    for (int i = 0; i < e.size(); ++i) {
+        QCOMPARE(e[i].nimi, nimet[i]);
+        const QString naytetty = e[i].rivit.join(QString()).remove(QLatin1Char(' '));
+        const QString nimi = QString(nimet[i]).remove(QLatin1Char(' '));
+        const bool kokonaan = naytetty == nimi;
+        const bool lyhennetty = naytetty.endsWith(QChar(0x2026)) && nimi.startsWith(naytetty.chopped(1));
+        QVERIFY2(kokonaan || lyhennetty, qPrintable(e[i].rivit.join(QLatin1Char('|'))));
+    }
+    for (const QString& lyhyt : kLyhyet)
+        for (const auto& rivi : e)
+            QCOMPARE(rivi.nimi == lyhyt && rivi.rivit != QStringList{lyhyt}, false);
+    QCOMPARE(v.chart()->plotArea().width() >= koko.width() / 3.0, true);
+    QCOMPARE(layout::chartLegends(&v), QStringList());
 }
 
 void TestKaavioNakyma::noLegendWhenTheGridShowsNone()

@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -30,6 +31,7 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTableView>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
@@ -481,24 +483,65 @@ void cells(QStringList& out, const QAbstractItemView* v, const QStringList& name
     }
 }
 
-// A chart's legend: each entry shows its name whole, its lines within the room they are drawn in,
-// and its entry within the view, clear of the other entries and of the plot. A name breaks only
-// where it must: the legend may take half the chart's width, and a name that would stand on one
-// line in columns that wide is broken for nothing.
+// A chart's legend: an entry for every column of its grid, beside a plot that keeps a third of
+// the chart's width. Each entry shows its name whole, or its start ended in "…" where its column
+// has no room for another line; its lines within the room they are drawn in, and its entry within
+// the view, clear of the other entries and of the plot. A name breaks only where it must: the
+// legend may take half the chart's width (less where the plot would keep less than a third), and
+// a name that would stand on one line in columns that wide is broken for nothing. A word breaks
+// at a character only where it is wider than a column can be: the legend's room shared by the
+// fewest columns that give every entry a line, and only in that many columns; narrower columns
+// break names into fragments of letters.
 void legend(QStringList& out, const KaavioNakyma* k)
 {
     const QFontMetricsF fm(k->font());
     const QRectF view(k->rect());
     const QRectF plot = k->chart() ? k->chart()->plotArea() : QRectF();
     const auto& entries = k->selite();
-    QSet<qreal> columns;
+    const ChartGrid& g = k->grid();
+    const bool shown = g.showLegend() && g.columnCount() > 0 && g.rowCount() > 0;
+    if (shown && entries.size() != g.columnCount())
+        out << fault(k, QStringLiteral("legend"), {},
+                     QStringLiteral("shows %1 of its %2 columns").arg(entries.size()).arg(g.columnCount()));
+    if (shown && plot.width() < view.width() / 3)
+        out << fault(k, {}, {},
+                     QStringLiteral("leaves its plot %1 px of its %2 px, less than a third")
+                         .arg(plot.width())
+                         .arg(view.width()));
+    if (entries.isEmpty())
+        return;
+    // The columns by their left edges, each with the height its entries take.
+    QMap<qreal, qreal> columns;
     for (const auto& e : entries)
-        columns.insert(e.paikka.left());
+        columns[e.paikka.left()] += e.paikka.height();
+    const QMargins margins = k->chart() ? k->chart()->margins() : QMargins();
+    const qreal room = view.height() - margins.top() - margins.bottom();
+    const qreal beside = entries[0].paikka.width() - entries[0].teksti.width();
+    const qreal aLine = fm.height() + entries[0].paikka.height() - entries[0].teksti.height();
+    const int perColumn = std::max(1, int(std::floor(std::max(room, aLine) / aLine + 1e-9)));
+    const int fewest = (int(entries.size()) + perColumn - 1) / perColumn;
+    // The legend's room: half the chart's width, less where the plot would keep less than a third
+    // beside what the chart takes for its axis and margins.
+    qreal legendWidth = 0;
+    for (auto c = columns.cbegin(); c != columns.cend(); ++c)
+        legendWidth += entries[0].paikka.width();
+    const qreal besidePlot = view.width() - plot.width() - legendWidth;
+    const qreal legendRoom = qMin(view.width() / 2, view.width() * 2 / 3 - besidePlot);
+    const qreal widestColumn = std::floor(legendRoom / fewest - beside);
+    const QChar ellipsis(0x2026);
     for (int i = 0; i < entries.size(); ++i) {
         const auto& e = entries[i];
         const QString part = QStringLiteral("legend entry %1").arg(i + 1);
-        if (QString(e.rivit.join(QString())).remove(QLatin1Char(' ')) != QString(e.nimi).remove(QLatin1Char(' ')))
+        const QString shownText = QString(e.rivit.join(QString())).remove(QLatin1Char(' '));
+        const QString name = QString(e.nimi).remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
+        const bool shortened = shownText != name && shownText.endsWith(ellipsis) && shownText.size() < name.size() &&
+            name.startsWith(shownText.chopped(1));
+        if (shownText != name && !shortened)
             out << fault(k, part, e.nimi, QStringLiteral("shows only ") + quoted(e.rivit.join(QLatin1Char('\n'))));
+        if (shortened && columns.value(e.paikka.left()) + fm.height() <= room + 0.01)
+            out << fault(k, part, e.nimi,
+                         QStringLiteral("ends in \"…\" (%1), though its column has room for another line")
+                             .arg(quoted(e.rivit.join(QLatin1Char('\n')))));
         qreal widest = 0;
         for (const QString& line : e.rivit)
             widest = qMax(widest, fm.horizontalAdvance(line));
@@ -513,16 +556,47 @@ void legend(QStringList& out, const KaavioNakyma* k)
         if (e.rivit.size() > 1 && !e.nimi.contains(QLatin1Char('\n'))) {
             // On one line the name takes its advance, or as far as its last letter is drawn.
             const qreal oneLine = qMax(fm.horizontalAdvance(e.nimi), fm.boundingRect(e.nimi).right());
-            const qreal beside = e.paikka.width() - e.teksti.width();
             const qreal whole = columns.size() * (beside + oneLine);
-            if (whole <= view.width() / 2)
+            if (whole <= legendRoom)
                 out << fault(k, part, e.nimi,
                              QStringLiteral("breaks onto %1 lines (%2), though the legend's columns would show it on "
-                                            "one line in %3 px, within half the chart's width, %4 px")
+                                            "one line in %3 px, within the legend's room, %4 px")
                                  .arg(e.rivit.size())
                                  .arg(quoted(e.rivit.join(QLatin1Char('\n'))))
                                  .arg(std::ceil(whole))
-                                 .arg(view.width() / 2));
+                                 .arg(legendRoom));
+        }
+        // Each break between two lines: at a place where a line may break, or inside a word too
+        // wide for any column.
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, e.nimi);
+        qsizetype at = 0;
+        for (int l = 0; l + 1 < e.rivit.size(); ++l) {
+            const qsizetype start = e.nimi.indexOf(e.rivit[l], at);
+            if (start < 0)
+                break;
+            at = start + e.rivit[l].size();
+            if (at >= e.nimi.size() || e.nimi[at].isSpace())
+                continue;
+            breaks.setPosition(at);
+            if (breaks.isAtBoundary())
+                continue;
+            const qsizetype from = breaks.toPreviousBoundary();
+            breaks.setPosition(at);
+            const qsizetype to = breaks.toNextBoundary();
+            const QString word = e.nimi.mid(from, to - from).trimmed();
+            if (columns.size() > fewest)
+                out << fault(k, part, e.nimi,
+                             QStringLiteral("breaks %1 at a character (%2) in %3 columns, though %4 give every entry "
+                                            "a line in wider columns")
+                                 .arg(quoted(word), quoted(e.rivit.join(QLatin1Char('\n'))))
+                                 .arg(columns.size())
+                                 .arg(fewest));
+            else if (fm.horizontalAdvance(word) <= widestColumn - 1)
+                out << fault(k, part, e.nimi,
+                             QStringLiteral("breaks %1 at a character (%2), though a column of the legend may be "
+                                            "%3 px, as wide as the word")
+                                 .arg(quoted(word), quoted(e.rivit.join(QLatin1Char('\n'))))
+                                 .arg(widestColumn));
         }
         if (!e.paikka.contains(e.teksti) || !view.contains(e.paikka))
             out << fault(k, part, e.nimi, QStringLiteral("reaches past the edge of its chart"));
@@ -932,7 +1006,11 @@ QStringList cellsCut(QWidget* window, const QStringList& names)
 QStringList chartLegends(QWidget* window)
 {
     QStringList out;
-    for (auto* k : window->findChildren<KaavioNakyma*>())
+    // A chart shown as a window of its own is measured too.
+    QList<KaavioNakyma*> charts = window->findChildren<KaavioNakyma*>();
+    if (auto* self = qobject_cast<KaavioNakyma*>(window))
+        charts.prepend(self);
+    for (auto* k : charts)
         if (shown(k) && k->window() == window)
             legend(out, k);
     return out;
