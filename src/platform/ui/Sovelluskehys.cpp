@@ -3,7 +3,6 @@
 #include "EnterVahti.h"
 #include "ProgramStyle.h"
 #include "TabVahti.h"
-#include "WindowButtons.h"
 
 #include <QFont>
 #include <QLibraryInfo>
@@ -18,7 +17,6 @@ bool Sovelluskehys::notify(QObject* receiver, QEvent* event)
 {
     try {
         ui::beforeDelivery(receiver, event);
-        ui::beforeShowing(receiver, event);
         return ui::deliverPressingButtons(receiver, event, [&] { return QApplication::notify(receiver, event); });
     } catch (const db::DbError& e) {
         if (tietokantavirhe)
