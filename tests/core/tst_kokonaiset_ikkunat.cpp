@@ -253,7 +253,7 @@ QStringList napinViat(const QWidget* ikkuna)
         const auto kylla = [](bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); };
         return QStringLiteral("minimise %1, maximise %2, close %3, %4%5")
             .arg(kylla(n.pienennys), kylla(n.suurennus), kylla(n.sulku),
-                 n.laji == Qt::Dialog ? QStringLiteral("dialog")
+                 n.laji == Qt::Dialog       ? QStringLiteral("dialog")
                      : n.laji == Qt::Window ? QStringLiteral("normal window")
                                             : QStringLiteral("window type %1").arg(int(n.laji)),
                  n.tyokalu ? QStringLiteral(", toolbar kind") : QString());

@@ -307,15 +307,14 @@ void TestSeams::messageBoxShowsALongWordWhole_data()
     QTest::newRow("a long day header quoted")
         << QStringLiteral("Virheellinen päivämäärä: '") + otsikko + QStringLiteral("'\r\nTiedoston rivi 1.")
         << QStringLiteral("…'\nTiedoston rivi 1.");
-    QTest::newRow("a long team name")
-        << QStringLiteral("Liigasta ei löytynyt kotijoukkuetta : ") + nimi + QStringLiteral("\r\nTiedoston rivi 3.")
-        << QStringLiteral("…\nTiedoston rivi 3.");
-    QTest::newRow("a long line on a line of its own")
-        << QStringLiteral("Ottelurivi on vajaa:\r\n") + rivi + QStringLiteral("\r\nTiedoston rivi 7.")
-        << QStringLiteral("…\nTiedoston rivi 7.");
-    QTest::newRow("a long number quoted last") << QStringLiteral("Virheellinen luku: '") +
-            QStringLiteral("1234567890").repeated(20) + QStringLiteral("…'")
-                                               << QStringLiteral("7890…'");
+    QTest::newRow("a long team name") << QStringLiteral("Liigasta ei löytynyt kotijoukkuetta : ") + nimi +
+            QStringLiteral("\r\nTiedoston rivi 3.")
+                                      << QStringLiteral("…\nTiedoston rivi 3.");
+    QTest::newRow("a long line on a line of its own") << QStringLiteral("Ottelurivi on vajaa:\r\n") + rivi +
+            QStringLiteral("\r\nTiedoston rivi 7.") << QStringLiteral("…\nTiedoston rivi 7.");
+    QTest::newRow("a long number quoted last")
+        << QStringLiteral("Virheellinen luku: '") + QStringLiteral("1234567890").repeated(20) + QStringLiteral("…'")
+        << QStringLiteral("7890…'");
 }
 
 // A word wider than the box breaks at a character where it reaches the box's edge: every line of

@@ -40,12 +40,10 @@ QString napitJaLaji(const QWidget* w)
     const auto onko = [f](Qt::WindowType lippu) { return (f & lippu) ? QStringLiteral("yes") : QStringLiteral("no"); };
     const QString laji = w->windowType() == Qt::Dialog ? QStringLiteral("dialog")
         : w->windowType() == Qt::Window                ? QStringLiteral("normal")
-                                                        : QStringLiteral("other");
+                                                       : QStringLiteral("other");
     return QStringLiteral("minimise %1, maximise %2, close %3, %4%5")
         .arg(onko(Qt::WindowMinimizeButtonHint), onko(Qt::WindowMaximizeButtonHint), onko(Qt::WindowCloseButtonHint),
-             laji,
-             w->testAttribute(Qt::WA_X11NetWmWindowTypeToolBar) ? QStringLiteral(", toolbar kind")
-                                                                 : QString());
+             laji, w->testAttribute(Qt::WA_X11NetWmWindowTypeToolBar) ? QStringLiteral(", toolbar kind") : QString());
 }
 
 } // namespace
