@@ -4,6 +4,7 @@
 #include "support/FrontWatch.h"
 #include "support/UiFixture.h"
 
+#include <QApplication>
 #include <QTest>
 
 class FrontCases : public QObject {
@@ -38,6 +39,19 @@ private slots:
         fixture::FrontWatch watch;
         watch.boxShows(QStringLiteral("Valmis."), nullptr);
         other.activateWindow();
+        fixture::settle();
+    }
+    // The box closes and leaves no window active at all.
+    void noWindowActive()
+    {
+        QWidget front;
+        front.setObjectName(QStringLiteral("front"));
+        front.show();
+        front.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&front));
+        fixture::FrontWatch watch;
+        watch.boxShows(QStringLiteral("Ottelu poistettu."), &front);
+        QApplication::setActiveWindow(nullptr);
         fixture::settle();
     }
 };

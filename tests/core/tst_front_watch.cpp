@@ -1,6 +1,6 @@
 // The window tests' watch on the window after a box: what a box may leave passes, and a window
-// shown before that takes the front from the box's window fails the test. The failing uses run in
-// a child process each, since a test that fails there must fail.
+// shown before that takes the front from the box's window, or no window active at all, fails the
+// test. The failing uses run in a child process each, since a test that fails there must fail.
 #include "support/FrontWatch.h"
 #include "support/UiFixture.h"
 
@@ -24,6 +24,9 @@ private slots:
         QTest::newRow("another window is activated")
             << "anotherWindowActivated"
             << "after the box \"Valmis.\" the active window is other, not front that showed it";
+        QTest::newRow("no window is active")
+            << "noWindowActive"
+            << "after the box \"Ottelu poistettu.\" the active window is no window, not front that showed it";
     }
     void misuseFails()
     {

@@ -198,56 +198,67 @@ PitkatNimet pitkatNimet(Kausi& k, const Nimisto& n)
 
 // What a look at a window takes in: how it shows (the layout check), how it shows the longest
 // names, what an assistive tool reads of the controls that take the focus, how Tab walks them, or
-// which title-bar buttons a window manager offers it.
+// which title-bar buttons and kind it declares.
 enum class Katse { Asettelu, PitkatNimet, Nimet, Tab, Napit };
 Katse katse = Katse::Asettelu;
 
-// A window's minimise and maximise buttons.
+// The title-bar buttons a window declares and its kind: a dialog or a normal window, never of the
+// toolbar kind, which some window managers show with no frame.
 struct Napit {
-    bool pienennys = true, suurennus = true;
+    bool pienennys = true, suurennus = true, sulku = true;
+    Qt::WindowType laji = Qt::Window;
+    bool tyokalu = false;
     bool operator==(const Napit&) const = default;
 };
 
 // As the windows are designed: the main window and the match window can be minimised but not
-// maximised, the dialogs, boxes and the progress window neither; every other window both.
+// maximised, the dialogs and the boxes neither, the progress window has no close button either;
+// these are dialogs, and every other window is a normal one with all three buttons.
 Napit suunnitellut(const QString& ikkuna)
 {
+    constexpr Napit dialogi{false, false, true, Qt::Dialog};
     static const QHash<QString, Napit> napit{
-        {QStringLiteral("frmMain"), {true, false}},           {QStringLiteral("frmOttelu"), {true, false}},
-        {QStringLiteral("frmAsetus"), {false, false}},        {QStringLiteral("frmTietoja"), {false, false}},
-        {QStringLiteral("frmOtteluLataus"), {false, false}},  {QStringLiteral("frmLiiganVaihto"), {false, false}},
-        {QStringLiteral("frmKopioiJoukkue"), {false, false}}, {QStringLiteral("frmVaihdaNimi"), {false, false}},
-        {QStringLiteral("frmNumeronSyotto"), {false, false}}, {QStringLiteral("frmIsoMaali"), {false, false}},
-        {QStringLiteral("frmLataa"), {false, false}},
+        {QStringLiteral("frmMain"), {true, false}},
+        {QStringLiteral("frmOttelu"), {true, false}},
+        {QStringLiteral("frmAsetus"), dialogi},
+        {QStringLiteral("frmTietoja"), dialogi},
+        {QStringLiteral("frmOtteluLataus"), {false, false, false, Qt::Dialog}},
+        {QStringLiteral("frmLiiganVaihto"), dialogi},
+        {QStringLiteral("frmKopioiJoukkue"), dialogi},
+        {QStringLiteral("frmVaihdaNimi"), dialogi},
+        {QStringLiteral("frmNumeronSyotto"), dialogi},
+        {QStringLiteral("frmIsoMaali"), dialogi},
+        {QStringLiteral("frmLataa"), dialogi},
     };
     return napit.value(ikkuna);
 }
 
-// What a window manager offers: one that reads the window's flags offers the buttons they give;
-// one that reads only its kind and its size (Openbox) offers minimising to a window of any kind
-// but the toolbar's, and maximising also to one that can grow. A window offers a button when
-// either does.
-Napit tarjotut(const QWidget* ikkuna)
+// What the window declares: the buttons its flags give, which Qt writes into the hints a window
+// manager reads, and its kind.
+Napit julistetut(const QWidget* ikkuna)
 {
     const Qt::WindowFlags f = ikkuna->windowFlags();
-    const bool tyokalu = ikkuna->testAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
-    const bool kasvaa = ikkuna->minimumSize() != ikkuna->maximumSize();
-    return {bool(f & Qt::WindowMinimizeButtonHint) || !tyokalu,
-            bool(f & Qt::WindowMaximizeButtonHint) || (!tyokalu && kasvaa)};
+    return {bool(f & Qt::WindowMinimizeButtonHint), bool(f & Qt::WindowMaximizeButtonHint),
+            bool(f & Qt::WindowCloseButtonHint), ikkuna->windowType(),
+            ikkuna->testAttribute(Qt::WA_X11NetWmWindowTypeToolBar)};
 }
 
 QStringList napinViat(const QWidget* ikkuna)
 {
     const Napit odotettu = suunnitellut(ikkuna->objectName());
-    const Napit on = tarjotut(ikkuna);
+    const Napit on = julistetut(ikkuna);
     if (on == odotettu)
         return {};
     const auto sanoin = [](const Napit& n) {
-        return QStringLiteral("minimise %1, maximise %2")
-            .arg(n.pienennys ? QStringLiteral("yes") : QStringLiteral("no"),
-                 n.suurennus ? QStringLiteral("yes") : QStringLiteral("no"));
+        const auto kylla = [](bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); };
+        return QStringLiteral("minimise %1, maximise %2, close %3, %4%5")
+            .arg(kylla(n.pienennys), kylla(n.suurennus), kylla(n.sulku),
+                 n.laji == Qt::Dialog       ? QStringLiteral("dialog")
+                     : n.laji == Qt::Window ? QStringLiteral("normal window")
+                                            : QStringLiteral("window type %1").arg(int(n.laji)),
+                 n.tyokalu ? QStringLiteral(", toolbar kind") : QString());
     };
-    return {ikkuna->objectName() + QStringLiteral(": title-bar buttons offered: ") + sanoin(on) +
+    return {ikkuna->objectName() + QStringLiteral(": title-bar buttons declared: ") + sanoin(on) +
             QStringLiteral("; designed: ") + sanoin(odotettu)};
 }
 
@@ -1024,8 +1035,8 @@ void TestKokonaisetIkkunat::tabCycleReachesEverything()
     katse = Katse::Asettelu;
 }
 
-// Every window, in each of those states, is offered the title-bar buttons it is designed with, by
-// a window manager that reads its flags and by one that reads only its kind and size.
+// Every window, in each of those states, declares the title-bar buttons it is designed with and is
+// of its designed kind, never of the toolbar kind.
 void TestKokonaisetIkkunat::titleButtonsAsDesigned_data()
 {
     windowShowsWhole_data();

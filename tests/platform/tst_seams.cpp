@@ -6,17 +6,21 @@
 #include "platform/ui/TitleBar.h"
 #include "support/LayoutCheck.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimeZone>
 #include <QTimer>
 
@@ -93,6 +97,8 @@ private slots:
     void titleBarWidthOfATitle();
     void messageBoxWideEnoughForItsTitle_data();
     void messageBoxWideEnoughForItsTitle();
+    void messageBoxShowsALongWordWhole_data();
+    void messageBoxShowsALongWordWhole();
     void boxesHandTheFrontBack_data();
     void boxesHandTheFrontBack();
     void inputBoxAnswers_data();
@@ -267,6 +273,83 @@ void TestSeams::messageBoxWideEnoughForItsTitle()
     boxes.tell(Icon::None, title, text);
     QCOMPARE(seenTitle, shownTitle);
     QCOMPARE(std::max(width, needed), width);
+}
+
+namespace {
+// The lines a plain label shows its text in within `width` px, broken as Qt's label breaks it, each
+// with the width it takes.
+QList<QPair<QString, qreal>> labelLines(const QLabel* label, int width)
+{
+    QList<QPair<QString, qreal>> lines;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    for (const QString& paragraph : label->text().split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, label->font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines.append({paragraph.mid(line.textStart(), line.textLength()).trimmed(), line.naturalTextWidth()});
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+} // namespace
+
+void TestSeams::messageBoxShowsALongWordWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("loppu");
+    const QString otsikko = QStringLiteral("ma12.1.").repeated(29).left(200) + QStringLiteral("…");
+    const QString nimi = QStringLiteral("KiekkoVantaa").repeated(17).left(200) + QStringLiteral("…");
+    const QString rivi = QStringLiteral("KärpätTappara32").repeated(14).left(200) + QStringLiteral("…");
+    QTest::newRow("a long day header quoted")
+        << QStringLiteral("Virheellinen päivämäärä: '") + otsikko + QStringLiteral("'\r\nTiedoston rivi 1.")
+        << QStringLiteral("…'\nTiedoston rivi 1.");
+    QTest::newRow("a long team name") << QStringLiteral("Liigasta ei löytynyt kotijoukkuetta : ") + nimi +
+            QStringLiteral("\r\nTiedoston rivi 3.")
+                                      << QStringLiteral("…\nTiedoston rivi 3.");
+    QTest::newRow("a long line on a line of its own") << QStringLiteral("Ottelurivi on vajaa:\r\n") + rivi +
+            QStringLiteral("\r\nTiedoston rivi 7.") << QStringLiteral("…\nTiedoston rivi 7.");
+    QTest::newRow("a long number quoted last")
+        << QStringLiteral("Virheellinen luku: '") + QStringLiteral("1234567890").repeated(20) + QStringLiteral("…'")
+        << QStringLiteral("7890…'");
+}
+
+// A word wider than the box breaks at a character where it reaches the box's edge: every line of
+// the box's text lies within the box, which stays on its screen, the text whole on them to its
+// closing characters, and assistive tools read the text as it stands.
+void TestSeams::messageBoxShowsALongWordWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, loppu);
+    QString shown, heard;
+    bool fits = false, inside = false, onScreen = false;
+    whenOpen<QMessageBox>([&](QMessageBox* box) {
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const int room = label->contentsRect().width();
+        QStringList lines;
+        fits = true;
+        for (const auto& [line, width] : labelLines(label, room)) {
+            lines << QString(line).remove(QChar(0x200B));
+            fits = fits && width <= room;
+        }
+        shown = lines.join(QLatin1Char('\n'));
+        inside = box->rect().contains(QRect(label->mapTo(box, QPoint(0, 0)), label->size()));
+        onScreen = box->screen()->availableGeometry().width() >= box->width();
+        heard = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        box->buttons().first()->click();
+    });
+    platform::QtMessageBoxes().tell(Icon::Critical, {}, text);
+    const QString asItStands = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QCOMPARE(fits, true);
+    QCOMPARE(inside, true);
+    QCOMPARE(onScreen, true);
+    QCOMPARE(shown.right(loppu.size()), loppu);
+    QCOMPARE(QString(shown).remove(QLatin1Char('\n')).remove(QLatin1Char(' ')),
+             QString(asItStands).remove(QLatin1Char('\n')).remove(QLatin1Char(' ')));
+    QCOMPARE(heard, asItStands);
 }
 
 void TestSeams::boxesHandTheFrontBack_data()

@@ -1,14 +1,13 @@
-// The title bar's buttons as a window asks for them: a window that asks for neither a minimise nor
-// a maximise button is named of the toolbar kind as it shows, the kind for which a window manager
-// that reads no Motif hint for its buttons (Openbox) offers neither, and no other window is.
+// The title bar's buttons as a window declares them: its flags give the buttons it asks for, which
+// Qt writes into the standard hints a window manager reads, and its kind stays the one it was made
+// of as it shows, a dialog or a normal window, never the toolbar kind that some window managers
+// show with no frame and pass the focus over.
 #include "support/UiFixture.h"
 
 #include "platform/ui/QtDialogs.h"
-#include "platform/ui/WindowButtons.h"
 
 #include <QDialog>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QTimer>
 
 #include <functional>
@@ -34,6 +33,19 @@ void kunAuki(const std::function<void(QWidget*)>& act)
     ajastin->start();
 }
 
+// The buttons and the kind a window declares, in words a failure can show.
+QString napitJaLaji(const QWidget* w)
+{
+    const Qt::WindowFlags f = w->windowFlags();
+    const auto onko = [f](Qt::WindowType lippu) { return (f & lippu) ? QStringLiteral("yes") : QStringLiteral("no"); };
+    const QString laji = w->windowType() == Qt::Dialog ? QStringLiteral("dialog")
+        : w->windowType() == Qt::Window                ? QStringLiteral("normal")
+                                                       : QStringLiteral("other");
+    return QStringLiteral("minimise %1, maximise %2, close %3, %4%5")
+        .arg(onko(Qt::WindowMinimizeButtonHint), onko(Qt::WindowMaximizeButtonHint), onko(Qt::WindowCloseButtonHint),
+             laji, w->testAttribute(Qt::WA_X11NetWmWindowTypeToolBar) ? QStringLiteral(", toolbar kind") : QString());
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Tee)
@@ -41,69 +53,52 @@ Q_DECLARE_METATYPE(Tee)
 class TestWindowButtons : public QObject {
     Q_OBJECT
 private slots:
-    void namedAsItShows_data();
-    void namedAsItShows();
-    void boxesOfferNeither_data();
-    void boxesOfferNeither();
+    void keepsItsKindAsItShows_data();
+    void keepsItsKindAsItShows();
+    void boxesDeclareOnlyClose_data();
+    void boxesDeclareOnlyClose();
 };
 
-void TestWindowButtons::namedAsItShows_data()
+void TestWindowButtons::keepsItsKindAsItShows_data()
 {
     QTest::addColumn<Tee>("tee");
-    QTest::addColumn<bool>("eiNappeja");
+    QTest::addColumn<QString>("odotettu");
     const auto dialogi = [](Qt::WindowFlags f) { return Tee([f] { return new QDialog(nullptr, f); }); };
-    QTest::newRow("dialog of its own flags") << dialogi({}) << true;
+    QTest::newRow("dialog of its own flags") << dialogi({}) << "minimise no, maximise no, close yes, dialog";
     QTest::newRow("dialog with a title and a close button")
-        << dialogi(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) << true;
+        << dialogi(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+        << "minimise no, maximise no, close yes, dialog";
     QTest::newRow("dialog with no close button either")
-        << dialogi(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) << true;
+        << dialogi(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+        << "minimise no, maximise no, close no, dialog";
     QTest::newRow("dialog with a minimise button")
         << dialogi(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint)
-        << false;
-    QTest::newRow("dialog with a maximise button")
-        << dialogi(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint) << false;
-    QTest::newRow("tool window") << Tee([] { return new QWidget(nullptr, Qt::Tool); }) << true;
-    QTest::newRow("main window") << Tee([] { return new QMainWindow; }) << false;
+        << "minimise yes, maximise no, close yes, dialog";
+    QTest::newRow("main window") << Tee([] { return new QMainWindow; })
+                                 << "minimise yes, maximise yes, close yes, normal";
     QTest::newRow("window with a minimise button and no maximise button") << Tee([] {
         return new QWidget(nullptr,
                            Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint);
-    }) << false;
-    QTest::newRow("window of buttons drawn by none")
-        << Tee([] { return new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint); }) << false;
-    QTest::newRow("pop-up") << Tee([] { return new QWidget(nullptr, Qt::Popup); }) << false;
+    }) << "minimise yes, maximise no, close yes, normal";
 }
 
-// The kind is named before the window maps, as it shows: a window manager reads it only then.
-void TestWindowButtons::namedAsItShows()
+// Nothing the application object does as a window shows names it of another kind: the window
+// manager reads the kind as the window maps, right after.
+void TestWindowButtons::keepsItsKindAsItShows()
 {
     QFETCH(Tee, tee);
-    QFETCH(bool, eiNappeja);
+    QFETCH(QString, odotettu);
     std::unique_ptr<QWidget> w(tee());
-    QCOMPARE(ui::asksNoMinMaxButtons(w.get()), eiNappeja);
-    QCOMPARE(w->testAttribute(Qt::WA_X11NetWmWindowTypeToolBar), false);
-    bool nimettyNaytettaessa = false;
-    struct Katsoja : QObject {
-        std::function<void()> f;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::Show)
-                f();
-            return false;
-        }
-    } katsoja;
-    // The application object's rule runs before the event reaches the widget and its filters.
-    katsoja.f = [&] { nimettyNaytettaessa = w->testAttribute(Qt::WA_X11NetWmWindowTypeToolBar); };
-    w->installEventFilter(&katsoja);
+    QCOMPARE(napitJaLaji(w.get()), odotettu);
     w->resize(200, 100);
     w->show();
-    QCOMPARE(nimettyNaytettaessa, eiNappeja);
-    QCOMPARE(w->testAttribute(Qt::WA_X11NetWmWindowTypeToolBar), eiNappeja);
-    w->removeEventFilter(&katsoja);
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QCOMPARE(napitJaLaji(w.get()), odotettu);
 }
 
-void TestWindowButtons::boxesOfferNeither_data()
+void TestWindowButtons::boxesDeclareOnlyClose_data()
 {
     QTest::addColumn<QString>("laji");
     QTest::newRow("message box") << "message";
@@ -111,17 +106,15 @@ void TestWindowButtons::boxesOfferNeither_data()
     QTest::newRow("input box") << "input";
 }
 
-// The program's own boxes ask for neither button, and are named so while they stand.
-void TestWindowButtons::boxesOfferNeither()
+// The program's own boxes are dialogs that ask for a close button alone while they stand.
+void TestWindowButtons::boxesDeclareOnlyClose()
 {
     QFETCH(QString, laji);
     QWidget omistaja;
     omistaja.show();
-    bool nimetty = false;
-    bool kysyi = false;
+    QString nahty;
     kunAuki([&](QWidget* laatikko) {
-        kysyi = ui::asksNoMinMaxButtons(laatikko);
-        nimetty = laatikko->testAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
+        nahty = napitJaLaji(laatikko);
         static_cast<QDialog*>(laatikko)->reject();
     });
     const std::map<QString, std::function<void()>> nayta{
@@ -139,8 +132,7 @@ void TestWindowButtons::boxesOfferNeither()
          [&] { platform::QtInputBoxes().ask(QStringLiteral("Liigan nimi:"), {}, {}, &omistaja); }},
     };
     nayta.at(laji)();
-    QCOMPARE(kysyi, true);
-    QCOMPARE(nimetty, true);
+    QCOMPARE(nahty, QStringLiteral("minimise no, maximise no, close yes, dialog"));
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestWindowButtons)

@@ -6,10 +6,12 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -58,6 +60,62 @@ void widenForTitle(QDialog& box)
     const int needed = ui::titleBarWidth(box.windowTitle(), &box) - m.left() - m.right();
     buttons->setMinimumWidth(std::max(buttons->minimumWidth(), needed));
 }
+// `text` with a break opportunity between the characters of each of its words wider than `room`
+// px at `metrics`: a zero-width space, which draws nothing. Other words stay whole.
+QString breakableWords(const QString& text, const QFontMetrics& metrics, int room)
+{
+    QString out;
+    out.reserve(text.size());
+    qsizetype start = 0;
+    const auto word = [&](qsizetype end) {
+        const QString w = text.mid(start, end - start);
+        if (metrics.horizontalAdvance(w) <= room) {
+            out += w;
+            return;
+        }
+        QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, w);
+        qsizetype from = 0;
+        for (qsizetype at = letters.toNextBoundary(); at > 0; at = letters.toNextBoundary()) {
+            if (from > 0)
+                out += QChar(0x200B);
+            out += QStringView(w).mid(from, at - from);
+            from = at;
+        }
+    };
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text.at(i).isSpace()) {
+            word(i);
+            out += text.at(i);
+            start = i + 1;
+        }
+    word(text.size());
+    return out;
+}
+
+// Qt's box breaks its text at blanks only, and a word wider than the room the box gives its text
+// (a long day header or name quoted from the data) runs past the box's edge with what follows it.
+// Once the box has taken its size as it shows, such a word breaks where it reaches the edge, as a
+// name label breaks a name, and the box takes its size again; assistive tools still read the text
+// as it stands.
+class Box : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QMessageBox::showEvent(e);
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!label || !label->wordWrap())
+            return;
+        const QString shown = text();
+        const QString breakable = breakableWords(shown, label->fontMetrics(), label->contentsRect().width());
+        if (breakable == shown)
+            return;
+        label->setAccessibleName(shown);
+        setText(breakable);
+    }
+};
 } // namespace
 
 QString withStandIns(QString text)
@@ -76,7 +134,7 @@ QString withStandIns(QString text)
 Answer QtMessageBoxes::show(Icon icon, const QString& title, const QString& text, Buttons buttons,
                             std::optional<Answer> defaultAnswer, QWidget* parent)
 {
-    QMessageBox box(parentOr(parent));
+    Box box(parentOr(parent));
     box.setWindowTitle(titleOr(title));
     // A box's text can hold names from the data (an imported line's team): it is shown as it
     // stands, never read as markup that would drop or restyle part of it.

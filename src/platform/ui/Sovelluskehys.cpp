@@ -4,7 +4,6 @@
 #include "PlainTips.h"
 #include "ProgramStyle.h"
 #include "TabVahti.h"
-#include "WindowButtons.h"
 
 #include <QFont>
 #include <QLibraryInfo>
@@ -19,7 +18,6 @@ bool Sovelluskehys::notify(QObject* receiver, QEvent* event)
 {
     try {
         ui::beforeDelivery(receiver, event);
-        ui::beforeShowing(receiver, event);
         if (ui::showsPlainTip(receiver, event))
             return true;
         return ui::deliverPressingButtons(receiver, event, [&] { return QApplication::notify(receiver, event); });
