@@ -1,5 +1,6 @@
 #include "Sovelluskehys.h"
 
+#include "Announce.h"
 #include "EnterVahti.h"
 #include "ProgramStyle.h"
 #include "TabVahti.h"
@@ -19,7 +20,9 @@ bool Sovelluskehys::notify(QObject* receiver, QEvent* event)
     try {
         ui::beforeDelivery(receiver, event);
         ui::beforeShowing(receiver, event);
-        return ui::deliverPressingButtons(receiver, event, [&] { return QApplication::notify(receiver, event); });
+        return ui::deliverPressingButtons(receiver, event, [&] {
+            return ui::deliverTellingChoice(receiver, event, [&] { return QApplication::notify(receiver, event); });
+        });
     } catch (const db::DbError& e) {
         if (tietokantavirhe)
             tietokantavirhe(e);
