@@ -7,6 +7,7 @@
 #include "standings/frmSarjataulukko.h"
 #include "statistics/frmGrafiikka.h"
 #include "statistics/frmJoukkueTilastot.h"
+#include "support/AccessibleEvents.h"
 #include "support/LayoutCheck.h"
 #include "support/UiFixture.h"
 
@@ -134,6 +135,8 @@ private slots:
     void resultToldOnSaveAndComment();
     void resultToldWithTheTeamsShown_data();
     void resultToldWithTheTeamsShown();
+    void pickerChoiceByKeyTold_data();
+    void pickerChoiceByKeyTold();
     void databaseFailureInAPickerIsShown_data();
     void databaseFailureInAPickerIsShown();
     void databaseFailureOnOpeningIsShown();
@@ -719,6 +722,42 @@ void TestFrmLisaaOttelu::resultToldWithTheTeamsShown()
     valitse(fixture::find<QComboBox>(f, picker), choice);
     QCOMPARE(kuvausOf(f, "cmdLisaa"), kuvaus);
     QCOMPARE(kuvausOf(f, "txtKommentti"), kuvaus);
+}
+
+void TestFrmLisaaOttelu::pickerChoiceByKeyTold_data()
+{
+    QTest::addColumn<QString>("picker");
+    QTest::addColumn<int>("nappain"); // pressed twice
+    QTest::addColumn<QStringList>("kerrotut");
+    QTest::newRow("home team") << "cboKotiJoukkue" << int(Qt::Key_Down)
+                               << QStringList{QStringLiteral("HPK"), QStringLiteral("Kärpät")};
+    QTest::newRow("away team") << "cboVierasJoukkue" << int(Qt::Key_Down)
+                               << QStringList{QStringLiteral("HPK"), QStringLiteral("Kärpät")};
+    // The default league stands chosen, the last of the two.
+    QTest::newRow("home league") << "cboKotiLiiga" << int(Qt::Key_Up) << QStringList{QStringLiteral("Mestis")};
+    QTest::newRow("away league") << "cboVierasLiiga" << int(Qt::Key_Up) << QStringList{QStringLiteral("Mestis")};
+}
+
+// The teams of a match are picked by the keys in the pickers: each choice is told as it is made,
+// and the window's fill of the pickers tells nothing.
+void TestFrmLisaaOttelu::pickerChoiceByKeyTold()
+{
+    QFETCH(QString, picker);
+    QFETCH(int, nappain);
+    QFETCH(QStringList, kerrotut);
+    fixture::AppEnvironment env;
+    Liiga l(env);
+    env.addTeam(env.addLeague(QStringLiteral("Mestis")), QStringLiteral("Jokerit"));
+    fixture::AccessibleEvents tapahtumat;
+    auto& f = avaa(env);
+    f.widget()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.widget()));
+    auto* c = fixture::find<QComboBox>(f, picker);
+    c->setFocus();
+    QTest::keyClick(c, Qt::Key(nappain));
+    QTest::keyClick(c, Qt::Key(nappain));
+    QCOMPARE(tapahtumat.announcements(), kerrotut);
+    QCOMPARE(c->currentText(), kerrotut.last());
 }
 
 namespace {
