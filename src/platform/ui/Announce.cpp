@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <array>
+#include <cstddef>
 #include <utility>
 
 namespace ui {
@@ -50,14 +52,23 @@ private:
     QString m_text;
 };
 
-// One for the program; the accessibility cache owns it once it is registered.
+// A few for the program, taken in turn: a tool reads a notification's text as it comes to its
+// event, and a text told at once after another (a choice, then the count its read gives) must not
+// overwrite it there, nor a text told again show no new notification. The accessibility cache
+// owns them once they are registered.
 Notice* notice()
 {
-    static Notice* const n = [] {
-        auto* uusi = new Notice;
-        QAccessible::registerAccessibleInterface(uusi);
-        return uusi;
+    static const std::array<Notice*, 8> kaikki = [] {
+        std::array<Notice*, 8> a {};
+        for (Notice*& n : a) {
+            n = new Notice;
+            QAccessible::registerAccessibleInterface(n);
+        }
+        return a;
     }();
+    static std::size_t seuraava = 0;
+    Notice* n = kaikki[seuraava];
+    seuraava = (seuraava + 1) % kaikki.size();
     return n;
 }
 
