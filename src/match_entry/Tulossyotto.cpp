@@ -169,15 +169,28 @@ void frmLisaaOttelu::asetaEraTulokset(const QString& teksti)
 }
 
 // The score and the periods are labels no key reaches: a screen reader hears them where the user
-// goes once a result is in, on "Lisää ottelu" and the comment box, as their description. The
-// periods' line starts with the final score, so it tells both.
+// goes once a result is in, on "Lisää ottelu" and the comment box, as their description, after the
+// match as the names over the score show it. The periods' line starts with the final score, so it
+// tells both.
 void frmLisaaOttelu::kerroTulos()
 {
     const QString erat = eraTulokset();
-    const QString kuvaus = erat.isEmpty() || !lblErat ? QString() : lblErat->text() + QLatin1Char(' ') + erat;
+    QString kuvaus;
+    if (!erat.isEmpty() && lblErat && lblValittuKotiJoukkue && lblJoukkueValiViiva && lblValittuVierasJoukkue)
+        kuvaus = lblValittuKotiJoukkue->text() + QLatin1Char(' ') + lblJoukkueValiViiva->text() + QLatin1Char(' ') +
+            lblValittuVierasJoukkue->text() + QStringLiteral(". ") + lblErat->text() + QLatin1Char(' ') + erat;
     for (QWidget* w : {static_cast<QWidget*>(cmdLisaa.data()), static_cast<QWidget*>(txtKommentti.data())})
         if (w && w->accessibleDescription() != kuvaus)
             w->setAccessibleDescription(kuvaus);
+}
+
+// The names over the score are the match the result's description names.
+void frmLisaaOttelu::naytaJoukkue(bool koti, const QString& nimi)
+{
+    QLabel* valittu = koti ? lblValittuKotiJoukkue : lblValittuVierasJoukkue;
+    valittu->setText(nimi);
+    valittu->adjustSize();
+    kerroTulos();
 }
 
 QString frmLisaaOttelu::eraTulokset() const

@@ -344,9 +344,7 @@ void frmLisaaOttelu::valitseLiiga(bool koti)
         if (QComboBox* j = koti ? cboKotiJoukkue : cboVierasJoukkue)
             j->clear();
     }
-    QLabel* valittu = koti ? lblValittuKotiJoukkue : lblValittuVierasJoukkue;
-    valittu->setText(koti ? QStringLiteral("Koti") : QStringLiteral("Vieras"));
-    valittu->adjustSize();
+    naytaJoukkue(koti, koti ? QStringLiteral("Koti") : QStringLiteral("Vieras"));
     (koti ? miKotiJoukkue : miVierasJoukkue) = 0;
     (koti ? msKotiJoukkue : msVierasJoukkue).clear();
     (koti ? imgKoti : imgVieras)->clear();
@@ -363,9 +361,7 @@ void frmLisaaOttelu::valitseJoukkue(bool koti)
         return;
     QString& msJoukkue = koti ? msKotiJoukkue : msVierasJoukkue;
     msJoukkue = c->currentText();
-    QLabel* valittu = koti ? lblValittuKotiJoukkue : lblValittuVierasJoukkue;
-    valittu->setText(msJoukkue);
-    valittu->adjustSize();
+    naytaJoukkue(koti, msJoukkue);
     qint16& miJoukkue = koti ? miKotiJoukkue : miVierasJoukkue;
     miJoukkue = bas.HaeJoukkueId(msJoukkue, koti ? miKotiLiiga : miVierasLiiga);
     if (miJoukkue == 0) {

@@ -129,6 +129,8 @@ private:
     void lueTulos(ottelut::OttelunTiedot& t) const;
     // The entered score and periods as assistive tools read them, in step with the labels.
     void kerroTulos();
+    // Shows `nimi` over the score on the home or the away side, and tells the result anew.
+    void naytaJoukkue(bool koti, const QString& nimi);
     void avaaNumeronSyotto();
     void suljeNumeronSyotto();
 

@@ -16,6 +16,7 @@
 #include "leagues_teams/LiigaKanta.h"
 #include "match_entry/LisaysKanta.h"
 #include "platform/Twips.h"
+#include "platform/ui/Announce.h"
 #include "platform/ui/CaptionRoom.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Ohjaimet.h"
@@ -318,8 +319,11 @@ void frmOttelut::lueTauluun(const ottelut::LukuEhdot& e)
         }
     };
 
+    // The count read stands in the status bar, which no key reaches: a screen reader is told it
+    // once the progress window has gone. A failure is told by its box.
+    QString luettu;
     // The failure box shows once the rest state stands again.
-    m_app.rajalla(
+    const bool loppuun = m_app.rajalla(
         m_ikkuna,
         [&] {
             m_taytto = true;
@@ -405,11 +409,14 @@ void frmOttelut::lueTauluun(const ottelut::LukuEhdot& e)
                                         liigat::px(m_ikkuna, kTaulunReuna));
                 asettele();
                 g->setRedraw(true);
-                asetaTila(ottelut::lopputeksti(kirjoitettu, m.naytetaan, yhteensa, bas.giLuettujenotteluidenlkm));
+                luettu = ottelut::lopputeksti(kirjoitettu, m.naytetaan, yhteensa, bas.giLuettujenotteluidenlkm);
+                asetaTila(luettu);
                 g->setCurrentRowIndex(0);
             }
         },
         ui::FailureBox::Refused);
+    if (loppuun && isLoaded())
+        ui::announce(m_ikkuna, luettu);
 }
 
 void frmOttelut::lueLista()

@@ -7,6 +7,7 @@
 #include "standings/frmSarjataulukko.h"
 #include "statistics/frmGrafiikka.h"
 #include "statistics/frmJoukkueTilastot.h"
+#include "support/AccessibleEvents.h"
 #include "support/LayoutCheck.h"
 #include "support/UiFixture.h"
 
@@ -53,6 +54,31 @@ void valitseJoukkueet(frmLisaaOttelu& f, const QString& koti, const QString& vie
 {
     valitse(fixture::find<QComboBox>(f, QStringLiteral("cboKotiJoukkue")), koti);
     valitse(fixture::find<QComboBox>(f, QStringLiteral("cboVierasJoukkue")), vieras);
+}
+
+// Enters a result on the number pad by its keys after "Syötä ottelun lopputulos" ("alku" starts
+// the entry again), the overtime question answered Yes where `jatkoaika` says one is asked.
+void syota(fixture::AppEnvironment& env, frmLisaaOttelu& f, const QString& nappaimet, bool jatkoaika)
+{
+    auto* aloita = fixture::find<QPushButton>(f, QStringLiteral("cmdAnnaLopputulos"));
+    if (!nappaimet.isEmpty())
+        QTest::mouseClick(aloita, Qt::LeftButton);
+    if (jatkoaika)
+        env.fakes.messages.answer(Answer::Yes, QStringLiteral("Voittiko kotijoukkue jatkoajalla?"));
+    auto& pad = env.app.lomake<frmNumeronSyotto>();
+    for (const QString& n : nappaimet.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (n == QLatin1String("alku"))
+            QTest::mouseClick(aloita, Qt::LeftButton);
+        else
+            QTest::mouseClick(fixture::find<QPushButton>(pad, QStringLiteral("cmdNumero_") + n), Qt::LeftButton);
+    }
+}
+
+// The description a screen reader hears on the control of that name.
+QString kuvausOf(frmLisaaOttelu& f, const char* nimi)
+{
+    return QAccessible::queryAccessibleInterface(fixture::find<QWidget>(f, QLatin1String(nimi)))
+        ->text(QAccessible::Description);
 }
 
 // The window shown as its opener shows it.
@@ -107,6 +133,10 @@ private slots:
     void commentByKeyboard();
     void resultToldOnSaveAndComment_data();
     void resultToldOnSaveAndComment();
+    void resultToldWithTheTeamsShown_data();
+    void resultToldWithTheTeamsShown();
+    void pickerChoiceByKeyTold_data();
+    void pickerChoiceByKeyTold();
     void databaseFailureInAPickerIsShown_data();
     void databaseFailureInAPickerIsShown();
     void databaseFailureOnOpeningIsShown();
@@ -620,18 +650,22 @@ void TestFrmLisaaOttelu::resultToldOnSaveAndComment_data()
     QTest::addColumn<bool>("jatkoaika");
     QTest::addColumn<QString>("kuvaus");
     QTest::newRow("nothing entered") << QString() << false << QString();
-    QTest::newRow("the home total") << QStringLiteral("4") << false << QStringLiteral("Erätulokset: 4 - ");
-    QTest::newRow("the final score") << QStringLiteral("4,3") << false << QStringLiteral("Erätulokset: 4 - 3");
-    QTest::newRow("a period") << QStringLiteral("4,3,1,1") << false << QStringLiteral("Erätulokset: 4 - 3  (1 - 1, ");
+    QTest::newRow("the home total") << QStringLiteral("4") << false
+                                    << QStringLiteral("Tappara - HIFK. Erätulokset: 4 - ");
+    QTest::newRow("the final score") << QStringLiteral("4,3") << false
+                                     << QStringLiteral("Tappara - HIFK. Erätulokset: 4 - 3");
+    QTest::newRow("a period") << QStringLiteral("4,3,1,1") << false
+                              << QStringLiteral("Tappara - HIFK. Erätulokset: 4 - 3  (1 - 1, ");
     QTest::newRow("the periods") << QStringLiteral("4,3,1,1,2,1,1,1") << false
-                                 << QStringLiteral("Erätulokset: 4 - 3  (1 - 1, 2 - 1, 1 - 1)");
+                                 << QStringLiteral("Tappara - HIFK. Erätulokset: 4 - 3  (1 - 1, 2 - 1, 1 - 1)");
     QTest::newRow("won in overtime") << QStringLiteral("3,2,1,0,0,1,1,1") << true
-                                     << QStringLiteral("Erätulokset: 3 - 2  (1 - 0, 0 - 1, 1 - 1) ja.");
+                                     << QStringLiteral("Tappara - HIFK. Erätulokset: 3 - 2  (1 - 0, 0 - 1, 1 - 1) ja.");
     QTest::newRow("started again") << QStringLiteral("4,3,alku") << false << QString();
 }
 
 // The score and the periods stand in labels no key reaches: a screen reader hears them on the
-// controls the user goes to once a result is in, "Lisää ottelu" and the comment box.
+// controls the user goes to once a result is in, "Lisää ottelu" and the comment box, after the
+// match as the names over the score show it.
 void TestFrmLisaaOttelu::resultToldOnSaveAndComment()
 {
     QFETCH(QString, nappaimet);
@@ -639,27 +673,91 @@ void TestFrmLisaaOttelu::resultToldOnSaveAndComment()
     QFETCH(QString, kuvaus);
     fixture::AppEnvironment env;
     Liiga l(env);
+    env.addTeam(l.id, QStringLiteral("Tappara"));
+    env.addTeam(l.id, QStringLiteral("HIFK"));
     auto& f = avaa(env);
-    valitseJoukkueet(f, QStringLiteral("Kärpät"), QStringLiteral("HPK"));
-    auto* aloita = fixture::find<QPushButton>(f, QStringLiteral("cmdAnnaLopputulos"));
-    if (!nappaimet.isEmpty())
-        QTest::mouseClick(aloita, Qt::LeftButton);
-    if (jatkoaika)
-        env.fakes.messages.answer(Answer::Yes, QStringLiteral("Voittiko kotijoukkue jatkoajalla?"));
-    auto& pad = env.app.lomake<frmNumeronSyotto>();
-    for (const QString& n : nappaimet.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        if (n == QLatin1String("alku"))
-            QTest::mouseClick(aloita, Qt::LeftButton);
-        else
-            QTest::mouseClick(fixture::find<QPushButton>(pad, QStringLiteral("cmdNumero_") + n), Qt::LeftButton);
-    }
-    const auto kuvausOf = [&f](const char* nimi) {
-        return QAccessible::queryAccessibleInterface(fixture::find<QWidget>(f, QLatin1String(nimi)))
-            ->text(QAccessible::Description);
-    };
-    QCOMPARE(kuvausOf("cmdLisaa"), kuvaus);
-    QCOMPARE(kuvausOf("txtKommentti"), kuvaus);
+    valitseJoukkueet(f, QStringLiteral("Tappara"), QStringLiteral("HIFK"));
+    syota(env, f, nappaimet, jatkoaika);
+    QCOMPARE(kuvausOf(f, "cmdLisaa"), kuvaus);
+    QCOMPARE(kuvausOf(f, "txtKommentti"), kuvaus);
     QCOMPARE(fixture::find<QPushButton>(f, QStringLiteral("cmdLisaa"))->text(), QStringLiteral("Lisää ottelu"));
+}
+
+void TestFrmLisaaOttelu::resultToldWithTheTeamsShown_data()
+{
+    // The pickers changed after the result is in, once "Poista lukitus" frees them.
+    QTest::addColumn<QString>("picker");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("kuvaus");
+    QTest::newRow("another home team") << "cboKotiJoukkue"
+                                       << "Ässät"
+                                       << "Ässät - HIFK. Erätulokset: 4 - 3";
+    QTest::newRow("another away team") << "cboVierasJoukkue"
+                                       << "Kärpät"
+                                       << "Tappara - Kärpät. Erätulokset: 4 - 3";
+    QTest::newRow("another home league") << "cboKotiLiiga"
+                                         << "Mestis"
+                                         << "Koti - HIFK. Erätulokset: 4 - 3";
+    QTest::newRow("another away league") << "cboVierasLiiga"
+                                         << "Mestis"
+                                         << "Tappara - Vieras. Erätulokset: 4 - 3";
+}
+
+// The match told with the result is the one the names over the score show, whatever the user
+// picks after the result is in.
+void TestFrmLisaaOttelu::resultToldWithTheTeamsShown()
+{
+    QFETCH(QString, picker);
+    QFETCH(QString, choice);
+    QFETCH(QString, kuvaus);
+    fixture::AppEnvironment env;
+    Liiga l(env);
+    env.addTeam(l.id, QStringLiteral("Tappara"));
+    env.addTeam(l.id, QStringLiteral("HIFK"));
+    env.addTeam(env.addLeague(QStringLiteral("Mestis")), QStringLiteral("Jokerit"));
+    auto& f = avaa(env);
+    valitseJoukkueet(f, QStringLiteral("Tappara"), QStringLiteral("HIFK"));
+    syota(env, f, QStringLiteral("4,3"), false);
+    f.tbr[1]->trigger();
+    valitse(fixture::find<QComboBox>(f, picker), choice);
+    QCOMPARE(kuvausOf(f, "cmdLisaa"), kuvaus);
+    QCOMPARE(kuvausOf(f, "txtKommentti"), kuvaus);
+}
+
+void TestFrmLisaaOttelu::pickerChoiceByKeyTold_data()
+{
+    QTest::addColumn<QString>("picker");
+    QTest::addColumn<int>("nappain"); // pressed twice
+    QTest::addColumn<QStringList>("kerrotut");
+    QTest::newRow("home team") << "cboKotiJoukkue" << int(Qt::Key_Down)
+                               << QStringList{QStringLiteral("HPK"), QStringLiteral("Kärpät")};
+    QTest::newRow("away team") << "cboVierasJoukkue" << int(Qt::Key_Down)
+                               << QStringList{QStringLiteral("HPK"), QStringLiteral("Kärpät")};
+    // The default league stands chosen, the last of the two.
+    QTest::newRow("home league") << "cboKotiLiiga" << int(Qt::Key_Up) << QStringList{QStringLiteral("Mestis")};
+    QTest::newRow("away league") << "cboVierasLiiga" << int(Qt::Key_Up) << QStringList{QStringLiteral("Mestis")};
+}
+
+// The teams of a match are picked by the keys in the pickers: each choice is told as it is made,
+// and the window's fill of the pickers tells nothing.
+void TestFrmLisaaOttelu::pickerChoiceByKeyTold()
+{
+    QFETCH(QString, picker);
+    QFETCH(int, nappain);
+    QFETCH(QStringList, kerrotut);
+    fixture::AppEnvironment env;
+    Liiga l(env);
+    env.addTeam(env.addLeague(QStringLiteral("Mestis")), QStringLiteral("Jokerit"));
+    fixture::AccessibleEvents tapahtumat;
+    auto& f = avaa(env);
+    f.widget()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.widget()));
+    auto* c = fixture::find<QComboBox>(f, picker);
+    c->setFocus();
+    QTest::keyClick(c, Qt::Key(nappain));
+    QTest::keyClick(c, Qt::Key(nappain));
+    QCOMPARE(tapahtumat.announcements(), kerrotut);
+    QCOMPARE(c->currentText(), kerrotut.last());
 }
 
 namespace {

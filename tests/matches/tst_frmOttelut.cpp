@@ -14,6 +14,7 @@
 #include "matches/LueOttelut.h"
 #include "platform/Twips.h"
 #include "platform/ui/FlexGrid.h"
+#include "support/AccessibleEvents.h"
 #include "support/LayoutCheck.h"
 
 #include <QAction>
@@ -139,6 +140,9 @@ private slots:
     void readDuringAFillIsIgnoredAndTheListStaysOpen();
     void databaseFailureReturnsToRest();
     void emptyFilterLeavesOneEmptyRow();
+    void readToldItsCount_data();
+    void readToldItsCount();
+    void failedReadToldByItsBoxAlone();
     void noLeagueInUse();
     void unknownDefaultLeagueLeavesPickersUnselected();
     void leagueWithoutTeamsKeepsThePicker();
@@ -495,6 +499,63 @@ void TestFrmOttelut::databaseFailureReturnsToRest()
     f.tbr[5]->trigger();
     QCOMPARE(f.tila(), QStringLiteral("5 ottelu(a) luettu."));
     QVERIFY(f.close());
+}
+
+void TestFrmOttelut::readToldItsCount_data()
+{
+    QTest::addColumn<int>("otteluita");
+    QTest::addColumn<int>("keskeytys"); // the step at which "Keskeytä" is pressed; 0 is never
+    QTest::addColumn<QString>("kerrottu");
+    QTest::newRow("every match") << 5 << 0 << QStringLiteral("5 ottelu(a) luettu.");
+    QTest::newRow("the latest of more") << 57 << 0 << QStringLiteral("30 / 57  ottelua luettu.");
+    QTest::newRow("stopped by Keskeytä") << 57 << 12 << QStringLiteral("12 / 30 / 57  ottelua luettu.");
+    QTest::newRow("none") << 0 << 0 << QStringLiteral("0 ottelu(a) luettu.");
+}
+
+// The count read stands in the status bar, which no key reaches: after "Lue ottelut" a screen
+// reader is told it at once, once the progress window has gone.
+void TestFrmOttelut::readToldItsCount()
+{
+    QFETCH(int, otteluita);
+    QFETCH(int, keskeytys);
+    QFETCH(QString, kerrottu);
+    fixture::AppEnvironment env;
+    env.bas.gbAutoread = false;
+    Liiga liiga(env);
+    liiga.otteluita(otteluita);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    fixture::AccessibleEvents kerrotut;
+    bool lukuNakyi = false;
+    env.fakes.pump.onPump = [&] {
+        if (env.bas.giLukuEdistys == keskeytys)
+            QTest::mouseClick(
+                fixture::find<QPushButton>(env.app.lomake<frmOtteluLataus>(), QStringLiteral("cmdKeskeyta")),
+                Qt::LeftButton);
+        lukuNakyi = lukuNakyi || !kerrotut.announcements().isEmpty();
+    };
+    f.tbr[5]->trigger();
+    QCOMPARE(f.tila(), kerrottu);
+    QCOMPARE(kerrotut.announcements(), QStringList{kerrottu});
+    QCOMPARE(lukuNakyi, false);
+}
+
+// A read that fails is told by its failure box; the status bar's "Luetaan otteluita" is not told.
+void TestFrmOttelut::failedReadToldByItsBoxAlone()
+{
+    fixture::AppEnvironment env;
+    env.bas.gbAutoread = false;
+    Liiga liiga(env);
+    liiga.otteluita(5);
+    auto& f = env.app.lomake<frmOttelut>();
+    f.show();
+    env.db().execute(QStringLiteral("ALTER TABLE Joukkueet RENAME TO Joukkueet_pois"));
+    fixture::AccessibleEvents kerrotut;
+    env.fakes.messages.answer(platform::Answer::Ok);
+    f.tbr[5]->trigger();
+    QCOMPARE(env.fakes.messages.shown().size(), 1);
+    QCOMPARE(kerrotut.announcements(), QStringList());
+    env.db().execute(QStringLiteral("ALTER TABLE Joukkueet_pois RENAME TO Joukkueet"));
 }
 
 void TestFrmOttelut::emptyFilterLeavesOneEmptyRow()

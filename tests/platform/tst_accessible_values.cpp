@@ -89,6 +89,14 @@ void result(QWidget* w, const QString& home, const QString& away, const QString&
     control<QTextEdit>(w, "txtKommentti", 5)->setAccessibleDescription(description);
 }
 
+// The add-match window's names over the score, with the dash between them.
+void teams(QWidget* w, const QString& home, const QString& away)
+{
+    label(w, "lblValittuKotiJoukkue", home, 6);
+    label(w, "lblJoukkueValiViiva", QStringLiteral("-"), 7)->move(150, 230);
+    label(w, "lblValittuVierasJoukkue", away, 7);
+}
+
 // The match window's line and date, and the window's description.
 void match(QWidget* w, const QString& line, const QString& date, const QString& description)
 {
@@ -276,6 +284,33 @@ void TestAccessibleValues::results_data()
                               "result where none is entered"),
                QStringLiteral("frmLisaaOttelu: txtKommentti's description \"3 - 2. Erätulokset: 3 - 2\" tells a "
                               "result where none is entered")};
+    QTest::newRow("the result told with the match")
+        << QStringLiteral("frmLisaaOttelu") << Build([](QWidget* w) {
+               teams(w, QStringLiteral("Tappara"), QStringLiteral("HIFK"));
+               result(w, QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("3 - 2"),
+                      QStringLiteral("Tappara - HIFK. Erätulokset: 3 - 2"));
+           })
+        << QStringList();
+    QTest::newRow("the result told without the match")
+        << QStringLiteral("frmLisaaOttelu") << Build([](QWidget* w) {
+               teams(w, QStringLiteral("Tappara"), QStringLiteral("HIFK"));
+               result(w, QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("3 - 2"),
+                      QStringLiteral("Erätulokset: 3 - 2"));
+           })
+        << QStringList{QStringLiteral("frmLisaaOttelu: cmdLisaa's description \"Erätulokset: 3 - 2\" lacks the "
+                                      "match \"Tappara - HIFK\""),
+                       QStringLiteral("frmLisaaOttelu: txtKommentti's description \"Erätulokset: 3 - 2\" lacks the "
+                                      "match \"Tappara - HIFK\"")};
+    QTest::newRow("the result told with the teams before the pick")
+        << QStringLiteral("frmLisaaOttelu") << Build([](QWidget* w) {
+               teams(w, QStringLiteral("Ilves"), QStringLiteral("HIFK"));
+               result(w, QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("3 - 2"),
+                      QStringLiteral("Tappara - HIFK. Erätulokset: 3 - 2"));
+           })
+        << QStringList{QStringLiteral("frmLisaaOttelu: cmdLisaa's description \"Tappara - HIFK. Erätulokset: 3 - 2\" "
+                                      "lacks the match \"Ilves - HIFK\""),
+                       QStringLiteral("frmLisaaOttelu: txtKommentti's description \"Tappara - HIFK. Erätulokset: 3 - "
+                                      "2\" lacks the match \"Ilves - HIFK\"")};
     // A line broken under the logos is read as one.
     QTest::newRow("the match told") << QStringLiteral("frmOttelu") << Build([](QWidget* w) {
         match(w, QStringLiteral("Kärpät -\nTappara\n3 - 2 (1 - 0, 1 - 1, 1 - 1)"), QStringLiteral("10.09.2025"),

@@ -2,6 +2,7 @@
 // multi-line text box let Tab and Shift+Tab go, and a window's toolbar buttons join its Tab walk
 // after its own controls, in the toolbar's order, pressed by Space and Enter and read by assistive
 // tools without their padding blanks.
+#include "support/AccessibleEvents.h"
 #include "support/UiFixture.h"
 
 #include "platform/ui/FlexGrid.h"
@@ -117,6 +118,8 @@ private slots:
     void arrowsChooseRowsBelowTheHeadings();
     void arrowsChooseTheFirstItemOfAList_data();
     void arrowsChooseTheFirstItemOfAList();
+    void firstItemChosenByAnArrowIsTold_data();
+    void firstItemChosenByAnArrowIsTold();
     void textBoxKeepsEnter_data();
     void textBoxKeepsEnter();
     void toolbarAfterTheControls();
@@ -267,6 +270,39 @@ void TestTabVahti::arrowsChooseTheFirstItemOfAList()
     for (QListWidgetItem* i : l->selectedItems())
         rivit << l->row(i);
     QCOMPARE(rivit, valitut);
+}
+
+void TestTabVahti::firstItemChosenByAnArrowIsTold_data()
+{
+    QTest::addColumn<bool>("ekaKaytossa"); // the first item can be chosen
+    QTest::addColumn<int>("nappain");
+    QTest::addColumn<QStringList>("kerrotut");
+    QTest::newRow("down") << true << int(Qt::Key_Down) << QStringList{QStringLiteral("Eka")};
+    QTest::newRow("up") << true << int(Qt::Key_Up) << QStringList{QStringLiteral("Eka")};
+    QTest::newRow("first item disabled") << false << int(Qt::Key_Down) << QStringList{QStringLiteral("Toka")};
+}
+
+// The item the list made current as the focus came is the one the first Down or Up chooses: Qt
+// sees no move and tells a tool nothing, so a screen reader would start the list at its second
+// item. The choice is told as the focused item, as a move is.
+void TestTabVahti::firstItemChosenByAnArrowIsTold()
+{
+    QFETCH(bool, ekaKaytossa);
+    QFETCH(int, nappain);
+    QFETCH(QStringList, kerrotut);
+    Ikkuna k([&](QWidget* isa) {
+        QListWidget* l = lista(isa);
+        l->item(0)->setFlags(ekaKaytossa ? l->item(0)->flags() : Qt::ItemFlags());
+        return l;
+    });
+    auto* l = static_cast<QListWidget*>(k.oma);
+    k.eka->setFocus();
+    k.tab();
+    QCOMPARE(k.kohdistus(), l);
+    fixture::AccessibleEvents tapahtumat;
+    QTest::keyClick(l, Qt::Key(nappain));
+    QCOMPARE(tapahtumat.focused(l), kerrotut);
+    QCOMPARE(l->currentItem()->text(), kerrotut.value(0));
 }
 
 void TestTabVahti::textBoxKeepsEnter_data()

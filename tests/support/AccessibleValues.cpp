@@ -199,10 +199,14 @@ QStringList resultFaults(QWidget* window)
         const QString koti = childText(window, "txtTulos_0"), vieras = childText(window, "txtTulos_1");
         const QString erat = childText(window, "lblEraTulokset");
         const QString tulos = koti.isEmpty() && vieras.isEmpty() ? QString() : koti + QStringLiteral(" - ") + vieras;
+        const QString ottelu = childText(window, "lblValittuKotiJoukkue") + QLatin1Char(' ') +
+            childText(window, "lblJoukkueValiViiva") + QLatin1Char(' ') + childText(window, "lblValittuVierasJoukkue");
         for (const char* nimi : {"cmdLisaa", "txtKommentti"}) {
             const QString kuvaus = descriptionOf(window->findChild<QWidget*>(QLatin1String(nimi)));
             const QString missa = ikkuna + QStringLiteral(": ") + QLatin1String(nimi) +
                 QStringLiteral("'s description \"") + kuvaus + QLatin1Char('"');
+            if (!tulos.isEmpty() && !carries(kuvaus, ottelu))
+                out << missa + QStringLiteral(" lacks the match \"") + ottelu.simplified() + QLatin1Char('"');
             if (!carries(kuvaus, tulos.trimmed()))
                 out << missa + QStringLiteral(" lacks the score \"") + tulos + QLatin1Char('"');
             if (!carries(kuvaus, erat))

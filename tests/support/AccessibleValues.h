@@ -24,8 +24,8 @@ QStringList spinBoxFaults(QWidget* window);
 QStringList promptFaults(QWidget* window);
 
 // For the add-match window: one line for each of "Lisää ottelu" and the comment box whose
-// description lacks the score in the goal boxes or the periods' line, or carries a result where
-// none is entered. For the match window: one line when its description lacks the match line or
+// description lacks the match the names over the score show (once a score is in), the score in the
+// goal boxes or the periods' line, or carries a result where none is entered. For the match window: one line when its description lacks the match line or
 // the date.
 QStringList resultFaults(QWidget* window);
 

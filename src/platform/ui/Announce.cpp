@@ -3,10 +3,16 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <QWindow>
+
+#include <array>
+#include <cstddef>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -46,27 +52,93 @@ private:
     QString m_text;
 };
 
-// One for the program; the accessibility cache owns it once it is registered.
+// A few for the program, taken in turn: a tool reads a notification's text as it comes to its
+// event, and a text told at once after another (a choice, then the count its read gives) must not
+// overwrite it there, nor a text told again show no new notification. The accessibility cache
+// owns them once they are registered.
 Notice* notice()
 {
-    static Notice* const n = [] {
-        auto* uusi = new Notice;
-        QAccessible::registerAccessibleInterface(uusi);
-        return uusi;
+    static const std::array<Notice*, 8> kaikki = [] {
+        std::array<Notice*, 8> a {};
+        for (Notice*& n : a) {
+            n = new Notice;
+            QAccessible::registerAccessibleInterface(n);
+        }
+        return a;
     }();
+    static std::size_t seuraava = 0;
+    Notice* n = kaikki[seuraava];
+    seuraava = (seuraava + 1) % kaikki.size();
     return n;
+}
+
+ToolWatcher s_watcher = nullptr;
+
+// The keys with which a closed drop-down steps to another item or finds one by its first letters.
+// Others (Space, F4 and Alt+Down open the list; Enter and Escape go on to the window) choose
+// nothing of their own.
+bool choosingKey(const QKeyEvent& k)
+{
+    if (k.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (k.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    case Qt::Key_Space:
+        return false;
+    default:
+        return !k.text().isEmpty() && k.text().front().isPrint();
+    }
 }
 
 } // namespace
 
 void announce(QWidget* window, const QString& text)
 {
-    if (!QAccessible::isActive() || !window || text.isEmpty())
+    if (!window || text.isEmpty())
         return;
     Notice* n = notice();
     n->set(window, text);
     QAccessibleEvent shown(n, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    tellTools(&shown);
+}
+
+void tellTools(QAccessibleEvent* e)
+{
+    if (s_watcher)
+        s_watcher(e);
+    if (QAccessible::isActive())
+        QAccessible::updateAccessibility(e);
+}
+
+ToolWatcher watchTelling(ToolWatcher watcher)
+{
+    return std::exchange(s_watcher, watcher);
+}
+
+bool deliverTellingChoice(QObject* receiver, QEvent* e, const std::function<bool()>& deliver)
+{
+    auto* c = e->type() == QEvent::KeyPress ? qobject_cast<QComboBox*>(receiver) : nullptr;
+    if (!c || !c->hasFocus() || QApplication::activePopupWidget() || !choosingKey(*static_cast<QKeyEvent*>(e)))
+        return deliver();
+    // The box sets its new item before it tells the window of the choice, so the first change
+    // while the key is delivered is the key's own; the connection lives only that long.
+    bool kerrottu = false;
+    struct Kuuntelu {
+        QMetaObject::Connection yhteys;
+        ~Kuuntelu() { QObject::disconnect(yhteys); }
+    } kuuntelu{QObject::connect(c, &QComboBox::currentIndexChanged, c, [c, &kerrottu](int i) {
+        if (kerrottu || i < 0)
+            return;
+        kerrottu = true;
+        announce(c->window(), c->itemText(i));
+    })};
+    return deliver();
 }
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "Sovelluskehys.h"
 
+#include "Announce.h"
 #include "EnterVahti.h"
 #include "PlainTips.h"
 #include "ProgramStyle.h"
@@ -20,7 +21,9 @@ bool Sovelluskehys::notify(QObject* receiver, QEvent* event)
         ui::beforeDelivery(receiver, event);
         if (ui::showsPlainTip(receiver, event))
             return true;
-        return ui::deliverPressingButtons(receiver, event, [&] { return QApplication::notify(receiver, event); });
+        return ui::deliverPressingButtons(receiver, event, [&] {
+            return ui::deliverTellingChoice(receiver, event, [&] { return QApplication::notify(receiver, event); });
+        });
     } catch (const db::DbError& e) {
         if (tietokantavirhe)
             tietokantavirhe(e);

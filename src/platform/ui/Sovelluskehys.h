@@ -3,7 +3,8 @@
 // loop here; it is shown to the user instead of ending the program mid-way through its work. It
 // puts the program's own style (ProgramStyle) in place before any window is built, and delivers
 // every event through the kit's keyboard rules: Enter on a button (EnterVahti) and Tab
-// (TabVahti); a tooltip that quotes a name shows it as it stands (PlainTips).
+// (TabVahti), a drop-down's choice by a key told to assistive tools (Announce), and a tooltip that
+// quotes a name shown as it stands (PlainTips).
 #include "platform/db/DbError.h"
 
 #include <QApplication>

@@ -1,6 +1,10 @@
 #include "TabVahti.h"
 
+#include "Announce.h"
+
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QDialog>
 #include <QEvent>
@@ -108,10 +112,30 @@ private:
             if (!(i.flags() & Qt::ItemIsEnabled) || !(i.flags() & Qt::ItemIsSelectable))
                 continue;
             // Made current by the view's own rule, which chooses it as a step of the keys does.
+            const bool joNykyinen = m_view->currentIndex() == i;
             m_view->setCurrentIndex(i);
+            // The item the focus brought made current already: the view tells a tool of no move,
+            // and a screen reader would be silent on the first item. It is told as the view tells
+            // any other move, as the focused item.
+            if (joNykyinen)
+                kerroKohdistus(i);
             return true;
         }
         return false;
+    }
+
+    void kerroKohdistus(const QModelIndex& i)
+    {
+        if (!m_view->hasFocus())
+            return;
+        QAccessibleInterface* lista = QAccessible::queryAccessibleInterface(m_view);
+        QAccessibleTableInterface* taulu = lista ? lista->tableInterface() : nullptr;
+        QAccessibleInterface* kohta = taulu ? taulu->cellAt(i.row(), 0) : nullptr;
+        if (!kohta)
+            return;
+        QAccessibleEvent e(m_view, QAccessible::Focus);
+        e.setChild(lista->indexOfChild(kohta));
+        tellTools(&e);
     }
 
     QListView* m_view;
