@@ -225,8 +225,9 @@ QWidget* frmOttelu::createWidget()
     mtvMuutaPvm->setObjectName(QStringLiteral("mtvMuutaPvm"));
     mtvMuutaPvm->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     kuukausiAsettelu->addWidget(mtvMuutaPvm);
-    // The month view sets the date its label names.
+    // The month view sets the date its label names, and its window is read as it.
     ikkunaosat::annaNimi(mtvMuutaPvm, aika->text());
+    ikkunaosat::annaNimi(kuukausiIkkuna, aika->text());
     kuukausiIkkuna->hide();
     m_ikkunanSeuraaja = new IkkunanMuutokset(mw, [this] { naytaKuukausinakyma(); });
     // Enter on a date picks it as a click does: the arrow keys only move over the dates.

@@ -38,6 +38,11 @@ void nimeaKalenteri(QCalendarWidget* kalenteri, const QString& nimi)
         if (auto* kentta = vuosi->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
             kentta->setAccessibleName(QStringLiteral("Vuosi"));
     }
+    // The arrows that turn the month show a picture only, and take no focus: the mouse's.
+    if (auto* edellinen = kalenteri->findChild<QWidget*>(QStringLiteral("qt_calendar_prevmonth")))
+        edellinen->setAccessibleName(QStringLiteral("Edellinen kuukausi"));
+    if (auto* seuraava = kalenteri->findChild<QWidget*>(QStringLiteral("qt_calendar_nextmonth")))
+        seuraava->setAccessibleName(QStringLiteral("Seuraava kuukausi"));
 }
 
 // The parts a tool reads by a name of their own, which a label never gives them: a list or grid,
