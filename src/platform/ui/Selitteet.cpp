@@ -1,6 +1,7 @@
 #include "Selitteet.h"
 
 #include "Ohjaimet.h"
+#include "QuietWhileHidden.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -29,8 +30,11 @@ QString ilmanMerkkeja(const QString& teksti)
 void nimeaKalenteri(QCalendarWidget* kalenteri, const QString& nimi)
 {
     kalenteri->setAccessibleName(nimi);
-    if (auto* paivat = kalenteri->findChild<QAbstractItemView*>())
+    if (auto* paivat = kalenteri->findChild<QAbstractItemView*>()) {
         paivat->setAccessibleName(nimi);
+        // Every month view is named here: its days, hidden until it shows, tell no tool of a day.
+        ui::keepQuietWhileHidden(paivat);
+    }
     // The box a month view shows in place of its year while the user changes the year, hidden
     // until then; Qt names it by nothing.
     if (auto* vuosi = kalenteri->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"))) {
