@@ -13,6 +13,7 @@
 #include "ottelut/Ottelunakyma.h"
 #include "platform/Twips.h"
 #include "platform/ui/Ohjaimet.h"
+#include "platform/ui/QuietWhileHidden.h"
 #include "platform/ui/TabVahti.h"
 
 #include <QAction>
@@ -221,7 +222,7 @@ QWidget* frmOttelu::createWidget()
     kuukausiIkkuna->setAttribute(Qt::WA_ShowWithoutActivating);
     auto* kuukausiAsettelu = new QVBoxLayout(kuukausiIkkuna);
     kuukausiAsettelu->setContentsMargins(0, 0, 0, 0);
-    mtvMuutaPvm = new QCalendarWidget(kuukausiIkkuna);
+    mtvMuutaPvm = ui::newQuietCalendar(kuukausiIkkuna);
     mtvMuutaPvm->setObjectName(QStringLiteral("mtvMuutaPvm"));
     mtvMuutaPvm->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     kuukausiAsettelu->addWidget(mtvMuutaPvm);

@@ -21,7 +21,9 @@ namespace {
 
 // The focus events a tool would be sent while the recorder lives, by the object's name, each
 // with whether its widget showed when it was told. Only a platform with an accessibility bridge
-// sends them; offscreen none is sent.
+// sends them (the test run on an X display with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1); offscreen
+// none is sent, and the test sees the cause instead: a hidden table that still hears of its
+// current cell.
 struct Kohdistukset {
     Kohdistukset()
     {

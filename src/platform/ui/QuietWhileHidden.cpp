@@ -1,6 +1,8 @@
 #include "QuietWhileHidden.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QCalendarWidget>
 #include <QEvent>
 #include <QItemSelectionModel>
 
@@ -57,6 +59,40 @@ void keepQuietWhileHidden(QAbstractItemView* view)
 {
     if (view && !keeperOf(view))
         new QuietWhileHidden(view);
+}
+
+bool isKeptQuietWhileHidden(QAbstractItemView* view)
+{
+    return view && keeperOf(view);
+}
+
+namespace {
+QAccessible::UpdateHandler g_before = nullptr;
+
+// While a month view is made: its focus goes untold, everything else goes on as it would.
+void dropFocus(QAccessibleEvent* e)
+{
+    if (e->type() == QAccessible::Focus)
+        return;
+    if (g_before) {
+        g_before(e);
+        return;
+    }
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(e);
+    QAccessible::installUpdateHandler(dropFocus);
+}
+} // namespace
+
+QCalendarWidget* newQuietCalendar(QWidget* parent)
+{
+    g_before = QAccessible::installUpdateHandler(dropFocus);
+    auto* kalenteri = new QCalendarWidget(parent);
+    QAccessible::installUpdateHandler(g_before);
+    g_before = nullptr;
+    if (auto* paivat = kalenteri->findChild<QAbstractItemView*>())
+        keepQuietWhileHidden(paivat);
+    return kalenteri;
 }
 
 } // namespace ui

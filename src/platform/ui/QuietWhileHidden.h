@@ -5,9 +5,16 @@
 // speak of a day the user never sees, after the control that has the focus. A view kept so hears
 // of its current cell only while it shows; shown again, it reads the cell as it stands.
 class QAbstractItemView;
+class QCalendarWidget;
+class QWidget;
 
 namespace ui {
 
 void keepQuietWhileHidden(QAbstractItemView* view);
+bool isKeptQuietWhileHidden(QAbstractItemView* view);
+
+// A month view whose days are kept so from their making: Qt's month view sets its current day
+// as it is made, and its days tell a tool of it then too, before anything of it shows.
+QCalendarWidget* newQuietCalendar(QWidget* parent);
 
 } // namespace ui

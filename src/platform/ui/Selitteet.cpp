@@ -49,6 +49,19 @@ void nimeaKalenteri(QCalendarWidget* kalenteri, const QString& nimi)
         seuraava->setAccessibleName(QStringLiteral("Seuraava kuukausi"));
 }
 
+// The month view a date box pops up. Qt makes its own with the box's date set into it, and its
+// days tell a tool of that day as they are made, hidden as they are: the box gets one whose days
+// are kept quiet before it takes a date, once.
+QCalendarWidget* hiljainenPonnahdus(QDateTimeEdit* pvm)
+{
+    for (QCalendarWidget* k : pvm->findChildren<QCalendarWidget*>())
+        if (auto* paivat = k->findChild<QAbstractItemView*>(); paivat && ui::isKeptQuietWhileHidden(paivat))
+            return k;
+    // The pop-up takes it into itself and owns it from then on.
+    pvm->setCalendarWidget(ui::newQuietCalendar(nullptr));
+    return pvm->calendarWidget();
+}
+
 // The parts a tool reads by a name of their own, which a label never gives them: a list or grid,
 // a month view's days (a date box's pop-up one too), the text field of a spin box, which Qt
 // names by its own parent (the box) and not by the label of the box, and the list a drop-down
@@ -65,7 +78,7 @@ void nimeaOsat(QWidget* ohjain, const QString& nimi)
         if (auto* kentta = ohjain->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
             kentta->setAccessibleName(nimi);
     if (auto* pvm = qobject_cast<QDateTimeEdit*>(ohjain); pvm && pvm->calendarPopup())
-        nimeaKalenteri(pvm->calendarWidget(), nimi);
+        nimeaKalenteri(hiljainenPonnahdus(pvm), nimi);
 }
 
 } // namespace
