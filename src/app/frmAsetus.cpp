@@ -96,6 +96,7 @@ QWidget* frmAsetus::createWidget()
     tbr->setObjectName(QStringLiteral("tbr"));
     tbr->setToolButtonStyle(Qt::ToolButtonTextOnly);
     tbr->setMovable(false);
+    ikkunaosat::nimeaTyokalurivi(tbr);
     m_tbr.clear();
     const struct {
         const char* teksti;

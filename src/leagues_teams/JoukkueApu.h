@@ -93,8 +93,9 @@ inline int sisaLeveys(const QMainWindow* w)
 // The window's toolbar of text buttons, fixed at the top in its designed height.
 inline QToolBar* lisaaTyokalurivi(QMainWindow* w, int korkeusTwips)
 {
-    QToolBar* tb = w->addToolBar(QStringLiteral("tbr"));
+    QToolBar* tb = w->addToolBar(QString());
     tb->setObjectName(QStringLiteral("tbr"));
+    ikkunaosat::nimeaTyokalurivi(tb);
     tb->setMovable(false);
     tb->setFloatable(false);
     tb->setToolButtonStyle(Qt::ToolButtonTextOnly);

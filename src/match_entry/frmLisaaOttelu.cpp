@@ -89,7 +89,8 @@ QWidget* frmLisaaOttelu::createWidget()
     vali->setObjectName(QStringLiteral("mnuHaeTuloksiaVali1"));
     mnuHaeTuloksiaLinkki.clear();
     for (qint16 k = 1; k <= 6; ++k) {
-        QAction* a = hae->addAction(QString());
+        // Hidden until its link is set, it still goes by its number as its caption rule gives it.
+        QAction* a = hae->addAction(QStringLiteral("%1.)  ").arg(k));
         a->setObjectName(QStringLiteral("mnuHaeTuloksiaLinkki%1").arg(k));
         a->setVisible(false);
         connect(a, &QAction::triggered, this, [this, k] { AvaaLinkki(k); });
@@ -101,6 +102,7 @@ QWidget* frmLisaaOttelu::createWidget()
     m_tbr->setObjectName(QStringLiteral("tbr"));
     m_tbr->setMovable(false);
     m_tbr->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ikkunaosat::nimeaTyokalurivi(m_tbr);
     w->addToolBar(Qt::TopToolBarArea, m_tbr);
     tbr.clear();
     QAction* t1 = m_tbr->addAction(QStringLiteral("Sulje            "));

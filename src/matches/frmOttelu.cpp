@@ -13,6 +13,7 @@
 #include "ottelut/Ottelunakyma.h"
 #include "platform/Twips.h"
 #include "platform/ui/Ohjaimet.h"
+#include "platform/ui/QuietWhileHidden.h"
 #include "platform/ui/TabVahti.h"
 
 #include <QAction>
@@ -221,12 +222,13 @@ QWidget* frmOttelu::createWidget()
     kuukausiIkkuna->setAttribute(Qt::WA_ShowWithoutActivating);
     auto* kuukausiAsettelu = new QVBoxLayout(kuukausiIkkuna);
     kuukausiAsettelu->setContentsMargins(0, 0, 0, 0);
-    mtvMuutaPvm = new QCalendarWidget(kuukausiIkkuna);
+    mtvMuutaPvm = ui::newQuietCalendar(kuukausiIkkuna);
     mtvMuutaPvm->setObjectName(QStringLiteral("mtvMuutaPvm"));
     mtvMuutaPvm->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     kuukausiAsettelu->addWidget(mtvMuutaPvm);
-    // The month view sets the date its label names.
+    // The month view sets the date its label names, and its window is read as it.
     ikkunaosat::annaNimi(mtvMuutaPvm, aika->text());
+    ikkunaosat::annaNimi(kuukausiIkkuna, aika->text());
     kuukausiIkkuna->hide();
     m_ikkunanSeuraaja = new IkkunanMuutokset(mw, [this] { naytaKuukausinakyma(); });
     // Enter on a date picks it as a click does: the arrow keys only move over the dates.

@@ -194,6 +194,13 @@ TaulukonOsat luoTaulukonOsat(QWidget* keski, const QString& nimi, int taulunVase
     o.tbs->setTabToolTip(2, QStringLiteral("Vieras ") + pieni);
     o.tbs->move(0, twips::toPx(720, dpi));
     o.tbs->adjustSize();
+    // The panel under the tabs holds nothing of its own: a tool reads it as the page of the tab
+    // chosen.
+    const auto nimeaPohja = [tbs = o.tbs, pohja = o.tbsPohja] {
+        ikkunaosat::annaNimi(pohja, tbs->tabText(tbs->currentIndex()));
+    };
+    nimeaPohja();
+    QObject::connect(o.tbs, &QTabBar::currentChanged, o.tbsPohja, nimeaPohja);
 
     o.kehys = new QGroupBox(nimi, keski);
     o.kehys->setObjectName(QStringLiteral("fra") + nimi);

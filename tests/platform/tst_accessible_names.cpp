@@ -7,6 +7,7 @@
 #include "support/UiFixture.h"
 
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/IkkunaOsat.h"
 #include "platform/ui/Ohjaimet.h"
 #include "platform/ui/Selitteet.h"
 
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -271,10 +274,13 @@ void TestAccessibleNames::unnamed_data()
     QTest::newRow("a date box named by its label") << Build([](QWidget* w) {
         ikkunaosat::nimeaa(label(w, "lblAika", QStringLiteral("Pvm.:"), 0), control<QDateTimeEdit>(w, "dtAika", 0));
     }) << QStringList();
-    // A month view hands its focus to its days, which go by its name.
+    // A month view hands its focus to its days, which go by its name. Its arrows take no focus
+    // and show a picture only.
     QTest::newRow("a month view with no name")
         << Build([](QWidget* w) { control<QCalendarWidget>(w, "mtvMuutaPvm", 0)->setGeometry(10, 10, 300, 250); })
-        << QStringList{QStringLiteral("frmKoe: qt_calendar_yearedit has no name"),
+        << QStringList{QStringLiteral("frmKoe: qt_calendar_prevmonth has no name"),
+                       QStringLiteral("frmKoe: qt_calendar_nextmonth has no name"),
+                       QStringLiteral("frmKoe: qt_calendar_yearedit has no name"),
                        QStringLiteral("frmKoe: qt_spinbox_lineedit has no name"),
                        QStringLiteral("frmKoe: qt_calendar_calendarview has no name")};
     QTest::newRow("a month view named") << Build([](QWidget* w) {
@@ -282,18 +288,31 @@ void TestAccessibleNames::unnamed_data()
         m->setGeometry(10, 10, 300, 250);
         ikkunaosat::annaNimi(m, QStringLiteral("Ottelu lisätty / pelattu:"));
     }) << QStringList();
-    // A tool window the window shows over itself is read as a part of it.
+    // A tool window the window shows over itself is read as a part of it, and so is its own name;
+    // hidden, it may show later.
+    const auto kuukausiIkkuna = [](QWidget* w) {
+        auto* ikkuna = new QFrame(w, Qt::Tool | Qt::FramelessWindowHint);
+        ikkuna->setObjectName(QStringLiteral("mtvMuutaPvm_ikkuna"));
+        auto* m = control<QCalendarWidget>(ikkuna, "mtvMuutaPvm", 0);
+        m->setGeometry(0, 0, 300, 250);
+        ikkuna->resize(300, 250);
+        return m;
+    };
+    const QStringList kuukausiIkkunanViat{QStringLiteral("frmKoe: mtvMuutaPvm_ikkuna has no name"),
+                                          QStringLiteral("frmKoe: qt_calendar_prevmonth has no name"),
+                                          QStringLiteral("frmKoe: qt_calendar_nextmonth has no name"),
+                                          QStringLiteral("frmKoe: qt_calendar_yearedit has no name"),
+                                          QStringLiteral("frmKoe: qt_spinbox_lineedit has no name"),
+                                          QStringLiteral("frmKoe: qt_calendar_calendarview has no name")};
     QTest::newRow("a month view in a tool window over the window")
-        << Build([](QWidget* w) {
-               auto* ikkuna = new QFrame(w, Qt::Tool | Qt::FramelessWindowHint);
-               ikkuna->setObjectName(QStringLiteral("mtvMuutaPvm_ikkuna"));
-               control<QCalendarWidget>(ikkuna, "mtvMuutaPvm", 0)->setGeometry(0, 0, 300, 250);
-               ikkuna->resize(300, 250);
-               ikkuna->show();
-           })
-        << QStringList{QStringLiteral("frmKoe: qt_calendar_yearedit has no name"),
-                       QStringLiteral("frmKoe: qt_spinbox_lineedit has no name"),
-                       QStringLiteral("frmKoe: qt_calendar_calendarview has no name")};
+        << Build([kuukausiIkkuna](QWidget* w) { kuukausiIkkuna(w)->window()->show(); }) << kuukausiIkkunanViat;
+    QTest::newRow("a month view in a hidden tool window")
+        << Build([kuukausiIkkuna](QWidget* w) { kuukausiIkkuna(w); }) << kuukausiIkkunanViat;
+    QTest::newRow("a month view in a hidden tool window, both named") << Build([kuukausiIkkuna](QWidget* w) {
+        QCalendarWidget* m = kuukausiIkkuna(w);
+        ikkunaosat::annaNimi(m, QStringLiteral("Ottelu lisätty / pelattu:"));
+        ikkunaosat::annaNimi(m->window(), QStringLiteral("Ottelu lisätty / pelattu:"));
+    }) << QStringList();
     // A tool finds a hidden control in the tree as well, and it may show later.
     QTest::newRow("hidden controls") << Build([](QWidget* w) {
         control<QLineEdit>(w, "txtPiilossa", 0)->hide();
@@ -322,10 +341,76 @@ void TestAccessibleNames::unnamed_data()
     }) << QStringList{QStringLiteral("frmKoe: QComboBoxListView in QComboBoxPrivateContainer has no name")};
     // The button for the buttons that do not fit is hidden and disabled while they all fit.
     QTest::newRow("a toolbar whose buttons fit") << Build([](QWidget* w) {
+        auto* tbr = ikkunaosat::luoTyokalurivi(w, QRect(0, 0, 400, 40));
+        tbr->addAction(QStringLiteral("Sulje          "));
+    }) << QStringList();
+    // Qt reads a toolbar by its title alone: a main window's toolbar titled by its object name
+    // reads out that name.
+    QTest::newRow("a toolbar with no title") << Build([](QWidget* w) {
         auto* tbr = new QToolBar(w);
         tbr->setObjectName(QStringLiteral("tbr"));
-        tbr->addAction(QStringLiteral("Sulje          "));
         tbr->setGeometry(0, 0, 400, 40);
+    }) << QStringList{QStringLiteral("frmKoe: tbr has no name")};
+    QTest::newRow("a toolbar titled by its object name") << Build([](QWidget* w) {
+        auto* tbr = new QToolBar(QStringLiteral("tbr"), w);
+        tbr->setObjectName(QStringLiteral("tbr"));
+        tbr->setGeometry(0, 0, 400, 40);
+    }) << QStringList{QStringLiteral("frmKoe: tbr goes by its object name")};
+    QTest::newRow("a toolbar named by what it is") << Build([](QWidget* w) {
+        auto* tbr = new QToolBar(QStringLiteral("tbr"), w);
+        tbr->setObjectName(QStringLiteral("tbr"));
+        tbr->setGeometry(0, 0, 400, 40);
+        ikkunaosat::nimeaTyokalurivi(tbr);
+    }) << QStringList();
+    // A menu's items are in the tree while the menu is closed, and a hidden one too.
+    const auto valikko = [](QWidget* w) {
+        auto* mb = new QMenuBar(w);
+        mb->setGeometry(0, 0, 400, 25);
+        QMenu* m = ikkunaosat::lisaaValikko(mb, "mnuHaeTuloksia", "&Hae tuloksia");
+        QAction* a = m->addAction(QString());
+        a->setObjectName(QStringLiteral("mnuHaeTuloksiaLinkki1"));
+        a->setVisible(false);
+        m->addSeparator();
+        m->addAction(QString());
+        return a;
+    };
+    QTest::newRow("a closed menu's items with no caption")
+        << Build([valikko](QWidget* w) { valikko(w); })
+        << QStringList{QStringLiteral("frmKoe: mnuHaeTuloksiaLinkki1 has no name"),
+                       QStringLiteral("frmKoe: item 3 of mnuHaeTuloksia has no name")};
+    QTest::newRow("a closed menu's hidden item with a caption") << Build([valikko](QWidget* w) {
+        valikko(w)->setText(QStringLiteral("1.)  "));
+        w->findChild<QMenu*>()->actions().last()->setText(QStringLiteral("&Sulje"));
+    }) << QStringList();
+    // A frame that holds nothing is met alone; one around controls is where they stand, and a line
+    // is no frame.
+    QTest::newRow("an empty panel") << Build([](QWidget* w) {
+        auto* f = new QFrame(w);
+        f->setObjectName(QStringLiteral("tbs_pohja"));
+        f->setFrameShape(QFrame::StyledPanel);
+        f->setGeometry(0, 0, 400, 200);
+    }) << QStringList{QStringLiteral("frmKoe: tbs_pohja has no name")};
+    QTest::newRow("an empty group box") << Build([](QWidget* w) {
+        auto* f = new QGroupBox(w);
+        f->setObjectName(QStringLiteral("fraTyhja"));
+        f->setGeometry(0, 0, 400, 200);
+    }) << QStringList{QStringLiteral("frmKoe: fraTyhja has no name")};
+    QTest::newRow("an empty panel, named") << Build([](QWidget* w) {
+        auto* f = new QFrame(w);
+        f->setObjectName(QStringLiteral("tbs_pohja"));
+        f->setFrameShape(QFrame::StyledPanel);
+        f->setGeometry(0, 0, 400, 200);
+        ikkunaosat::annaNimi(f, QStringLiteral("Sarjataulukko (koti)"));
+    }) << QStringList();
+    QTest::newRow("a group box with no caption around a box, and a line") << Build([](QWidget* w) {
+        auto* f = new QGroupBox(w);
+        f->setObjectName(QStringLiteral("fraTiedot"));
+        f->setGeometry(0, 0, 400, 200);
+        ikkunaosat::nimeaa(label(f, "lblNimi", QStringLiteral("Nimi:"), 0), control<QLineEdit>(f, "txtNimi", 0));
+        auto* viiva = new QFrame(w);
+        viiva->setObjectName(QStringLiteral("Line1"));
+        viiva->setFrameShape(QFrame::HLine);
+        viiva->setGeometry(0, 220, 400, 2);
     }) << QStringList();
 }
 

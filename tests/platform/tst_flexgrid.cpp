@@ -220,7 +220,11 @@ private slots:
     void firstDownAfterAnOpeningChoosesRowOne();
     void noCellFocusedWhileAnotherControlHasTheFocus_data();
     void noCellFocusedWhileAnotherControlHasTheFocus();
+    void noCellFocusedOnceTabLeavesTheGrid();
     void focusTellsTheChosenCellOnly();
+    void keysStayOnOfferedColumns_data();
+    void keysStayOnOfferedColumns();
+    void tableReadAgainLeavesTheCellOnAnOfferedColumn();
 };
 
 void TestFlexGrid::columnsGoByTheirHeadings_data()
@@ -435,6 +439,26 @@ void TestFlexGrid::noCellFocusedWhileAnotherControlHasTheFocus()
     QVERIFY(!k.taulu()->state().focused);
 }
 
+// The user moves in the grid by keys and leaves it by Tab: the cell left current there claims the
+// focus no more.
+void TestFlexGrid::noCellFocusedOnceTabLeavesTheGrid()
+{
+    Ikkuna k([](FlexGrid* g) { sarjataulukko(g, true); });
+    QTest::keyClick(k.nappi, Qt::Key_Tab);
+    QCOMPARE(k.w->focusWidget(), k.g);
+    QTest::keyClick(k.g, Qt::Key_Down);
+    QTest::keyClick(k.g, Qt::Key_Down);
+    QTest::keyClick(k.g, Qt::Key_Right);
+    QCOMPARE(kohdistetut(k.taulu()), QStringList{QStringLiteral("1,1: 2")});
+    QTest::keyClick(k.g, Qt::Key_Tab);
+    QCOMPARE(k.w->focusWidget(), k.nappi);
+    QCOMPARE(k.g->currentRowIndex(), 2);
+    QCOMPARE(kohdistetut(k.taulu()), QStringList());
+    QAccessibleInterface* solu = k.taulukko()->cellAt(1, 1);
+    QVERIFY(solu);
+    QCOMPARE(bool(solu->state().focused), false);
+}
+
 // Once the user moves into the grid and chooses a row, the chosen cell is the one a tool reads
 // as focused, and the one told to it as the focus; a fill while the focus is elsewhere tells it
 // nothing. Where the platform has no accessibility bridge (offscreen) nothing is ever sent, and
@@ -466,6 +490,92 @@ void TestFlexGrid::focusTellsTheChosenCellOnly()
     const QList<int> kohdistukset = tapahtumat.kohdistukset();
     QVERIFY(!kohdistukset.isEmpty());
     QCOMPARE(k.taulu()->child(kohdistukset.last()), valittu);
+}
+
+void TestFlexGrid::keysStayOnOfferedColumns_data()
+{
+    QTest::addColumn<Rakenna>("rakenna");
+    QTest::addColumn<QList<int>>("nappaimet"); // each a key, with Ctrl where it is held
+    QTest::addColumn<QString>("otsake"); // the heading of the column the cell stands in
+    QTest::addColumn<QStringList>("kohdistettu"); // the cell a tool reads as focused
+
+    const Rakenna ilman = [](FlexGrid* g) { sarjataulukko(g, false); };
+    const Rakenna menestykset = [](FlexGrid* g) { sarjataulukko(g, true); };
+    const int ctrl = int(Qt::ControlModifier);
+    // The streak column without a streak in it only pads the table, as in a home or away table.
+    QTest::newRow("end, no streaks") << ilman << QList<int>{Qt::Key_Down, Qt::Key_End} << QStringLiteral("Pisteet")
+                                     << QStringList{QStringLiteral("0,9: 12")};
+    QTest::newRow("end, streaks") << menestykset << QList<int>{Qt::Key_Down, Qt::Key_End} << QString()
+                                  << QStringList{QStringLiteral("0,10: 4 voittoa")};
+    QTest::newRow("right from the points, no streaks")
+        << ilman << QList<int>{Qt::Key_Down, Qt::Key_End, Qt::Key_Right} << QStringLiteral("Pisteet")
+        << QStringList{QStringLiteral("0,9: 12")};
+    QTest::newRow("ctrl+end, no streaks") << ilman << QList<int>{Qt::Key_Down, Qt::Key_End | ctrl}
+                                          << QStringLiteral("Pisteet") << QStringList{QStringLiteral("3,9: 3")};
+    QTest::newRow("ctrl+end, nothing chosen") << ilman << QList<int>{Qt::Key_End | ctrl} << QStringLiteral("Pisteet")
+                                              << QStringList{QStringLiteral("3,9: 3")};
+    QTest::newRow("home after end") << ilman << QList<int>{Qt::Key_Down, Qt::Key_End, Qt::Key_Home}
+                                    << QStringLiteral("Joukkue") << QStringList{QStringLiteral("0,0: Kärpät")};
+    QTest::newRow("left from the team") << ilman << QList<int>{Qt::Key_Down, Qt::Key_Left} << QStringLiteral("Joukkue")
+                                        << QStringList{QStringLiteral("0,0: Kärpät")};
+    QTest::newRow("left from the points") << ilman << QList<int>{Qt::Key_Down, Qt::Key_End, Qt::Key_Left}
+                                          << QStringLiteral("Pä") << QStringList{QStringLiteral("0,8: 4")};
+    QTest::newRow("end in played matches")
+        << Rakenna(pelatut) << QList<int>{Qt::Key_Down, Qt::Key_End} << QStringLiteral("Erätulokset")
+        << QStringList{QStringLiteral("0,3: 3 - 2 (1-0, 1-1, 1-1)")};
+    // An empty column between two with headings is passed over both ways.
+    const Rakenna aukko = [](FlexGrid* g) {
+        g->setRows(3);
+        otsikoi(g, {QString(), QString(), QStringLiteral("Koti"), QString(), QStringLiteral("Vieras")},
+                {400, 0, 1500, 600, 1500});
+        for (int r = 1; r <= 2; ++r) {
+            g->setTextMatrix(r, 0, QString::number(r));
+            g->setTextMatrix(r, 2, QStringLiteral("Koti %1").arg(r));
+            g->setTextMatrix(r, 4, QStringLiteral("Vieras %1").arg(r));
+        }
+    };
+    QTest::newRow("right over an empty column") << aukko << QList<int>{Qt::Key_Down, Qt::Key_Right}
+                                                << QStringLiteral("Vieras")
+                                                << QStringList{QStringLiteral("0,1: Vieras 1")};
+    QTest::newRow("left over an empty column")
+        << aukko << QList<int>{Qt::Key_Down, Qt::Key_End, Qt::Key_Left} << QStringLiteral("Koti")
+        << QStringList{QStringLiteral("0,0: Koti 1")};
+}
+
+// A tool reads the cell the keys move to, and where-am-I names it: no key leaves the current cell
+// in a column the grid does not offer (one of no width, or one that only pads the grid), where a
+// tool would be told nothing and every later step would stay unheard.
+void TestFlexGrid::keysStayOnOfferedColumns()
+{
+    QFETCH(Rakenna, rakenna);
+    QFETCH(QList<int>, nappaimet);
+    QFETCH(QString, otsake);
+    QFETCH(QStringList, kohdistettu);
+    Ikkuna k(rakenna);
+    QTest::keyClick(k.nappi, Qt::Key_Tab);
+    QCOMPARE(k.w->focusWidget(), k.g);
+    for (int n : nappaimet)
+        QTest::keyClick(k.g, Qt::Key(n & ~int(Qt::KeyboardModifierMask)),
+                        Qt::KeyboardModifiers(n & int(Qt::KeyboardModifierMask)));
+    QCOMPARE(k.g->textMatrix(0, k.g->currentColumn()), otsake);
+    QCOMPARE(kohdistetut(k.taulu()), kohdistettu);
+}
+
+// The standings read another table into the same grid when the tab changes: the cell left on the
+// streak column, which the new table leaves empty, is not where the next key starts unheard.
+void TestFlexGrid::tableReadAgainLeavesTheCellOnAnOfferedColumn()
+{
+    Ikkuna k([](FlexGrid* g) { sarjataulukko(g, true); });
+    QTest::keyClick(k.nappi, Qt::Key_Tab);
+    QTest::keyClick(k.g, Qt::Key_Down);
+    QTest::keyClick(k.g, Qt::Key_End);
+    QCOMPARE(kohdistetut(k.taulu()), QStringList{QStringLiteral("0,10: 4 voittoa")});
+    k.g->clearAll();
+    sarjataulukko(k.g, false);
+    k.g->setCurrentRowIndex(0);
+    QCOMPARE(k.g->textMatrix(0, k.g->currentColumn()), QStringLiteral("Pisteet"));
+    QTest::keyClick(k.g, Qt::Key_Down);
+    QCOMPARE(kohdistetut(k.taulu()), QStringList{QStringLiteral("0,9: 12")});
 }
 
 TARVANTI_WINDOW_TEST_MAIN(TestFlexGrid)

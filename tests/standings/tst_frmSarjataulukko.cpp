@@ -13,6 +13,8 @@
 #include "platform/ui/FlexGrid.h"
 #include "support/LayoutCheck.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -79,6 +81,8 @@ private slots:
     void openerSetsTheLeague();
     void enterOnTheHeadingRow();
     void tabLeavesTheGrid();
+    void keysAndTabsKeepTheCellHeard_data();
+    void keysAndTabsKeepTheCellHeard();
     void doubleClickOnTheHeadingRow();
     void gridShowsEveryColumn_data();
     void gridShowsEveryColumn();
@@ -548,6 +552,65 @@ void TestFrmSarjataulukko::tabLeavesTheGrid()
     QTest::keyClick(g, Qt::Key_Backtab, Qt::ShiftModifier);
     QVERIFY(w->focusWidget() != g);
     QCOMPARE(g->currentRowIndex(), 2);
+}
+
+void TestFrmSarjataulukko::keysAndTabsKeepTheCellHeard_data()
+{
+    QTest::addColumn<int>("alku"); // the tab the keys start in
+    QTest::addColumn<QList<int>>("nappaimet");
+    QTest::addColumn<int>("valilehti"); // the tab chosen after them
+    QTest::addColumn<QList<int>>("jatko"); // the keys after that
+    QTest::addColumn<QStringList>("kohdistettu"); // the cell a tool reads as focused, by its heading
+
+    const QList<int> loppuun{Qt::Key_Down, Qt::Key_End};
+    QTest::newRow("end in the overall table") << 0 << loppuun << 0 << QList<int>()
+                                              << QStringList{QStringLiteral(":  3 v    ")};
+    // No team has a streak at home or away: the streak column only pads those tables.
+    QTest::newRow("end in the home table") << 1 << loppuun << 1 << QList<int>()
+                                           << QStringList{QStringLiteral("Pisteet: 29")};
+    QTest::newRow("end in the away table") << 2 << loppuun << 2 << QList<int>()
+                                           << QStringList{QStringLiteral("Pisteet: 44")};
+    // Another tab reads its table afresh: the keys start from its first column, as after the opening.
+    QTest::newRow("down after the home tab from the streak column")
+        << 0 << loppuun << 1 << QList<int>{Qt::Key_Down} << QStringList{QStringLiteral("Joukkue: Joukkue 1")};
+    QTest::newRow("right after the away tab from the streak column")
+        << 0 << loppuun << 2 << QList<int>{Qt::Key_Down, Qt::Key_Right} << QStringList{QStringLiteral("Ott: 10")};
+    QTest::newRow("end after the home tab from the streak column")
+        << 0 << loppuun << 1 << loppuun << QStringList{QStringLiteral("Pisteet: 29")};
+}
+
+// The grid's tables share one grid: whatever table the keys move in, and after a tab has read
+// another table into it, the cell the keys come to is one a tool reads, named by its column.
+void TestFrmSarjataulukko::keysAndTabsKeepTheCellHeard()
+{
+    QFETCH(int, alku);
+    QFETCH(QList<int>, nappaimet);
+    QFETCH(int, valilehti);
+    QFETCH(QList<int>, jatko);
+    QFETCH(QStringList, kohdistettu);
+    Sarja s(2);
+    // The first team has won its last three matches, two of them at home, the second lost them.
+    ottelut::kirjoita(s.env.db(), s.liiga, s.t[0], s.t[1], {"RW", "RW@a", "RW"});
+    s.f().show();
+    QWidget* w = s.f().widget();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    s.tbs()->setCurrentIndex(alku);
+    FlexGrid* g = s.g();
+    g->setFocus(Qt::TabFocusReason);
+    QCOMPARE(w->focusWidget(), g);
+    for (int n : nappaimet)
+        QTest::keyClick(g, Qt::Key(n));
+    s.tbs()->setCurrentIndex(valilehti);
+    for (int n : jatko)
+        QTest::keyClick(g, Qt::Key(n));
+    QStringList kohdistetut;
+    QAccessibleInterface* taulu = QAccessible::queryAccessibleInterface(g);
+    for (int i = 0; i < taulu->childCount(); ++i)
+        if (QAccessibleInterface* c = taulu->child(i); c && c->state().focused && c->tableCellInterface())
+            for (QAccessibleInterface* o : c->tableCellInterface()->columnHeaderCells())
+                kohdistetut << o->text(QAccessible::Name) + QStringLiteral(": ") + c->text(QAccessible::Name);
+    QCOMPARE(kohdistetut, kohdistettu);
 }
 
 void TestFrmSarjataulukko::enterOnTheHeadingRow()

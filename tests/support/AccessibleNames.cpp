@@ -7,6 +7,8 @@
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAction>
+#include <QFrame>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QLabel>
@@ -20,16 +22,24 @@ namespace {
 // How a tool meets a control: by the focus, as a grid, list or spin box of its own whether it
 // takes the focus or not, or as the text field of a spin box, read with its box. A tab strip goes
 // by the caption of the tab it shows, the title of the page under it, which may name what the
-// page holds as well.
-enum class Kind { Focusable, View, Field, TabStrip };
+// page holds as well. A tool also reads by their names an empty frame, a toolbar, a tool window the
+// window shows over itself and the items of its menus, closed ones included, and a button that
+// takes no focus, which the mouse presses.
+enum class Kind { Focusable, View, Field, TabStrip, Frame, ToolBar, Window, MenuItem, Button };
 
 struct Control {
     QString objectName;
     QString name;
     Kind kind;
-    const QWidget* widget;
+    const QWidget* widget; // none for a menu item
     bool shown; // false: hidden, or under a hidden control
 };
+
+// What the focus, the grids, lists and spin boxes are met as; the rest holds them or is pressed.
+bool metByFocusOrView(Kind k)
+{
+    return k == Kind::Focusable || k == Kind::View || k == Kind::Field || k == Kind::TabStrip;
+}
 
 // A control by its object name, or by its class within its named parent.
 QString objectNameOf(const QWidget* w)
@@ -77,9 +87,50 @@ const QWidget* fieldOf(const QWidget* w)
 // Depth first, as a tool walks the tree, hidden controls too: a tool finds them there, and a
 // hidden one may show later. The items of a list, grid or tab strip are the data of their
 // control, which has the name.
+// A menu's item by its action's object name, or by its place in its menu.
+QString menuItemName(QAccessibleInterface* item, const QAction* a)
+{
+    if (!a->objectName().isEmpty())
+        return a->objectName();
+    QAccessibleInterface* menu = item->parent();
+    const QString where = menu && widgetOf(menu) ? objectNameOf(widgetOf(menu)) : QStringLiteral("its menu");
+    return QStringLiteral("item %1 of ").arg(menu ? menu->indexOfChild(item) + 1 : 0) + where;
+}
+
+bool button(QAccessible::Role r)
+{
+    return r == QAccessible::PushButton || r == QAccessible::ButtonMenu || r == QAccessible::ButtonDropDown ||
+        r == QAccessible::CheckBox || r == QAccessible::RadioButton;
+}
+
+// A frame or a panel that holds no control, not a line drawn between controls. A frame that holds
+// controls is heard as where they stand, and one without a caption adds nothing to them; an empty
+// one a tool meets alone, and reads nothing of it but its kind.
+bool emptyFrame(QAccessibleInterface* i, const QWidget* w)
+{
+    if (i->childCount() > 0)
+        return false;
+    if (i->role() == QAccessible::Grouping)
+        return true;
+    const auto* f = qobject_cast<const QFrame*>(w);
+    return i->role() == QAccessible::Border && f && f->frameShape() != QFrame::HLine &&
+        f->frameShape() != QFrame::VLine;
+}
+
 void collect(QAccessibleInterface* i, QList<Control>& out, int depth, bool parentShown = true)
 {
-    if (!i || !i->isValid() || depth > 64 || !widgetOf(i))
+    if (!i || !i->isValid() || depth > 64)
+        return;
+    if (auto* a = qobject_cast<QAction*>(i->object())) {
+        if (a->isSeparator())
+            return;
+        const bool shown = parentShown && !i->state().invisible;
+        out << Control{menuItemName(i, a), i->text(QAccessible::Name), Kind::MenuItem, nullptr, shown};
+        for (int c = 0; c < i->childCount(); ++c)
+            collect(i->child(c), out, depth + 1, shown);
+        return;
+    }
+    if (!widgetOf(i))
         return;
     const QAccessible::State s = i->state();
     const bool shown = parentShown && !s.invisible;
@@ -93,6 +144,14 @@ void collect(QAccessibleInterface* i, QList<Control>& out, int depth, bool paren
                            : focusable                       ? Kind::Focusable
                                                              : Kind::View,
                        w, shown};
+    else if (depth == 0 && w->windowType() == Qt::Tool)
+        out << Control{objectNameOf(w), nameOf(i), Kind::Window, w, shown};
+    else if (depth > 0 && i->role() == QAccessible::ToolBar)
+        out << Control{objectNameOf(w), nameOf(i), Kind::ToolBar, w, shown};
+    else if (depth > 0 && emptyFrame(i, w))
+        out << Control{objectNameOf(w), nameOf(i), Kind::Frame, w, shown};
+    else if (depth > 0 && button(i->role()))
+        out << Control{objectNameOf(w), nameOf(i), Kind::Button, w, shown};
     const QWidget* field = spinBox(w) ? fieldOf(w) : nullptr;
     if (field && (field->isVisible() || !shown))
         if (QAccessibleInterface* f = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(field)))
@@ -102,14 +161,14 @@ void collect(QAccessibleInterface* i, QList<Control>& out, int depth, bool paren
             collect(child, out, depth + 1, shown);
 }
 
-// The window's controls, and those of the tool windows it shows over itself.
+// The window's controls, and those of the tool windows it shows over itself, hidden ones too.
 QList<Control> controls(QWidget* window)
 {
     QList<Control> out;
     collect(QAccessible::queryAccessibleInterface(window), out, 0);
     for (QWidget* w : window->findChildren<QWidget*>())
-        if (w->isWindow() && w->windowType() == Qt::Tool && w->isVisible())
-            collect(QAccessible::queryAccessibleInterface(w), out, 0);
+        if (w->isWindow() && w->windowType() == Qt::Tool)
+            collect(QAccessible::queryAccessibleInterface(w), out, 0, w->isVisible());
     return out;
 }
 
@@ -131,7 +190,7 @@ QStringList sameNames(QWidget* window)
     QStringList order;
     QStringList out;
     for (const Control& c : controls(window)) {
-        if (!c.shown || c.kind == Kind::Field || c.kind == Kind::TabStrip)
+        if (!c.shown || (c.kind != Kind::Focusable && c.kind != Kind::View))
             continue;
         const QString name = c.name.trimmed();
         if (!byName.contains(name))
@@ -148,9 +207,14 @@ QStringList sameNames(QWidget* window)
 QStringList unnamed(QWidget* window)
 {
     QStringList out;
-    for (const Control& c : controls(window))
+    for (const Control& c : controls(window)) {
         if (c.name.trimmed().isEmpty())
             out << window->objectName() + QStringLiteral(": ") + c.objectName + QStringLiteral(" has no name");
+        // An object name is the program's own word, read out as if it were the control's.
+        else if (c.widget && c.name == c.widget->objectName())
+            out << window->objectName() + QStringLiteral(": ") + c.objectName +
+                    QStringLiteral(" goes by its object name");
+    }
     return out;
 }
 
@@ -158,7 +222,7 @@ QStringList outOfView(QWidget* window)
 {
     QStringList out;
     for (const Control& c : controls(window))
-        if (c.shown && !layout::inView(c.widget))
+        if (c.shown && metByFocusOrView(c.kind) && !layout::inView(c.widget))
             out << window->objectName() + QStringLiteral(": ") + c.objectName +
                     QStringLiteral(" lies out of the window's view, yet a tool reads it as shown");
     return out;

@@ -21,9 +21,12 @@ QStringList focusableNames(QWidget* window);
 // field is a part of its box and goes by the box's name.
 QStringList sameNames(QWidget* window);
 
-// One line for each of those controls, grids, lists and spin boxes, and for each spin box's text
-// field, that goes by no name, hidden ones included: a tool finds a hidden control in the tree,
-// and it may show later (a toolbar's button for the buttons that do not fit).
+// One line for each of those controls, grids, lists and spin boxes, for each spin box's text
+// field, and for each empty frame, toolbar, button that takes no focus, tool window the window
+// shows over itself and item of its menus, that goes by no name, hidden ones included: a tool finds a
+// hidden control in the tree, and it may show later (a toolbar's button for the buttons that do
+// not fit, a menu's item while its menu is closed). One line also for each that goes by its
+// object name, a word of the program's code that says nothing to the user.
 QStringList unnamed(QWidget* window);
 
 // One line for each control that a tool reads as shown while it lies wholly out of the window's

@@ -331,10 +331,15 @@ void FlexGrid::setCurrentRowIndex(int row)
     }
     clearSelection();
     // The view's own current cell goes up to the headings as well: left on the row chosen before,
-    // the next Down would choose that row again, which the view takes for no move at all.
+    // the next Down would choose that row again, which the view takes for no move at all. It keeps
+    // to a column offered: the same grid reads another table into it (another tab), where the
+    // column it stood in may be empty.
     const QModelIndex nyt = currentIndex();
-    if (nyt.isValid() && nyt.row() >= fixedRows())
-        selectionModel()->setCurrentIndex(model()->index(0, nyt.column()), QItemSelectionModel::NoUpdate);
+    if (!nyt.isValid())
+        return;
+    const int column = offeredColumnFor(MoveUp, nyt.column(), nyt.column());
+    if (nyt.row() >= fixedRows() || column != nyt.column())
+        selectionModel()->setCurrentIndex(model()->index(0, column), QItemSelectionModel::NoUpdate);
 }
 
 void FlexGrid::setRedraw(bool on)
@@ -388,10 +393,33 @@ QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
     int row = i.isValid() ? i.row() : m_row;
     if (m_row < fixedRows() && (action == MoveDown || action == MoveUp))
         row = fixedRows();
-    int column = i.isValid() ? i.column() : currentColumn();
-    if (column < 1 || !columnShown(column))
-        column = firstShownColumn();
+    const int column = offeredColumnFor(action, nyt.isValid() ? nyt.column() : currentColumn(),
+                                        i.isValid() ? i.column() : currentColumn());
     return model()->index(qBound(fixedRows(), row, viimeinen), column);
+}
+
+int FlexGrid::offeredColumnFor(CursorAction action, int from, int to) const
+{
+    const QVector<int>& tarjotut = offeredColumns();
+    if (tarjotut.isEmpty())
+        return firstShownColumn();
+    if (tarjotut.contains(to))
+        return to;
+    // Right steps over a column not offered to the next one that is, Left back to the one before.
+    if (action == MoveRight || action == MoveNext)
+        for (int c : tarjotut)
+            if (c > from)
+                return c;
+    if (action == MoveLeft || action == MovePrevious)
+        for (auto c = tarjotut.crbegin(); c != tarjotut.crend(); ++c)
+            if (*c < from)
+                return *c;
+    // End, a key that keeps the column, or a step with no column offered beyond: the last column
+    // offered up to the view's, or the first one when none stands before it.
+    for (auto c = tarjotut.crbegin(); c != tarjotut.crend(); ++c)
+        if (*c <= to)
+            return *c;
+    return tarjotut.first();
 }
 
 void FlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)

@@ -54,7 +54,8 @@ public:
     void setMaxGridWidthTwips(int twips);
 
     // The current row; 0 is the heading row (nothing chosen). Setting it puts the view's current
-    // cell in that row too, in a chosen row at its first column shown right of the row numbers.
+    // cell in that row too: in a chosen row at its first column right of the row numbers, in the
+    // heading row in a column offered.
     int currentRowIndex() const { return m_row; }
     void setCurrentRowIndex(int row);
 
@@ -88,7 +89,9 @@ protected:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     // The keys move the current row over the rows below the headings only, down to the last row
     // that shows a text: the heading row is never chosen by a key, so the first Down on a grid
-    // with nothing chosen chooses row 1, and a grid with no such row offers none.
+    // with nothing chosen chooses row 1, and a grid with no such row offers none. They move the
+    // current cell over the columns offered to assistive tools only (End to the last of them), so
+    // that a tool is told of every cell the user comes to.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -101,6 +104,9 @@ private:
     int cellTwipsFor(int textPx) const;
     bool columnShown(int col) const;
     int firstShownColumn() const;
+    // Where a step by `action` from column `from` lands, which the view puts at column `to`: `to`
+    // when it is offered, otherwise an offered column as the step goes.
+    int offeredColumnFor(CursorAction action, int from, int to) const;
     // The tool is told of the cell at `i` (row 1 or below, in a column offered), if it has one.
     void tell(QAccessible::Event e, const QModelIndex& i);
     // What the rows and columns offered were counted from has changed.

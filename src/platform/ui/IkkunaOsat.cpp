@@ -49,7 +49,13 @@ QToolBar* luoTyokalurivi(QWidget* isa, const QRect& paikka)
     tbr->setMovable(false);
     tbr->setToolButtonStyle(Qt::ToolButtonTextOnly);
     tbr->setGeometry(paikka);
+    nimeaTyokalurivi(tbr);
     return tbr;
+}
+
+void nimeaTyokalurivi(QToolBar* tbr)
+{
+    tbr->setWindowTitle(QStringLiteral("Työkalurivi"));
 }
 
 QStatusBar* lisaaTilarivi(QMainWindow* w, int korkeusTwips)

@@ -39,6 +39,11 @@ QMenu* luoPonnahdusvalikko(QWidget* omistaja, const char* nimi, const char* teks
 // The toolbar "tbr" of text buttons, fixed where the window's design puts it (pixels).
 QToolBar* luoTyokalurivi(QWidget* isa, const QRect& paikka);
 
+// Names a toolbar by what it is, "Työkalurivi". Qt reads a toolbar by its title (the one a main
+// window lists its toolbars by), never by an accessible name: without one a tool reads nothing,
+// and a title taken from the object name reads out "tbr".
+void nimeaTyokalurivi(QToolBar* tbr);
+
 // The status bar of three panels at the window's bottom; korkeusTwips fixes its height as
 // designed, 0 leaves it at its own.
 QStatusBar* lisaaTilarivi(QMainWindow* w, int korkeusTwips = 0);

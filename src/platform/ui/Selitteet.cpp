@@ -1,6 +1,7 @@
 #include "Selitteet.h"
 
 #include "Ohjaimet.h"
+#include "QuietWhileHidden.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -29,8 +30,11 @@ QString ilmanMerkkeja(const QString& teksti)
 void nimeaKalenteri(QCalendarWidget* kalenteri, const QString& nimi)
 {
     kalenteri->setAccessibleName(nimi);
-    if (auto* paivat = kalenteri->findChild<QAbstractItemView*>())
+    if (auto* paivat = kalenteri->findChild<QAbstractItemView*>()) {
         paivat->setAccessibleName(nimi);
+        // Every month view is named here: its days, hidden until it shows, tell no tool of a day.
+        ui::keepQuietWhileHidden(paivat);
+    }
     // The box a month view shows in place of its year while the user changes the year, hidden
     // until then; Qt names it by nothing.
     if (auto* vuosi = kalenteri->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"))) {
@@ -38,6 +42,24 @@ void nimeaKalenteri(QCalendarWidget* kalenteri, const QString& nimi)
         if (auto* kentta = vuosi->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
             kentta->setAccessibleName(QStringLiteral("Vuosi"));
     }
+    // The arrows that turn the month show a picture only, and take no focus: the mouse's.
+    if (auto* edellinen = kalenteri->findChild<QWidget*>(QStringLiteral("qt_calendar_prevmonth")))
+        edellinen->setAccessibleName(QStringLiteral("Edellinen kuukausi"));
+    if (auto* seuraava = kalenteri->findChild<QWidget*>(QStringLiteral("qt_calendar_nextmonth")))
+        seuraava->setAccessibleName(QStringLiteral("Seuraava kuukausi"));
+}
+
+// The month view a date box pops up. Qt makes its own with the box's date set into it, and its
+// days tell a tool of that day as they are made, hidden as they are: the box gets one whose days
+// are kept quiet before it takes a date, once.
+QCalendarWidget* hiljainenPonnahdus(QDateTimeEdit* pvm)
+{
+    for (QCalendarWidget* k : pvm->findChildren<QCalendarWidget*>())
+        if (auto* paivat = k->findChild<QAbstractItemView*>(); paivat && ui::isKeptQuietWhileHidden(paivat))
+            return k;
+    // The pop-up takes it into itself and owns it from then on.
+    pvm->setCalendarWidget(ui::newQuietCalendar(nullptr));
+    return pvm->calendarWidget();
 }
 
 // The parts a tool reads by a name of their own, which a label never gives them: a list or grid,
@@ -56,7 +78,7 @@ void nimeaOsat(QWidget* ohjain, const QString& nimi)
         if (auto* kentta = ohjain->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
             kentta->setAccessibleName(nimi);
     if (auto* pvm = qobject_cast<QDateTimeEdit*>(ohjain); pvm && pvm->calendarPopup())
-        nimeaKalenteri(pvm->calendarWidget(), nimi);
+        nimeaKalenteri(hiljainenPonnahdus(pvm), nimi);
 }
 
 } // namespace

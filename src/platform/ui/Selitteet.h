@@ -18,7 +18,7 @@ namespace ikkunaosat {
 // the list a drop-down list opens) from the control alone, and a spin box's text field by its box
 // and not by the box's label: these take the label's text as a name of their own. A spinner, one
 // spin box to a tool, is named in itself and in its box. The box a month view shows for its year
-// goes by "Vuosi".
+// goes by "Vuosi", its arrows by "Edellinen kuukausi" and "Seuraava kuukausi".
 void nimeaa(QLabel* selite, QWidget* ohjain);
 
 // The same by object names under `ikkuna`: each pair is a label and the control it names.
