@@ -28,7 +28,7 @@ void announce(QWidget* window, const QString& text);
 // next. A window that has just closed another (a progress window) is given the focus back by the
 // window manager a little later, and a screen reader stops what it says when the window it had as
 // active goes, so a text told before then is cut short or never heard. A newer text for the window
-// takes the place of one still waiting; the window's closing drops it.
+// takes the place of one still waiting; a window deleted first tells nothing.
 void announceWhenActive(QWidget* window, const QString& text);
 
 // Delivers any event through `deliver` and gives back what it did. A key that steps or types a
