@@ -320,7 +320,8 @@ void frmOttelut::lueTauluun(const ottelut::LukuEhdot& e)
     };
 
     // The count read stands in the status bar, which no key reaches: a screen reader is told it
-    // once the progress window has gone. A failure is told by its box.
+    // once the list is the active window again after its progress window. A failure is told by
+    // its box.
     QString luettu;
     // The failure box shows once the rest state stands again.
     const bool loppuun = m_app.rajalla(
@@ -416,7 +417,7 @@ void frmOttelut::lueTauluun(const ottelut::LukuEhdot& e)
         },
         ui::FailureBox::Refused);
     if (loppuun && isLoaded())
-        ui::announce(m_ikkuna, luettu);
+        ui::announceWhenActive(m_ikkuna, luettu);
 }
 
 void frmOttelut::lueLista()

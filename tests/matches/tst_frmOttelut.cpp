@@ -506,25 +506,37 @@ void TestFrmOttelut::readToldItsCount_data()
     QTest::addColumn<int>("otteluita");
     QTest::addColumn<int>("keskeytys"); // the step at which "Keskeytä" is pressed; 0 is never
     QTest::addColumn<QString>("kerrottu");
-    QTest::newRow("every match") << 5 << 0 << QStringLiteral("5 ottelu(a) luettu.");
-    QTest::newRow("the latest of more") << 57 << 0 << QStringLiteral("30 / 57  ottelua luettu.");
-    QTest::newRow("stopped by Keskeytä") << 57 << 12 << QStringLiteral("12 / 30 / 57  ottelua luettu.");
-    QTest::newRow("none") << 0 << 0 << QStringLiteral("0 ottelu(a) luettu.");
+    QTest::addColumn<QStringList>("lopussa"); // told as the read ends, before the list is activated again
+    QTest::newRow("every match") << 5 << 0 << QStringLiteral("5 ottelu(a) luettu.") << QStringList();
+    QTest::newRow("the latest of more") << 57 << 0 << QStringLiteral("30 / 57  ottelua luettu.") << QStringList();
+    // The events run once more after "Keskeytä" has closed the progress window, which gives the
+    // list the activation back before the read ends.
+    QTest::newRow("stopped by Keskeytä") << 57 << 12 << QStringLiteral("12 / 30 / 57  ottelua luettu.")
+                                         << QStringList{QStringLiteral("12 / 30 / 57  ottelua luettu.")};
+    QTest::newRow("none, no progress window")
+        << 0 << 0 << QStringLiteral("0 ottelu(a) luettu.") << QStringList{QStringLiteral("0 ottelu(a) luettu.")};
 }
 
 // The count read stands in the status bar, which no key reaches: after "Lue ottelut" a screen
-// reader is told it at once, once the progress window has gone.
+// reader is told it once the list is the active window again. The progress window takes the
+// activation while it shows, and a screen reader stops speaking when the window it has as active
+// goes: a count told before the list has it back is cut short. With no progress window the list
+// keeps it, and the count is told at once.
 void TestFrmOttelut::readToldItsCount()
 {
     QFETCH(int, otteluita);
     QFETCH(int, keskeytys);
     QFETCH(QString, kerrottu);
+    QFETCH(QStringList, lopussa);
     fixture::AppEnvironment env;
     env.bas.gbAutoread = false;
     Liiga liiga(env);
     liiga.otteluita(otteluita);
     auto& f = env.app.lomake<frmOttelut>();
     f.show();
+    QWidget* ikkuna = f.widget();
+    ikkuna->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(ikkuna));
     fixture::AccessibleEvents kerrotut;
     bool lukuNakyi = false;
     env.fakes.pump.onPump = [&] {
@@ -536,8 +548,12 @@ void TestFrmOttelut::readToldItsCount()
     };
     f.tbr[5]->trigger();
     QCOMPARE(f.tila(), kerrottu);
-    QCOMPARE(kerrotut.announcements(), QStringList{kerrottu});
+    QCOMPARE(kerrotut.announcements(), lopussa);
     QCOMPARE(lukuNakyi, false);
+    // The window manager gives the list the activation back.
+    ikkuna->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(ikkuna));
+    QTRY_COMPARE(kerrotut.announcements(), QStringList{kerrottu});
 }
 
 // A read that fails is told by its failure box; the status bar's "Luetaan otteluita" is not told.

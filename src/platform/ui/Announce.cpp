@@ -4,6 +4,7 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QString>
@@ -74,6 +75,35 @@ Notice* notice()
 
 ToolWatcher s_watcher = nullptr;
 
+// A text waiting for its window's activation, owned by the window.
+class ActiveWait : public QObject {
+public:
+    ActiveWait(QWidget* window, const QString& text) : QObject(window), m_window(window), m_text(text)
+    {
+        setObjectName(QStringLiteral("ui::ActiveWait"));
+        window->installEventFilter(this);
+    }
+
+    void replace(const QString& text) { m_text = text; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == m_window && e->type() == QEvent::WindowActivate) {
+            m_window->removeEventFilter(this);
+            // Out of the search while it waits for its deletion: a text told after it waits anew.
+            setObjectName(QString());
+            announce(m_window, m_text);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QString m_text;
+};
+
 // The keys with which a closed drop-down steps to another item or finds one by its first letters.
 // Others (Space, F4 and Alt+Down open the list; Enter and Escape go on to the window) choose
 // nothing of their own.
@@ -106,6 +136,21 @@ void announce(QWidget* window, const QString& text)
     n->set(window, text);
     QAccessibleEvent shown(n, QAccessible::ObjectShow);
     tellTools(&shown);
+}
+
+void announceWhenActive(QWidget* window, const QString& text)
+{
+    if (!window || text.isEmpty())
+        return;
+    auto* waiting = window->findChild<ActiveWait*>(QStringLiteral("ui::ActiveWait"), Qt::FindDirectChildrenOnly);
+    if (window->isActiveWindow()) {
+        delete waiting;
+        announce(window, text);
+    } else if (waiting) {
+        waiting->replace(text);
+    } else {
+        new ActiveWait(window, text);
+    }
 }
 
 void tellTools(QAccessibleEvent* e)

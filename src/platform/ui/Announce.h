@@ -24,6 +24,13 @@ namespace ui {
 // empty; where no tool listens, the notification reaches no one.
 void announce(QWidget* window, const QString& text);
 
+// The same, once `window` is the active window: at once when it is, else when it is activated
+// next. A window that has just closed another (a progress window) is given the focus back by the
+// window manager a little later, and a screen reader stops what it says when the window it had as
+// active goes, so a text told before then is cut short or never heard. A newer text for the window
+// takes the place of one still waiting; a window deleted first tells nothing.
+void announceWhenActive(QWidget* window, const QString& text);
+
 // Delivers any event through `deliver` and gives back what it did. A key that steps or types a
 // closed drop-down with the focus to another item has that item's text told as the choice changes,
 // before the window's own handling of the choice; a change the program makes is never told.
