@@ -5,6 +5,7 @@
 #include "support/AccessibleNames.h"
 #include "support/AccessibleValues.h"
 #include "support/LayoutCheck.h"
+#include "support/LongNames.h"
 #include "support/TabCycle.h"
 #include "support/UiFixture.h"
 
@@ -496,31 +497,9 @@ struct Neljatoista {
 
 QVector<Neljatoista> neljatoista()
 {
-    const QStringList lyhyet{"Gamma", "HIFK", "K", "Tappara", "Ässät"};
-    const QStringList pitkat{"Pohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry",
-                             "Etelä-Pohjanmaan Jääkiekkoliiton Mestaruussarja I",
-                             "Rovaniemen Jääkiekkoseuran Naisten Harrastejoukkue",
-                             "Oulun Kärpät Jääkiekkoseura Edustusjoukkue",
-                             "Helsingin Jääkiekkoklubi Juniorit ry",
-                             "Kuopion Palloseuran Jääkiekkojaosto",
-                             "Jyväskylän Palloilijat Jääkiekko ry",
-                             "Lappeenrannan Jääkiekkoseura ry",
-                             "Mikkelin Jukurit Edustusjoukkue",
-                             "Hämeenlinnan Pallokerho Jääkiekko ry",
-                             "Tampereen Ilves Edustusjoukkue ry",
-                             "Porin Ässät Jääkiekkoseura Edustus",
-                             "Lahden Pelicans Jääkiekkoseura ry",
-                             "Vaasan Sport Jääkiekkoseura ry"};
-    // As the import takes them: without blanks.
-    const QStringList yhteen{"Pohjoiskarjalanjaakiekkoseuranedustusjoukkueryhmat",
-                             "Etelapohjanmaanjaakiekkoliitonmestaruussarjaykkone",
-                             "Rovaniemenjaakiekkoseurannaistenharrastejoukkueita",
-                             "Oulunkarpatjaakiekkoseuraedustus",
-                             "Helsinginjaakiekkoklubijuniorit",
-                             "Kuopionpalloseuranjaakiekkojaosto",
-                             "Jyvaskylanpalloilijatjaakiekko",
-                             "Lappeenrannanjaakiekkoseuraary",
-                             "Mikkelinjukuritedustusjoukkueet"};
+    const QStringList lyhyet = names::shortTeams();
+    const QStringList pitkat = names::longTeams();
+    const QStringList yhteen = names::unbrokenTeams();
     QStringList kymmenen;
     for (const char* nimi : kKymmenen)
         kymmenen << QString::fromUtf8(nimi);

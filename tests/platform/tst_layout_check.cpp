@@ -1,6 +1,7 @@
 // The layout check's rules on small windows built to keep or break each of them: a rule that
 // cannot fail would let every window pass.
 #include "support/LayoutCheck.h"
+#include "support/LongNames.h"
 #include "support/UiFixture.h"
 
 #include "platform/Twips.h"
@@ -319,21 +320,8 @@ void TestLayoutCheck::rules_data()
     }) << QStringList();
     // Fourteen teams at the comparison's opening size: long names among short ones, and long
     // names alone.
-    const QStringList pitkat{"Pohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry",
-                             "Etelä-Pohjanmaan Jääkiekkoliiton Mestaruussarja I",
-                             "Rovaniemen Jääkiekkoseuran Naisten Harrastejoukkue",
-                             "Oulun Kärpät Jääkiekkoseura Edustusjoukkue",
-                             "Helsingin Jääkiekkoklubi Juniorit ry",
-                             "Kuopion Palloseuran Jääkiekkojaosto",
-                             "Jyväskylän Palloilijat Jääkiekko ry",
-                             "Lappeenrannan Jääkiekkoseura ry",
-                             "Mikkelin Jukurit Edustusjoukkue",
-                             "Hämeenlinnan Pallokerho Jääkiekko ry",
-                             "Tampereen Ilves Edustusjoukkue ry",
-                             "Porin Ässät Jääkiekkoseura Edustus",
-                             "Lahden Pelicans Jääkiekkoseura ry",
-                             "Vaasan Sport Jääkiekkoseura ry"};
-    const QStringList kymmenen{"Gamma", "HIFK", "Ilves", "JYP", "KalPa", "Kärpät", "Lukko", "Sport", "Tappara", "Ässät"};
+    const QStringList pitkat = names::longTeams();
+    const QStringList kymmenen = names::tenShortTeams();
     const auto kaavio = [](QWidget* w, const QStringList& nimet, const QSize& koko) {
         auto* k = new KaavioNakyma(w);
         k->setGeometry(QRect(QPoint(0, 0), koko));

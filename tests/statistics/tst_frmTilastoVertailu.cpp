@@ -3,6 +3,7 @@
 #include "Valintatavat.h"
 
 #include "support/LayoutCheck.h"
+#include "support/LongNames.h"
 #include "support/UiFixture.h"
 
 #include "statistics/KaavioNakyma.h"
@@ -458,23 +459,10 @@ void TestFrmTilastoVertailu::legendShowsLongNamesWhole()
 void TestFrmTilastoVertailu::chartsKeepTheirPlaceWithFourteenTeams_data()
 {
     QTest::addColumn<QStringList>("nimet");
-    const QStringList pitkat{"Pohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry",
-                             "Etelä-Pohjanmaan Jääkiekkoliiton Mestaruussarja I",
-                             "Rovaniemen Jääkiekkoseuran Naisten Harrastejoukkue",
-                             "Oulun Kärpät Jääkiekkoseura Edustusjoukkue",
-                             "Helsingin Jääkiekkoklubi Juniorit ry",
-                             "Kuopion Palloseuran Jääkiekkojaosto",
-                             "Jyväskylän Palloilijat Jääkiekko ry",
-                             "Lappeenrannan Jääkiekkoseura ry",
-                             "Mikkelin Jukurit Edustusjoukkue",
-                             "Hämeenlinnan Pallokerho Jääkiekko ry",
-                             "Tampereen Ilves Edustusjoukkue ry",
-                             "Porin Ässät Jääkiekkoseura Edustus",
-                             "Lahden Pelicans Jääkiekkoseura ry",
-                             "Vaasan Sport Jääkiekkoseura ry"};
+    const QStringList pitkat = names::longTeams();
     QTest::newRow("fourteen long names") << pitkat;
     QTest::newRow("nine long names among five short")
-        << QStringList{"Gamma", "HIFK", "K", "Tappara", "Ässät"} + pitkat.mid(0, 9);
+        << names::shortTeams() + pitkat.mid(0, 9);
     QTest::newRow("four long names among ten short")
         << QStringList{"Gamma", "HIFK", "Ilves", "JYP", "KalPa", "Kärpät", "Lukko", "Sport", "Tappara", "Ässät"} +
             pitkat.mid(0, 4);

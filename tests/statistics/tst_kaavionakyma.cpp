@@ -2,6 +2,7 @@
 
 #include "statistics/KaavioNakyma.h"
 #include "support/LayoutCheck.h"
+#include "support/LongNames.h"
 #include "support/UiFixture.h"
 
 #include <QApplication>
@@ -258,31 +259,9 @@ void TestKaavioNakyma::legendKeepsNamesThatFitOnOneLine()
 
 namespace {
 
-const QStringList kLyhyet{"Gamma", "HIFK", "K", "Tappara", "Ässät"};
-const QStringList kPitkat{"Pohjois-Karjalan Jääkiekkoseuran Edustusjoukkue ry",
-                          "Etelä-Pohjanmaan Jääkiekkoliiton Mestaruussarja I",
-                          "Rovaniemen Jääkiekkoseuran Naisten Harrastejoukkue",
-                          "Oulun Kärpät Jääkiekkoseura Edustusjoukkue",
-                          "Helsingin Jääkiekkoklubi Juniorit ry",
-                          "Kuopion Palloseuran Jääkiekkojaosto",
-                          "Jyväskylän Palloilijat Jääkiekko ry",
-                          "Lappeenrannan Jääkiekkoseura ry",
-                          "Mikkelin Jukurit Edustusjoukkue",
-                          "Hämeenlinnan Pallokerho Jääkiekko ry",
-                          "Tampereen Ilves Edustusjoukkue ry",
-                          "Porin Ässät Jääkiekkoseura Edustus",
-                          "Lahden Pelicans Jääkiekkoseura ry",
-                          "Vaasan Sport Jääkiekkoseura ry"};
-// As the import takes names: without blanks.
-const QStringList kYhteen{"Pohjoiskarjalanjaakiekkoseuranedustusjoukkueryhmat",
-                          "Etelapohjanmaanjaakiekkoliitonmestaruussarjaykkone",
-                          "Rovaniemenjaakiekkoseurannaistenharrastejoukkueita",
-                          "Oulunkarpatjaakiekkoseuraedustus",
-                          "Helsinginjaakiekkoklubijuniorit",
-                          "Kuopionpalloseuranjaakiekkojaosto",
-                          "Jyvaskylanpalloilijatjaakiekko",
-                          "Lappeenrannanjaakiekkoseuraary",
-                          "Mikkelinjukuritedustusjoukkueet"};
+const QStringList kLyhyet = names::shortTeams();
+const QStringList kPitkat = names::longTeams();
+const QStringList kYhteen = names::unbrokenTeams();
 
 QStringList leveat()
 {
@@ -322,8 +301,7 @@ void TestKaavioNakyma::legendHoldsFourteenTeams_data()
                   {"nine long names without blanks", kLyhyet + kYhteen},
                   {"fourteen long names", kPitkat},
                   {"four long names among ten short",
-                   QStringList{"Gamma", "HIFK", "Ilves", "JYP", "KalPa", "Kärpät", "Lukko", "Sport", "Tappara", "Ässät"} +
-                       kPitkat.mid(0, 4)},
+                   names::tenShortTeams() + kPitkat.mid(0, 4)},
                   {"fourteen wide names without blanks", leveat()}};
     // The comparison's charts and the points chart at the size their windows open.
     const struct {
