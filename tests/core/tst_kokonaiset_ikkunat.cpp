@@ -366,44 +366,10 @@ QStringList modaalina(Lomake& ikkuna, const std::function<void()>& avaa, const s
     return viat;
 }
 
-QAction* toiminto(Lomake& l, const char* nimi)
-{
-    return l.widget() ? l.widget()->findChild<QAction*>(QLatin1String(nimi)) : nullptr;
-}
-
-void laukaise(Lomake& l, const char* nimi)
-{
-    if (QAction* a = toiminto(l, nimi))
-        a->trigger();
-    else
-        QTest::qFail(qPrintable(QStringLiteral("no action named %1").arg(QLatin1String(nimi))), __FILE__, __LINE__);
-}
-
-void valitseValilehti(Lomake& l, const char* palkki, int i)
-{
-    if (auto* t = fixture::find<QTabBar>(l, QLatin1String(palkki)))
-        t->setCurrentIndex(i);
-    fixture::settle();
-}
-
-void klikkaa(Lomake& l, const char* nimi)
-{
-    if (auto* b = fixture::find<QAbstractButton>(l, QLatin1String(nimi)))
-        QTest::mouseClick(b, Qt::LeftButton);
-    fixture::settle();
-}
-
 void kirjoita(Lomake& l, const char* laatikko, const QString& teksti)
 {
     if (auto* b = fixture::find<QLineEdit>(l, QLatin1String(laatikko)))
         b->setText(teksti);
-    fixture::settle();
-}
-
-void valitse(Lomake& l, const char* valitsin, const QString& teksti)
-{
-    if (auto* c = fixture::find<QComboBox>(l, QLatin1String(valitsin)))
-        fixture::pick(c, c->findText(teksti));
     fixture::settle();
 }
 
@@ -412,8 +378,8 @@ frmLisaaOttelu& lisaaOttelu(Kausi& k)
 {
     k.env.app.SiirryNakymaan(2, &k.paa());
     auto& f = k.env.app.lomake<frmLisaaOttelu>();
-    valitse(f, "cboKotiJoukkue", QStringLiteral("Kärpät"));
-    valitse(f, "cboVierasJoukkue", QStringLiteral("Tappara"));
+    fixture::choose(f, "cboKotiJoukkue", QStringLiteral("Kärpät"));
+    fixture::choose(f, "cboVierasJoukkue", QStringLiteral("Tappara"));
     return f;
 }
 
@@ -421,10 +387,10 @@ frmLisaaOttelu& lisaaOttelu(Kausi& k)
 frmNumeronSyotto& numeronSyotto(Kausi& k, const QStringList& nappaimet = {})
 {
     auto& lisaa = lisaaOttelu(k);
-    klikkaa(lisaa, "cmdAnnaLopputulos");
+    fixture::click(lisaa, "cmdAnnaLopputulos");
     auto& pad = k.env.app.lomake<frmNumeronSyotto>();
     for (const QString& n : nappaimet)
-        klikkaa(pad, qPrintable(QStringLiteral("cmdNumero_%1").arg(n)));
+        fixture::click(pad, qPrintable(QStringLiteral("cmdNumero_%1").arg(n)));
     return pad;
 }
 
@@ -446,9 +412,9 @@ frmGrafiikka& grafiikka(Kausi& k, const char* tyyppi, const char* puoli)
     g.piLiiga_Id = k.liiga;
     g.show();
     fixture::settle();
-    klikkaa(g, "cmdValitseKaikki");
-    klikkaa(g, tyyppi);
-    klikkaa(g, puoli);
+    fixture::click(g, "cmdValitseKaikki");
+    fixture::click(g, tyyppi);
+    fixture::click(g, puoli);
     return g;
 }
 
@@ -479,7 +445,7 @@ frmGrafiikka& grafiikkaYksin(Kausi& k, const char* tyyppi, const char* nimi)
     g.piLiiga_Id = kymmenenJoukkuetta(k);
     g.show();
     fixture::settle();
-    klikkaa(g, tyyppi);
+    fixture::click(g, tyyppi);
     if (auto* lista = fixture::find<QListWidget>(g, QStringLiteral("lstJoukkueet")))
         for (QListWidgetItem* i : lista->findItems(QString::fromUtf8(nimi), Qt::MatchExactly))
             i->setCheckState(Qt::Checked);
@@ -588,7 +554,7 @@ void TestKokonaisetIkkunat::windowShowsWhole_data()
         QTest::addRow("settings, tab %d", i + 1) << true << Tila([i](Kausi& k) {
             return modaalina(
                 k.env.app.lomake<frmAsetus>(), [&k] { k.env.app.SiirryNakymaan(8, &k.paa()); },
-                [i](Lomake& f) { valitseValilehti(f, "tbs", i); });
+                [i](Lomake& f) { fixture::chooseTab(f, "tbs", i); });
         });
     QTest::newRow("progress window") << true << Tila([](Kausi& k) {
         k.env.bas.lukuEdistys.start(100);
@@ -622,8 +588,8 @@ void TestKokonaisetIkkunat::windowShowsWhole_data()
         k.env.fakes.messages.expectOk(
             QStringLiteral("Vain joukkueet kopioidaan, tilastoja ja pelattuja pelejä EI kopioida."));
         return modaalina(
-            k.env.app.lomake<frmKopioiJoukkue>(), [&liiga] { klikkaa(liiga, "cmdKopioi"); },
-            [](Lomake& f) { valitse(f, "cboLiigat", QStringLiteral("Mestis")); });
+            k.env.app.lomake<frmKopioiJoukkue>(), [&liiga] { fixture::click(liiga, "cmdKopioi"); },
+            [](Lomake& f) { fixture::choose(f, "cboLiigat", QStringLiteral("Mestis")); });
     });
     QTest::newRow("teams") << true << Tila([](Kausi& k) {
         k.env.app.SiirryNakymaan(6, &k.paa());
@@ -649,7 +615,7 @@ void TestKokonaisetIkkunat::windowShowsWhole_data()
     });
     QTest::newRow("rename") << true << Tila([](Kausi& k) {
         auto& f = joukkueenTiedot(k);
-        return modaalina(k.env.app.lomake<frmVaihdaNimi>(), [&f] { laukaise(f, "mnuTiedostoVaihdaNimi"); });
+        return modaalina(k.env.app.lomake<frmVaihdaNimi>(), [&f] { fixture::trigger(f, "mnuTiedostoVaihdaNimi"); });
     });
 
     // Match entry.
@@ -670,7 +636,7 @@ void TestKokonaisetIkkunat::windowShowsWhole_data()
     QTest::newRow("add match, overtime ticked") << true << Tila([](Kausi& k) {
         numeronSyotto(k, {QStringLiteral("3"), QStringLiteral("2")});
         auto& f = k.env.app.lomake<frmLisaaOttelu>();
-        klikkaa(f, "chkJatkoaikavoitto");
+        fixture::click(f, "chkJatkoaikavoitto");
         return katso(f);
     });
     QTest::newRow("add match, won in overtime") << true << Tila([](Kausi& k) {
@@ -692,7 +658,7 @@ void TestKokonaisetIkkunat::windowShowsWhole_data()
                                      << Tila([](Kausi& k) { return katso(numeronSyotto(k, {QStringLiteral("100")})); });
     QTest::newRow("big goal") << true << Tila([](Kausi& k) {
         auto& pad = numeronSyotto(k, {QStringLiteral("100")});
-        return modaalina(k.env.app.lomake<frmIsoMaali>(), [&pad] { klikkaa(pad, "cmdNumero_200"); });
+        return modaalina(k.env.app.lomake<frmIsoMaali>(), [&pad] { fixture::click(pad, "cmdNumero_200"); });
     });
     QTest::newRow("import") << true << Tila([](Kausi& k) {
         QFile f(k.env.folder.path() + QStringLiteral("/ottelusiirto.txt"));
@@ -702,7 +668,7 @@ void TestKokonaisetIkkunat::windowShowsWhole_data()
                 "Pelicans - Lukko 2-5 (0-2, 1-2, 1-1)\n");
         f.close();
         auto& lisaa = lisaaOttelu(k);
-        return modaalina(k.env.app.lomake<frmLataa>(), [&lisaa] { laukaise(lisaa, "mnuTiedostoLataa"); });
+        return modaalina(k.env.app.lomake<frmLataa>(), [&lisaa] { fixture::trigger(lisaa, "mnuTiedostoLataa"); });
     });
 
     // Played matches.
@@ -725,9 +691,9 @@ void TestKokonaisetIkkunat::windowShowsWhole_data()
     QTest::newRow("played matches, one team") << true << Tila([](Kausi& k) {
         k.env.app.SiirryNakymaan(5, &k.paa());
         auto& f = k.env.app.lomake<frmOttelut>();
-        valitse(f, "cboKotiJoukkue", QStringLiteral("Kärpät"));
-        klikkaa(f, "chkKeskinaiset");
-        laukaise(f, "tbr_6");
+        fixture::choose(f, "cboKotiJoukkue", QStringLiteral("Kärpät"));
+        fixture::click(f, "chkKeskinaiset");
+        fixture::trigger(f, "tbr_6");
         return katso(f);
     });
     QTest::newRow("played matches, no league") << false << Tila([](Kausi& k) {
@@ -740,13 +706,13 @@ void TestKokonaisetIkkunat::windowShowsWhole_data()
     for (int i = 0; i < 3; ++i)
         QTest::addRow("standings, tab %d", i + 1) << true << Tila([i](Kausi& k) {
             auto& f = sarjataulukko(k);
-            valitseValilehti(f, "tbs", i);
+            fixture::chooseTab(f, "tbs", i);
             return katso(f);
         });
     QTest::newRow("standings, dividing lines") << true << Tila([](Kausi& k) {
         auto& f = sarjataulukko(k);
-        laukaise(f, "mnuNaytaValiviiva");
-        laukaise(f, "mnuNaytaValiviiva2");
+        fixture::trigger(f, "mnuNaytaValiviiva");
+        fixture::trigger(f, "mnuNaytaValiviiva2");
         return katso(f);
     });
     QTest::newRow("standings, no league") << false << Tila([](Kausi& k) {
@@ -757,10 +723,10 @@ void TestKokonaisetIkkunat::windowShowsWhole_data()
     for (int i = 0; i < 3; ++i)
         QTest::addRow("form table, tab %d", i + 1) << true << Tila([i](Kausi& k) {
             auto& s = sarjataulukko(k);
-            laukaise(s, "tbr_5");
+            fixture::trigger(s, "tbr_5");
             auto& f = k.env.app.lomake<frmKuntopuntari>();
-            valitse(f, "cboLiiga", QStringLiteral("Liiga"));
-            valitseValilehti(f, "tbs", i);
+            fixture::choose(f, "cboLiiga", QStringLiteral("Liiga"));
+            fixture::chooseTab(f, "tbs", i);
             return katso(f);
         });
 
@@ -769,7 +735,7 @@ void TestKokonaisetIkkunat::windowShowsWhole_data()
     for (int i = 0; i < 4; ++i)
         QTest::addRow("team statistics, tab %d", i + 1) << true << Tila([i](Kausi& k) {
             auto& f = joukkueenTilastot(k);
-            valitseValilehti(f, "tbs", i);
+            fixture::chooseTab(f, "tbs", i);
             return katso(f);
         });
     QTest::newRow("team statistics, no league") << false << Tila([](Kausi& k) {
@@ -778,7 +744,7 @@ void TestKokonaisetIkkunat::windowShowsWhole_data()
     });
     QTest::newRow("team statistics, copy") << true << Tila([](Kausi& k) {
         auto& f = joukkueenTilastot(k);
-        laukaise(f, "tbr_2");
+        fixture::trigger(f, "tbr_2");
         const auto kopiot = k.env.app.lomakkeet<frmJoukkueTilastot>();
         if (kopiot.isEmpty())
             return QStringList{QStringLiteral("frmJoukkueTilastot: no copy opened")};
@@ -786,7 +752,7 @@ void TestKokonaisetIkkunat::windowShowsWhole_data()
     });
     QTest::newRow("choose league") << true << Tila([](Kausi& k) {
         auto& f = joukkueenTilastot(k);
-        return modaalina(k.env.app.lomake<frmLiiganVaihto>(), [&f] { laukaise(f, "tbr_7"); });
+        return modaalina(k.env.app.lomake<frmLiiganVaihto>(), [&f] { fixture::trigger(f, "tbr_7"); });
     });
     for (const char* tyyppi : {"optPisteet", "optEdistys"})
         for (const char* puoli : {"optKotiVieras", "optKoti", "optVieras"})
@@ -815,19 +781,19 @@ void TestKokonaisetIkkunat::windowShowsWhole_data()
     QTest::newRow("comparison") << true << Tila([](Kausi& k) { return katso(vertailu(k)); });
     QTest::newRow("comparison, period statistics") << true << Tila([](Kausi& k) {
         auto& v = vertailu(k);
-        klikkaa(v, "optLisaTilasto");
+        fixture::click(v, "optLisaTilasto");
         return katso(v);
     });
     QTest::newRow("comparison, lower chart") << true << Tila([](Kausi& k) {
         auto& v = vertailu(k);
-        klikkaa(v, "optAlaTaulu");
-        klikkaa(v, "optLisaTilasto");
-        klikkaa(v, "optKoti");
+        fixture::click(v, "optAlaTaulu");
+        fixture::click(v, "optLisaTilasto");
+        fixture::click(v, "optKoti");
         return katso(v);
     });
     QTest::newRow("comparison, lower chart hidden") << true << Tila([](Kausi& k) {
         auto& v = vertailu(k);
-        klikkaa(v, "chkPiilotaAlaTaulu");
+        fixture::click(v, "chkPiilotaAlaTaulu");
         return katso(v);
     });
 }
@@ -866,15 +832,15 @@ void TestKokonaisetIkkunat::longNamesShowWhole_data()
             pitkatNimet(k, n);
             k.env.app.SiirryNakymaan(2, &k.paa());
             auto& f = k.env.app.lomake<frmLisaaOttelu>();
-            valitse(f, "cboKotiJoukkue", n.koti);
-            valitse(f, "cboVierasJoukkue", n.vieras);
+            fixture::choose(f, "cboKotiJoukkue", n.koti);
+            fixture::choose(f, "cboVierasJoukkue", n.vieras);
             return katso(f);
         });
         QTest::addRow("add match, home team only%s", kirjaimet) << true << Tila([n](Kausi& k) {
             pitkatNimet(k, n);
             k.env.app.SiirryNakymaan(2, &k.paa());
             auto& f = k.env.app.lomake<frmLisaaOttelu>();
-            valitse(f, "cboKotiJoukkue", n.koti);
+            fixture::choose(f, "cboKotiJoukkue", n.koti);
             return katso(f);
         });
         for (int i = 0; i < 4; ++i)
@@ -882,8 +848,8 @@ void TestKokonaisetIkkunat::longNamesShowWhole_data()
                 pitkatNimet(k, n);
                 auto& f = joukkueenTilastot(k);
                 // The teams by name: the longer one is the second.
-                valitseValilehti(f, "tbs_Joukkue", 1);
-                valitseValilehti(f, "tbs", i);
+                fixture::chooseTab(f, "tbs_Joukkue", 1);
+                fixture::chooseTab(f, "tbs", i);
                 return katso(f);
             });
         // The league window's toolbar names the leagues beside it.
@@ -914,7 +880,7 @@ void TestKokonaisetIkkunat::longNamesShowWhole_data()
             fixture::settle();
             auto& f = *k.env.app.lomakkeet<frmJoukkueTietojenMuutos>().last();
             kirjoita(f, "textbox_1", QStringLiteral("Joensuu"));
-            laukaise(f, "tbr_3");
+            fixture::trigger(f, "tbr_3");
             return katso(f);
         });
         QTest::addRow("team details, new team saved%s", kirjaimet) << true << Tila([n](Kausi& k) {
@@ -922,11 +888,11 @@ void TestKokonaisetIkkunat::longNamesShowWhole_data()
             AvaaUusiJoukkue(k.env.app);
             fixture::settle();
             auto& f = *k.env.app.lomakkeet<frmJoukkueTietojenMuutos>().last();
-            valitse(f, "cboLiiganNimi", QStringLiteral("Mestis"));
+            fixture::choose(f, "cboLiiganNimi", QStringLiteral("Mestis"));
             kirjoita(f, "textbox_0", n.koti);
             kirjoita(f, "textbox_1", QStringLiteral("Joensuu"));
             kirjoita(f, "textbox_2", QStringLiteral("1950"));
-            laukaise(f, "tbr_3");
+            fixture::trigger(f, "tbr_3");
             if (f.piJoukkue_Id == 0)
                 return QStringList{QStringLiteral("frmJoukkueTietojenMuutos: the new team was not saved")};
             return katso(f);
@@ -936,7 +902,7 @@ void TestKokonaisetIkkunat::longNamesShowWhole_data()
             pitkatNimet(k, n);
             k.env.app.SiirryNakymaan(5, &k.paa());
             auto& f = k.env.app.lomake<frmOttelut>();
-            laukaise(f, "tbr_6");
+            fixture::trigger(f, "tbr_6");
             return katso(f);
         });
         QTest::addRow("leagues%s", kirjaimet) << true << Tila([n](Kausi& k) {

@@ -252,36 +252,6 @@ struct Ymparisto {
     Katsoja katsoja;
 };
 
-void laukaise(Lomake& l, const char* nimi)
-{
-    if (QAction* a = l.widget() ? l.widget()->findChild<QAction*>(QLatin1String(nimi)) : nullptr)
-        a->trigger();
-    else
-        QTest::qFail(qPrintable(QStringLiteral("no action named %1").arg(QLatin1String(nimi))), __FILE__, __LINE__);
-    fixture::settle();
-}
-
-void klikkaa(Lomake& l, const char* nimi)
-{
-    if (auto* b = fixture::find<QAbstractButton>(l, QLatin1String(nimi)))
-        QTest::mouseClick(b, Qt::LeftButton);
-    fixture::settle();
-}
-
-void valitse(Lomake& l, const char* valitsin, const QString& teksti)
-{
-    if (auto* c = fixture::find<QComboBox>(l, QLatin1String(valitsin)))
-        fixture::pick(c, c->findText(teksti));
-    fixture::settle();
-}
-
-void valitseValilehti(Lomake& l, const char* palkki, int i)
-{
-    if (auto* t = fixture::find<QTabBar>(l, QLatin1String(palkki)))
-        t->setCurrentIndex(i);
-    fixture::settle();
-}
-
 frmLiigaYllapito& liigaIkkuna(Ymparisto& y)
 {
     auto& f = y.env.app.lomake<frmLiigaYllapito>();
@@ -346,7 +316,7 @@ void TestNimetSellaisenaan::nameShowsAsItStands_data()
                 << n << Tila([i](Ymparisto& y) {
                        y.env.app.SiirryNakymaan(3, &y.paa());
                        auto& f = y.env.app.lomake<frmJoukkueTilastot>();
-                       valitseValilehti(f, "tbs", i);
+                       fixture::chooseTab(f, "tbs", i);
                        return y.katso(f);
                    })
                 << QStringList{QStringLiteral("lblOtsikko"), QStringLiteral("lblOtsikko_k"),
@@ -356,8 +326,8 @@ void TestNimetSellaisenaan::nameShowsAsItStands_data()
             << n << Tila([n](Ymparisto& y) {
                    y.env.app.SiirryNakymaan(2, &y.paa());
                    auto& f = y.env.app.lomake<frmLisaaOttelu>();
-                   valitse(f, "cboKotiJoukkue", n.koti);
-                   valitse(f, "cboVierasJoukkue", n.vieras);
+                   fixture::choose(f, "cboKotiJoukkue", n.koti);
+                   fixture::choose(f, "cboVierasJoukkue", n.vieras);
                    return y.katso(f);
                })
             << QStringList{QStringLiteral("lblValittuKotiJoukkue"), QStringLiteral("lblValittuVierasJoukkue"),
@@ -371,23 +341,25 @@ void TestNimetSellaisenaan::nameShowsAsItStands_data()
         QTest::addRow("played matches, %s", n.kuvaus) << n << Tila([](Ymparisto& y) {
             y.env.app.SiirryNakymaan(5, &y.paa());
             auto& f = y.env.app.lomake<frmOttelut>();
-            laukaise(f, "tbr_6");
+            fixture::trigger(f, "tbr_6");
+            fixture::settle();
             return y.katso(f);
         }) << QStringList{QStringLiteral("Taulu"), QStringLiteral("cboKotiJoukkue")};
         for (int i = 0; i < 3; ++i)
             QTest::addRow("standings, tab %d, %s", i + 1, n.kuvaus) << n << Tila([i](Ymparisto& y) {
                 y.env.app.SiirryNakymaan(4, &y.paa());
                 auto& f = y.env.app.lomake<frmSarjataulukko>();
-                valitseValilehti(f, "tbs", i);
+                fixture::chooseTab(f, "tbs", i);
                 return y.katso(f);
             }) << QStringList{QStringLiteral("Sarjataulu"), QStringLiteral("cboLiiga")};
         for (int i = 0; i < 3; ++i)
             QTest::addRow("form table, tab %d, %s", i + 1, n.kuvaus) << n << Tila([i, n](Ymparisto& y) {
                 y.env.app.SiirryNakymaan(4, &y.paa());
-                laukaise(y.env.app.lomake<frmSarjataulukko>(), "tbr_5");
+                fixture::trigger(y.env.app.lomake<frmSarjataulukko>(), "tbr_5");
+                fixture::settle();
                 auto& f = y.env.app.lomake<frmKuntopuntari>();
-                valitse(f, "cboLiiga", n.liiga);
-                valitseValilehti(f, "tbs", i);
+                fixture::choose(f, "cboLiiga", n.liiga);
+                fixture::chooseTab(f, "tbs", i);
                 return y.katso(f);
             }) << QStringList{QStringLiteral("Sarjataulu"), QStringLiteral("cboLiiga")};
         QTest::addRow("teams, %s", n.kuvaus) << n << Tila([](Ymparisto& y) {
@@ -420,7 +392,8 @@ void TestNimetSellaisenaan::nameShowsAsItStands_data()
                                    "poistetaan pysyvästi.\r\n\r\nJos haluat tehdä uuden samannimisen liigan, niin "
                                    "vanhan liigan voi nimetä uudelleen, jolloin haluamasi nimi vapautuu."));
             y.env.fakes.messages.answer(platform::Answer::Ok, QStringLiteral("Liiga lähtee nyt, oletko aivan varma?"));
-            laukaise(f, "tbr_6");
+            fixture::trigger(f, "tbr_6");
+            fixture::settle();
             return y.katso(f);
         }) << QStringList{QStringLiteral("stb_panel1")};
         QTest::addRow("copy teams, %s", n.kuvaus) << n << Tila([](Ymparisto& y) {
@@ -430,12 +403,15 @@ void TestNimetSellaisenaan::nameShowsAsItStands_data()
             fixture::settle();
             y.env.fakes.messages.expectOk(
                 QStringLiteral("Vain joukkueet kopioidaan, tilastoja ja pelattuja pelejä EI kopioida."));
-            return y.modaalina(y.env.app.lomake<frmKopioiJoukkue>(), [&liiga] { klikkaa(liiga, "cmdKopioi"); });
+            return y.modaalina(y.env.app.lomake<frmKopioiJoukkue>(), [&liiga] { fixture::click(liiga, "cmdKopioi"); });
         }) << QStringList{QStringLiteral("cboLiigat")};
         QTest::addRow("choose league, %s", n.kuvaus) << n << Tila([](Ymparisto& y) {
             y.env.app.SiirryNakymaan(3, &y.paa());
             auto& f = y.env.app.lomake<frmJoukkueTilastot>();
-            return y.modaalina(y.env.app.lomake<frmLiiganVaihto>(), [&f] { laukaise(f, "tbr_7"); });
+            return y.modaalina(y.env.app.lomake<frmLiiganVaihto>(), [&f] {
+                fixture::trigger(f, "tbr_7");
+                fixture::settle();
+            });
         }) << QStringList{QStringLiteral("cboLiiga")};
         QTest::addRow("comparison, %s", n.kuvaus) << n << Tila([](Ymparisto& y) {
             auto& v = y.env.app.lomake<frmTilastoVertailu>();
@@ -449,8 +425,8 @@ void TestNimetSellaisenaan::nameShowsAsItStands_data()
                 g.piLiiga_Id = y.liiga;
                 g.show();
                 fixture::settle();
-                klikkaa(g, "cmdValitseKaikki");
-                klikkaa(g, tyyppi);
+                fixture::click(g, "cmdValitseKaikki");
+                fixture::click(g, tyyppi);
                 return y.katso(g);
             }) << QStringList{QStringLiteral("lstJoukkueet")};
     }

@@ -8,12 +8,15 @@
 #include "core/Sovellus.h"
 #include "platform/ui/Sovelluskehys.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
 #include <QRadioButton>
 #include <QStringList>
+#include <QTabBar>
 #include <QTest>
 #include <QWidget>
 
@@ -86,6 +89,38 @@ inline void settle()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+}
+
+// What a user does in a window, by the object names of its controls, each followed by the events
+// it queues; a missing control fails the test.
+inline void click(Lomake& l, const char* name)
+{
+    if (auto* b = find<QAbstractButton>(l, QLatin1String(name)))
+        QTest::mouseClick(b, Qt::LeftButton);
+    settle();
+}
+
+inline void choose(Lomake& l, const char* comboName, const QString& text)
+{
+    if (auto* c = find<QComboBox>(l, QLatin1String(comboName)))
+        pick(c, c->findText(text));
+    settle();
+}
+
+inline void chooseTab(Lomake& l, const char* tabBarName, int i)
+{
+    if (auto* t = find<QTabBar>(l, QLatin1String(tabBarName)))
+        t->setCurrentIndex(i);
+    settle();
+}
+
+// A menu item or toolbar action by its object name; the events it queues are left to the caller.
+inline void trigger(Lomake& l, const char* name)
+{
+    if (QAction* a = l.widget() ? l.widget()->findChild<QAction*>(QLatin1String(name)) : nullptr)
+        a->trigger();
+    else
+        QTest::qFail(qPrintable(QStringLiteral("no action named %1").arg(QLatin1String(name))), __FILE__, __LINE__);
 }
 
 // The application object's last-resort catch fails the running test: every window handler that
