@@ -262,10 +262,6 @@ struct Jako {
     QVector<int> sarakkeessa, naytetyt;
     int lyhennettyja = 0;
     qreal korkein = 0;
-    bool operator<(const Jako& o) const
-    {
-        return lyhennettyja != o.lyhennettyja ? lyhennettyja < o.lyhennettyja : korkein < o.korkein;
-    }
 };
 
 std::optional<Jako> jaa(const QVector<int>& rivit, int sarakkeita, int sarakkeeseen, qreal korkeus, qreal rivi,
@@ -278,6 +274,11 @@ std::optional<Jako> jaa(const QVector<int>& rivit, int sarakkeita, int sarakkees
         qreal korkein = 0;
         int alku = -1;
         bool on = false;
+        // Fewer names shortened, then a lower tallest column.
+        bool parempiKuin(const Vaihe& o) const
+        {
+            return !o.on || lyhennettyja < o.lyhennettyja || (lyhennettyja == o.lyhennettyja && korkein < o.korkein);
+        }
     };
     QVector<QVector<Vaihe>> paras(sarakkeita + 1, QVector<Vaihe>(n + 1));
     paras[0][0].on = true;
@@ -289,18 +290,14 @@ std::optional<Jako> jaa(const QVector<int>& rivit, int sarakkeita, int sarakkees
                     continue;
                 const Sarake s = jaaSarake(rivit, a, i, korkeus, rivi, reuna);
                 const Vaihe uusi{ed.lyhennettyja + s.lyhennettyja, std::max(ed.korkein, s.korkeus), a, true};
-                Vaihe& v = paras[j][i];
-                if (!v.on || uusi.lyhennettyja < v.lyhennettyja ||
-                    (uusi.lyhennettyja == v.lyhennettyja && uusi.korkein < v.korkein))
-                    v = uusi;
+                if (uusi.parempiKuin(paras[j][i]))
+                    paras[j][i] = uusi;
             }
-    int j = -1;
+    int j = 0;
     for (int k = 1; k <= sarakkeita; ++k)
-        if (paras[k][n].on && (j < 0 || paras[k][n].lyhennettyja < paras[j][n].lyhennettyja ||
-                               (paras[k][n].lyhennettyja == paras[j][n].lyhennettyja &&
-                                paras[k][n].korkein < paras[j][n].korkein)))
+        if (paras[k][n].on && (j == 0 || paras[k][n].parempiKuin(paras[j][n])))
             j = k;
-    if (j < 0)
+    if (j == 0)
         return std::nullopt;
     Jako jako;
     jako.lyhennettyja = paras[j][n].lyhennettyja;
