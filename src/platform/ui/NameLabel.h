@@ -18,8 +18,8 @@ QStringList nameLines(const QString& text, const QFont& font, int width, int* wi
 
 // A label of a name, shown as plain text: never read as markup. On one line it is a plain label;
 // with its word wrap on, it breaks the name as nameLines does, within its contents, and is as high
-// for a width as those lines need. text() and what assistive tools read stay the name. It tells the property "wrapAnywhere", so that what
-// measures its text measures it so broken.
+// for a width as those lines need. text() and what assistive tools read stay the name. It tells
+// the property "wrapAnywhere", so that what measures its text measures it so broken.
 class NameLabel : public QLabel {
 public:
     explicit NameLabel(QWidget* parent = nullptr);
