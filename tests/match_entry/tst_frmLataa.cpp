@@ -119,8 +119,6 @@ private slots:
     void boxShowsControlCharactersAsStandIns();
     void paddedHeaderCostsTheSaveNoMoreThanAPlainOne_data();
     void paddedHeaderCostsTheSaveNoMoreThanAPlainOne();
-    void longHeadersStopAtTheirFirstLine_data();
-    void longHeadersStopAtTheirFirstLine();
     void rowsDecodeOnlyWhatTheyShow();
 };
 
@@ -170,6 +168,37 @@ void TestFrmLataa::linesAndTheirBoxes_data()
         << 0 << Icon::None;
     QTest::newRow("no match lines") << QByteArray("ma 12.1.\n\n")
                                     << QStringList{QStringLiteral("Otteluita tallennettiin 0 kpl.")} << 0 << Icon::None;
+    // A long header that gives no date fails the first line under it, with that line's number,
+    // and the import stops there.
+    const QByteArray nelja(4 * 1024 * 1024, ' ');
+    const QByteArray ottelu = "K\xc3\xa4rp\xc3\xa4t - \xc3\x84ss\xc3\xa4t 3-2 (1-0, 0-1, 2-1)\n";
+    QTest::newRow("no month among 8 MB of blanks")
+        << "\nma " + nelja + "12.13." + nelja + "\n" + ottelu + ottelu
+        << QStringList{QStringLiteral("Virheellinen päivämäärä: '12.13.2004'\r\nTiedoston rivi 3."),
+                       QStringLiteral("Otteluiden tallennus keskeytyi."),
+                       QStringLiteral("Otteluita tallennettiin 0 kpl.")}
+        << 0 << Icon::None;
+    QTest::newRow("a megabyte of letters")
+        << "ma " + QByteArray(1024 * 1024, 'a') + "\n" + ottelu
+        << QStringList{QStringLiteral("Virheellinen päivämäärä: '") + QString(200, QLatin1Char('a')) +
+                           QStringLiteral("…'\r\nTiedoston rivi 2."),
+                       QStringLiteral("Otteluiden tallennus keskeytyi."),
+                       QStringLiteral("Otteluita tallennettiin 0 kpl.")}
+        << 0 << Icon::None;
+    QTest::newRow("a good day, then blanks about no date")
+        << "ma 12.1.\n" + ottelu + "ti " + nelja + "x" + nelja + "\n" + ottelu + ottelu
+        << QStringList{QStringLiteral("Virheellinen päivämäärä: 'x.2004'\r\nTiedoston rivi 4."),
+                       QStringLiteral("Otteluiden tallennus keskeytyi."),
+                       QStringLiteral("Otteluita tallennettiin 1 kpl.")}
+        << 1 << Icon::None;
+    // An incomplete line's box quotes its item as the list shows it: the header's blanks first.
+    QTest::newRow("an incomplete line under blanks about the date")
+        << "ma " + nelja + "12.1." + nelja + "\nHPK - K\xc3\xa4rp\xc3\xa4t 3-2\n"
+        << QStringList{QStringLiteral("Ottelurivi on vajaa:\r\n") + QString(200, QLatin1Char(' ')) +
+                           QStringLiteral("…\r\nTiedoston rivi 2."),
+                       QStringLiteral("Otteluiden tallennus keskeytyi."),
+                       QStringLiteral("Otteluita tallennettiin 0 kpl.")}
+        << 0 << Icon::None;
 }
 
 void TestFrmLataa::linesAndTheirBoxes()
@@ -871,59 +900,6 @@ void TestFrmLataa::paddedHeaderCostsTheSaveNoMoreThanAPlainOne()
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut WHERE TapahtumaAika = '2004-01-12 00:00:00'")),
              qint64(100));
     QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut WHERE Jatkoaika <> 0")), qint64(50));
-}
-
-void TestFrmLataa::longHeadersStopAtTheirFirstLine_data()
-{
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QStringList>("boxes");
-    QTest::addColumn<int>("written");
-    const QByteArray nelja(4 * 1024 * 1024, ' ');
-    const QByteArray ottelu = "K\xc3\xa4rp\xc3\xa4t - \xc3\x84ss\xc3\xa4t 3-2 (1-0, 0-1, 2-1)\n";
-    QTest::newRow("no month among 8 MB of blanks")
-        << "\nma " + nelja + "12.13." + nelja + "\n" + ottelu + ottelu
-        << QStringList{QStringLiteral("Virheellinen päivämäärä: '12.13.2004'\r\nTiedoston rivi 3."),
-                       QStringLiteral("Otteluiden tallennus keskeytyi."),
-                       QStringLiteral("Otteluita tallennettiin 0 kpl.")}
-        << 0;
-    QTest::newRow("a megabyte of letters")
-        << "ma " + QByteArray(1024 * 1024, 'a') + "\n" + ottelu
-        << QStringList{QStringLiteral("Virheellinen päivämäärä: '") + QString(200, QLatin1Char('a')) +
-                           QStringLiteral("…'\r\nTiedoston rivi 2."),
-                       QStringLiteral("Otteluiden tallennus keskeytyi."),
-                       QStringLiteral("Otteluita tallennettiin 0 kpl.")}
-        << 0;
-    QTest::newRow("a good day, then blanks about no date")
-        << "ma 12.1.\n" + ottelu + "ti " + nelja + "x" + nelja + "\n" + ottelu + ottelu
-        << QStringList{QStringLiteral("Virheellinen päivämäärä: 'x.2004'\r\nTiedoston rivi 4."),
-                       QStringLiteral("Otteluiden tallennus keskeytyi."),
-                       QStringLiteral("Otteluita tallennettiin 1 kpl.")}
-        << 1;
-    // An incomplete line's box quotes its item as the list shows it: the header's blanks first.
-    QTest::newRow("an incomplete line under blanks about the date")
-        << "ma " + nelja + "12.1." + nelja + "\nHPK - K\xc3\xa4rp\xc3\xa4t 3-2\n"
-        << QStringList{QStringLiteral("Ottelurivi on vajaa:\r\n") + QString(200, QLatin1Char(' ')) +
-                           QStringLiteral("…\r\nTiedoston rivi 2."),
-                       QStringLiteral("Otteluiden tallennus keskeytyi."),
-                       QStringLiteral("Otteluita tallennettiin 0 kpl.")}
-        << 0;
-}
-
-// A long header that gives no date fails the first line under it, with that line's number, and
-// the import stops there.
-void TestFrmLataa::longHeadersStopAtTheirFirstLine()
-{
-    QFETCH(QByteArray, file);
-    QFETCH(QStringList, boxes);
-    QFETCH(int, written);
-    fixture::AppEnvironment env;
-    Liigat l(env);
-    kirjoita(env, file);
-    for (const QString& t : boxes)
-        env.fakes.messages.expectOk(t);
-    tuo(env, [](frmLataa& d) { valitseJaTallenna(d, QStringLiteral("SM-liiga")); });
-    QCOMPARE(env.fakes.messages.texts(), boxes);
-    QCOMPARE(env.count(QStringLiteral("SELECT COUNT(*) FROM Ottelut")), qint64(written));
 }
 
 // Under a megabyte's header each row decodes no more of it than its shown text needs, when the
